@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// The program's two random sources. Both start from fixed seeds and are never
+// reseeded, so every run draws the same sequences; the order in which callers
+// draw is part of the game's behaviour. Main thread only.
+namespace Random {
+
+// Every random choice of the simulation, effects and sound variants.
+uint32_t xorshift128();
+
+// Recruit names only, so that names do not shift when the simulation changes.
+uint32_t xorshift96();
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Common/platform/AppEvent.h"
+
+// The app: one window with a GL 3.3 core context, driving the game's four entry
+// points on the main thread (start-up once, a frame per display refresh, an event
+// per input event, shutdown once) until a quit is requested.
+struct AppDescription {
+    void (*init)() = nullptr;
+    void (*frame)() = nullptr;
+    void (*event)(AppEvent const&) = nullptr;
+    void (*cleanup)() = nullptr;
+    int width = 0;
+    int height = 0;
+    char const* title = "";
+    bool highDpi = false;
+};
+
+// Returns the process exit status: 0 after a quit, 1 when no window or GL
+// context could be made.
+int runApp(AppDescription const& description);
+
+// Ends the app after the current callback; shutdown still runs. Also what the
+// window's close button and SIGTERM do.
+void requestQuit();
+bool quitRequested();
+
+// True between the window's creation and its destruction.
+bool appRunning();
+
+// The drawable in pixels and the pixels per point; the window in points.
+int appWidth();
+int appHeight();
+float appDpiScale();
+int appWindowWidth();
+int appWindowHeight();
+
+// The window system's window (SDL_Window*) and GL context, for the debug GUI's
+// backend; null while no window exists.
+void* appNativeWindow();
+void* appNativeContext();
+
+// Clears the window's drawable; the stand-in frame until the renderer draws.
+void appClearWindow(float r, float g, float b, float a);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Common/platform/App.h"
+
+// The program's entry: brakmoorMain reads the command line and describes the
+// app; the app layer then calls the four entry points on the main thread.
+AppDescription brakmoorMain(int argc, char** argv);
+
+// Start-up, once, after the window exists and before the first frame.
+void init();
+// Once per display refresh.
+void frame();
+// Once per input event, between frames.
+void event(AppEvent const& e);
+// Shutdown, once, after the last frame.
+void cleanup();
