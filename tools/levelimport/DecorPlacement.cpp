@@ -1,0 +1,378 @@
+#include "tools/levelimport/DecorPlacement.h"
+
+#include "game/levels/LevelData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// How far scenery keeps from a mark, a pickup or the line between two marks.
+constexpr float MarkClearance = 40.0f;
+constexpr float PathClearance = 32.0f;
+// Margin around an enter trigger's box.
+constexpr float TriggerMargin = 16.0f;
+// Least distance between two placed pieces, so that none hides another.
+constexpr float PieceSpacing = 24.0f;
+constexpr float LinePieceSpacing = 40.0f;
+
+constexpr int EdgeSamples = 128;
+constexpr int InsideSamples = 4096;
+
+enum Extreme : unsigned { MinX = 1, MaxX = 2, MinY = 4, MaxY = 8 };
+
+bool isPathMark(Class c)
+{
+    switch (c) {
+    case Class::Mark:
+    case Class::LinkedMark:
+    case Class::RiverMark:
+    case Class::CheckpointMark:
+    case Class::SheepPenMark:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isStartOrPickup(Class c)
+{
+    switch (c) {
+    case Class::PlayerStartMark:
+    case Class::PickupGrenades:
+    case Class::PickupHint:
+    case Class::PickupMoney:
+    case Class::PickupPortable:
+    case Class::PickupRankBoost:
+    case Class::PickupTimeFast:
+    case Class::PickupTimeSlow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isChainMark(Class c)
+{
+    return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark;
+}
+
+// Fence and wall pieces, which stand in lines rather than scattered.
+bool isLinePiece(int variant)
+{
+    return (variant >= 70 && variant <= 80) || (variant >= 140 && variant <= 144);
+}
+
+bool isVerticalPiece(int variant)
+{
+    return variant == 74 || variant == 75 || variant == 76 || variant == 141;
+}
+
+// Ground tiles that are mostly water: the shore pieces with a strip or a
+// small corner of grass, the islet and open water.
+bool isWaterTile(int tile)
+{
+    return tile == 18 || tile == 19 || (tile >= 22 && tile <= 31);
+}
+
+constexpr int OpenWaterTile = 27;
+
+float halton(int index, int base)
+{
+    float result = 0.0f;
+    float fraction = 1.0f;
+    while (index > 0) {
+        fraction /= static_cast<float>(base);
+        result += fraction * static_cast<float>(index % base);
+        index /= base;
+    }
+    return result;
+}
+
+float distanceToSegment(float px, float py, float ax, float ay, float bx, float by)
+{
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float lengthSquared = dx * dx + dy * dy;
+    float t = 0.0f;
+    if (lengthSquared > 0.0f) {
+        t = std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f);
+    }
+    const float cx = ax + t * dx - px;
+    const float cy = ay + t * dy - py;
+    return std::sqrt(cx * cx + cy * cy);
+}
+
+const SourceProperty* findProperty(const SourceObject& object, LevelData::PropertyKey key)
+{
+    for (const SourceProperty& property : object.properties) {
+        if (property.key == static_cast<std::uint32_t>(key)) {
+            return &property;
+        }
+    }
+    return nullptr;
+}
+
+float readFloat(const SourceObject& object, LevelData::PropertyKey key)
+{
+    const SourceProperty* property = findProperty(object, key);
+    float value = 0.0f;
+    if (property) {
+        std::from_chars(property->value.data(), property->value.data() + property->value.size(), value);
+    }
+    return value;
+}
+
+unsigned reached(float x, float y, const float* area)
+{
+    unsigned bits = 0;
+    if (x == area[0]) bits |= MinX;
+    if (x == area[2]) bits |= MaxX;
+    if (y == area[1]) bits |= MinY;
+    if (y == area[3]) bits |= MaxY;
+    return bits;
+}
+
+}  // namespace
+
+DecorPlacement::DecorPlacement(const SourceLevel& level) : level(level)
+{
+    collectKeepClear();
+}
+
+void DecorPlacement::collectKeepClear()
+{
+    for (const SourceObject& object : level.objects) {
+        if (isStartOrPickup(object.cls)) {
+            keepClearPoints.push_back({object.x, object.y});
+        }
+        if (isPathMark(object.cls)) {
+            keepClearMarks.push_back({object.x, object.y});
+        }
+        if (object.cls == Class::TriggerEnter) {
+            const float w = readFloat(object, LevelData::PropertyKey::Width);
+            const float h = readFloat(object, LevelData::PropertyKey::Height);
+            keepClearBoxes.push_back({object.x - TriggerMargin, object.y - TriggerMargin, object.x + w + TriggerMargin,
+                                      object.y + h + TriggerMargin});
+        }
+        if (isChainMark(object.cls)) {
+            const SourceProperty* next = findProperty(object, LevelData::PropertyKey::NextMark);
+            std::uint32_t id = 0;
+            if (next) {
+                std::from_chars(next->value.data(), next->value.data() + next->value.size(), id);
+            }
+            for (const SourceObject& target : level.objects) {
+                if (id != 0 && target.id == id) {
+                    keepClearSegments.push_back({{object.x, object.y}, {target.x, target.y}});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void DecorPlacement::collectFreeIds(std::size_t needed)
+{
+    std::set<std::uint32_t> used;
+    std::uint32_t lowest = 0;
+    for (const SourceObject& object : level.objects) {
+        used.insert(object.id);
+        lowest = lowest == 0 ? object.id : std::min(lowest, object.id);
+    }
+    // Gaps between listed ids first, then on past the last one.
+    for (std::uint32_t id = lowest + 1; freeIds.size() < needed; ++id) {
+        if (!used.count(id)) {
+            freeIds.push_back(id);
+        }
+    }
+}
+
+bool DecorPlacement::isClear(Point p, const DecorGroup& group) const
+{
+    const auto near = [p](const std::vector<Point>& points) {
+        return std::any_of(points.begin(), points.end(), [p](Point q) {
+            const float dx = p.x - q.x;
+            const float dy = p.y - q.y;
+            return dx * dx + dy * dy < MarkClearance * MarkClearance;
+        });
+    };
+    if (near(keepClearPoints)) {
+        return false;
+    }
+    // Decals are paint on the ground: they stop no one walking a path, so
+    // only the things a player looks for keep them off.
+    if (group.cls == Class::Decal) {
+        return !insideTriggerBox(p);
+    }
+    if (near(keepClearMarks)) {
+        return false;
+    }
+    for (const Segment& s : keepClearSegments) {
+        if (distanceToSegment(p.x, p.y, s.a.x, s.a.y, s.b.x, s.b.y) < PathClearance) {
+            return false;
+        }
+    }
+    return !insideTriggerBox(p);
+}
+
+bool DecorPlacement::insideTriggerBox(Point p) const
+{
+    return std::any_of(keepClearBoxes.begin(), keepClearBoxes.end(),
+                       [p](const Box& b) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; });
+}
+
+bool DecorPlacement::isSpaced(Point p, float spacing) const
+{
+    for (const Point& q : placed) {
+        const float dx = p.x - q.x;
+        const float dy = p.y - q.y;
+        if (dx * dx + dy * dy < spacing * spacing) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DecorPlacement::suitsGround(Point p, const DecorGroup& group) const
+{
+    const int column = static_cast<int>(std::floor(p.x / static_cast<float>(level.tileWidth)));
+    const int row = static_cast<int>(std::floor(p.y / static_cast<float>(level.tileHeight)));
+    int tile = 0;
+    if (column >= 0 && column < level.width && row >= 0 && row < level.height) {
+        tile = level.tiles[static_cast<std::size_t>(row * level.width + column)];
+    }
+    if (group.cls == Class::FloatingObject) {
+        return isWaterTile(tile);
+    }
+    return tile != OpenWaterTile;
+}
+
+bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, Point& out) const
+{
+    const float* a = group.area;
+    const float spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
+    for (unsigned extreme : {MinX, MaxX, MinY, MaxY}) {
+        if (!(unmet & extreme)) {
+            continue;
+        }
+        const bool alongY = extreme == MinX || extreme == MaxX;
+        const float fixed = extreme == MinX ? a[0] : extreme == MaxX ? a[2] : extreme == MinY ? a[1] : a[3];
+        const float from = alongY ? a[1] : a[0];
+        const float to = alongY ? a[3] : a[2];
+        // The far end first when only it is still wanted, so one piece can
+        // reach two sides of the box at once.
+        const unsigned farBit = alongY ? MaxY : MaxX;
+        const unsigned nearBit = alongY ? MinY : MinX;
+        const bool farFirst = (unmet & farBit) && !(unmet & nearBit);
+        for (int i = 0; i <= EdgeSamples; ++i) {
+            float t = 0.0f;
+            if (i == 0) {
+                t = farFirst ? 1.0f : 0.0f;
+            } else if (i == 1) {
+                t = farFirst ? 0.0f : 1.0f;
+            } else {
+                t = halton(i - 1, 2);
+            }
+            const float along = std::round(from + (to - from) * t);
+            const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
+            if (isClear(p, group) && isSpaced(p, spacing)) {
+                out = p;
+                return true;
+            }
+        }
+        // No free place on this side: the box stays a little smaller there.
+        unmet &= ~extreme;
+    }
+    return false;
+}
+
+bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out) const
+{
+    const float* a = group.area;
+    if (isLinePiece(group.variant)) {
+        const bool vertical = isVerticalPiece(group.variant);
+        for (int pass = 0; pass < 2; ++pass) {
+            const float spacing = pass == 0 ? LinePieceSpacing : 0.0f;
+            for (int side = 0; side < 2; ++side) {
+                const bool first = ((piece + side) % 2) == 0;
+                const float fixed = vertical ? (first ? a[0] : a[2]) : (first ? a[1] : a[3]);
+                const float from = vertical ? a[1] : a[0];
+                const float to = vertical ? a[3] : a[2];
+                for (int i = 1; i <= EdgeSamples; ++i) {
+                    const float along = std::round(from + (to - from) * halton(i, 2));
+                    const Point p = vertical ? Point{fixed, along} : Point{along, fixed};
+                    if (isClear(p, group) && isSpaced(p, spacing)) {
+                        out = p;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool wantGround = pass == 0;
+        const float spacing = pass < 2 ? PieceSpacing : 0.0f;
+        for (int i = 1; i <= InsideSamples; ++i) {
+            const Point p{std::round(a[0] + (a[2] - a[0]) * halton(i, 2)), std::round(a[1] + (a[3] - a[1]) * halton(i, 3))};
+            if (isClear(p, group) && isSpaced(p, spacing) && (!wantGround || suitsGround(p, group))) {
+                out = p;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error)
+{
+    std::size_t needed = 0;
+    for (const DecorGroup& group : level.decor) {
+        needed += static_cast<std::size_t>(group.count);
+    }
+    if (needed == 0) {
+        return true;
+    }
+    if (level.objects.empty()) {
+        error = level.path + ": has scenery but no listed object to number it from";
+        return false;
+    }
+    collectFreeIds(needed);
+
+    for (std::size_t g = 0; g < level.decor.size(); ++g) {
+        const DecorGroup& group = level.decor[g];
+        std::vector<Point> positions;
+        unsigned unmet = group.hasArea ? (MinX | MaxX | MinY | MaxY) : 0u;
+        for (const auto& [x, y] : group.positions) {
+            positions.push_back({x, y});
+            placed.push_back({x, y});
+            unmet &= ~reached(x, y, group.area);
+        }
+        for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
+            Point p{};
+            if (!placeOnEdge(group, unmet, p) && !placeInside(group, piece, p)) {
+                error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
+                        " " + group.variantName + ", " + group.description + ") finds no free place for piece " +
+                        std::to_string(positions.size() + 1);
+                return false;
+            }
+            unmet &= ~reached(p.x, p.y, group.area);
+            positions.push_back(p);
+            placed.push_back(p);
+        }
+        for (const Point& p : positions) {
+            SourceObject object;
+            object.cls = group.cls;
+            object.id = freeIds[nextFreeId++];
+            object.x = p.x;
+            object.y = p.y;
+            object.variant = group.variant;
+            object.variantName = group.variantName;
+            object.hasVariantName = !group.variantName.empty();
+            object.properties = group.properties;
+            pieces.push_back(std::move(object));
+        }
+    }
+    return true;
+}

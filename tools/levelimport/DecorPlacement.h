@@ -1,0 +1,51 @@
+#pragma once
+
+// Turns the scenery groups of a level source (count, variant, properties and
+// the bounding box of the pieces' positions) into objects with ids and exact
+// positions. The rule is deterministic and written down in README.md: the
+// same source always gives the same pieces.
+
+#include "tools/levelimport/SourceLevel.h"
+
+#include <string>
+#include <vector>
+
+class DecorPlacement {
+public:
+    explicit DecorPlacement(const SourceLevel& level);
+
+    // Appends every piece of every group, in group order; false with
+    // `error` set when a piece finds no free place or no free id.
+    bool place(std::vector<SourceObject>& pieces, std::string& error);
+
+private:
+    struct Point {
+        float x, y;
+    };
+    struct Segment {
+        Point a, b;
+    };
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+
+    const SourceLevel& level;
+    // Where scenery must not stand: start marks and pickups, the other
+    // marks and the links between them, and the boxes of enter triggers.
+    std::vector<Point> keepClearPoints;
+    std::vector<Point> keepClearMarks;
+    std::vector<Segment> keepClearSegments;
+    std::vector<Box> keepClearBoxes;
+    std::vector<Point> placed;
+    std::vector<std::uint32_t> freeIds;
+    std::size_t nextFreeId = 0;
+
+    void collectKeepClear();
+    void collectFreeIds(std::size_t needed);
+    bool isClear(Point p, const DecorGroup& group) const;
+    bool insideTriggerBox(Point p) const;
+    bool isSpaced(Point p, float spacing) const;
+    bool suitsGround(Point p, const DecorGroup& group) const;
+    bool placeOnEdge(const DecorGroup& group, unsigned& unmet, Point& out) const;
+    bool placeInside(const DecorGroup& group, int piece, Point& out) const;
+};

@@ -1,0 +1,391 @@
+#include "tools/levelimport/SourceReader.h"
+
+#include "game/levels/LevelData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+// Highest tile id the tile set knows, plus one.
+constexpr int TileCount = 62;
+
+bool readFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool parseJson(const std::string& text, json& out)
+{
+    out = json::parse(text, nullptr, false);
+    return !out.is_discarded();
+}
+
+const json* member(const json& object, const char* name)
+{
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool getInt(const json& object, const char* name, int& out)
+{
+    const json* value = member(object, name);
+    if (!value || !value->is_number_integer()) {
+        return false;
+    }
+    out = value->get<int>();
+    return true;
+}
+
+bool getNumber(const json* value, float& out)
+{
+    if (!value || !value->is_number()) {
+        return false;
+    }
+    out = static_cast<float>(value->get<double>());
+    return true;
+}
+
+bool getString(const json& object, const char* name, std::string& out)
+{
+    const json* value = member(object, name);
+    if (!value || !value->is_string()) {
+        return false;
+    }
+    out = value->get_ref<const std::string&>();
+    return true;
+}
+
+bool getPair(const json& object, const char* name, float& a, float& b)
+{
+    const json* value = member(object, name);
+    if (!value || !value->is_array() || value->size() != 2) {
+        return false;
+    }
+    return getNumber(&(*value)[0], a) && getNumber(&(*value)[1], b);
+}
+
+// "NextMark" or "key74" to the key number; 0 for a name no key has.
+std::uint32_t keyFromName(const std::string& name)
+{
+    for (std::uint32_t key = 1; key <= LevelData::LastPropertyKey; ++key) {
+        if (PropertyKeyName(static_cast<LevelData::PropertyKey>(key)) == name) {
+            return key;
+        }
+    }
+    if (name.size() > 3 && name.compare(0, 3, "key") == 0) {
+        std::uint32_t key = 0;
+        const char* first = name.data() + 3;
+        const char* last = name.data() + name.size();
+        const auto [end, error] = std::from_chars(first, last, key);
+        if (error == std::errc() && end == last && key >= 1 && key <= LevelData::LastPropertyKey) {
+            return key;
+        }
+    }
+    return 0;
+}
+
+// Reads [[name, text], ...]; on a fault `bad` names what is wrong.
+bool readProperties(const json* list, std::vector<SourceProperty>& out, std::string& bad)
+{
+    if (!list || !list->is_array()) {
+        bad = "has no property list";
+        return false;
+    }
+    std::set<std::uint32_t> seen;
+    for (const json& entry : *list) {
+        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string()) {
+            bad = "has a property that is not a [name, text] pair";
+            return false;
+        }
+        const std::string& name = entry[0].get_ref<const std::string&>();
+        const std::uint32_t key = keyFromName(name);
+        if (key == 0) {
+            bad = "has the unknown property key '" + name + "'";
+            return false;
+        }
+        if (!seen.insert(key).second) {
+            bad = "has the property key '" + name + "' twice";
+            return false;
+        }
+        out.push_back({key, entry[1].get_ref<const std::string&>()});
+    }
+    return true;
+}
+
+std::string objectLabel(const json& object, std::size_t position)
+{
+    std::string label = "object " + std::to_string(position);
+    if (const json* id = member(object, "id"); id && id->is_number_integer()) {
+        label = "object id " + std::to_string(id->get<long long>());
+    }
+    std::string cls;
+    if (getString(object, "class", cls)) {
+        label += " (" + cls + ")";
+    }
+    return label;
+}
+
+}  // namespace
+
+SourceReader::SourceReader(std::string folder) : folder(std::move(folder)) {}
+
+bool SourceReader::fail(const std::string& text)
+{
+    message = text;
+    return false;
+}
+
+bool SourceReader::readVariantNames()
+{
+    const std::string path = folder + "/variant-names.json";
+    std::string text;
+    json root;
+    if (!readFile(path, text)) {
+        return fail(path + ": cannot be read");
+    }
+    if (!parseJson(text, root) || !root.is_object()) {
+        return fail(path + ": does not parse as a JSON object");
+    }
+    for (const auto& [number, name] : root.items()) {
+        int variant = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), variant);
+        if (error != std::errc() || end != number.data() + number.size() || variant < 0 || variant > 255 ||
+            !name.is_string()) {
+            return fail(path + ": entry '" + number + "' is not a variant number with a name");
+        }
+        names[variant] = name.get<std::string>();
+    }
+    return true;
+}
+
+bool SourceReader::readAll(std::vector<SourceLevel>& levels)
+{
+    if (!readVariantNames()) {
+        return false;
+    }
+    const std::string indexPath = folder + "/index.json";
+    std::string text;
+    json index;
+    if (!readFile(indexPath, text)) {
+        return fail(indexPath + ": cannot be read");
+    }
+    if (!parseJson(text, index) || !index.is_array()) {
+        return fail(indexPath + ": does not parse as a JSON list");
+    }
+    std::vector<SourceLevel> result;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const json& entry = index[i];
+        int number = 0;
+        std::string record, file, title;
+        if (!getInt(entry, "index", number) || !getString(entry, "record", record) ||
+            !getString(entry, "file", file) || !getString(entry, "title", title)) {
+            return fail(indexPath + ": entry " + std::to_string(i) + " lacks index, record, file or title");
+        }
+        if (number != static_cast<int>(i)) {
+            return fail(indexPath + ": entry " + std::to_string(i) + " has index " + std::to_string(number));
+        }
+        if (file.size() < 5 || file.compare(file.size() - 4, 4, ".xml") != 0) {
+            return fail(indexPath + ": file name '" + file + "' does not end in .xml");
+        }
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%02d-", number);
+        const std::string fileName = prefix + file.substr(0, file.size() - 4) + ".json";
+        SourceLevel level;
+        if (!readLevel(fileName, number, record, file, title, level)) {
+            return false;
+        }
+        result.push_back(std::move(level));
+    }
+    levels = std::move(result);
+    return true;
+}
+
+bool SourceReader::readLevel(const std::string& fileName, int index, const std::string& record,
+                             const std::string& levelFile, const std::string& title, SourceLevel& level)
+{
+    const std::string path = folder + "/" + fileName;
+    std::string text;
+    json root;
+    if (!readFile(path, text)) {
+        return fail(path + ": cannot be read");
+    }
+    if (!parseJson(text, root) || !root.is_object()) {
+        return fail(path + ": does not parse as a JSON object");
+    }
+    level.path = path;
+    level.index = index;
+    level.record = record;
+    level.file = levelFile;
+    level.title = title;
+
+    int ownIndex = -1;
+    std::string ownFile, ownTitle, ownRecord;
+    if (!getInt(root, "index", ownIndex) || !getString(root, "file", ownFile) ||
+        !getString(root, "title", ownTitle) || !getString(root, "record", ownRecord)) {
+        return fail(path + ": lacks index, record, file or title");
+    }
+    if (ownIndex != index || ownFile != levelFile || ownTitle != title || ownRecord != record) {
+        return fail(path + ": header does not match its entry in index.json");
+    }
+    float width = 0, height = 0, tileWidth = 0, tileHeight = 0;
+    if (!getInt(root, "mineDetector", level.mineDetector) || !getInt(root, "grenades", level.grenades) ||
+        !getPair(root, "sizeInTiles", width, height) || !getPair(root, "tileSize", tileWidth, tileHeight) ||
+        !getPair(root, "levelSize", level.sizeX, level.sizeY)) {
+        return fail(path + ": lacks mineDetector, grenades, sizeInTiles, tileSize or levelSize");
+    }
+    level.width = static_cast<int>(width);
+    level.height = static_cast<int>(height);
+    level.tileWidth = static_cast<int>(tileWidth);
+    level.tileHeight = static_cast<int>(tileHeight);
+    if (level.width < 1 || level.height < 1 || level.width > 256 || level.height > 256 || level.tileWidth < 1 ||
+        level.tileHeight < 1 || (level.mineDetector != 0 && level.mineDetector != 1)) {
+        return fail(path + ": header values are out of range");
+    }
+
+    const json* rows = member(root, "tiles");
+    if (!rows || !rows->is_array() || static_cast<int>(rows->size()) != level.height) {
+        return fail(path + ": tiles do not have " + std::to_string(level.height) + " rows");
+    }
+    for (std::size_t r = 0; r < rows->size(); ++r) {
+        const json& row = (*rows)[r];
+        if (!row.is_array() || static_cast<int>(row.size()) != level.width) {
+            return fail(path + ": tile row " + std::to_string(r) + " does not have " + std::to_string(level.width) +
+                        " ids");
+        }
+        for (const json& tile : row) {
+            if (!tile.is_number_integer() || tile.get<int>() < 0 || tile.get<int>() >= TileCount) {
+                return fail(path + ": tile row " + std::to_string(r) + " holds an id outside 0 to 61");
+            }
+            level.tiles.push_back(static_cast<std::uint16_t>(tile.get<int>()));
+        }
+    }
+
+    const json* objects = member(root, "objects");
+    if (!objects || !objects->is_array()) {
+        return fail(path + ": has no object list");
+    }
+    std::set<std::uint32_t> ids;
+    for (std::size_t i = 0; i < objects->size(); ++i) {
+        const json& o = (*objects)[i];
+        const std::string where = path + ": " + objectLabel(o, i);
+        SourceObject object;
+        int id = 0;
+        std::string cls;
+        if (!getInt(o, "id", id) || id < 1) {
+            return fail(where + ": has no id of 1 or more");
+        }
+        object.id = static_cast<std::uint32_t>(id);
+        if (!ids.insert(object.id).second) {
+            return fail(where + ": repeats an id");
+        }
+        if (!getString(o, "class", cls) || !ClassFromName(cls, object.cls)) {
+            return fail(where + ": names an unknown class");
+        }
+        if (!getNumber(member(o, "x"), object.x) || !getNumber(member(o, "y"), object.y)) {
+            return fail(where + ": has no x and y");
+        }
+        const json* layer = member(o, "layer");
+        if (layer && !layer->is_null()) {
+            if (!layer->is_number_integer() || layer->get<int>() < 1 || layer->get<int>() > 4) {
+                return fail(where + ": has a layer outside 1 to 4");
+            }
+            object.layer = layer->get<int>();
+        }
+        if (!getInt(o, "variant", object.variant) || object.variant < 0 || object.variant > 255) {
+            return fail(where + ": has no variant from 0 to 255");
+        }
+        const json* name = member(o, "variantName");
+        if (name && !name->is_null()) {
+            if (!name->is_string()) {
+                return fail(where + ": has a variant name that is not text");
+            }
+            object.variantName = name->get<std::string>();
+            object.hasVariantName = true;
+        }
+        std::string bad;
+        if (!readProperties(member(o, "properties"), object.properties, bad)) {
+            return fail(where + ": " + bad);
+        }
+        level.objects.push_back(std::move(object));
+    }
+
+    const json* decor = member(root, "decor");
+    if (decor && !decor->is_null()) {
+        if (!decor->is_array()) {
+            return fail(path + ": decor is not a list");
+        }
+        for (std::size_t i = 0; i < decor->size(); ++i) {
+            const json& g = (*decor)[i];
+            const std::string where = path + ": decor group " + std::to_string(i);
+            DecorGroup group;
+            std::string cls;
+            if (!getString(g, "class", cls) || !ClassFromName(cls, group.cls)) {
+                return fail(where + ": names an unknown class");
+            }
+            if (!getInt(g, "variant", group.variant) || group.variant < 0 || group.variant > 255) {
+                return fail(where + " (" + cls + "): has no variant from 0 to 255");
+            }
+            getString(g, "variantName", group.variantName);
+            getString(g, "description", group.description);
+            if (!getInt(g, "count", group.count) || group.count < 1) {
+                return fail(where + " (" + cls + "): has no count of 1 or more");
+            }
+            std::string bad;
+            if (!readProperties(member(g, "properties"), group.properties, bad)) {
+                return fail(where + " (" + cls + "): " + bad);
+            }
+            const json* area = member(g, "bbox");
+            if (area && !area->is_null()) {
+                if (!area->is_array() || area->size() != 4) {
+                    return fail(where + " (" + cls + "): bbox is not [xmin, ymin, xmax, ymax]");
+                }
+                for (int k = 0; k < 4; ++k) {
+                    if (!getNumber(&(*area)[k], group.area[k])) {
+                        return fail(where + " (" + cls + "): bbox is not [xmin, ymin, xmax, ymax]");
+                    }
+                }
+                if (group.area[0] > group.area[2] || group.area[1] > group.area[3]) {
+                    return fail(where + " (" + cls + "): bbox is inside out");
+                }
+                group.hasArea = true;
+            }
+            const json* positions = member(g, "positions");
+            if (!positions || !positions->is_array()) {
+                return fail(where + " (" + cls + "): has no position list");
+            }
+            for (const json& p : *positions) {
+                float x = 0, y = 0;
+                if (!p.is_array() || p.size() != 2 || !getNumber(&p[0], x) || !getNumber(&p[1], y)) {
+                    return fail(where + " (" + cls + "): has a position that is not [x, y]");
+                }
+                if (group.hasArea && (x < group.area[0] || x > group.area[2] || y < group.area[1] || y > group.area[3])) {
+                    return fail(where + " (" + cls + "): has a position outside its bbox");
+                }
+                group.positions.emplace_back(x, y);
+            }
+            const int fixed = static_cast<int>(group.positions.size());
+            if (fixed > group.count || (!group.hasArea && fixed != group.count)) {
+                return fail(where + " (" + cls + "): count does not fit its positions and bbox");
+            }
+            level.decor.push_back(std::move(group));
+        }
+    }
+    return true;
+}

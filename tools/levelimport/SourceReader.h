@@ -1,0 +1,33 @@
+#pragma once
+
+// Reads the level source (index.json, variant-names.json and one JSON file
+// per record) into SourceLevel values. Every fault is reported as one line
+// naming the file and, where there is one, the object; nothing is returned
+// half read.
+
+#include "tools/levelimport/SourceLevel.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class SourceReader {
+public:
+    explicit SourceReader(std::string folder);
+
+    // All records in index order; false (with error() set) on any fault.
+    bool readAll(std::vector<SourceLevel>& levels);
+    // Variant number to the name key 84 stores.
+    const std::map<int, std::string>& variantNames() const { return names; }
+    const std::string& error() const { return message; }
+
+private:
+    std::string folder;
+    std::map<int, std::string> names;
+    std::string message;
+
+    bool readVariantNames();
+    bool readLevel(const std::string& fileName, int index, const std::string& record,
+                   const std::string& levelFile, const std::string& title, SourceLevel& level);
+    bool fail(const std::string& text);
+};
