@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Common/File.h"
+#include "Common/audio/SoundBankEntry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+// The game's sounds: a generated table of entries plus the two bank files
+// (all mono sounds end to end, all stereo sounds end to end) that open()
+// loads and points the entries at. Opened once at start-up; after that the
+// table is read-only and shared by the main thread and the audio thread.
+class SoundBank {
+public:
+    static constexpr uint32_t notFound = 0xffffffffu;
+    static constexpr uint32_t oggFormat = 1;
+
+    struct SoundBankFiles {
+        std::filesystem::path mono;
+        std::filesystem::path stereo;
+    };
+
+    uint32_t format;
+    File::Loaded monoFile;
+    File::Loaded stereoFile;
+    int16_t* monoSamples = nullptr;
+    int16_t* stereoSamples = nullptr;
+    uint32_t monoBytes;
+    uint32_t stereoBytes;
+    SoundBankEntry* buffers;
+    size_t bufferCount;
+    const uint32_t* ids; // ascending, one per entry
+    size_t idCount;
+
+    SoundBank(uint32_t format, uint32_t monoBytes, uint32_t stereoBytes, SoundBankEntry* buffers, const uint32_t* ids, size_t count)
+        : format(format), monoBytes(monoBytes), stereoBytes(stereoBytes), buffers(buffers), bufferCount(count), ids(ids), idCount(count) {}
+
+    // Returns only when both banks are ready; a missing or damaged bank is fatal.
+    void open(const SoundBankFiles& files);
+    void close();
+    uint32_t lookup(uint32_t id) const;
+};
+
+// Decodes one Ogg Vorbis bank into a newly allocated buffer of exactly
+// expectedBytes; null on success, otherwise the reason it failed.
+const char* decodeOgg(const File::Loaded& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples);

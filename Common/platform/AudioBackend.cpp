@@ -1,0 +1,62 @@
+#include "Common/platform/AudioBackend.h"
+
+#include "Common/audio/AudioMixer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void deviceCallback(void* user, Uint8* stream, int bytes) {
+    // The stream is always interleaved stereo float: SDL converts for the device.
+    audioStreamCallback(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)), 2, user);
+}
+
+} // namespace
+
+void audioStreamCallback(float* buffer, int32_t frames, int32_t, void* user) {
+    static_cast<AudioBackend*>(user)->play(buffer, uint64_t(std::max(frames, 0)));
+}
+
+void AudioBackend::connect(AudioMixer* newMixer) {
+    mixer.store(newMixer, std::memory_order_release);
+}
+
+bool AudioBackend::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Audio output: %s. The game goes on without sound.\n", SDL_GetError());
+        return true;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = deviceCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        std::fprintf(stderr, "Audio output: %s. The game goes on without sound.\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return true;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void AudioBackend::close() {
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
+        device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioBackend::play(float* buffer, uint64_t frames) {
+    if (AudioMixer* source = mixer.load(std::memory_order_acquire))
+        source->refill(buffer, frames);
+    else
+        std::fill(buffer, buffer + 2 * frames, 0.0f);
+}

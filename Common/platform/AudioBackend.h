@@ -1,0 +1,31 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+class AudioMixer;
+
+// The system audio output: a 44100 Hz stereo float stream of 1024-frame
+// buffers whose device thread pulls every buffer from the connected mixer.
+// Without a mixer, or without an audio device at all, it plays silence and
+// the game goes on.
+class AudioBackend {
+public:
+    // Read once per buffer on the audio thread.
+    std::atomic<AudioMixer*> mixer{nullptr};
+
+    // Main thread. Null detaches the mixer.
+    void connect(AudioMixer* mixer);
+    // Main thread. Always true: a missing device only means no sound.
+    bool open();
+    // Main thread. No buffer is requested after it returns.
+    void close();
+
+    // Audio thread.
+    void play(float* buffer, uint64_t frames);
+
+private:
+    uint32_t device = 0;
+};
+
+void audioStreamCallback(float* buffer, int32_t frames, int32_t channels, void* user);

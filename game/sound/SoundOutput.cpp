@@ -1,0 +1,15 @@
+#include "game/sound/SoundOutput.h"
+
+namespace {
+
+AudioMixer* connectedMixer = nullptr;
+
+}
+
+void ConnectSounds(AudioMixer* mixer) {
+    connectedMixer = mixer;
+}
+
+AudioMixer* SoundMixer() {
+    return connectedMixer;
+}
