@@ -91,6 +91,13 @@ float halton(int index, int base)
     return result;
 }
 
+// Pieces sit on tenths of a unit, as the level listings give them, and
+// never outside their area.
+float snap(float value, float low, float high)
+{
+    return std::clamp(std::round(value * 10.0f) / 10.0f, low, high);
+}
+
 float distanceToSegment(float px, float py, float ax, float ay, float bx, float by)
 {
     const float dx = bx - ax;
@@ -275,7 +282,7 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, Point
             } else {
                 t = halton(i - 1, 2);
             }
-            const float along = std::round(from + (to - from) * t);
+            const float along = snap(from + (to - from) * t, from, to);
             const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
             if (isClear(p, group) && isSpaced(p, spacing)) {
                 out = p;
@@ -301,7 +308,7 @@ bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out)
                 const float from = vertical ? a[1] : a[0];
                 const float to = vertical ? a[3] : a[2];
                 for (int i = 1; i <= EdgeSamples; ++i) {
-                    const float along = std::round(from + (to - from) * halton(i, 2));
+                    const float along = snap(from + (to - from) * halton(i, 2), from, to);
                     const Point p = vertical ? Point{fixed, along} : Point{along, fixed};
                     if (isClear(p, group) && isSpaced(p, spacing)) {
                         out = p;
@@ -315,7 +322,8 @@ bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out)
         const bool wantGround = pass == 0;
         const float spacing = pass < 2 ? PieceSpacing : 0.0f;
         for (int i = 1; i <= InsideSamples; ++i) {
-            const Point p{std::round(a[0] + (a[2] - a[0]) * halton(i, 2)), std::round(a[1] + (a[3] - a[1]) * halton(i, 3))};
+            const Point p{snap(a[0] + (a[2] - a[0]) * halton(i, 2), a[0], a[2]),
+                          snap(a[1] + (a[3] - a[1]) * halton(i, 3), a[1], a[3])};
             if (isClear(p, group) && isSpaced(p, spacing) && (!wantGround || suitsGround(p, group))) {
                 out = p;
                 return true;

@@ -1,0 +1,185 @@
+#include "game/levels/LevelRegistry.h"
+#include "tests/levels/ExpectedLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, int> classCensus(const LevelData& level)
+{
+    std::map<std::string, int> census;
+    for (const LevelData::Object& object : level.objects) {
+        ++census[std::string(ClassName(object.cls))];
+    }
+    return census;
+}
+
+TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes)
+{
+    ASSERT_EQ(expectedLevels.size(), 58u);
+    for (const ExpectedLevel& expected : expectedLevels) {
+        SCOPED_TRACE(expected.file);
+        const LevelData& level = getLevelData(static_cast<unsigned>(expected.index));
+        EXPECT_EQ(level.file, expected.file);
+        EXPECT_EQ(level.title, expected.title);
+        EXPECT_EQ(level.mineDetector, expected.mineDetector);
+        EXPECT_EQ(level.grenades, expected.grenades);
+        EXPECT_EQ(level.width, expected.width);
+        EXPECT_EQ(level.height, expected.height);
+        EXPECT_EQ(level.tileWidth, expected.tileWidth);
+        EXPECT_EQ(level.tileHeight, expected.tileHeight);
+        EXPECT_EQ(level.size, (Vector2{expected.sizeX, expected.sizeY}));
+        EXPECT_EQ(level.tiles, expected.tiles);
+        EXPECT_EQ(static_cast<int>(level.objects.size()), expected.objects);
+        std::map<std::string, int> wanted;
+        for (const auto& [name, count] : expected.classes) {
+            wanted[name] = count;
+        }
+        EXPECT_EQ(classCensus(level), wanted);
+    }
+}
+
+// The first set's own census, with vehicles and enemies counted per level.
+struct FirstSetCensus {
+    int squad, alien, brain, robot, furBall, saucer, car, tank, raft, generators;
+};
+
+TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators)
+{
+    const FirstSetCensus census[26] = {
+        {2, 0, 0, 0, 1, 1, 0, 0, 0, 1},   {3, 3, 0, 0, 0, 1, 0, 0, 1, 1},   {2, 2, 1, 0, 0, 1, 0, 0, 0, 1},
+        {3, 1, 9, 0, 0, 1, 0, 0, 1, 1},   {4, 4, 0, 0, 0, 1, 0, 0, 1, 1},   {4, 3, 6, 2, 0, 1, 0, 0, 1, 1},
+        {3, 2, 17, 1, 0, 0, 0, 0, 1, 0},  {4, 6, 19, 1, 0, 0, 0, 0, 1, 0},  {4, 2, 9, 2, 0, 3, 0, 0, 0, 3},
+        {4, 11, 13, 0, 1, 0, 0, 0, 1, 0}, {3, 0, 0, 0, 1, 1, 0, 0, 0, 1},   {4, 0, 0, 3, 0, 2, 0, 0, 1, 2},
+        {2, 0, 0, 0, 0, 1, 0, 0, 1, 1},   {3, 11, 29, 0, 0, 0, 0, 0, 0, 0}, {2, 6, 0, 2, 0, 2, 0, 1, 0, 2},
+        {3, 0, 0, 0, 0, 1, 1, 0, 0, 1},   {4, 17, 14, 2, 0, 0, 0, 0, 0, 0}, {1, 15, 30, 1, 0, 0, 1, 0, 0, 0},
+        {2, 6, 26, 2, 0, 0, 1, 0, 1, 0},  {4, 4, 20, 3, 0, 0, 0, 0, 0, 0},  {4, 10, 6, 4, 0, 0, 0, 0, 1, 0},
+        {2, 0, 6, 6, 0, 1, 0, 1, 0, 1},   {3, 0, 0, 3, 0, 1, 0, 0, 1, 1},   {4, 8, 0, 3, 0, 0, 0, 0, 2, 0},
+        {1, 6, 0, 0, 0, 2, 0, 0, 0, 2},   {1, 0, 0, 1, 0, 1, 0, 1, 0, 1},
+    };
+    for (unsigned i = 0; i < 26; ++i) {
+        SCOPED_TRACE(getLevelData(i).file);
+        std::map<std::string, int> counts = classCensus(getLevelData(i));
+        const FirstSetCensus& c = census[i];
+        EXPECT_EQ(counts["PlayerStartMark"], c.squad);
+        EXPECT_EQ(counts["Alien"], c.alien);
+        EXPECT_EQ(counts["Brain"], c.brain);
+        EXPECT_EQ(counts["Robot"], c.robot);
+        EXPECT_EQ(counts["FurBall"], c.furBall);
+        EXPECT_EQ(counts["Saucer"], c.saucer);
+        EXPECT_EQ(counts["Car"], c.car);
+        EXPECT_EQ(counts["Tank"], c.tank);
+        EXPECT_EQ(counts["Raft"], c.raft);
+        EXPECT_EQ(counts["EnemyGenerator"], c.generators);
+    }
+}
+
+// Keys each class carries throughout the first set, and how many objects
+// of the class the set holds.
+struct ClassKeys {
+    Class cls;
+    int objects;
+    std::vector<unsigned> keys;
+    std::vector<unsigned> otherKeys;
+    int otherObjects;
+};
+
+std::vector<unsigned> keyRange(std::vector<unsigned> keys, unsigned first, unsigned last, std::vector<unsigned> tail)
+{
+    for (unsigned k = first; k <= last; ++k) {
+        keys.push_back(k);
+    }
+    keys.insert(keys.end(), tail.begin(), tail.end());
+    return keys;
+}
+
+TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
+{
+    const std::vector<ClassKeys> table = {
+        {Class::Alien, 117, {11, 33, 88, 89}, {}, 0},
+        {Class::AmbientSound, 41, {11, 39, 52, 54, 79, 88, 89}, {}, 0},
+        {Class::Barrel, 56, {11, 84, 88, 89}, {}, 0},
+        {Class::Barrier, 487, {11, 84, 88, 89}, {}, 0},
+        {Class::Brain, 205, {11, 33, 88, 89}, {}, 0},
+        {Class::Building, 20, {5, 11, 84, 88, 89}, {}, 0},
+        {Class::Car, 3, {11, 55, 84, 88, 89}, {}, 0},
+        {Class::Cloud, 14, {11, 62, 84, 88, 89, 90}, {}, 0},
+        {Class::CutscenePlaybackActor, 15, {3, 11, 52, 88, 89}, {}, 0},
+        {Class::Decal, 233, {11, 84, 88, 89}, {}, 0},
+        {Class::EnemyGenerator, 21, keyRange({11, 34, 39, 40}, 64, 73, {88, 89}), {}, 0},
+        {Class::FloatingObject, 131, {11, 76, 84, 88, 89}, {}, 0},
+        {Class::FurBall, 3, {11, 33, 88, 89}, {}, 0},
+        {Class::LinkedMark, 636, {11, 32, 88, 89}, {}, 0},
+        {Class::Mark, 19, {11, 88, 89}, {}, 0},
+        {Class::PickupGrenades, 36, {11, 52, 88, 89}, {}, 0},
+        {Class::PickupMoney, 16, {1, 11, 52, 88, 89}, {}, 0},
+        {Class::PickupPortable, 1, {11, 52, 84, 88, 89}, {}, 0},
+        {Class::PickupRankBoost, 9, {11, 52, 88, 89}, {}, 0},
+        {Class::PlayerStartMark, 76, {11, 75, 82, 88, 89}, {}, 0},
+        {Class::Raft, 14, {11, 88, 89}, {}, 0},
+        {Class::River, 6, {11, 31, 37, 38, 87, 88, 89}, {}, 0},
+        {Class::RiverArea, 8, {7, 11, 87, 88, 89}, {}, 0},
+        {Class::RiverMark, 136, {11, 32, 88, 89}, {}, 0},
+        {Class::Robot, 36, {11, 33, 88, 89}, {}, 0},
+        {Class::Saucer, 21, {5, 6, 11, 30, 88, 89}, {}, 0},
+        {Class::Sheep, 23, {11, 33, 35, 59, 74, 88, 89}, {}, 0},
+        {Class::SoundScapePlaybackActor, 1, {11, 39, 52, 63, 88, 89}, {}, 0},
+        {Class::Tank, 3, {11, 55, 84, 88, 89}, {}, 0},
+        {Class::Teleport, 6, {11, 41, 88, 89}, {}, 0},
+        {Class::Thunderstorm, 2, {9, 11, 52, 88, 89}, {}, 0},
+        {Class::TriggerDelay, 37, {4, 10, 11, 52, 60, 88, 89}, {4, 11, 52, 88, 89}, 2},
+        {Class::TriggerDestroyEnemyGenerators, 16, {11, 88, 89}, {}, 0},
+        {Class::TriggerEnergy, 2, {10, 11, 12, 60, 88, 89}, {}, 0},
+        {Class::TriggerEnter, 8, {7, 10, 11, 60, 87, 88, 89}, {}, 0},
+        {Class::TriggerKillAllEnemy, 26, {11, 88, 89}, {}, 0},
+        {Class::TriggerLogicalAnd, 18, keyRange({11}, 15, 24, {88, 89}), {}, 0},
+        {Class::TriggerLogicalNot, 10, {11, 52, 88, 89}, {}, 0},
+        {Class::TriggerLogicalOr, 2, keyRange({11}, 15, 24, {88, 89}), {}, 0},
+        {Class::TriggerLose, 26, {11, 52, 88, 89}, {}, 0},
+        {Class::TriggerMoney, 2, {1, 10, 11, 60, 88, 89}, {}, 0},
+        {Class::TriggerPickup, 2, {10, 11, 36, 88, 89}, {}, 0},
+        {Class::TriggerStayAlive, 26, {11, 88, 89}, {}, 0},
+        {Class::TriggerSwitch, 2, {11, 52, 83, 88, 89}, {}, 0},
+        {Class::TriggerWin, 26, {11, 52, 88, 89}, {}, 0},
+        {Class::WeatherEffectRain, 2, {11, 88, 89}, {}, 0},
+        {Class::WeatherEffectSnow, 1, {11, 88, 89}, {}, 0},
+        {Class::Wind, 10, {11, 85, 86, 88, 89}, {}, 0},
+    };
+    std::map<Class, const ClassKeys*> byClass;
+    for (const ClassKeys& row : table) {
+        byClass[row.cls] = &row;
+    }
+    std::map<Class, int> objects, otherShape;
+    std::size_t objectTotal = 0, propertyTotal = 0;
+    for (unsigned i = 0; i < 26; ++i) {
+        const LevelData& level = getLevelData(i);
+        objectTotal += level.objects.size();
+        for (const LevelData::Object& object : level.objects) {
+            propertyTotal += object.properties.size();
+            const auto row = byClass.find(object.cls);
+            ASSERT_NE(row, byClass.end()) << level.file << ": " << ClassName(object.cls) << " " << object.id;
+            std::vector<unsigned> keys;
+            for (const LevelData::Property& p : object.properties) {
+                keys.push_back(static_cast<unsigned>(p.key));
+            }
+            ++objects[object.cls];
+            if (keys == row->second->otherKeys) {
+                ++otherShape[object.cls];
+                EXPECT_EQ(level.file, "snow-little-creatures.xml");
+            } else {
+                EXPECT_EQ(keys, row->second->keys) << level.file << ": " << ClassName(object.cls) << " " << object.id;
+            }
+        }
+    }
+    EXPECT_EQ(objectTotal, 2611u);
+    EXPECT_EQ(propertyTotal, 11482u);
+    for (const ClassKeys& row : table) {
+        EXPECT_EQ(objects[row.cls], row.objects) << ClassName(row.cls);
+        EXPECT_EQ(otherShape[row.cls], row.otherObjects) << ClassName(row.cls);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "game/levels/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+LevelData::Object objectWith(std::string_view text)
+{
+    LevelData::Object object;
+    object.properties = {{Key::Amount, text}};
+    return object;
+}
+
+struct IntCase {
+    const char* text;
+    int expected;
+};
+
+TEST(LevelGetters, GetIntReadsLeadingDigitsAndFallsBackOnAnythingElse)
+{
+    constexpr int def = -77;
+    const IntCase cases[] = {
+        {"12", 12},
+        {"12abc", 12},
+        {"-0", 0},
+        {"007", 7},
+        {"0x10", 0},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"2147483648", def},
+        {"99999999999", def},
+        {"-2147483649", def},
+        {"", def},
+        {"-", def},
+        {"+5", def},
+        {" 5", def},
+        {"1e3", 1},
+        {"1.9", 1},
+        {"abc", def},
+    };
+    for (const IntCase& c : cases) {
+        EXPECT_EQ(objectWith(c.text).getInt(Key::Amount, def), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(LevelGetters, GetIntReadsOnlyTheTextRangeOfTheView)
+{
+    // The digits after the view's end must not be read, as they would by a
+    // parser that runs to a terminator.
+    const std::string backing = "12345";
+    const LevelData::Object object = objectWith(std::string_view(backing).substr(0, 2));
+    EXPECT_EQ(object.getInt(Key::Amount, 0), 12);
+    EXPECT_FLOAT_EQ(object.getFloat(Key::Amount, 0.0f), 12.0f);
+}
+
+struct FloatCase {
+    const char* text;
+    float expected;
+};
+
+TEST(LevelGetters, GetFloatReadsADecimalNumberAndGivesZeroForOtherText)
+{
+    constexpr float def = 1.0f;
+    const FloatCase cases[] = {
+        {"1747.6199", 1747.6199f},
+        {"2", 2.0f},
+        {"0.4", 0.4f},
+        {"-12.5", -12.5f},
+        {"1e3", 1000.0f},
+        {"  3.5", 3.5f},
+        {"\t7", 7.0f},
+        {"+2.5", 2.5f},
+        {".5", 0.5f},
+        {"1.5abc", 1.5f},
+        {"abc", 0.0f},
+        {"", 0.0f},
+        {"nan", 0.0f},
+        {"inf", 0.0f},
+        {"1e99", 0.0f},
+        {"-", 0.0f},
+    };
+    for (const FloatCase& c : cases) {
+        const float value = objectWith(c.text).getFloat(Key::Amount, def);
+        EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
+    }
+    const float negativeZero = objectWith("-0").getFloat(Key::Amount, def);
+    EXPECT_EQ(negativeZero, 0.0f);
+    EXPECT_TRUE(std::signbit(negativeZero));
+}
+
+TEST(LevelGetters, GetBoolIsTrueOnlyForExactlyTrueOrOne)
+{
+    const struct {
+        const char* text;
+        bool expected;
+    } cases[] = {
+        {"1", true}, {"true", true}, {"0", false}, {"True", false}, {"yes", false},
+        {"", false}, {"1 ", false}, {"10", false}, {"false", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(objectWith(c.text).getBool(Key::Amount, !c.expected), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(LevelGetters, AbsentKeyGivesTheDefault)
+{
+    const LevelData::Object object = objectWith("5");
+    EXPECT_EQ(object.getInt(Key::Delay, 42), 42);
+    EXPECT_FLOAT_EQ(object.getFloat(Key::Delay, 2.5f), 2.5f);
+    EXPECT_TRUE(object.getBool(Key::Delay, true));
+    EXPECT_FALSE(object.getBool(Key::Delay, false));
+    EXPECT_EQ(object.find(Key::Delay), nullptr);
+}
+
+TEST(LevelGetters, FirstPropertyWithTheKeyIsRead)
+{
+    LevelData::Object object;
+    object.properties = {{Key::Delay, "1"}, {Key::Amount, "3"}, {Key::Delay, "2"}};
+    EXPECT_EQ(object.getInt(Key::Delay, 0), 1);
+    EXPECT_FLOAT_EQ(object.getFloat(Key::Delay, 0.0f), 1.0f);
+    EXPECT_TRUE(object.getBool(Key::Delay, false));
+}
+
+TEST(LevelGetters, ClassAndKeyNames)
+{
+    EXPECT_EQ(ClassName(Class::Empty), "Empty");
+    EXPECT_EQ(ClassName(Class::Board), "Board");
+    EXPECT_EQ(ClassName(Class::TriggerCheckpoints), "TriggerCheckpoints");
+    EXPECT_EQ(ClassName(Class::TriggerWin), "TriggerWin");
+    EXPECT_EQ(ClassName(Class::Wind), "Wind");
+    EXPECT_EQ(ClassName(static_cast<Class>(78)), "?");
+    EXPECT_EQ(ClassName(static_cast<Class>(0xffffffffu)), "?");
+    EXPECT_EQ(static_cast<unsigned>(Class::TriggerCheckpoints), 54u);
+    EXPECT_EQ(static_cast<unsigned>(Class::TriggerWin), 74u);
+
+    // Every name maps back to its own number.
+    for (unsigned n = 0; n < ClassCount; ++n) {
+        Class c{};
+        ASSERT_TRUE(ClassFromName(ClassName(static_cast<Class>(n)), c)) << n;
+        EXPECT_EQ(static_cast<unsigned>(c), n);
+    }
+    Class c{};
+    EXPECT_FALSE(ClassFromName("alien", c));
+
+    EXPECT_EQ(PropertyKeyName(Key::Trigger), "Trigger");
+    EXPECT_EQ(static_cast<unsigned>(Key::Trigger), 52u);
+    EXPECT_EQ(static_cast<unsigned>(Key::Altitude), 90u);
+    EXPECT_EQ(PropertyKeyName(static_cast<Key>(91)), "");
+}
+
+}  // namespace
