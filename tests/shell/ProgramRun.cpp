@@ -1,0 +1,97 @@
+#include "ProgramRun.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::string> const& extraEnv,
+    std::string const& workingFolder)
+{
+    char const* exe = std::getenv("BRAKMOOR_EXE");
+    if (!exe)
+        return;
+    char pattern[] = "/tmp/brakmoor-stderr-XXXXXX";
+    int const errFd = mkstemp(pattern);
+    if (errFd < 0)
+        return;
+    errPath = pattern;
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (std::string const& extra : extraEnv) {
+        std::string const name = extra.substr(0, extra.find('=') + 1);
+        std::erase_if(env, [&](std::string const& e) { return e.compare(0, name.size(), name) == 0; });
+        if (extra.size() > name.size())
+            env.push_back(extra);
+    }
+
+    std::vector<char*> argv{const_cast<char*>(exe)};
+    for (std::string const& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid = fork();
+    if (pid == 0) {
+        dup2(errFd, STDERR_FILENO);
+        int const null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
+            _exit(126);
+        execve(exe, argv.data(), envp.data());
+        _exit(127);
+    }
+    close(errFd);
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (pid > 0 && !status) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if (!errPath.empty())
+        unlink(errPath.c_str());
+}
+
+std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout)
+{
+    if (status || pid <= 0)
+        return status;
+    auto const end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int raw = 0;
+        if (waitpid(pid, &raw, WNOHANG) == pid) {
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            return status;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool ProgramRun::running()
+{
+    return started() && !wait(std::chrono::milliseconds(0));
+}
+
+std::string ProgramRun::standardError() const
+{
+    std::ifstream in(errPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

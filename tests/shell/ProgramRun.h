@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Runs the built game (BRAKMOOR_EXE) as a child process with its standard
+// error captured, so tests can check exit status and messages.
+class ProgramRun {
+public:
+    // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
+    ProgramRun(std::vector<std::string> const& args, std::vector<std::string> const& extraEnv = {},
+        std::string const& workingFolder = "");
+    ~ProgramRun();
+
+    bool started() const { return pid > 0; }
+    pid_t processId() const { return pid; }
+
+    // The exit status, or nothing when the process still runs after the timeout
+    // or ended by a signal (which then is reported as 128 + signal).
+    std::optional<int> wait(std::chrono::milliseconds timeout);
+    bool running();
+    std::string standardError() const;
+
+private:
+    pid_t pid = -1;
+    std::string errPath;
+    std::optional<int> status;
+};
