@@ -36,6 +36,8 @@ void installSignalHandlers()
 {
     struct sigaction action {};
     action.sa_handler = onTerminate;
+    // Interrupted calls inside the window system's libraries must carry on.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);

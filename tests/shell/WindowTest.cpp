@@ -15,10 +15,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Other tests' windows come and go while the tree is walked.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The program's window as the X server sees it, found by the owner's pid.
 class GameWindow {
 public:
-    GameWindow() : display(XOpenDisplay(nullptr)) {}
+    GameWindow() : display(XOpenDisplay(nullptr)) { XSetErrorHandler(ignoreXError); }
     ~GameWindow()
     {
         if (display)
@@ -131,7 +137,7 @@ TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm)
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(run.running()) << run.standardError();
     kill(run.processId(), SIGTERM);
-    EXPECT_EQ(run.wait(10s), 0);
+    EXPECT_EQ(run.wait(10s), 0) << run.standardError();
     // Also no sanitizer report in a sanitizer build.
     EXPECT_EQ(run.standardError(), "");
 }
@@ -144,7 +150,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly)
     ASSERT_NE(w, 0u) << run.standardError();
     std::this_thread::sleep_for(300ms);
     window.close(w);
-    EXPECT_EQ(run.wait(10s), 0);
+    EXPECT_EQ(run.wait(10s), 0) << run.standardError();
     EXPECT_EQ(run.standardError(), "");
 }
 
