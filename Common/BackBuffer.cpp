@@ -1,0 +1,89 @@
+#include "Common/BackBuffer.h"
+
+#include "Common/Shaders.h"
+
+namespace {
+
+struct FsqParams {
+    float brightness;
+    float saturation;
+    float crop;
+    float unused;
+};
+static_assert(sizeof(FsqParams) == 16);
+
+constexpr float uvs[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+
+}
+
+void BackBuffer::init() {
+    shader = gfx::makeShader(*fsq_shader_desc(gfx::queryBackend()));
+    gfx::PipelineDesc desc;
+    desc.shader = shader;
+    desc.strides[0] = 8;
+    desc.strides[1] = 8;
+    desc.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
+    desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
+    desc.primitive = gfx::Primitive::TriangleStrip;
+    desc.blend = gfx::Blend::None;
+    desc.label = "fsq pipeline";
+    pipeline = gfx::makePipeline(desc);
+
+    gfx::BufferDesc uv;
+    uv.size = sizeof uvs;
+    uv.data = uvs;
+    uv.label = "fsq uv0";
+    bindings.vertexBuffers[0] = gfx::makeBuffer(uv);
+
+    gfx::BufferDesc quad;
+    quad.size = sizeof corners;
+    quad.usage = gfx::Usage::Dynamic;
+    quad.label = "fsq quad vertices";
+    bindings.vertexBuffers[1] = gfx::makeBuffer(quad);
+
+    gfx::Sampler sampler = gfx::makeSampler({gfx::Filter::Linear, "fsq sampler"});
+    bindings.samplers[0] = sampler;
+    bindings.samplers[1] = sampler;
+    loadIdentityColorLUT();
+}
+
+void BackBuffer::resize(Vector2 size, float scale, Vector2 margin) {
+    gfx::destroyAttachments(attachments);
+    gfx::destroyImage(image);
+    gfx::ImageDesc desc;
+    desc.width = int32_t(size.x * scale);
+    desc.height = int32_t(size.y * scale);
+    desc.renderTarget = true;
+    desc.label = "fsq color image";
+    image = gfx::makeImage(desc);
+    attachments = gfx::makeAttachments(image, "fsq color attachment");
+    bindings.images[0] = image;
+    corners = {Vector2{margin.x, margin.y}, Vector2{1 - margin.x, margin.y}, Vector2{margin.x, 1 - margin.y},
+               Vector2{1 - margin.x, 1 - margin.y}};
+    cornersChanged = true;
+}
+
+void BackBuffer::loadIdentityColorLUT() {
+    lut.identity();
+    bindings.images[1] = lut.image;
+}
+
+void BackBuffer::render() {
+    if (cornersChanged) {
+        gfx::updateBuffer(bindings.vertexBuffers[1], corners.data(), sizeof corners);
+        cornersChanged = false;
+    }
+    gfx::applyPipeline(pipeline);
+    gfx::applyBindings(bindings);
+    FsqParams params{brightness, saturation, crop, 0};
+    gfx::applyUniforms(0, &params, sizeof params);
+    gfx::draw(0, 4, 1);
+}
+
+gfx::PassDesc BackBuffer::offscreenPass() const {
+    gfx::PassDesc desc;
+    desc.action = passAction;
+    desc.attachments = attachments;
+    desc.label = "offscreen fsq pass";
+    return desc;
+}
