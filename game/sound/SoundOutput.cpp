@@ -1,5 +1,7 @@
 #include "game/sound/SoundOutput.h"
 
+#include "Common/audio/AudioMixer.h"
+
 namespace {
 
 AudioMixer* connectedMixer = nullptr;
@@ -12,4 +14,9 @@ void ConnectSounds(AudioMixer* mixer) {
 
 AudioMixer* SoundMixer() {
     return connectedMixer;
+}
+
+void StopAllGameSounds() {
+    if (connectedMixer)
+        connectedMixer->game.stopAllSounds();
 }

@@ -7,3 +7,7 @@ class AudioMixer;
 // every play still draws its random number, so the simulation does not change.
 void ConnectSounds(AudioMixer* mixer);
 AudioMixer* SoundMixer();
+
+// Ends every sound of the game submix at once (the world calls it when it is
+// cleared); nothing without a mixer.
+void StopAllGameSounds();

@@ -1,5 +1,139 @@
 #include "tools/soundgen/SoundBanks.h"
 
-bool WriteSoundBanks(const std::vector<SoundRow>&, const std::filesystem::path&) {
+#include "tools/soundgen/Recipes.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// Fixed so that every build writes the same bytes.
+constexpr int monoSerial = 0x4d4f4e4f;
+constexpr int stereoSerial = 0x53544552;
+
+std::vector<int16_t> quantize(const std::vector<float>& samples) {
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        out[i] = int16_t(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    return out;
+}
+
+bool writePages(ogg_stream_state& stream, FILE* file, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+        if (std::fwrite(page.header, 1, page.header_len, file) != size_t(page.header_len)
+            || std::fwrite(page.body, 1, page.body_len, file) != size_t(page.body_len))
+            return false;
+    }
     return true;
+}
+
+// One Vorbis stream of all the samples, in a file of its own.
+bool encode(const std::vector<int16_t>& samples, int channels, float quality, int serial, const std::filesystem::path& path) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, channels, int(sampleRate), quality) != 0) {
+        std::fclose(file);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "TITLE", channels == 1 ? "Brakmoor mono sounds" : "Brakmoor stereo sounds");
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+
+    ogg_packet header, commentPacket, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentPacket);
+    ogg_stream_packetin(&stream, &codebooks);
+    bool ok = writePages(stream, file, true);
+
+    size_t frames = samples.size() / channels, done = 0;
+    bool finished = false;
+    while (ok && !finished) {
+        size_t count = std::min<size_t>(4096, frames - done);
+        if (count == 0) {
+            vorbis_analysis_wrote(&dsp, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, int(count));
+            for (size_t i = 0; i < count; ++i)
+                for (int c = 0; c < channels; ++c)
+                    buffer[c][i] = float(samples[(done + i) * channels + c]) / 32768.0f;
+            vorbis_analysis_wrote(&dsp, int(count));
+            done += count;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                ok = ok && writePages(stream, file, false);
+                finished |= bool(packet.e_o_s);
+            }
+        }
+    }
+    ok = ok && writePages(stream, file, true);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return std::fclose(file) == 0 && ok;
+}
+
+} // namespace
+
+bool WriteSoundBanks(const std::vector<SoundRow>& rows, const std::filesystem::path& folder) {
+    // Longest sounds first, so that the music does not finish last on one thread.
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return rows[a].frames * rows[a].channels > rows[b].frames * rows[b].channels;
+    });
+    std::vector<std::vector<float>> made(rows.size());
+    std::atomic<size_t> next{0};
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 6u);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t j; (j = next++) < order.size();)
+                made[order[j]] = SynthesizeSound(rows[order[j]]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+
+    std::vector<int16_t> mono, stereo;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::vector<int16_t> q = quantize(made[i]);
+        std::vector<int16_t>& bank = rows[i].channels == 1 ? mono : stereo;
+        bank.insert(bank.end(), q.begin(), q.end());
+        made[i] = {};
+    }
+    if (mono.size() * 2 != monoBankBytes || stereo.size() * 2 != stereoBankBytes) {
+        std::fprintf(stderr, "soundgen: the synthesised banks have the wrong length\n");
+        return false;
+    }
+    std::filesystem::create_directories(folder);
+    bool monoOk = false;
+    std::thread monoEncoder([&] { monoOk = encode(mono, 1, 0.3f, monoSerial, folder / "audio_mono.ogg"); });
+    bool stereoOk = encode(stereo, 2, 0.35f, stereoSerial, folder / "audio_stereo.ogg");
+    monoEncoder.join();
+    if (!monoOk || !stereoOk)
+        std::fprintf(stderr, "soundgen: cannot write the sound banks into %s\n", folder.c_str());
+    return monoOk && stereoOk;
 }

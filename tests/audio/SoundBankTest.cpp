@@ -1,0 +1,173 @@
+#include "Common/audio/SoundBank.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataDir() {
+    const char* dir = std::getenv("BRAKMOOR_DATA_DIR");
+    return dir ? fs::path(dir) : fs::path("data");
+}
+
+std::vector<char> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A scratch folder with bank files made for one case.
+class BankFolder {
+public:
+    fs::path dir;
+
+    BankFolder() {
+        dir = fs::temp_directory_path() / ("brakmoor-banks-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir);
+    }
+    ~BankFolder() { fs::remove_all(dir); }
+    SoundBank::SoundBankFiles files() const { return {dir / "audio_mono", dir / "audio_stereo"}; }
+
+private:
+    static inline int counter = 0;
+};
+
+} // namespace
+
+TEST(SoundBank, LookupFindsExactlyTheTableIds) {
+    EXPECT_EQ(soundBank.lookup(939), 0u);
+    EXPECT_EQ(soundBank.lookup(1212), 273u);
+    EXPECT_EQ(soundBank.lookup(938), SoundBank::notFound);
+    EXPECT_EQ(soundBank.lookup(1213), SoundBank::notFound);
+    EXPECT_EQ(soundBank.lookup(Assets::Sound::MenuBlip), 1075u - 939u);
+}
+
+TEST(SoundBank, TableKeepsTheBankLayout) {
+    struct Row {
+        uint32_t id;
+        uint8_t channels;
+        uint64_t sampleCount;
+        uint64_t byteOffset;
+    };
+    const Row rows[] = {
+        {939, 1, 14544, 0}, {940, 1, 11296, 29088}, {944, 1, 331776, 100556}, {1075, 2, 16196, 0},
+        {1076, 1, 2009, 14285272}, {1176, 2, 744448, 32392}, {1180, 2, 26704250, 5353096},
+        {1209, 1, 705600, 35187040}, {1212, 1, 3016, 38015896},
+    };
+    for (const Row& r : rows) {
+        const SoundBankEntry& e = soundBank.buffers[soundBank.lookup(r.id)];
+        EXPECT_EQ(e.channels, r.channels) << r.id;
+        EXPECT_EQ(e.sampleCount, r.sampleCount) << r.id;
+        EXPECT_EQ(e.byteOffset, r.byteOffset) << r.id;
+    }
+    uint64_t end[3] = {};
+    int stereo = 0;
+    for (size_t i = 0; i < soundBank.bufferCount; ++i) {
+        const SoundBankEntry& e = soundBank.buffers[i];
+        ASSERT_EQ(e.byteOffset, end[e.channels]) << soundBank.ids[i];
+        end[e.channels] += 2 * e.sampleCount;
+        stereo += e.channels == 2;
+    }
+    EXPECT_EQ(end[1], soundBank.monoBytes);
+    EXPECT_EQ(end[2], soundBank.stereoBytes);
+    EXPECT_EQ(soundBank.monoBytes, 38021928u);
+    EXPECT_EQ(soundBank.stereoBytes, 58761596u);
+    EXPECT_EQ(stereo, 6);
+}
+
+TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
+    fs::path cwd = fs::current_path();
+    fs::current_path(dataDir());
+    soundBank.open({"audio_mono", "audio_stereo"});
+    fs::current_path(cwd);
+
+    EXPECT_EQ(reinterpret_cast<const char*>(soundBank.buffers[1].samples) - reinterpret_cast<const char*>(soundBank.buffers[0].samples), 29088);
+    EXPECT_EQ(soundBank.buffers[soundBank.lookup(Assets::Sound::MenuBlip)].samples, soundBank.stereoSamples);
+    // Every sound was made: none of them is silence.
+    for (size_t i = 0; i < soundBank.bufferCount; ++i) {
+        const SoundBankEntry& e = soundBank.buffers[i];
+        int peak = 0;
+        for (uint64_t s = 0; s < e.sampleCount; ++s)
+            peak = std::max(peak, std::abs(int(e.samples[s])));
+        EXPECT_GT(peak, 3000) << "sound " << soundBank.ids[i] << " is (nearly) silent";
+    }
+    soundBank.close();
+    EXPECT_EQ(soundBank.buffers[0].samples, nullptr);
+}
+
+TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<char> mono = readFile(dataDir() / "audio_mono.ogg");
+    std::vector<char> stereo = readFile(dataDir() / "audio_stereo.ogg");
+    ASSERT_FALSE(mono.empty());
+    ASSERT_FALSE(stereo.empty());
+
+    // A stream cut in the middle that keeps its last page still claims the
+    // right length, but its decoding stops early.
+    std::vector<char> cut(mono.begin(), mono.begin() + std::ptrdiff_t(mono.size() / 3));
+    std::string tail(mono.end() - 8192, mono.end());
+    size_t lastPage = tail.rfind("OggS");
+    ASSERT_NE(lastPage, std::string::npos);
+    cut.insert(cut.end(), tail.begin() + std::ptrdiff_t(lastPage), tail.end());
+
+    struct Case {
+        const char* what;
+        std::vector<char> mono, stereo;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"garbage mono", std::vector<char>(4096, 'x'), stereo, "audio_mono.ogg cannot be decoded"},
+        {"stereo given as mono", stereo, stereo, "audio_mono.ogg does not match the generated code"},
+        {"mono given as stereo", mono, mono, "audio_stereo.ogg does not match the generated code"},
+        {"both damaged: mono reported", std::vector<char>(10, 'x'), mono, "audio_mono.ogg cannot be decoded"},
+        {"cut mono", cut, stereo, "audio_mono.ogg is truncated or corrupt"},
+    };
+    for (const Case& c : cases) {
+        BankFolder folder;
+        writeFile(folder.dir / "audio_mono.ogg", c.mono);
+        writeFile(folder.dir / "audio_stereo.ogg", c.stereo);
+        EXPECT_EXIT(soundBank.open(folder.files()), testing::ExitedWithCode(1), c.message) << c.what;
+    }
+    BankFolder missing;
+    EXPECT_EXIT(soundBank.open(missing.files()), testing::ExitedWithCode(1), "audio_mono.ogg cannot be opened");
+}
+
+TEST(SoundBankDeathTest, OneSampleTooManyDoesNotMatch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The same files against a table that expects one mono sample more.
+    SoundBankEntry entry{1, 1, 0, nullptr};
+    uint32_t id = 1;
+    SoundBank longer(SoundBank::oggFormat, soundBank.monoBytes + 2, soundBank.stereoBytes, &entry, &id, 1);
+    fs::path dir = dataDir();
+    EXPECT_EXIT(longer.open({dir / "audio_mono", dir / "audio_stereo"}), testing::ExitedWithCode(1),
+                "audio_mono.ogg does not match the generated code");
+}
+
+TEST(SoundBank, RawBanksAreUsedInPlace) {
+    BankFolder folder;
+    std::vector<char> mono(8, 0), stereo(8, 0);
+    mono[2] = 7;    // second mono sample
+    stereo[6] = 9;  // right sample of the second stereo frame
+    writeFile(folder.dir / "audio_mono.raw", mono);
+    writeFile(folder.dir / "audio_stereo.raw", stereo);
+    SoundBankEntry entries[] = {{1, 2, 0, nullptr}, {1, 2, 4, nullptr}, {2, 4, 0, nullptr}};
+    uint32_t ids[] = {1, 2, 3};
+    SoundBank raw(0, 8, 8, entries, ids, 3);
+    raw.open(folder.files());
+    EXPECT_EQ(entries[0].samples[1], 7);
+    EXPECT_EQ(entries[2].samples[3], 9);
+    EXPECT_EQ(entries[1].samples - entries[0].samples, 2);
+    raw.close();
+}
