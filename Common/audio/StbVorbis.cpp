@@ -1,4 +1,8 @@
-// The one translation unit that compiles the Vorbis decoder.
+// The one translation unit that compiles the Vorbis decoder. Optimised even
+// in debug builds: start-up and the bank tests decode minutes of sound.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O2")
+#endif
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-value"

@@ -127,12 +127,14 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
         std::vector<char> mono, stereo;
         const char* message;
     };
+    // When both banks are damaged the mono bank's reason is reported, so the
+    // mono cases pair with a broken stereo bank that fails at once.
+    std::vector<char> garbage(4096, 'x');
     const Case cases[] = {
-        {"garbage mono", std::vector<char>(4096, 'x'), stereo, "audio_mono.ogg cannot be decoded"},
-        {"stereo given as mono", stereo, stereo, "audio_mono.ogg does not match the generated code"},
+        {"garbage mono", garbage, stereo, "audio_mono.ogg cannot be decoded"},
+        {"stereo given as mono", stereo, garbage, "audio_mono.ogg does not match the generated code"},
         {"mono given as stereo", mono, mono, "audio_stereo.ogg does not match the generated code"},
-        {"both damaged: mono reported", std::vector<char>(10, 'x'), mono, "audio_mono.ogg cannot be decoded"},
-        {"cut mono", cut, stereo, "audio_mono.ogg is truncated or corrupt"},
+        {"cut mono", cut, garbage, "audio_mono.ogg is truncated or corrupt"},
     };
     for (const Case& c : cases) {
         BankFolder folder;
