@@ -1,0 +1,8 @@
+#include "game/units/Controllable.h"
+
+#include "game/world/Body.h"
+
+void Controllable::coast()
+{
+    goTo(getBody()->getPosition());
+}

@@ -1,0 +1,194 @@
+#include "game/triggers/DestroyGoldenSaucer.h"
+#include "game/triggers/KillAllEnemy.h"
+#include "game/triggers/TriggerKillAllEnemy.h"
+#include "tests/triggers/TriggerWorld.h"
+
+namespace {
+
+TestActor* living(Game& game, ActorKind kind, float energy)
+{
+    TestActor* a = addTestActor(game, kind);
+    a->energy = std::make_unique<EnergyNormal>(energy);
+    return a;
+}
+
+}
+
+TEST_F(TriggerWorld, CountingTriggersByKind)
+{
+    struct Case {
+        Class cls;
+        ActorKind kind;
+        char const* text;
+    } cases[] = {
+        {Class::TriggerStayAlive, ActorKind::Recruit, "Don't die"},
+        {Class::TriggerRemoveMines, ActorKind::Mine, "Remove all landmines"},
+        {Class::TriggerDestroyEnemyGenerators, ActorKind::EnemyGenerator, "Destroy all saucers"},
+    };
+    for (Case const& c : cases) {
+        Game world;
+        ObjectBuilder o(c.cls, 1);
+        auto trigger = createTrigger(world, o.get());
+        Trigger* t = trigger->getTrigger();
+        EXPECT_EQ(t->text(), c.text);
+        EXPECT_TRUE(t->isObjective());
+        EXPECT_TRUE(t->eval()) << c.text << ": none in an empty world";
+        TestActor* a = living(world, c.kind, 1.0f);
+        EXPECT_FALSE(t->eval()) << c.text;
+        a->energy->setValue(0);
+        EXPECT_TRUE(t->eval()) << c.text << ": energy 0 is not alive";
+    }
+}
+
+TEST_F(TriggerWorld, KillAllEnemyRecountsEveryHalfSecond)
+{
+    auto* kill = make<TriggerKillAllEnemy>(ObjectBuilder(Class::TriggerKillAllEnemy, 1));
+    game.timer.time = 1.0f;
+    EXPECT_TRUE(eval(kill)) << "no enemies at the first evaluation";
+
+    Game other;
+    auto fresh = createTrigger(other, ObjectBuilder(Class::TriggerKillAllEnemy, 1).get());
+    TestActor* alien = living(other, ActorKind::Alien, 1.3f);
+    living(other, ActorKind::Saucer, 5.0f); // not an enemy for this count
+    other.timer.time = 10.0f;
+    EXPECT_FALSE(fresh->getTrigger()->eval());
+    alien->energy->damage(2);
+    other.timer.time = 10.4f;
+    EXPECT_FALSE(fresh->getTrigger()->eval()) << "noticed only at the next count";
+    other.timer.time = 10.51f;
+    EXPECT_TRUE(fresh->getTrigger()->eval());
+}
+
+TEST_F(TriggerWorld, SheepAliveAgainstItsMinimum)
+{
+    ObjectBuilder none(Class::TriggerSheepAlive, 1), two(Class::TriggerSheepAlive, 2);
+    two.with(Key::MinSheep, "2");
+    Actor* zero = make(none);
+    Actor* needTwo = make(two);
+    EXPECT_TRUE(eval(zero));
+    living(game, ActorKind::Sheep, 1);
+    EXPECT_FALSE(eval(needTwo));
+    living(game, ActorKind::Sheep, 1);
+    EXPECT_TRUE(eval(needTwo));
+    EXPECT_EQ(needTwo->getTrigger()->text(), "Protect the sheep");
+}
+
+TEST_F(TriggerWorld, EnterSeesLivingSoldiersAndVehiclesAndAnyImpostor)
+{
+    ObjectBuilder box(Class::TriggerEnter, 1);
+    box.with(Key::X, "100").with(Key::Y, "100").with(Key::Width, "50").with(Key::Height, "50")
+        .with(Key::HasObjective, "1").with(Key::ObjectiveText, "Reach the hut");
+    Actor* enter = make(box);
+    EXPECT_EQ(enter->getTrigger()->text(), "Reach the hut");
+    EXPECT_FALSE(eval(enter));
+
+    auto place = [&](ActorKind kind, float energy, Vector2 p) {
+        TestActor* a = living(game, kind, energy);
+        a->giveBody(BodyMaterial::Recruit, p);
+        game.map.add(a->body.get());
+        return a;
+    };
+    TestActor* dead = place(ActorKind::Recruit, -0.5f, {120, 120});
+    EXPECT_FALSE(eval(enter)) << "a dead soldier's body does not count";
+    TestActor* outside = place(ActorKind::Recruit, 1, {100 + 50 + 10, 120}); // box starts at x 150: touching
+    EXPECT_FALSE(eval(enter));
+    TestActor* ghost = place(ActorKind::RecruitImpostor, -1, {125, 125});
+    EXPECT_TRUE(eval(enter)) << "an impostor counts in any state";
+    game.map.remove(ghost->body.get());
+    place(ActorKind::Vehicle, 2, {95, 95});
+    EXPECT_TRUE(eval(enter)) << "a parked vehicle overlapping the box";
+    (void)dead;
+    (void)outside;
+}
+
+TEST_F(TriggerWorld, EnergyWatchesOneActor)
+{
+    TestActor* watched = living(game, ActorKind::None, 1.0f);
+    byId[5] = watched;
+    Actor* plain = addTestActor(game);
+    byId[6] = plain;
+    ObjectBuilder a(Class::TriggerEnergy, 1), b(Class::TriggerEnergy, 2), c(Class::TriggerEnergy, 3);
+    a.with(Key::WatchedActor, "5");
+    b.with(Key::WatchedActor, "6");
+    Actor* onBuilding = make(a);
+    Actor* onPlain = make(b);
+    Actor* onNothing = make(c);
+    link();
+    EXPECT_TRUE(eval(onBuilding));
+    EXPECT_TRUE(eval(onPlain)) << "the infinite energy reads alive";
+    EXPECT_FALSE(eval(onNothing));
+    watched->energy->damage(1);
+    EXPECT_FALSE(eval(onBuilding));
+    watched->energy->setValue(1);
+    game.removeActor(watched);
+    game.updateStep();
+    EXPECT_FALSE(eval(onBuilding)) << "stays false once the actor is gone";
+}
+
+TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets)
+{
+    ObjectBuilder money(Class::TriggerMoney, 1), pickup(Class::TriggerPickup, 2), runOver(Class::TriggerRunOverCount, 3);
+    money.with(Key::Amount, "50").with(Key::ObjectiveText, "Collect $50");
+    pickup.with(Key::WatchedPickup, "9").with(Key::HasObjective, "true").with(Key::ObjectiveText, "not read");
+    runOver.with(Key::RunOverActor, "9");
+    Actor* m = make(money);
+    Actor* p = make(pickup);
+    Actor* r = make(runOver);
+    byId[9] = addTestActor(game, ActorKind::Sheep);
+    link();
+    EXPECT_FALSE(eval(m));
+    EXPECT_FALSE(m->getTrigger()->isObjective());
+    EXPECT_EQ(m->getTrigger()->text(), "Collect $50");
+    game.money = 50;
+    EXPECT_TRUE(eval(m));
+    EXPECT_FALSE(eval(p)) << "a watched actor that is no pickup is never collected";
+    EXPECT_EQ(p->getTrigger()->text(), "Collect pickup");
+    EXPECT_TRUE(p->getTrigger()->isObjective());
+    EXPECT_FALSE(eval(r)) << "no Trigger link, no vehicle";
+}
+
+TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark)
+{
+    Actor* dots = make(ObjectBuilder(Class::TriggerCheckpoints, 1));
+    link();
+    EXPECT_EQ(dots->getTrigger()->text(), "Collect all the dots");
+    EXPECT_TRUE(eval(dots));
+    TestActor* mark = addTestActor(game, ActorKind::CheckpointMark);
+    EXPECT_FALSE(eval(dots));
+    game.updateStep();
+    EXPECT_EQ(dots->nextThinkTime, -1) << "all mode never thinks again";
+    game.removeActor(mark);
+    game.updateStep();
+    EXPECT_TRUE(eval(dots));
+}
+
+TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds)
+{
+    InputTrigger* go = input(10);
+    ObjectBuilder killObject(Class::KillAllEnemy, 1), idle(Class::KillAllEnemy, 2), saucerRule(Class::DestroyGoldenSaucer, 3);
+    killObject.with(Key::Trigger, "10");
+    saucerRule.with(Key::Trigger, "10");
+    auto* kill = static_cast<KillAllEnemy*>(game.addActor(std::make_unique<KillAllEnemy>(game, killObject.get())));
+    auto* lazy = static_cast<KillAllEnemy*>(game.addActor(std::make_unique<KillAllEnemy>(game, idle.get())));
+    auto* saucer = static_cast<DestroyGoldenSaucer*>(
+        game.addActor(std::make_unique<DestroyGoldenSaucer>(game, saucerRule.get())));
+    byId[1] = kill;
+    byId[2] = lazy;
+    byId[3] = saucer;
+    TestActor* weak = living(game, ActorKind::Alien, 1.3f);
+    TestActor* strong = living(game, ActorKind::Robot, 4.0f);
+    TestActor* bystander = living(game, ActorKind::Sheep, 1.0f);
+    link();
+
+    game.updateStep();
+    EXPECT_EQ(lazy->nextThinkTime, -1) << "no trigger: never thinks again";
+    EXPECT_EQ(saucer->nextThinkTime, -1) << "no golden saucer: never thinks again";
+    EXPECT_EQ(kill->kind(), ActorKind::Rule);
+    go->value = true;
+    for (int i = 0; i < 61; ++i)
+        game.updateStep();
+    EXPECT_FALSE(game.contains(kill));
+    EXPECT_LT(weak->energy->getValue(), 0);
+    EXPECT_FLOAT_EQ(strong->energy->getValue(), 1.0f) << "more than 3 energy survives";
+    EXPECT_FLOAT_EQ(bystander->energy->getValue(), 1.0f);
+}

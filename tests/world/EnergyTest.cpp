@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "game/world/Energy.h"
+#include "game/world/GameTimer.h"
+
+TEST(Energy, ThresholdAbsorbsSmallHitsAndReportsLargeOnes)
+{
+    float clock = 12.0f;
+    EnergyNormal energy(2.0f, 0.7f);
+    DamageMonitor monitor;
+    monitor.source = &clock;
+    energy.addMonitor(&monitor);
+
+    energy.damage(0.7f);
+    EXPECT_FLOAT_EQ(energy.getValue(), 2.0f);
+    EXPECT_FLOAT_EQ(monitor.absorbed, 0.7f);
+    EXPECT_EQ(monitor.total, 0);
+
+    energy.damage(0.71f);
+    EXPECT_FLOAT_EQ(energy.getValue(), 1.29f);
+    EXPECT_FLOAT_EQ(monitor.total, -0.71f);
+    EXPECT_FLOAT_EQ(monitor.lastDamageValue, 12.0f) << "the game time of the hit";
+    EXPECT_FLOAT_EQ(monitor.current, 12.0f);
+
+    energy.damage(5);
+    EXPECT_LT(energy.getValue(), 0) << "damage may drive the value below 0";
+    energy.setValue(1);
+    EXPECT_FLOAT_EQ(monitor.total, -5.71f) << "setValue tells no monitor";
+}
+
+TEST(Energy, InfiniteIsSharedAndAlwaysOne)
+{
+    Energy* e = EnergyInfinite::instance();
+    EXPECT_EQ(e, EnergyInfinite::instance());
+    e->damage(100);
+    e->setValue(-3);
+    EXPECT_EQ(e->getValue(), 1.0f);
+}
+
+TEST(Energy, MonitorWithoutSourceSamplesZero)
+{
+    EnergyNormal energy(1.0f);
+    DamageMonitor monitor;
+    monitor.lastDamageValue = 9;
+    energy.addMonitor(&monitor);
+    energy.damage(0.5f);
+    EXPECT_EQ(monitor.current, 0);
+    EXPECT_EQ(monitor.lastDamageValue, 0);
+}
+
+TEST(Energy, ReplenishingHealsAfterFourQuietSeconds)
+{
+    EnergyReplenishing energy;
+    GameTimer timer;
+    energy.think(timer);
+    energy.damage(0.5f);
+    timer.time = 1;
+    energy.think(timer); // sees the change
+    timer.time = 5.0f;
+    energy.think(timer);
+    EXPECT_FLOAT_EQ(energy.getValue(), 0.5f) << "not yet more than 4 s";
+    timer.time = 5.1f;
+    energy.think(timer);
+    EXPECT_FLOAT_EQ(energy.getValue(), 0.6f);
+    timer.time = 5.5f;
+    energy.think(timer);
+    EXPECT_FLOAT_EQ(energy.getValue(), 0.6f) << "one portion per second";
+    EXPECT_EQ(energy.think(timer), 0);
+}
