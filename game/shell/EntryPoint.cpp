@@ -17,6 +17,9 @@ AppDescription brakmoorMain(int argc, char** argv)
         std::fprintf(stderr, "%s\n", refusal);
         std::exit(1);
     }
+    // 0, a negative number or text that is no number leave the default scale.
+    if (parameters.speed > 0)
+        game.timeScale = double(parameters.speed);
 
     // Gives a debugger time to attach its breakpoints before the window opens.
     if (Device::info().debuggerAttached)
