@@ -1,0 +1,110 @@
+#include "Common/audio/AudioFilter.h"
+#include "Common/audio/AudioLimiter.h"
+#include "Common/audio/FrequencyParameter.h"
+#include "Common/audio/GainParameter.h"
+#include "Common/audio/SoundParameter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+TEST(Ramps, GainsRampInDecibelsAndNeverOvershoot) {
+    EXPECT_EQ(GainToLinear(-60.0f), 0.0f);
+    EXPECT_NEAR(GainToLinear(-59.9f), 0.00101f, 0.00001f);
+    EXPECT_EQ(LinearToGain(0.0f), -60.0f);
+
+    GainParameter g{0.0f, -10.0f, 60.0f};
+    g.step(0.1);
+    EXPECT_FLOAT_EQ(g.value, -6.0f);
+    g.step(1.0);
+    EXPECT_EQ(g.value, -10.0f);
+    GainParameter frozen{0.0f, -10.0f, 0.0f};
+    frozen.step(1.0);
+    EXPECT_EQ(frozen.value, 0.0f);
+}
+
+TEST(Ramps, SoundParametersTakeTheirRateAsSecondsPerUnit) {
+    SoundParameter pan{0.0f, 1.0f, 2.0f};
+    pan.step(0.5);
+    EXPECT_FLOAT_EQ(pan.value, 0.25f);
+    SoundParameter instant{0.0f, -1.0f, 0.0f};
+    instant.step(0.001);
+    EXPECT_EQ(instant.value, -1.0f);
+}
+
+TEST(Ramps, FrequenciesMoveInOctavesAndStayInTheAudibleBand) {
+    FrequencyParameter low{100.0f, 10.0f, 10.0f};
+    for (int i = 0; i < 100; ++i)
+        low.step(0.01);
+    EXPECT_EQ(low.value, 20.0f);
+
+    FrequencyParameter high{30000.0f, 1000.0f, 10.0f};
+    high.step(0.01); // starts from 20000: one tenth of an octave down
+    EXPECT_NEAR(high.value, 20000.0f * std::exp2(-0.1f), 0.5f);
+
+    FrequencyParameter octave{20000.0f, 10000.0f, 10.0f};
+    int steps = 0;
+    while (octave.value != 10000.0f && steps < 1000) {
+        octave.step(128.0 / 44100.0);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 35); // about 0.1 s for the octave
+}
+
+TEST(Filters, BypassedFiltersLeaveTheSignalBitExact) {
+    std::vector<float> signal{1, -2, 3.5f, 1000, -32767, 0.25f};
+    std::vector<float> copy = signal;
+    AudioFilter low = AudioFilter::lowpass(), high = AudioFilter::highpass();
+    low.process1(signal.data(), signal.size(), 44100);
+    high.process2(signal.data(), signal.size() / 2, 44100);
+    EXPECT_EQ(signal, copy);
+}
+
+TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {
+    AudioFilter low = AudioFilter::lowpass();
+    low.state[0] = 123.0f; // stale state from an earlier sound
+    low.cutoff = 5000;
+    std::vector<float> block(128, 1000.0f);
+    low.process1(block.data(), block.size(), 44100);
+    // The first sample is nearly dry; the last one is fully filtered.
+    EXPECT_NEAR(block[0], 1000.0f, 60.0f);
+    EXPECT_EQ(low.bypass, 0.0f);
+    // A fourth-order lowpass passes a constant unchanged once settled.
+    std::vector<float> next(512, 1000.0f);
+    low.process1(next.data(), next.size(), 44100);
+    EXPECT_NEAR(next.back(), 1000.0f, 1.0f);
+
+    // A high tone is cut by the lowpass and kept by the matching highpass.
+    auto energy = [](AudioFilter f) {
+        std::vector<float> tone(4096);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / 44100);
+        f.process1(tone.data(), 128, 44100); // engages
+        f.process1(tone.data() + 128, tone.size() - 128, 44100);
+        float e = 0;
+        for (size_t i = 2048; i < tone.size(); ++i)
+            e += tone[i] * tone[i];
+        return e / 2048;
+    };
+    AudioFilter lp = AudioFilter::lowpass(), hp = AudioFilter::highpass();
+    lp.cutoff = 1000;
+    hp.cutoff = 1000;
+    EXPECT_LT(energy(lp), 1e-4f);
+    EXPECT_GT(energy(hp), 0.45f);
+}
+
+TEST(Limiter, StartUpSettingsHoldPeaksAtTheThresholdThenRelease) {
+    AudioLimiter limiter;
+    EXPECT_FLOAT_EQ(limiter.left.attack, 0.9491268f);
+    limiter.configure({0.0001f, 10.0f, 32600.0f});
+    EXPECT_EQ(limiter.left.attack, 0.0f);
+    EXPECT_FLOAT_EQ(limiter.right.release, 0.9896117f);
+
+    std::vector<float> frames{40000, -100, 40000, 100, 32000, 0};
+    limiter.process2(frames.data(), 3);
+    EXPECT_FLOAT_EQ(frames[0], 32600.0f);
+    EXPECT_FLOAT_EQ(frames[2], 32600.0f);
+    EXPECT_LT(frames[4], 32000.0f); // still held down by the release
+    EXPECT_EQ(frames[1], -100.0f);  // the sides are not linked
+}
