@@ -2,6 +2,7 @@
 
 #include "Common/File.h"
 #include "Common/Realtime.h"
+#include "game/diagnostics/LevelCheck.h"
 #include "game/shell/Globals.h"
 
 #include <system_error>
@@ -20,6 +21,8 @@ void init()
     engine.screen.update({float(appWidth()), float(appHeight())}, appDpiScale(), Screen::safeAreaInsets());
 
     // Headless runs do their work here and quit before the first frame.
+    if (parameters.checklevels)
+        checkLevels(game);
     if (!parameters.soak.empty() || parameters.checklevels)
         requestQuit();
 }
