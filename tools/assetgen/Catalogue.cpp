@@ -1,0 +1,32 @@
+#include "tools/assetgen/Catalogue.h"
+
+#include "tools/assetgen/FixedArt.h"
+
+#include <cstdio>
+
+std::vector<Frame> buildCatalogue(std::vector<std::string> const& names)
+{
+    Catalogue c;
+    addSoldiers(c);
+    addCreatures(c);
+    addVehicles(c);
+    addBuildings(c);
+    addProps(c);
+    addTiles(c);
+    addEffects(c);
+    addScreens(c);
+    std::vector<Frame> frames;
+    bool complete = true;
+    for (std::string const& name : names) {
+        auto it = c.frames.find(name);
+        if (it == c.frames.end()) {
+            std::fprintf(stderr, "assetgen: no art for slice %s\n", name.c_str());
+            complete = false;
+            continue;
+        }
+        frames.push_back(it->second);
+    }
+    if (!complete)
+        frames.clear();
+    return frames;
+}

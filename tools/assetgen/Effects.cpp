@@ -1,0 +1,314 @@
+// Effects: explosions, smoke, sprays, chips and holes, debris of every kind,
+// teleports, checkpoint marks, muzzle flashes, grenades, weather pieces.
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Paint.h"
+
+#include <vector>
+
+namespace {
+
+void starburst(cairo_t* cr, double inner, double outer, int points, Rgb colour, uint32_t seed, double width = 3)
+{
+    Dice dice(seed);
+    cairo_new_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        double a = i * M_PI / points;
+        double r = i % 2 ? inner * dice.range(0.85, 1.05) : outer * dice.range(0.8, 1.0);
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillOutlined(cr, colour, width);
+}
+
+void explosion(cairo_t* cr, std::string const& word, Rgb fill, uint32_t seed, double size)
+{
+    starburst(cr, size * 0.55, size, 14, hex(0xd8401c), seed, 4);
+    starburst(cr, size * 0.42, size * 0.78, 12, fill, seed + 1, 3);
+    starburst(cr, size * 0.3, size * 0.5, 10, hex(0xfff4b0), seed + 2, 2);
+    paintText(cr, word, 0, 0, size * 0.42, hex(0xffe23a));
+}
+
+void puff(cairo_t* cr, double r, Rgb colour, double alpha, uint32_t seed)
+{
+    Dice dice(seed);
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 2 * M_PI / 7 + dice.range(-0.3, 0.3), d = r * 0.4;
+        double cx = d * std::cos(a), cy = d * std::sin(a), rr = r * dice.range(0.45, 0.6);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
+        cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, alpha);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, colour.r, colour.g, colour.b, alpha * 0.7);
+        cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void chunk(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed)
+{
+    Dice dice(seed);
+    cairo_new_path(cr);
+    int corners = 5 + int(dice.unit() * 3);
+    double turn = dice.range(0, M_PI);
+    for (int i = 0; i < corners; ++i) {
+        double a = turn + i * 2 * M_PI / corners, k = dice.range(0.65, 1.0);
+        cairo_line_to(cr, rx * k * std::cos(a), ry * k * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillOutlined(cr, colour, 1.3);
+    ellipsePath(cr, -rx * 0.25, -ry * 0.25, rx * 0.3, ry * 0.25);
+    fillOnly(cr, colour.lighter(0.3), 0.8);
+}
+
+void gib(cairo_t* cr, double rx, double ry, Rgb colour, Rgb blood, uint32_t seed)
+{
+    ellipsePath(cr, rx * 0.1, ry * 0.15, rx * 0.95, ry * 0.9);
+    setColour(cr, blood, 0.7);
+    cairo_fill(cr);
+    chunk(cr, rx * 0.75, ry * 0.7, colour, seed);
+}
+
+struct DebrisKind {
+    char const* stem;
+    std::vector<std::pair<float, float>> hotspots;
+    std::function<void(cairo_t*, double, double, uint32_t)> draw;
+};
+
+} // namespace
+
+void addEffects(Catalogue& c)
+{
+    c.addCentred("fx::explosion_01_boom", 200, 200, [](cairo_t* cr) { explosion(cr, "BOOM", hex(0xf08a1c), 1, 96); });
+    c.addCentred("fx::explosion_02_crash", 200, 200, [](cairo_t* cr) { explosion(cr, "CRASH", hex(0xf0a01c), 2, 96); });
+    c.addCentred("fx::explosion_03_bang", 200, 200, [](cairo_t* cr) { explosion(cr, "BANG", hex(0xf07a1c), 3, 96); });
+    c.addCentred("fx::explosion_04_destroy", 240, 240, [](cairo_t* cr) { explosion(cr, "KA-BLAM", hex(0xe8601c), 4, 116); });
+    c.addCentred("fx::explosion_05_splat", 200, 200, [](cairo_t* cr) {
+        starburst(cr, 56, 92, 16, hex(0x7ab030), 5, 4);
+        starburst(cr, 40, 66, 12, hex(0xb0e050), 6, 3);
+        paintText(cr, "SPLAT", 0, 0, 38, palette::white);
+    });
+    c.addCentred("fx::smoke04", 64, 64, [](cairo_t* cr) { puff(cr, 30, hex(0x5a5550), 0.85, 7); });
+    c.addCentred("fx::smoke04white", 64, 64, [](cairo_t* cr) { puff(cr, 30, palette::white, 0.9, 8); });
+    c.addCentred("fx::water_circle_1", 128, 128, [](cairo_t* cr) {
+        cairo_arc(cr, 0, 0, 58, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, palette::white, 0.9);
+        cairo_stroke(cr);
+        cairo_arc(cr, 0, 0, 44, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, palette::white, 0.5);
+        cairo_stroke(cr);
+    });
+    // Sprays, chips and holes are light so the game can tint them.
+    for (int i = 0; i < 4; ++i)
+        c.add("fx::bullet_spray_" + std::to_string(i + 1), 64, 64, -32, -64, [i](cairo_t* cr) {
+            Dice dice(40 + i);
+            for (int k = 0; k < 14; ++k) {
+                double a = -M_PI / 2 + dice.range(-0.9, 0.9), d = dice.range(8, 56);
+                ellipsePath(cr, d * std::cos(a), d * std::sin(a) + 2, dice.range(1.5, 4), dice.range(1.5, 4));
+                fillOnly(cr, hex(0xf0f0f0), 0.9);
+            }
+        });
+    for (int i = 0; i < 7; ++i)
+        c.add("fx::blood_splatter_big_" + std::to_string(i + 1), 160, 128, -80, -120, [i](cairo_t* cr) {
+            Dice dice(60 + i);
+            cairo_new_path(cr);
+            ellipsePath(cr, 0, -30, 40 + i * 3, 26);
+            for (int k = 0; k < 16; ++k) {
+                double a = -M_PI / 2 + dice.range(-1.4, 1.4), d = dice.range(30, 100);
+                double r = dice.range(3, 10) * (1 - d / 140);
+                ellipsePath(cr, d * std::cos(a) * 0.8, d * std::sin(a) * 0.9 - 10, r, r);
+            }
+            fillOnly(cr, hex(0xf4f0f0), 0.95);
+        });
+    c.add("fx::bullet_debris_1", 12, 12, -6, -12, [](cairo_t* cr) { chunk(cr, 4.5, 3.5, hex(0xe8e8e8), 3); });
+    c.addCentred("fx::bullet_hole_1", 32, 32, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 12, 12);
+        setColour(cr, hex(0x302820), 0.5);
+        cairo_fill(cr);
+        ellipsePath(cr, 0, 0, 6, 6);
+        fillOnly(cr, hex(0x1a1410));
+    });
+
+    // Debris: pieces roughly twice as large as their hotspot reaches.
+    std::vector<DebrisKind> const kinds = {
+        {"alien_gibs", {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::alienGreen, hex(0x8aaf30), s); }},
+        {"brain_gibs", {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::brainPink, hex(0xef9c6a), s); }},
+        {"sheep_gibs", {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, s % 2 ? palette::wool : hex(0xb04040), hex(0x942e16), s); }},
+        {"furball_debris", {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, hex(0xb0763a), s); }},
+        {"building_debris", {{-9, -28}, {-16, -16}, {-12, -16}, {-36, -14}, {-11, -13}, {-11, -21}, {-17, -15}, {-13, -20}, {-13, -22}, {-13, -28}, {-16, -29}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s); }},
+        {"car_debris", {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 2 ? hex(0xc8402c) : hex(0x333333), s); }},
+        {"tank_debris", {{-9, -9}, {-8, -8}, {-9, -7}, {-11, -9}, {-8, -7}, {-7, -5}, {-9, -9}, {-7, -10}, {-9, -8}, {-9, -10}, {-6, -12}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::olive, s); }},
+        {"robot_debris", {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::steel, s); }},
+        {"saucer_debris", {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::steel.darker(0.1), s); }},
+        {"saucer_gold_debris", {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::gold, s); }},
+        {"laser_turret_debris", {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::gunmetal.lighter(0.2), s); }},
+        {"terrain_debris_grass", {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 2 ? palette::grass : palette::dirt, s); }},
+        {"terrain_debris_sand", {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::sand, s); }},
+        {"terrain_debris_snow", {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::snow.darker(0.05), s); }},
+    };
+    uint32_t seed = 500;
+    for (DebrisKind const& k : kinds)
+        for (size_t i = 0; i < k.hotspots.size(); ++i) {
+            float hx = k.hotspots[i].first, hy = k.hotspots[i].second;
+            auto draw = k.draw;
+            uint32_t s = seed++;
+            c.add(legacy(k.stem, int(i)), int(-2 * hx), int(-2 * hy), hx, hy, [draw, hx, hy, s](cairo_t* cr) { draw(cr, -hx * 0.8, -hy * 0.8, s); });
+        }
+
+    for (int i = 0; i < 13; ++i) {
+        float hy = i < 5 ? -52 : i < 10 ? -51 : -49;
+        c.add(legacy("teleport", i), 96, 104, -48, hy, [i](cairo_t* cr) {
+            double glow = 0.3 + 0.7 * std::sin(M_PI * i / 12);
+            ellipsePath(cr, 0, 6, 40, 22);
+            fillOutlined(cr, palette::gunmetal, 2.5);
+            ellipsePath(cr, 0, 4, 32, 16);
+            fillOutlined(cr, hex(0x2a6a8a), 1.5);
+            for (int ring = 0; ring < 3; ++ring) {
+                ellipsePath(cr, 0, 4, 30 - ring * 9, 15 - ring * 4.5);
+                setColour(cr, hex(0x8af0ff), glow * (0.4 + ring * 0.2));
+                cairo_fill(cr);
+            }
+            cairo_rectangle(cr, -22, -46, 44, 50);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, -46, 0, 4);
+            cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.95, 1, 0);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.6, 0.95, 1, 0.6 * glow);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        });
+    }
+    float const smoke[3][2] = {{-20, -19}, {-21, -21}, {-22, -23}};
+    for (int i = 0; i < 3; ++i)
+        c.add(legacy("teleport_smoke", i), int(-2 * smoke[i][0]), int(-2 * smoke[i][1]), smoke[i][0], smoke[i][1],
+              [i](cairo_t* cr) { puff(cr, 16 + i * 1.5, hex(0xe8f8ff), 0.9, uint32_t(80 + i)); });
+    for (int i = 0; i < 14; ++i)
+        c.add(legacy("pathmark", i), 32, 32, -16, -16, [i](cairo_t* cr) {
+            double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * i / 14);
+            cairo_arc(cr, 0, 0, 9 + 5 * pulse, 0, 2 * M_PI);
+            cairo_set_line_width(cr, 3);
+            setColour(cr, hex(0xffd84a), 0.5 + 0.5 * pulse);
+            cairo_stroke(cr);
+            ellipsePath(cr, 0, 0, 4, 4);
+            fillOutlined(cr, hex(0xffd84a), 1.2);
+        });
+    float const flashes[4] = {-16, -16, -15, -16};
+    for (int i = 0; i < 4; ++i)
+        c.add(legacy("muzzle_flash", i), 32, 36, flashes[i], -27, [i](cairo_t* cr) {
+            cairo_translate(cr, 0, -12);
+            cairo_scale(cr, 0.8, 1.3);
+            starburst(cr, 5, 12 + (i % 2) * 3, 7, hex(0xffc83a), uint32_t(90 + i), 1.2);
+            ellipsePath(cr, 0, 0, 4, 4);
+            fillOnly(cr, hex(0xfffbe0));
+        });
+    c.add(legacy("sonic_boom", 0), 162, 162, -81, -81, [](cairo_t* cr) {
+        for (int ring = 0; ring < 3; ++ring) {
+            cairo_arc(cr, 0, 0, 76 - ring * 14, 0, 2 * M_PI);
+            cairo_set_line_width(cr, 5 - ring);
+            setColour(cr, palette::white, 0.6 - ring * 0.15);
+            cairo_stroke(cr);
+        }
+    });
+    float const acid[6][2] = {{-7, -6}, {-8, -6}, {-10, -9}, {-5, -8}, {-8, -7}, {-7, -6}};
+    for (int i = 0; i < 6; ++i) {
+        float hx = acid[i][0], hy = acid[i][1];
+        c.add(legacy("acid_spit", i), int(-2 * hx), int(-2 * hy), hx, hy, [hx, hy, i](cairo_t* cr) {
+            ellipsePath(cr, 0, 0, -hx - 0.8, -hy - 0.8);
+            setColour(cr, hex(0x9ae030), 0.85 - i * 0.08);
+            cairo_fill(cr);
+            ellipsePath(cr, -1, -1, -hx * 0.4, -hy * 0.4);
+            fillOnly(cr, hex(0xd8ff80), 0.8);
+        });
+    }
+    c.addCentred(legacy("acid_spit_projectile", 0), 20, 20, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 7, 7);
+        fillOutlined(cr, hex(0x9ae030), 1.5);
+        ellipsePath(cr, -2, -2, 2.5, 2.5);
+        fillOnly(cr, hex(0xe8ffb0));
+    });
+    c.addCentred(legacy("laser_shot", 0), 16, 16, [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 7.5);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 0.3, 0.2, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.1, 0.1, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 0, 0, 7.5, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
+    for (int i = 0; i < 25; ++i)
+        c.add(legacy("grenade", i), 16, 16, 0, 0, [i](cairo_t* cr) {
+            cairo_translate(cr, 8, 8);
+            cairo_rotate(cr, i * 2 * M_PI / 25);
+            ellipsePath(cr, 0, 1, 4.5, 5.5);
+            fillOutlined(cr, palette::olive, 1.2);
+            cairo_rectangle(cr, -2, -6, 4, 3);
+            fillOutlined(cr, palette::steel, 1.0);
+        });
+    c.add(legacy("raindrop", 0), 8, 40, 0, 0, [](cairo_t* cr) {
+        cairo_move_to(cr, 6, 2);
+        cairo_line_to(cr, 2, 38);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, hex(0xc8e0ff), 0.8);
+        cairo_stroke(cr);
+    });
+    c.addCentred(legacy("snowflake", 0), 24, 24, [](cairo_t* cr) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * M_PI / 3);
+            cairo_move_to(cr, 0, -10);
+            cairo_line_to(cr, 0, 10);
+            cairo_restore(cr);
+        }
+        cairo_set_line_width(cr, 2.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, palette::white);
+        cairo_stroke(cr);
+    });
+    c.add(legacy("rainbow", 0), 192, 128, -96, 0, [](cairo_t* cr) {
+        Rgb const bands[] = {hex(0xe8402a), hex(0xf09a2a), hex(0xf0e02a), hex(0x5ac83a), hex(0x3a8ae0), hex(0x8a4ad0)};
+        for (int i = 0; i < 6; ++i) {
+            cairo_arc(cr, 0, 126, 118 - i * 9, M_PI, 2 * M_PI);
+            cairo_set_line_width(cr, 9);
+            setColour(cr, bands[i], 0.55);
+            cairo_stroke(cr);
+        }
+    });
+    c.addCentred("redo::bullet", 24, 24, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 8, 8);
+        fillOutlined(cr, hex(0xffe070), 2);
+        ellipsePath(cr, -2, -2, 3, 3);
+        fillOnly(cr, palette::white);
+    });
+    c.addCentred("redo::bullet_blob", 24, 24, [](cairo_t* cr) { shadowBlob(cr, 0, 0, 9, 9, 0.6); });
+    c.add("redo::icon_grenade", 20, 26, 0, 0, [](cairo_t* cr) {
+        ellipsePath(cr, 10, 15, 8, 9.5);
+        fillOnly(cr, palette::white);
+        cairo_rectangle(cr, 6, 1, 8, 6);
+        fillOnly(cr, palette::white);
+        cairo_rectangle(cr, 13, 3, 6, 2.5);
+        fillOnly(cr, palette::white);
+    });
+    Frame& white = c.add("ui::white16", 16, 16, 0, 0, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 16, 16);
+        fillOnly(cr, palette::white);
+    });
+    white.trim = false;
+    white.extrude = true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Hotspots and frame sizes that the game's code relies on; the catalogue
+// draws to them and the check mode holds the files to them.
+struct FixedHotspot {
+    std::string name;
+    float x, y;
+};
+
+struct FixedSize {
+    std::string name;
+    int sourceWidth, sourceHeight;
+    int trimX, trimY, width, height; // width 0: trim not fixed
+};
+
+std::vector<FixedHotspot> const& fixedHotspots();
+std::vector<FixedSize> const& fixedSizes();

@@ -1,0 +1,341 @@
+// Screen pictures: the campaign map and its markers, menu pieces, the
+// objectives, credits and results pictures, the picture board, and the comic
+// caption and speech-bubble pieces.
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Paint.h"
+
+namespace {
+
+// Screen pieces are drawn stretched and side by side: keep every pixel of the
+// frame and let edge pixels run on into the padding.
+Frame& piece(Catalogue& c, std::string const& name, int w, int h, std::function<void(cairo_t*)> draw)
+{
+    Frame& f = c.add(name, w, h, 0, 0, std::move(draw));
+    f.trim = false;
+    f.extrude = true;
+    return f;
+}
+
+constexpr Rgb menuBand = hex(0x1e2a1a);
+
+void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered)
+{
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
+    cairo_fill(cr);
+    paintText(cr, text, w / 2.0, h / 2.0, 24, hovered ? hex(0xffe04a) : hex(0xe8e4d0));
+}
+
+void menuEdge(cairo_t* cr, int w, int h, bool hovered)
+{
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
+    cairo_fill(cr);
+    // The label is 38 high stretched to 59; match its band exactly.
+}
+
+void paper(cairo_t* cr, double x, double y, double w, double h)
+{
+    roundedRectPath(cr, x, y, w, h, 6);
+    fillOutlined(cr, hex(0xf0e6c8), 3);
+    for (double ly = y + 40; ly < y + h - 20; ly += 28) {
+        cairo_move_to(cr, x + 30, ly);
+        cairo_line_to(cr, x + w - 30, ly);
+    }
+    cairo_set_line_width(cr, 1);
+    setColour(cr, hex(0xc8b890));
+    cairo_stroke(cr);
+}
+
+void campaignMap(cairo_t* cr)
+{
+    cairo_rectangle(cr, 0, 0, 800, 600);
+    fillOnly(cr, hex(0x3a6a9a));
+    Dice dice(900);
+    // Land masses with a coast line.
+    cairo_new_path(cr);
+    for (int i = 0; i < 40; ++i) {
+        double a = i * 2 * M_PI / 40, r = dice.range(230, 290);
+        cairo_line_to(cr, 400 + r * 1.25 * std::cos(a), 300 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    setColour(cr, hex(0xd8c89a));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+    for (int i = 0; i < 30; ++i) {
+        double x = dice.range(150, 650), y = dice.range(90, 510);
+        ellipsePath(cr, x, y, dice.range(20, 60), dice.range(14, 40));
+        setColour(cr, i % 3 == 0 ? hex(0x7aa04a) : i % 3 == 1 ? hex(0x9ab86a) : hex(0xe8e4dc), 0.7);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = dice.range(180, 620), y = dice.range(110, 490);
+        cairo_move_to(cr, x - 6, y + 5);
+        cairo_line_to(cr, x, y - 7);
+        cairo_line_to(cr, x + 6, y + 5);
+        cairo_close_path(cr);
+        fillOutlined(cr, i % 2 ? hex(0x3f7a32) : hex(0x8a7a6a), 1);
+    }
+    cairo_move_to(cr, 200, 120);
+    cairo_curve_to(cr, 320, 220, 260, 380, 420, 470);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, hex(0x3a6a9a));
+    cairo_stroke(cr);
+    // A parchment frame around the whole map.
+    cairo_rectangle(cr, 6, 6, 788, 588);
+    cairo_set_line_width(cr, 12);
+    setColour(cr, hex(0x6a4a2a));
+    cairo_stroke(cr);
+}
+
+void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle)
+{
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, 21, startAngle, startAngle + M_PI / 2);
+    cairo_close_path(cr);
+    fillOnly(cr, palette::white);
+    cairo_arc(cr, cx, cy, 21, startAngle, startAngle + M_PI / 2);
+    cairo_set_line_width(cr, 2.5);
+    setColour(cr, palette::black);
+    cairo_stroke(cr);
+}
+
+void captionCorner(cairo_t* cr, double cx, double cy, double startAngle)
+{
+    Rgb fill = hex(0xfff4c0);
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
+    cairo_close_path(cr);
+    fillOnly(cr, fill);
+    cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, palette::black);
+    cairo_stroke(cr);
+}
+
+// A side of a nine-patch: fill towards the inside, a black rule at `line`.
+void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bool insideAfter, Rgb fill)
+{
+    if (horizontal) {
+        cairo_rectangle(cr, 0, insideAfter ? line : 0, w, insideAfter ? h - line : line);
+        fillOnly(cr, fill);
+        cairo_rectangle(cr, 0, line - 1.25, w, 2.5);
+    } else {
+        cairo_rectangle(cr, insideAfter ? line : 0, 0, insideAfter ? w - line : line, h);
+        fillOnly(cr, fill);
+        cairo_rectangle(cr, line - 1.25, 0, 2.5, h);
+    }
+    fillOnly(cr, palette::black);
+}
+
+void boardPicture(cairo_t* cr, int i, double w, double h)
+{
+    roundedRectPath(cr, -w / 2, -h / 2, w, h, 2);
+    fillOutlined(cr, palette::white, 2);
+    cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 5, w - 10, h - 16);
+    fillOnly(cr, i % 2 ? hex(0x8ab0c8) : hex(0x9ac07a));
+    cairo_save(cr);
+    cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 5, w - 10, h - 16);
+    cairo_clip(cr);
+    cairo_translate(cr, 0, -4);
+    double s = std::min(w, h) / 60;
+    cairo_scale(cr, s, s);
+    switch (i % 6) {
+    case 0:
+        ellipsePath(cr, 0, 0, 16, 12);
+        fillOutlined(cr, palette::alienGreen, 2);
+        break;
+    case 1:
+        ellipsePath(cr, 0, 0, 22, 9);
+        fillOutlined(cr, palette::steel, 2);
+        ellipsePath(cr, 0, -4, 8, 6);
+        fillOutlined(cr, hex(0x8fd8f0), 1.5);
+        break;
+    case 2:
+        ellipsePath(cr, 0, 0, 18, 14);
+        fillOutlined(cr, palette::brainPink, 2);
+        break;
+    case 3:
+        ellipsePath(cr, 0, 0, 14, 10);
+        fillOutlined(cr, palette::wool, 2);
+        break;
+    case 4:
+        cairo_rectangle(cr, -16, -10, 32, 20);
+        fillOutlined(cr, palette::olive, 2);
+        break;
+    default:
+        cairo_rectangle(cr, -18, -12, 36, 24);
+        fillOutlined(cr, palette::roofRed, 2);
+        break;
+    }
+    cairo_restore(cr);
+    cairo_rectangle(cr, -4, -h / 2 - 3, 8, 6);
+    fillOutlined(cr, palette::red, 1);
+}
+
+} // namespace
+
+void addScreens(Catalogue& c)
+{
+    piece(c, legacy("map", 0), 800, 600, campaignMap);
+    for (int i = 0; i < 3; ++i) {
+        Rgb flag = i == 0 ? palette::red : i == 1 ? hex(0x4ab04a) : palette::gold;
+        piece(c, legacy("map_level", i), 86, 93, [flag](cairo_t* cr) {
+            ellipsePath(cr, 43, 84, 20, 7);
+            setColour(cr, palette::black, 0.35);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 40, 12, 5, 74);
+            fillOutlined(cr, palette::darkWood, 1.5);
+            cairo_move_to(cr, 45, 14);
+            cairo_line_to(cr, 80, 26);
+            cairo_line_to(cr, 45, 40);
+            cairo_close_path(cr);
+            fillOutlined(cr, flag, 2);
+        });
+    }
+    piece(c, legacy("map_level", 3), 71, 70, [](cairo_t* cr) {
+        cairo_arc(cr, 35.5, 35, 28, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, palette::outline);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        setColour(cr, hex(0xffd84a));
+        cairo_stroke(cr);
+    });
+    piece(c, legacy("map_flow", 0), 9, 8, [](cairo_t* cr) {
+        ellipsePath(cr, 4.5, 4, 3.5, 3);
+        fillOutlined(cr, palette::red, 1);
+    });
+    piece(c, legacy("map_stuff", 0), 215, 240, [](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 107, 120);
+        cairo_rotate(cr, 0.06);
+        paper(cr, -95, -108, 190, 216);
+        paintText(cr, "ORDERS", 0, -80, 22, hex(0x8a2a20));
+        cairo_restore(cr);
+    });
+    for (int i = 0; i < 2; ++i)
+        piece(c, legacy("map_close", i), 16, 21, [i](cairo_t* cr) {
+            roundedRectPath(cr, 1, 1, 14, 19, 3);
+            fillOutlined(cr, i ? palette::red : hex(0x8a2a20), 1.5);
+            cairo_move_to(cr, 4.5, 6.5);
+            cairo_line_to(cr, 11.5, 14.5);
+            cairo_move_to(cr, 11.5, 6.5);
+            cairo_line_to(cr, 4.5, 14.5);
+            cairo_set_line_width(cr, 2);
+            setColour(cr, palette::white);
+            cairo_stroke(cr);
+        });
+
+    piece(c, legacy("mainmenu02_title", 0), 512, 91, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 512, 91);
+        setColour(cr, menuBand, 0.82);
+        cairo_fill(cr);
+        paintText(cr, "BRAKMOOR", 256, 46, 54, hex(0xe3b32c));
+    });
+    piece(c, legacy("mainmenu02_padding", 0), 16, 16, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 16, 16);
+        setColour(cr, menuBand, 0.35);
+        cairo_fill(cr);
+    });
+    for (int f = 0; f < 2; ++f) {
+        piece(c, legacy("playmenu_play", f), 162, 38, [f](cairo_t* cr) { menuLabel(cr, 162, 38, "START", f); });
+        piece(c, legacy("mainmenu02_credits", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "CREDITS", f); });
+        piece(c, legacy("mainmenu02_quit", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "QUIT", f); });
+        for (char const* edge : {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
+            piece(c, legacy(edge, f), 4, 59, [f](cairo_t* cr) { menuEdge(cr, 4, 59, f); });
+    }
+    piece(c, legacy("mission_objectives_background", 0), 800, 600, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 800, 600);
+        fillOnly(cr, hex(0x3a4a2a));
+        paper(cr, 60, 40, 680, 520);
+        cairo_rectangle(cr, 340, 24, 120, 36);
+        fillOutlined(cr, palette::steel, 3);
+    });
+    piece(c, legacy("credits", 0), 512, 256, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 512, 256);
+        fillOnly(cr, menuBand);
+        paintText(cr, "BRAKMOOR", 256, 70, 64, hex(0xe3b32c));
+        paintText(cr, "a squad against the invasion", 256, 130, 22, hex(0xe8e4d0), false);
+        cairo_rectangle(cr, 4, 4, 504, 248);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, hex(0xe3b32c));
+        cairo_stroke(cr);
+    });
+    piece(c, legacy("results_end", 0), 168, 33, [](cairo_t* cr) {
+        roundedRectPath(cr, 1, 1, 166, 31, 6);
+        fillOutlined(cr, hex(0x8a2a20), 2);
+        paintText(cr, "THE END", 84, 16.5, 20, palette::white);
+    });
+
+    c.add(legacy("board", 0), 288, 160, -203, -52, [](cairo_t* cr) {
+        cairo_translate(cr, 203 - 144, 52 - 80);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_rectangle(cr, side * 110 - 4, 40, 8, 38);
+            fillOutlined(cr, palette::darkWood, 2);
+        }
+        roundedRectPath(cr, -140, -76, 280, 124, 6);
+        fillOutlined(cr, palette::darkWood, 3);
+        cairo_rectangle(cr, -130, -66, 260, 104);
+        fillOnly(cr, hex(0xc89a5a));
+    });
+    float const pictures[11][2] = {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36}, {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}};
+    for (int i = 0; i < 11; ++i) {
+        float hx = pictures[i][0], hy = pictures[i][1];
+        c.add(legacy("board_pictures", i), int(-2 * hx), int(-2 * hy), hx, hy, [i, hx, hy](cairo_t* cr) { boardPicture(cr, i, -2 * hx - 4, -2 * hy - 6); });
+    }
+
+    // Speech bubble: white with a black rule on its outer side.
+    piece(c, legacy("bubble_inside", 0), 24, 24, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 24, 24);
+        fillOnly(cr, palette::white);
+    });
+    piece(c, legacy("bubble_top", 0), 24, 24, [](cairo_t* cr) { patchSide(cr, 24, 24, true, 4, true, palette::white); });
+    piece(c, legacy("bubble_bottom", 0), 8, 24, [](cairo_t* cr) { patchSide(cr, 8, 24, true, 20, false, palette::white); });
+    piece(c, legacy("bubble_left", 0), 24, 16, [](cairo_t* cr) { patchSide(cr, 24, 16, false, 4, true, palette::white); });
+    piece(c, legacy("bubble_right", 0), 24, 16, [](cairo_t* cr) { patchSide(cr, 24, 16, false, 20, false, palette::white); });
+    piece(c, legacy("bubble_left_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 24, M_PI); });
+    piece(c, legacy("bubble_right_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 0, 24, -M_PI / 2); });
+    piece(c, legacy("bubble_left_bottom", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 0, M_PI / 2); });
+    piece(c, legacy("bubble_right_bottom", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 0, 0, 0); });
+    piece(c, legacy("bubble_out", 0), 51, 52, [](cairo_t* cr) {
+        // The bottom edge with the tail pointing down to the speaker.
+        cairo_rectangle(cr, 0, 0, 51, 20);
+        fillOnly(cr, palette::white);
+        cairo_move_to(cr, 0, 21);
+        cairo_line_to(cr, 10, 21);
+        cairo_line_to(cr, 4, 50);
+        cairo_line_to(cr, 30, 21);
+        cairo_line_to(cr, 51, 21);
+        cairo_line_to(cr, 51, 18);
+        cairo_line_to(cr, 0, 18);
+        cairo_close_path(cr);
+        fillOnly(cr, palette::white);
+        cairo_move_to(cr, 0, 20);
+        cairo_line_to(cr, 10, 20);
+        cairo_line_to(cr, 4, 50);
+        cairo_line_to(cr, 30, 20);
+        cairo_line_to(cr, 51, 20);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColour(cr, palette::black);
+        cairo_stroke(cr);
+    });
+
+    // Caption box: pale yellow with a black rule.
+    Rgb const captionFill = hex(0xfff4c0);
+    piece(c, legacy("caption_inside", 0), 8, 8, [captionFill](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 8, 8);
+        fillOnly(cr, captionFill);
+    });
+    piece(c, legacy("caption_top", 0), 8, 8, [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 1.5, true, captionFill); });
+    piece(c, legacy("caption_bottom", 0), 8, 8, [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 6.5, false, captionFill); });
+    piece(c, legacy("caption_left", 0), 8, 4, [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 1.5, true, captionFill); });
+    piece(c, legacy("caption_right", 0), 8, 4, [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 6.5, false, captionFill); });
+    piece(c, legacy("caption_left_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 8, M_PI); });
+    piece(c, legacy("caption_right_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 0, 8, -M_PI / 2); });
+    piece(c, legacy("caption_left_bottom", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 0, M_PI / 2); });
+    piece(c, legacy("caption_right_bottom", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 0, 0, 0); });
+}

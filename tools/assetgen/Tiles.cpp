@@ -1,0 +1,277 @@
+// Ground tiles of 256 x 256: grass with paths, water with shores, sand, snow
+// and airfield. Every tile's texture repeats with the tile, so neighbours of
+// any kind join without a seam; variety is kept away from the edges.
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Paint.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int tileSize = 256;
+
+// Value noise on a lattice that wraps at the tile size.
+double latticeValue(int x, int y, int period, uint32_t seed)
+{
+    x = ((x % period) + period) % period;
+    y = ((y % period) + period) % period;
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
+}
+
+double tileNoise(double px, double py, int cell, uint32_t seed)
+{
+    int period = tileSize / cell;
+    double x = px / cell, y = py / cell;
+    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    double fx = x - x0, fy = y - y0;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    double a = latticeValue(x0, y0, period, seed), b = latticeValue(x0 + 1, y0, period, seed);
+    double c = latticeValue(x0, y0 + 1, period, seed), d = latticeValue(x0 + 1, y0 + 1, period, seed);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+double fractal(double x, double y, uint32_t seed)
+{
+    return 0.5 * tileNoise(x, y, 64, seed) + 0.3 * tileNoise(x, y, 16, seed + 1) + 0.2 * tileNoise(x, y, 4, seed + 2);
+}
+
+enum class Ground { Grass, Water, Path };
+
+// The ground at a point of a tile of the given shape (u, v in 0 .. 1).
+Ground groundAt(int shape, double u, double v)
+{
+    auto r = [&](double cx, double cy) { return std::hypot(u - cx, v - cy); };
+    switch (shape) {
+    case 1: return Ground::Grass;
+    case 2: return u < 0.25 ? Ground::Grass : Ground::Water;
+    case 3: return 1 - u < 0.25 ? Ground::Grass : Ground::Water;
+    case 4: return v < 0.25 ? Ground::Grass : Ground::Water;
+    case 5: return 1 - v < 0.25 ? Ground::Grass : Ground::Water;
+    case 6: return r(0.41, 0.45) < 0.2 ? Ground::Grass : Ground::Water;
+    case 7: return r(1, 1) < 0.75 ? Ground::Water : Ground::Grass;
+    case 8: return r(0, 1) < 0.75 ? Ground::Water : Ground::Grass;
+    case 9: return r(1, 0) < 0.75 ? Ground::Water : Ground::Grass;
+    case 10: return r(0, 0) < 0.75 ? Ground::Water : Ground::Grass;
+    case 11: return r(0, 0) < 0.25 ? Ground::Grass : Ground::Water;
+    case 12: return r(1, 0) < 0.25 ? Ground::Grass : Ground::Water;
+    case 13: return r(0, 1) < 0.25 ? Ground::Grass : Ground::Water;
+    case 14: return r(1, 1) < 0.25 ? Ground::Grass : Ground::Water;
+    case 15: return u >= 0.18 && u <= 0.82 ? Ground::Path : Ground::Grass;
+    case 16: return v >= 0.18 && v <= 0.82 ? Ground::Path : Ground::Grass;
+    case 17: return r(0, 0) >= 0.18 && r(0, 0) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 18: return r(1, 0) >= 0.18 && r(1, 0) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 19: return r(1, 1) >= 0.18 && r(1, 1) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 20: return r(0, 1) >= 0.18 && r(0, 1) <= 0.82 ? Ground::Path : Ground::Grass;
+    default: return Ground::Water;
+    }
+}
+
+// Writes straight colour into the frame's surface, pixel by pixel.
+void paintPixels(cairo_t* cr, std::function<Rgb(int x, int y)> const& colourAt)
+{
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < tileSize; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < tileSize; ++x) {
+            Rgb c = colourAt(x, y);
+            auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+            row[x] = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+Rgb grassColour(double x, double y)
+{
+    double n = fractal(x, y, 3);
+    double blades = tileNoise(x, y, 2, 9);
+    return palette::grass.mix(hex(0x78b04a), n * 0.8).mix(hex(0x477a2c), blades * 0.25);
+}
+
+Rgb pathColour(double x, double y)
+{
+    double n = fractal(x, y, 5);
+    return palette::dirt.lighter(0.15).mix(hex(0x6e5232), n * 0.6);
+}
+
+Rgb waterColour(double x, double y)
+{
+    double n = fractal(x, y, 7);
+    double waves = tileNoise(x * 1.0, y * 1.0, 8, 8);
+    return palette::water.mix(hex(0x3f8ccc), n * 0.7).mix(hex(0x8cc4e6), waves > 0.82 ? (waves - 0.82) * 3 : 0);
+}
+
+// Coverage of each ground kind per pixel, from 4 x 4 samples.
+struct Coverage {
+    std::vector<float> water, path;
+};
+
+Coverage measure(int shape)
+{
+    Coverage c{std::vector<float>(tileSize * tileSize), std::vector<float>(tileSize * tileSize)};
+    for (int y = 0; y < tileSize; ++y)
+        for (int x = 0; x < tileSize; ++x) {
+            int w = 0, p = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    Ground g = groundAt(shape, (x + (sx + 0.5) / 4) / tileSize, (y + (sy + 0.5) / 4) / tileSize);
+                    w += g == Ground::Water;
+                    p += g == Ground::Path;
+                }
+            c.water[y * tileSize + x] = w / 16.0f;
+            c.path[y * tileSize + x] = p / 16.0f;
+        }
+    return c;
+}
+
+// Box blur with edge clamping: how near each pixel is to water.
+std::vector<float> blur(std::vector<float> const& in, int radius)
+{
+    std::vector<float> tmp(in.size()), out(in.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<float> const& src = pass == 0 ? in : tmp;
+        std::vector<float>& dst = pass == 0 ? tmp : out;
+        for (int y = 0; y < tileSize; ++y)
+            for (int x = 0; x < tileSize; ++x) {
+                float sum = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    int sx = pass == 0 ? std::clamp(x + k, 0, tileSize - 1) : x;
+                    int sy = pass == 1 ? std::clamp(y + k, 0, tileSize - 1) : y;
+                    sum += src[sy * tileSize + sx];
+                }
+                dst[y * tileSize + x] = sum / (2 * radius + 1);
+            }
+    }
+    return out;
+}
+
+void drawShapeTile(cairo_t* cr, int shape, uint32_t seed)
+{
+    Coverage c = measure(shape);
+    std::vector<float> near = blur(c.water, 10);
+    paintPixels(cr, [&](int x, int y) {
+        size_t i = size_t(y) * tileSize + x;
+        double w = c.water[i], p = c.path[i], n = near[i];
+        Rgb land = grassColour(x, y).mix(pathColour(x, y), p);
+        // A sandy shore on the land side, a lighter shallow band on the water side.
+        Rgb shore = palette::sand.mix(hex(0xb8a070), fractal(x, y, 11) * 0.5);
+        land = land.mix(shore, std::clamp((n - 0.05) * 3.0, 0.0, 1.0) * (1 - p));
+        Rgb wet = waterColour(x, y).mix(palette::shallow, std::clamp((1 - n) * 2.2, 0.0, 1.0));
+        return land.mix(wet, w);
+    });
+    // Tufts and flowers on plain grass, away from the edges.
+    if (shape == 1) {
+        Dice dice(seed);
+        for (int i = 0; i < 14; ++i) {
+            double x = dice.range(24, 232), y = dice.range(24, 232);
+            bool flower = dice.unit() < 0.35;
+            if (flower) {
+                ellipsePath(cr, x, y, 2.2, 2.2);
+                fillOnly(cr, dice.unit() < 0.5 ? hex(0xf4e04a) : palette::white);
+            } else {
+                for (int k = -1; k <= 1; ++k) {
+                    cairo_move_to(cr, x, y + 4);
+                    cairo_line_to(cr, x + k * 3, y - 3);
+                }
+                cairo_set_line_width(cr, 1.3);
+                setColour(cr, hex(0x3a6a24));
+                cairo_stroke(cr);
+            }
+        }
+    }
+}
+
+void drawSandTile(cairo_t* cr, int variant)
+{
+    paintPixels(cr, [&](int x, int y) {
+        double n = fractal(x, y, 21);
+        double ripple = 0.5 + 0.5 * std::sin((y + 10 * tileNoise(x, y, 32, 22)) * 2 * M_PI / 16);
+        return palette::sand.mix(hex(0xc4a868), n * 0.6).mix(hex(0xe8d8a8), ripple * 0.15);
+    });
+    Dice dice(100 + variant);
+    int stones = variant % 4 == 0 ? 0 : variant % 5 + 2;
+    for (int i = 0; i < stones; ++i) {
+        double x = dice.range(28, 228), y = dice.range(28, 228), r = dice.range(2.5, 6);
+        ellipsePath(cr, x, y, r * 1.3, r);
+        fillOutlined(cr, hex(0xa89878), 1.2);
+    }
+    if (variant % 3 == 1) {
+        double x = dice.range(60, 196), y = dice.range(60, 196);
+        ellipsePath(cr, x, y, 26, 16);
+        fillOnly(cr, hex(0xc8b07a), 0.5);
+    }
+}
+
+void drawSnowTile(cairo_t* cr, int variant)
+{
+    paintPixels(cr, [&](int x, int y) {
+        double n = fractal(x, y, 31);
+        return palette::snow.mix(hex(0xc6d6e6), n * 0.7);
+    });
+    Dice dice(200 + variant);
+    for (int i = 0; i < variant % 4 + 1; ++i) {
+        double x = dice.range(32, 224), y = dice.range(32, 224);
+        ellipsePath(cr, x, y, dice.range(8, 20), dice.range(5, 10));
+        fillOnly(cr, hex(0xb4c8dc), 0.45);
+    }
+    if (variant % 3 == 2) {
+        double x = dice.range(50, 200), y = dice.range(50, 200);
+        for (int i = 0; i < 3; ++i) {
+            ellipsePath(cr, x + i * 5, y - i * 3, 9 - i, 6 - i);
+            fillOutlined(cr, hex(0x6a7a5a), 1.2);
+        }
+    }
+}
+
+void drawAirfieldTile(cairo_t* cr, int variant)
+{
+    paintPixels(cr, [&](int x, int y) {
+        double n = fractal(x, y, 41);
+        Rgb c = hex(0x8a8d8f).mix(hex(0x6e7174), n * 0.6);
+        // Concrete slabs repeat every 64 pixels.
+        if (x % 64 < 2 || y % 64 < 2)
+            c = c.darker(0.25);
+        return c;
+    });
+    if (variant == 1) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, 120, 20 + i * 80, 16, 50);
+            fillOnly(cr, hex(0xf0f0e8), 0.9);
+        }
+    }
+}
+
+} // namespace
+
+void addTiles(Catalogue& c)
+{
+    constexpr std::array<int, 16> greenShapes = {1, 1, 19, 20, 1, 1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15};
+    constexpr std::array<int, 16> waterShapes = {10, 9, 5, 13, 8, 7, 4, 11, 3, 2, 6, 0, 12, 11, 14, 13};
+    auto name = [](char const* kind, int i) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "tileset::%s%02d", kind, i + 1);
+        return std::string(buffer);
+    };
+    auto tile = [&](std::string const& n, std::function<void(cairo_t*)> draw) {
+        Frame& f = c.add(n, tileSize, tileSize, 0, 0, std::move(draw));
+        f.trim = false;
+        f.extrude = true;
+    };
+    for (int i = 0; i < 16; ++i) {
+        int g = greenShapes[i], w = waterShapes[i];
+        tile(name("green", i), [g, i](cairo_t* cr) { drawShapeTile(cr, g, uint32_t(i + 1)); });
+        tile(name("water", i), [w, i](cairo_t* cr) { drawShapeTile(cr, w, uint32_t(i + 31)); });
+        tile(name("sand", i), [i](cairo_t* cr) { drawSandTile(cr, i); });
+    }
+    for (int i = 0; i < 12; ++i)
+        tile(name("snow", i), [i](cairo_t* cr) { drawSnowTile(cr, i); });
+    for (int i = 0; i < 2; ++i)
+        tile(name("airfield", i), [i](cairo_t* cr) { drawAirfieldTile(cr, i); });
+}

@@ -1,0 +1,97 @@
+// assetgen: draws the game's pictures, bakes its two fonts and writes the
+// texture files with the C++ tables that say where everything lies.
+//
+//   assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR
+//   assetgen check SLICE_LIST DATA_DIR MANIFEST
+//   assetgen sheets DATA_DIR OUT_DIR
+
+#include "tools/assetgen/Atlas.h"
+#include "tools/assetgen/Check.h"
+#include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/DataFile.h"
+#include "tools/assetgen/FontBaker.h"
+#include "tools/assetgen/SliceList.h"
+#include "tools/assetgen/Tables.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<Picture> renderAll(std::vector<Frame> const& frames)
+{
+    std::vector<Picture> pictures(frames.size());
+    std::atomic<size_t> next{0};
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < frames.size();)
+                pictures[i] = renderFrame(frames[i]);
+        });
+    for (std::thread& w : workers)
+        w.join();
+    return pictures;
+}
+
+std::vector<FontRecipe> fontRecipes(std::string const& din, std::string const& comic)
+{
+    FontRecipe dinRecipe{"font_din50", din, 320, 4, 50.000004f, {{'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f}, {' ', -4, 46.000004f, 7.739666f}}};
+    FontRecipe comicRecipe{"font_comic50", comic, 576, 3, 50.0f, {{'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}}};
+    return {dinRecipe, comicRecipe};
+}
+
+int generate(char** argv)
+{
+    std::vector<std::string> names;
+    if (!readSliceList(argv[0], names))
+        return 1;
+    std::vector<Frame> frames = buildCatalogue(names);
+    if (frames.size() != names.size())
+        return 1;
+    std::vector<BakedFont> fonts(2);
+    std::vector<FontRecipe> recipes = fontRecipes(argv[1], argv[2]);
+    std::vector<bool> baked(2);
+    std::thread fontThread([&] {
+        for (size_t i = 0; i < recipes.size(); ++i)
+            baked[i] = bakeFont(recipes[i], fonts[i]);
+    });
+    std::vector<Picture> pictures = renderAll(frames);
+    Atlas atlas;
+    bool packed = buildAtlas(frames, pictures, 2048, 4, atlas);
+    fontThread.join();
+    if (!packed || !baked[0] || !baked[1])
+        return 1;
+    std::string data = argv[3], generated = argv[4];
+    bool written[3];
+    std::vector<std::thread> writers;
+    writers.emplace_back([&] { written[0] = writeLz4File(data + "/textures.lz4", atlasPixels(atlas)); });
+    writers.emplace_back([&] { written[1] = writeLz4File(data + "/font_din.lz4", atlasPixels(fonts[0].atlas)); });
+    writers.emplace_back([&] { written[2] = writeLz4File(data + "/font_comic.lz4", atlasPixels(fonts[1].atlas)); });
+    bool tables = writeTables(generated, atlas, fonts) && writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
+    for (std::thread& w : writers)
+        w.join();
+    return tables && written[0] && written[1] && written[2] ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 7 && std::strcmp(argv[1], "generate") == 0)
+        return generate(argv + 2);
+    if (argc == 5 && std::strcmp(argv[1], "check") == 0)
+        return checkAssets(argv[2], argv[3], argv[4]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "sheets") == 0)
+        return writeContactSheets(argv[2], argv[3]) ? 0 : 1;
+    std::fprintf(stderr,
+                 "usage: assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR\n"
+                 "       assetgen check SLICE_LIST DATA_DIR MANIFEST\n"
+                 "       assetgen sheets DATA_DIR OUT_DIR\n");
+    return 2;
+}
