@@ -28,8 +28,23 @@ Rect opaqueBounds(Picture const& picture)
 
 // Shelf packing over several layers, tallest pictures first; deterministic
 // because ties are broken by catalogue order.
-bool pack(std::vector<Rect> const& sizes, int size, int layers, std::vector<Rect>& places, std::vector<int>& pages)
+bool pack(std::vector<Rect> const& sizes, std::vector<Frame> const& frames, int size, int layers, std::vector<Rect>& places,
+          std::vector<int>& pages)
 {
+    // Pinned slices go first; packed cells step around them on layer 0.
+    std::vector<Rect> reserved;
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (frames[i].pinned)
+            reserved.push_back({frames[i].pinX - slicePadding, frames[i].pinY - slicePadding, sizes[i].w + 2 * slicePadding,
+                                sizes[i].h + 2 * slicePadding});
+    auto blocked = [&](int page, int x, int y, int w, int h) -> Rect const* {
+        if (page != 0)
+            return nullptr;
+        for (Rect const& r : reserved)
+            if (x < r.x + r.w && r.x < x + w && y < r.y + r.h && r.y < y + h)
+                return &r;
+        return nullptr;
+    };
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -44,6 +59,11 @@ bool pack(std::vector<Rect> const& sizes, int size, int layers, std::vector<Rect
         Rect const& s = sizes[i];
         if (s.w == 0 || s.h == 0)
             continue;
+        if (frames[i].pinned) {
+            places[i] = {frames[i].pinX, frames[i].pinY, s.w, s.h};
+            pages[i] = 0;
+            continue;
+        }
         int cellW = s.w + 2 * slicePadding, cellH = s.h + 2 * slicePadding;
         if (cellW > size || cellH > size)
             return false;
@@ -51,6 +71,14 @@ bool pack(std::vector<Rect> const& sizes, int size, int layers, std::vector<Rect
             shelfY += shelfH;
             x = 0;
             shelfH = 0;
+        }
+        while (Rect const* r = blocked(page, x, shelfY, cellW, cellH)) {
+            x = r->x + r->w;
+            if (x + cellW > size) {
+                shelfY += shelfH;
+                x = 0;
+                shelfH = 0;
+            }
         }
         if (shelfY + cellH > size) {
             if (++page >= layers)
@@ -108,24 +136,31 @@ void bleed(Picture& page, PlacedSlice const& s)
                     next.push_back(ny * w + nx);
                 }
         }
-        // Colour the new ring from the pixels known before it, in a fixed order.
+        // Colour the new ring from the pixels known before it, in a fixed order:
+        // next to the picture take its most opaque neighbour's colour, further
+        // out the average of the ring inside.
         std::sort(next.begin(), next.end());
         for (int n : next) {
             int nx = n % w, ny = n / w;
-            int sum[3] = {0, 0, 0}, count = 0;
+            int sum[3] = {0, 0, 0}, count = 0, bestAlpha = 0;
+            uint8_t const* best = nullptr;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     int mx = nx + dx, my = ny + dy;
                     if (mx < 0 || my < 0 || mx >= w || my >= h || known[size_t(my) * w + mx] != 1)
                         continue;
                     uint8_t const* c = page.at(x0 + mx, y0 + my);
+                    if (c[3] > bestAlpha) {
+                        bestAlpha = c[3];
+                        best = c;
+                    }
                     for (int k = 0; k < 3; ++k)
                         sum[k] += c[k];
                     ++count;
                 }
             uint8_t* p = page.at(x0 + nx, y0 + ny);
             for (int k = 0; k < 3; ++k)
-                p[k] = uint8_t(sum[k] / count);
+                p[k] = best ? best[k] : uint8_t(sum[k] / count);
             p[3] = 0;
         }
         for (int n : next)
@@ -150,7 +185,7 @@ bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pi
     }
     std::vector<Rect> places;
     std::vector<int> pages;
-    if (!pack(trims, size, layers, places, pages)) {
+    if (!pack(trims, frames, size, layers, places, pages)) {
         std::fprintf(stderr, "assetgen: the pictures do not fit on %d layers of %d x %d\n", layers, size, size);
         return false;
     }

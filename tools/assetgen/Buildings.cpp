@@ -24,7 +24,7 @@ struct BuildingStyle {
 void drawBuilding(cairo_t* cr, BuildingStyle const& b)
 {
     Footprint const& f = b.ground;
-    double w = f.x1 - f.x0, h = f.y1 - f.y0;
+    double w = f.x1 - f.x0;
     double wallTop = f.y1 - b.wallHeight;
     shadowBlob(cr, (f.x0 + f.x1) / 2 + 10, f.y1 - 4, w * 0.55, 14, 0.35);
     // Front wall with windows and a door.

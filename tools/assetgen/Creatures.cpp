@@ -212,6 +212,9 @@ void addCreatures(Catalogue& c)
             f.trimY = 2;
             f.trimW = 32;
             f.trimH = 64;
+            f.pinned = true;
+            f.pinX = 2012;
+            f.pinY = 1;
         } else if (n == 0) {
             c.add(legacy("alien", n), 36, 44, -17, -22, draw);
         } else {

@@ -1,5 +1,6 @@
 #include "tools/assetgen/FontBaker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,78 @@ constexpr char const* signs = "!@#$%^&*()-=_+[]{};'`~\\:\"|,./<>?";
 // Distance-field steepness: alpha steps this much per pixel of distance, so a
 // glyph image's margin falls off to zero within the padding.
 constexpr float distanceScale(int padding) { return 128.0f / float(padding); }
+
+constexpr int supersample = 4;
+
+// Squared distances along one line to the nearest marked sample (lower envelope
+// of parabolas).
+void distanceLine(std::vector<float>& f, int n)
+{
+    std::vector<float> d(n), z(n + 1);
+    std::vector<int> v(n);
+    int k = 0;
+    v[0] = 0;
+    z[0] = -1e20f;
+    z[1] = 1e20f;
+    for (int q = 1; q < n; ++q) {
+        auto meet = [&](int p) { return ((f[q] + float(q) * q) - (f[p] + float(p) * p)) / (2.0f * q - 2.0f * p); };
+        float s = meet(v[k]);
+        while (s <= z[k]) {
+            --k;
+            s = meet(v[k]);
+        }
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = 1e20f;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < q)
+            ++k;
+        d[q] = float(q - v[k]) * (q - v[k]) + f[v[k]];
+    }
+    f = d;
+}
+
+std::vector<float> squaredDistanceTo(std::vector<uint8_t> const& marked, int w, int h)
+{
+    constexpr float far = 1e12f;
+    std::vector<float> grid(size_t(w) * h);
+    for (size_t i = 0; i < grid.size(); ++i)
+        grid[i] = marked[i] ? 0 : far;
+    std::vector<float> line;
+    for (int x = 0; x < w; ++x) {
+        line.resize(h);
+        for (int y = 0; y < h; ++y)
+            line[y] = grid[size_t(y) * w + x];
+        distanceLine(line, h);
+        for (int y = 0; y < h; ++y)
+            grid[size_t(y) * w + x] = line[y];
+    }
+    for (int y = 0; y < h; ++y) {
+        line.assign(grid.begin() + size_t(y) * w, grid.begin() + size_t(y + 1) * w);
+        distanceLine(line, w);
+        std::copy(line.begin(), line.end(), grid.begin() + size_t(y) * w);
+    }
+    return grid;
+}
+
+// Signed distance in supersampled pixels from each sample to the outline:
+// negative inside the glyph.
+std::vector<float> signedDistance(std::vector<uint8_t> const& coverage, int w, int h)
+{
+    std::vector<uint8_t> inside(coverage.size()), outside(coverage.size());
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        inside[i] = coverage[i] >= 128;
+        outside[i] = !inside[i];
+    }
+    std::vector<float> toInside = squaredDistanceTo(inside, w, h), toOutside = squaredDistanceTo(outside, w, h);
+    std::vector<float> field(coverage.size());
+    for (size_t i = 0; i < field.size(); ++i)
+        field[i] = inside[i] ? -(std::sqrt(toOutside[i]) - 0.5f) : std::sqrt(toInside[i]) - 0.5f;
+    return field;
+}
 
 } // namespace
 
@@ -71,16 +144,40 @@ bool bakeFont(FontRecipe const& recipe, BakedFont& font)
         int width = 0, height = 0, xoff = 0, yoff = 0;
         std::vector<uint8_t> alpha;
     };
+    // The rasteriser flattens every curve kind, so the field is measured on a
+    // supersampled coverage bitmap rather than on the outline itself.
     auto render = [&](int codepoint) {
         Image image;
-        unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, codepoint, recipe.padding, 128, pixelScale, &image.width,
-                                                   &image.height, &image.xoff, &image.yoff);
-        if (sdf) {
-            image.alpha.assign(sdf, sdf + size_t(image.width) * image.height);
-            stbtt_FreeSDF(sdf, nullptr);
-        } else {
-            image.width = image.height = 0;
-        }
+        int x0, y0, x1, y1;
+        stbtt_GetCodepointBitmapBox(&info, codepoint, scale, scale, &x0, &y0, &x1, &y1);
+        if (x1 <= x0 || y1 <= y0)
+            return image;
+        int const pad = recipe.padding;
+        image.xoff = x0 - pad;
+        image.yoff = y0 - pad;
+        image.width = x1 - x0 + 2 * pad;
+        image.height = y1 - y0 + 2 * pad;
+        int const W = image.width * supersample, H = image.height * supersample;
+        std::vector<uint8_t> coverage(size_t(W) * H, 0);
+        int hx0, hy0, hx1, hy1;
+        float const fine = scale * supersample;
+        stbtt_GetCodepointBitmapBox(&info, codepoint, fine, fine, &hx0, &hy0, &hx1, &hy1);
+        int ox = hx0 - image.xoff * supersample, oy = hy0 - image.yoff * supersample;
+        int gw = std::min(hx1 - hx0, W - ox), gh = std::min(hy1 - hy0, H - oy);
+        if (ox >= 0 && oy >= 0 && gw > 0 && gh > 0)
+            stbtt_MakeCodepointBitmap(&info, &coverage[size_t(oy) * W + ox], gw, gh, W, fine, fine, codepoint);
+        std::vector<float> field = signedDistance(coverage, W, H);
+        image.alpha.resize(size_t(image.width) * image.height);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                double sum = 0;
+                for (int sy = 0; sy < supersample; ++sy)
+                    for (int sx = 0; sx < supersample; ++sx)
+                        sum += field[size_t(y * supersample + sy) * W + x * supersample + sx];
+                double d = sum / (supersample * supersample) / supersample; // in texture pixels, negative inside
+                double v = 128.0 - d * pixelScale;
+                image.alpha[size_t(y) * image.width + x] = uint8_t(std::clamp(std::lround(v), 0L, 255L));
+            }
         return image;
     };
     Image keyImage = render(key.character);
