@@ -1,0 +1,155 @@
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
+#include "game/sound/AmbientSound.h"
+#include "game/sound/SoundOutput.h"
+#include "game/sound/SoundScapePlaybackActor.h"
+#include "tests/world/TestActors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+// A world with a wired mixer; nothing is mixed, voices end when a test says so.
+class SoundActorsTest : public testing::Test {
+protected:
+    AudioMixer mixer;
+    Game game;
+
+    void SetUp() override {
+        mixer.wire(&soundBank, false);
+        ConnectSounds(&mixer);
+    }
+    void TearDown() override {
+        game.clear();
+        ConnectSounds(nullptr);
+    }
+
+    template <typename T>
+    T* add(ObjectBuilder const& object, ActorIdMap const& links = {}) {
+        T* actor = static_cast<T*>(game.addActor(std::make_unique<T>(game, object.get())));
+        actor->link(links);
+        return actor;
+    }
+    TestActor* follower(Vector2 at, float energy) {
+        TestActor* a = addTestActor(game);
+        a->giveBody(BodyMaterial(0), at);
+        a->energy = std::make_unique<EnergyNormal>(energy);
+        return a;
+    }
+    void step() { game.updateStep(); }
+};
+
+} // namespace
+
+TEST_F(SoundActorsTest, ALoopingAmbienceStartsAtOnceAndPlaysOn) {
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1)
+                                    .with(Key::Sound, "AtmoGrass02.wav").with(Key::Loop, "1").with(Key::X, "240").with(Key::Y, "0"));
+    step();
+    ASSERT_TRUE(a->handle.playing());
+    EXPECT_EQ(mixer.game.channel(a->handle.id.channel).bufferID, soundBank.lookup(Assets::Sound::AtmoGrass02));
+    EXPECT_EQ(mixer.game.channel(a->handle.id.channel).loop, 1);
+    for (int i = 0; i < 10; ++i)
+        step();
+    EXPECT_TRUE(game.contains(a));
+}
+
+TEST_F(SoundActorsTest, AOneShotLeavesTheWorldAfterItEnds) {
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav"));
+    step();
+    ASSERT_TRUE(a->handle.playing());
+    step();
+    EXPECT_TRUE(game.contains(a));
+    mixer.game.removeSound(a->handle.id); // the sound runs out
+    step();
+    EXPECT_FALSE(game.contains(a));
+}
+
+TEST_F(SoundActorsTest, UnknownOrMiscapitalisedNamesNeverSound) {
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "Cricket.wav").with(Key::Loop, "1"));
+    auto* b = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 2));
+    step();
+    step();
+    EXPECT_TRUE(a->handle.empty());
+    EXPECT_TRUE(b->handle.empty());
+    EXPECT_TRUE(game.contains(a));
+    EXPECT_EQ(mixer.game.freeChannelCount(), 64u);
+}
+
+TEST_F(SoundActorsTest, AFollowedActorDyingAtZeroEndsTheAmbience) {
+    TestActor* owner = follower({100, 0}, 5);
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
+                                {{7, owner}});
+    step();
+    SoundHandle h = a->handle;
+    ASSERT_TRUE(h.playing());
+    owner->energy->setValue(0);
+    step();
+    EXPECT_FALSE(h.playing());
+    EXPECT_FALSE(game.contains(a));
+}
+
+TEST_F(SoundActorsTest, AnAmbienceOutlivesItsOwnerLeavingAtItsLastPlace) {
+    TestActor* owner = follower({360, 0}, 5);
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
+                                {{7, owner}});
+    step();
+    game.removeActor(owner);
+    step();
+    EXPECT_EQ(a->followed, nullptr);
+    EXPECT_EQ(a->position, Vector2(360, 0));
+    EXPECT_TRUE(a->handle.playing());
+}
+
+TEST_F(SoundActorsTest, ALoopWaitsForAFreeVoice) {
+    std::vector<SoundID> busy;
+    for (int i = 0; i < 64; ++i)
+        busy.push_back(mixer.game.playSound(0, {}, {1, 0, 0}));
+    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav").with(Key::Loop, "true"));
+    step();
+    EXPECT_FALSE(a->started);
+    mixer.game.removeSound(busy[0]);
+    mixer.recycleFinishedSounds();
+    step();
+    EXPECT_TRUE(a->handle.playing());
+}
+
+TEST_F(SoundActorsTest, TheSoundscapeRemovesItselfAfterKeepaliveAndTheHumGoesOn) {
+    auto* s = add<SoundScapePlaybackActor>(
+        ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground1.wav 1, keepalive"));
+    step();
+    ASSERT_EQ(s->player.channels.size(), 1u);
+    SoundHandle hum = s->player.channels[0].sound;
+    EXPECT_TRUE(hum.playing());
+    step();
+    EXPECT_TRUE(game.contains(s));
+    step();
+    EXPECT_FALSE(game.contains(s));
+    EXPECT_TRUE(hum.playing());
+}
+
+TEST_F(SoundActorsTest, ASoundscapeEndsWhenItsOwnerFallsBelowZeroNotAtZero) {
+    TestActor* owner = follower({0, 0}, 5);
+    auto* s = add<SoundScapePlaybackActor>(
+        ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground2.wav 1").with(Key::Owner, "7"),
+        {{7, owner}});
+    step();
+    owner->energy->setValue(0);
+    step();
+    EXPECT_TRUE(game.contains(s));
+    owner->energy->setValue(-0.5f);
+    step();
+    EXPECT_FALSE(game.contains(s));
+    EXPECT_EQ(mixer.game.freeChannelCount(), 63u); // its loop plays on
+}
+
+TEST_F(SoundActorsTest, TheWorldBeingClearedEndsEveryLoop) {
+    add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground1.wav 1"));
+    add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 2).with(Key::Sound, "rain2.wav").with(Key::Loop, "1"));
+    step();
+    EXPECT_EQ(mixer.game.freeChannelCount(), 62u);
+    game.clear();
+    EXPECT_EQ(mixer.game.freeChannelCount(), 64u);
+}
