@@ -1,34 +1,44 @@
 #include "game/world/ActorBuilders.h"
 
+#include "game/squad/CheckpointMark.h"
+#include "game/squad/Mark.h"
+#include "game/squad/Pickup.h"
+#include "game/squad/Recruit.h"
+#include "game/squad/RecruitImpostor.h"
+#include "game/weapons/Mine.h"
 #include "game/world/Actor.h"
 
-// Until the squad's actors exist their objects are skipped.
-
-std::unique_ptr<Actor> buildSquadActor(Game&, LevelData::Object const&)
-{
-    return nullptr;
+std::unique_ptr<Actor> buildSquadActor(Game& game, LevelData::Object const& object) {
+    if (auto mark = createMark(game, object))
+        return mark;
+    if (auto pickup = createPickup(game, object))
+        return pickup;
+    switch (object.cls) {
+    case Class::Mine: {
+        auto mine = std::make_unique<Mine>(game, object);
+        mine->place();
+        return mine;
+    }
+    case Class::RecruitImpostor: {
+        auto impostor = std::make_unique<RecruitImpostor>(game, object);
+        impostor->place();
+        return impostor;
+    }
+    default: return nullptr;
+    }
 }
 
-std::unique_ptr<Actor> buildRecruit(Game&, Vector2, int, RecruitIdentity const&, bool)
-{
-    return nullptr;
+std::unique_ptr<Actor> buildRecruit(Game& game, Vector2 position, int castId, RecruitIdentity const& identity,
+                                    bool stillFigure) {
+    auto recruit = std::make_unique<Recruit>(game, position, castId, identity, stillFigure);
+    recruit->place();
+    return recruit;
 }
 
-float pickupCollectedTime(Actor&)
-{
-    return -1;
-}
+float pickupCollectedTime(Actor& pickup) { return static_cast<Pickup&>(pickup).getCollectedTime(); }
 
-Actor* checkpointNext(Actor&)
-{
-    return nullptr;
-}
+Actor* checkpointNext(Actor& mark) { return static_cast<CheckpointMark&>(mark).next; }
 
-bool checkpointReached(Actor&)
-{
-    return false;
-}
+bool checkpointReached(Actor& mark) { return static_cast<CheckpointMark&>(mark).reached; }
 
-void checkpointSetWaiting(Actor&, bool)
-{
-}
+void checkpointSetWaiting(Actor& mark, bool waiting) { static_cast<CheckpointMark&>(mark).waiting = waiting; }

@@ -1,0 +1,40 @@
+#include "game/effects/BloodStain.h"
+
+#include "game/weapons/RandomFraction.h"
+#include "game/world/Game.h"
+
+#include <algorithm>
+
+Variant bloodStainVariant(BloodColor c, bool large) {
+    Variant small;
+    switch (c) {
+    case BloodColor::Red: small = 87; break;
+    case BloodColor::Green: small = 83; break;
+    case BloodColor::Pink: small = 91; break;
+    default: return 0;
+    }
+    return Variant(large ? small + 2 : small);
+}
+
+BloodStain::BloodStain(Game& game, Vector2 position, Variant variant)
+    : game(game), body(this, BodyMaterial::None), variant(variant) {
+    body.setPosition(position);
+    birth = game.timer.time;
+    lifetime = 20 + 5 * randomFraction();
+    fadeTime = 2 + 2 * randomFraction();
+}
+
+float BloodStain::think() {
+    float rest = lifetime - (game.timer.time - birth);
+    if (rest > 0)
+        return rest;
+    game.removeActor(this);
+    return -1;
+}
+
+float BloodStain::alphaAt(float age) const {
+    float rest = lifetime - age;
+    return fadeTime > rest ? std::max(rest / fadeTime, 0.0f) : 1.0f;
+}
+
+float BloodStain::scaleAt(float age) { return std::min(0.075f, age) / 0.075f; }

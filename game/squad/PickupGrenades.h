@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/squad/Pickup.h"
+
+class Game;
+
+// A crate of three grenades for the squad.
+class PickupGrenades : public Pickup {
+public:
+    PickupGrenades(Game& game, LevelData::Object const& object) : Pickup(game, object, 0.9f) {}
+    bool pickup(Controllable& collector) override;
+};

@@ -1,0 +1,44 @@
+#include "game/squad/Tombstone.h"
+
+#include "Common/Random.h"
+#include "game/world/Game.h"
+
+Tombstone::Tombstone(Game& game, Vector2 position) : game(game), body(this, BodyMaterial::Obstacle) {
+    type = Random::xorshift128() & 1;
+    body.setPosition(position);
+    body.addBox(-16, -35, 32, 41);
+    birth = game.timer.time;
+    onMap = addToMap();
+}
+
+bool Tombstone::addToMap() {
+    Box box = body.getBoundingBox();
+    for (Body* b : game.map.getTouchingBox(Vector2(box.x, box.y), box.w, box.h)) {
+        if (!b->owner)
+            continue;
+        switch (b->owner->kind()) {
+        case ActorKind::Recruit:
+        case ActorKind::Vehicle:
+        case ActorKind::Alien:
+        case ActorKind::Brain:
+        case ActorKind::FurBall:
+        case ActorKind::Robot:
+        case ActorKind::Sheep: return false;
+        default: break;
+        }
+    }
+    game.map.addStatic(&body);
+    return true;
+}
+
+float Tombstone::think() {
+    if (onMap)
+        return -1;
+    onMap = addToMap();
+    return onMap ? -1 : 0.5f;
+}
+
+void Tombstone::destroy() {
+    if (onMap)
+        game.map.remove(&body);
+}

@@ -1,0 +1,17 @@
+#include "game/weapons/TargetFilterEnemy.h"
+
+#include "game/weapons/VehicleTargetState.h"
+#include "game/world/Actor.h"
+#include "game/world/Energy.h"
+
+bool TargetFilterEnemy::acceptTarget(Actor& a) const {
+    Energy* energy = a.getEnergy();
+    if (energy && energy->getValue() < 0)
+        return false;
+    switch (a.kind()) {
+    case ActorKind::Recruit:
+    case ActorKind::Sheep: return true;
+    case ActorKind::Vehicle: return isVehicleOccupied(a);
+    default: return false;
+    }
+}

@@ -1,0 +1,121 @@
+#include "Common/Input.h"
+#include "game/squad/PlayerControls.h"
+#include "game/units/PlayerController.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The camera of these tests shows the world one to one.
+Vector2 identity(Vector2 p) { return p; }
+
+struct ControlsWorld : TestWorld {
+    PlayerControls controls;
+    Input input;
+    double now = 10;
+
+    void frame() {
+        controls.updateController(game, game.playerController);
+        controls.update(game, game.playerController, input, identity, now);
+        input.events.clear();
+        step();
+        now += 1.0 / 60;
+    }
+    void press(KeyCode k) { input.keys[uint8_t(k)] = 1; }
+    void release(KeyCode k) {
+        input.keys[uint8_t(k)] = 0;
+        InputEvent e;
+        e.type = InputEventType::KeyUp;
+        e.key = k;
+        input.events.push_back(e);
+    }
+    void click(Vector2 p) {
+        input.mouseButtons |= 1;
+        InputEvent e;
+        e.type = InputEventType::MouseDown;
+        e.button = 1;
+        e.position = p;
+        input.events.push_back(e);
+    }
+    Recruit* player() { return static_cast<Recruit*>(game.playerController.getPlayer()); }
+};
+
+}
+
+TEST(PlayerControls, TakesTheFirstFreeSoldierAndWaitsAfterALoss) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    Recruit& b = w.addRecruit({1500, 500});
+    w.frame();
+    EXPECT_EQ(w.player(), &a);
+    Vector2 target;
+    EXPECT_TRUE(w.controls.getCameraTarget(w.game.playerController, target));
+    a.getEnergy()->setValue(-1);
+    w.frame();
+    EXPECT_EQ(w.player(), nullptr);
+    float lost = w.game.timer.time;
+    while (!w.player() && w.game.timer.time < lost + 5)
+        w.frame();
+    EXPECT_EQ(w.player(), &b);
+    EXPECT_NEAR(w.game.timer.time - lost, 2.6f, 3.0f / 60);
+}
+
+TEST(PlayerControls, KeysWalkTheUnitAndOppositeKeysStandIt) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    w.frame();
+    w.press(KeyCode::D);
+    w.frame();
+    EXPECT_GT(a.getAgent().getGoal().x, 700);
+    w.frame();
+    w.press(KeyCode::A);
+    w.now += 0.2;
+    w.frame();
+    Vector2 goal = a.getAgent().getGoal();
+    EXPECT_NEAR(goal.x, a.getBody()->getPosition().x, 4); // the position at the command
+    w.input.keys[uint8_t(KeyCode::A)] = 0;
+    w.input.keys[uint8_t(KeyCode::D)] = 0;
+    w.frame();
+    EXPECT_EQ(a.getAgent().getGoal(), a.getBody()->getPosition());
+}
+
+TEST(PlayerControls, TheButtonFiresOnlyWhilePlayingAndSpaceThrows) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    w.game.grenades = 2;
+    w.input.mousePosition = {500, 300};
+    w.frame();
+    w.input.mouseButtons = 1;
+    w.frame();
+    EXPECT_TRUE(a.isShooting());
+    EXPECT_EQ(a.getGun().aim, Vector2(500, 300));
+    w.release(KeyCode::Space);
+    w.frame();
+    EXPECT_EQ(w.game.grenades, 1);
+    w.game.state = GameState::Completed;
+    w.frame();
+    EXPECT_FALSE(a.isShooting());
+    w.release(KeyCode::Space);
+    w.frame();
+    EXPECT_EQ(w.game.grenades, 1);
+}
+
+TEST(PlayerControls, AClickThatChangesTheUnitDoesNotFire) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    Recruit& b = w.addRecruit({1500, 500});
+    w.frame();
+    ASSERT_EQ(w.player(), &a);
+    w.click({1500, 500});
+    w.frame();
+    EXPECT_EQ(w.player(), &b);
+    EXPECT_FALSE(b.isShooting());
+    w.frame();
+    EXPECT_FALSE(b.isShooting()); // still held
+    w.input.mouseButtons = 0;
+    w.frame();
+    w.input.mouseButtons = 1;
+    w.frame();
+    EXPECT_TRUE(b.isShooting());
+}

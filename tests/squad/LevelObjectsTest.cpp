@@ -1,0 +1,42 @@
+#include "game/squad/Pickup.h"
+#include "game/squad/RecruitImpostor.h"
+#include "game/weapons/Mine.h"
+#include "tests/squad/LevelFixture.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+// Level objects whose properties are missing or unreadable get the getters'
+// defaults, load and play without crashing.
+TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
+    using K = LevelData::PropertyKey;
+    LevelData level;
+    level.file = "odd.xml";
+    level.width = level.height = 4;
+    level.tileWidth = level.tileHeight = 256;
+    level.size = Vector2(1024, 1024);
+    level.tiles.assign(16, 0);
+    level.objects = {
+        {Class::PlayerStartMark, 1, Vector2{300, 300}, 0, 0, {{K::RecruitCastId, "x"}, {K::StillFigure, "maybe"}}},
+        {Class::PlayerStartMark, 2, Vector2{330, 300}, 0, 0, {}},
+        {Class::PickupGrenades, 3, Vector2{340, 300}, 0, 0, {{K::Trigger, "-12abc"}, {K::Respawn, ""}}},
+        {Class::PickupMoney, 4, Vector2{600, 300}, 0, 0, {{K::Amount, "lots"}}},
+        {Class::PickupPortable, 5, Vector2{600, 600}, 0, 255, {}},
+        {Class::Mine, 6, Vector2{900, 900}, 0, 0, {{K::Energy, "nan"}}},
+        {Class::RecruitImpostor, 7, Vector2{100, 700}, 0, 0,
+         {{K::Speed, "fast"}, {K::PathMark, "7"}, {K::Trigger, "99999999999"}, {K::HideTrigger, "3"}}},
+        {Class::LinkedMark, 8, Vector2{100, 800}, 0, 0, {{K::NextMark, "8"}}},
+        {Class::CheckpointMark, 9, Vector2{700, 700}, 0, 0, {{K::NextMark, ""}, {K::Trigger, "-"}}},
+    };
+    Game game;
+    CampaignRoster roster;
+    LevelActorCounts counts = startLevel(game, level, roster);
+    EXPECT_EQ(counts.skipped, 0u);
+    int soldiers = 0;
+    for (auto const& a : game.actors)
+        soldiers += a->kind() == ActorKind::Recruit;
+    EXPECT_EQ(soldiers, 2);
+    for (int i = 0; i < 600; ++i)
+        game.updateStep();
+    EXPECT_EQ(game.state, GameState::Playing);
+}

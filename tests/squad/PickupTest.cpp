@@ -1,0 +1,106 @@
+#include "game/squad/Pickup.h"
+#include "game/squad/PickupTimeReset.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Pickup& addPickup(TestWorld& w, Class cls, Vector2 p, std::vector<LevelData::Property> properties = {},
+                  Variant variant = 0) {
+    LevelData::Object object{cls, 7, p, 0, variant, std::move(properties)};
+    auto pickup = createPickup(w.game, object);
+    Pickup& ref = static_cast<Pickup&>(*w.game.addActor(std::move(pickup)));
+    ref.link({});
+    return ref;
+}
+
+}
+
+TEST(Pickup, OnlyTheControlledSoldierTakesACrate) {
+    TestWorld w;
+    Recruit& leader = w.addRecruit({100, 100});
+    Recruit& follower = w.addRecruit({500, 500});
+    w.control(leader);
+    Pickup* crate = &addPickup(w, Class::PickupGrenades, {500, 500});
+    EXPECT_TRUE(crate->isActive()); // no trigger: active at once
+    w.step(10);
+    EXPECT_TRUE(w.contains(crate));
+    EXPECT_EQ(w.game.grenades, 0);
+    leader.getBody()->setPosition({505, 505});
+    w.step(2);
+    EXPECT_FALSE(w.contains(crate));
+    EXPECT_EQ(w.game.grenades, 3);
+    (void)follower;
+}
+
+TEST(Pickup, AnySoldierWithFreeHandsTakesAPortableItem) {
+    TestWorld w;
+    Recruit& leader = w.addRecruit({100, 100});
+    Recruit& follower = w.addRecruit({500, 500});
+    Recruit& busy = w.addRecruit({900, 500});
+    w.control(leader);
+    Pickup* battery = &addPickup(w, Class::PickupPortable, {500, 500}, {}, 173);
+    Pickup* second = &addPickup(w, Class::PickupPortable, {900, 500}, {}, 173);
+    ASSERT_TRUE(busy.carry(second)); // hands already full
+    w.step(2);
+    EXPECT_FALSE(w.contains(battery));
+    EXPECT_TRUE(follower.isCarrying(173));
+    EXPECT_FALSE(follower.isCarrying(0));
+    EXPECT_TRUE(w.contains(second));
+}
+
+TEST(Pickup, AWaitingPickupAppearsWithItsTriggerOrWhenTheTriggerIsMissing) {
+    TestWorld w;
+    Pickup& crate = addPickup(w, Class::PickupGrenades, {500, 500}, {{LevelData::PropertyKey::Trigger, "99"}});
+    EXPECT_TRUE(crate.isActive()); // id 99 names no actor
+    Pickup& junk = addPickup(w, Class::PickupGrenades, {700, 500}, {{LevelData::PropertyKey::Trigger, "x1"}});
+    EXPECT_TRUE(junk.isActive());
+}
+
+TEST(Pickup, RankBoostPromotesTheLivingAndSaysWhenAllAreGenerals) {
+    TestWorld w;
+    Recruit& a = w.addRecruit({100, 100}, 2);
+    Recruit& b = w.addRecruit({300, 100}, 6);
+    w.control(a);
+    addPickup(w, Class::PickupRankBoost, {100, 100});
+    w.step(2);
+    EXPECT_EQ(a.getRank(), 3);
+    EXPECT_EQ(b.getRank(), 6);
+    EXPECT_EQ(w.game.hintText, "All skills boosted!");
+    a.getIdentity().rank = 6;
+    addPickup(w, Class::PickupRankBoost, {100, 100});
+    w.step(2);
+    EXPECT_EQ(w.game.hintText, "All skills already at max!");
+}
+
+TEST(Pickup, TimePillsChangeTheClockFor600Steps) {
+    TestWorld w;
+    Recruit& a = w.addRecruit({100, 100});
+    w.control(a);
+    addPickup(w, Class::PickupTimeFast, {100, 100});
+    w.step(2);
+    EXPECT_EQ(w.game.timer.speedFactor, 3.0f);
+    addPickup(w, Class::PickupTimeSlow, {100, 100});
+    w.step(2);
+    EXPECT_FLOAT_EQ(w.game.timer.speedFactor, 0.3f);
+    EXPECT_EQ(w.count(ActorKind::PickupTimeReset), 1); // the fast pill's reset is cancelled
+    w.step(598);
+    EXPECT_FLOAT_EQ(w.game.timer.speedFactor, 0.3f);
+    w.step(4);
+    EXPECT_EQ(w.game.timer.speedFactor, 1.0f);
+}
+
+TEST(Pickup, ACollectedRespawnPickupStaysButNeverComesBack) {
+    TestWorld w;
+    Recruit& a = w.addRecruit({100, 100});
+    w.control(a);
+    Pickup& crate = addPickup(w, Class::PickupGrenades, {100, 100}, {{LevelData::PropertyKey::Respawn, "true"}});
+    w.step(2);
+    EXPECT_EQ(w.game.grenades, 3);
+    w.step(60);
+    EXPECT_TRUE(w.contains(&crate));
+    EXPECT_TRUE(crate.isCollected());
+    EXPECT_FALSE(crate.isActive());
+    EXPECT_EQ(w.game.grenades, 3);
+}

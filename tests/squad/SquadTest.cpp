@@ -1,0 +1,126 @@
+#include "game/units/PlayerController.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Makes follower walk behind leader in leader's squad.
+void follow(Recruit& follower, Recruit& leader) {
+    follower.setLeader(&leader);
+    follower.setTeamColor(leader.getTeamColor());
+    follower.setAiState(Recruit::AiState::Follow);
+}
+
+}
+
+TEST(TeamList, ColoursRunOutAfterSixSquads) {
+    TestWorld w;
+    std::vector<Recruit*> squads;
+    for (int i = 0; i < 7; ++i)
+        squads.push_back(&w.addRecruit({100.0f + 400 * i, 100}));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(squads[size_t(i)]->getTeamColor(), i + 1);
+    EXPECT_EQ(squads[6]->getTeamColor(), 0);
+    Recruit& late = w.addRecruit({100, 3000});
+    EXPECT_EQ(late.getTeamColor(), 0);
+    EXPECT_EQ(late.getGroup().size(), 2u); // colour 0 counts as one group
+    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 3), 3); // only itself uses the wish
+    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 4), 3);
+}
+
+TEST(Squad, SoldiersStartingCloseFormOneColumn) {
+    TestWorld w;
+    std::vector<Recruit*> r;
+    for (int i = 0; i < 4; ++i)
+        r.push_back(&w.addRecruit({500.0f + 30 * i, 500}));
+    w.runFor(2.5f);
+    int heads = 0;
+    for (Recruit* s : r) {
+        heads += s->getLeader() == nullptr;
+        EXPECT_EQ(s->getTeamColor(), r[0]->getTeamColor());
+    }
+    EXPECT_EQ(heads, 1);
+    Recruit* head = w.game.teamList.getLeader(r[0]->getTeamColor());
+    ASSERT_NE(head, nullptr);
+    // Every soldier reaches the head through its leaders, each joined at a tail.
+    for (Recruit* s : r) {
+        Recruit* up = s;
+        for (int steps = 0; up->getLeader() && steps < 4; ++steps)
+            up = up->getLeader();
+        EXPECT_EQ(up, head);
+    }
+    EXPECT_EQ(head->getGroup().size(), 4u);
+}
+
+TEST(Squad, AFollowerWalksToFortyUnitsShortOfAFarLeader) {
+    struct Case {
+        float behind;
+        float goalY;
+    } cases[] = {{100, 540}, {80, 580}};
+    for (Case const& c : cases) {
+        TestWorld w;
+        Recruit& leader = w.addRecruit({500, 500});
+        Recruit& f = w.addRecruit({500, 500 + c.behind});
+        follow(f, leader);
+        f.followLeader();
+        EXPECT_NEAR(f.getAgent().getGoal().y, c.goalY, 1e-3f) << c.behind;
+    }
+}
+
+TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
+    TestWorld w;
+    Recruit& h = w.addRecruit({500, 500});
+    Recruit& a = w.addRecruit({500, 540});
+    Recruit& b = w.addRecruit({500, 580});
+    Recruit& c = w.addRecruit({500, 620});
+    follow(a, h);
+    follow(b, a);
+    follow(c, b);
+    w.control(h);
+    TeamColor old = a.getTeamColor();
+    h.splitSquad();
+    EXPECT_EQ(a.getLeader(), nullptr);
+    EXPECT_EQ(a.getAiState(), Recruit::AiState::Free);
+    EXPECT_NE(a.getTeamColor(), h.getTeamColor());
+    EXPECT_EQ(a.getSplitFrom(), &h);
+    EXPECT_EQ(b.getLeader(), &a);
+    w.step();
+    EXPECT_EQ(b.getTeamColor(), a.getTeamColor());
+    w.step();
+    EXPECT_EQ(c.getTeamColor(), a.getTeamColor());
+    // Close to H it does not rejoin H's squad.
+    w.runFor(2);
+    EXPECT_EQ(a.getLeader(), nullptr);
+    EXPECT_NE(a.getTeamColor(), h.getTeamColor());
+    (void)old;
+}
+
+TEST(Squad, ClicksHandControlToAnotherSquadsHeadButNotToOurOwn) {
+    TestWorld w;
+    Recruit& mine = w.addRecruit({500, 500});
+    Recruit& myFollower = w.addRecruit({500, 540});
+    follow(myFollower, mine);
+    Recruit& otherHead = w.addRecruit({1500, 500});
+    Recruit& otherFollower = w.addRecruit({1500, 540});
+    follow(otherFollower, otherHead);
+    w.control(mine);
+    EXPECT_FALSE(myFollower.onClick());
+    EXPECT_EQ(w.game.playerController.getPlayer(), &mine);
+    EXPECT_TRUE(otherFollower.onClick());
+    EXPECT_EQ(w.game.playerController.getPlayer(), &otherHead);
+    EXPECT_TRUE(otherHead.isControlled());
+    EXPECT_FALSE(mine.isControlled());
+}
+
+TEST(Squad, ControlLeavesTheColumnAndStopsFiring) {
+    TestWorld w;
+    Recruit& h = w.addRecruit({500, 500});
+    Recruit& a = w.addRecruit({500, 540});
+    follow(a, h);
+    a.startShooting();
+    w.control(a);
+    EXPECT_EQ(a.getLeader(), nullptr);
+    EXPECT_NE(a.getTeamColor(), h.getTeamColor());
+    EXPECT_FALSE(a.isShooting());
+}

@@ -1,0 +1,81 @@
+#include "game/weapons/Grenade.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+Grenade& throwAt(TestWorld& w, Vector2 from, Vector2 to) {
+    auto g = std::make_unique<Grenade>(w.game, from, to);
+    g->place();
+    return static_cast<Grenade&>(*w.game.addActor(std::move(g)));
+}
+
+// Steps until the grenade has gone; returns the game time it went at.
+float stepUntilGone(TestWorld& w, Grenade* g, float limit = 5) {
+    float start = w.game.timer.time;
+    while (w.contains(g) && w.game.timer.time - start < limit)
+        w.step();
+    return w.game.timer.time - start;
+}
+
+}
+
+TEST(Grenade, FliesAtMost140UnitsAndLandsOnTime) {
+    struct Case {
+        Vector2 target;
+        float landsAfter;
+        Vector2 landing;
+    } cases[] = {
+        {{400, 100}, 140.0f / 90.0f, {240, 100}}, // thrown 300 away: lands 140 away
+        {{145, 100}, 0.5f, {145, 100}},
+    };
+    for (Case const& c : cases) {
+        TestWorld w;
+        float start = w.game.timer.time;
+        Grenade& g = throwAt(w, {100, 100}, c.target);
+        while (!g.hasLanded())
+            w.step();
+        float landed = w.game.timer.time - start;
+        EXPECT_NEAR(landed, c.landsAfter, 1.5f / 60);
+        // within the last step's travel (1.5 units) of the landing point
+        EXPECT_NEAR(g.getBody()->getPosition().x, c.landing.x, 1.6f);
+        EXPECT_NEAR(g.getBody()->getPosition().y, c.landing.y, 0.01f);
+    }
+}
+
+TEST(Grenade, LyingGrenadeExplodesAtItsFuseWhateverTheFlight) {
+    TestWorld w;
+    Recruit& soldier = w.addRecruit({145, 100}); // soldiers never set it off
+    Grenade* g = &throwAt(w, {100, 100}, {145, 100});
+    float gone = stepUntilGone(w, g);
+    EXPECT_NEAR(gone, Grenade::Fuse, 1.5f / 60);
+    EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    (void)soldier;
+}
+
+TEST(Grenade, AnEnemyOrASheepSetsItOffAtOnce) {
+    for (ActorKind k : {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot, ActorKind::Sheep}) {
+        TestWorld w;
+        addDummy(w, k, {145, 100}, 100.0f);
+        Grenade* g = &throwAt(w, {100, 100}, {145, 100});
+        float gone = stepUntilGone(w, g);
+        EXPECT_NEAR(gone, 0.5f, 2.0f / 60) << int(k);
+        EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    }
+}
+
+TEST(Grenade, SinksInWaterWithoutExploding) {
+    for (BodyMaterial water : {BodyMaterial::DeepWater, BodyMaterial::ShallowWater}) {
+        TestWorld w;
+        w.addWater({120, 80}, {100, 100}, water);
+        Grenade* g = &throwAt(w, {100, 100}, {145, 100});
+        float gone = stepUntilGone(w, g);
+        EXPECT_NEAR(gone, 0.5f, 2.0f / 60);
+        EXPECT_EQ(w.count(ActorKind::Explosion), 0);
+        ASSERT_FALSE(w.game.fx.effects.empty());
+        EXPECT_EQ(w.game.fx.effects.back().kind, FXKind::WaterRing);
+    }
+}

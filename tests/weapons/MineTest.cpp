@@ -1,0 +1,75 @@
+#include "game/weapons/Explosion.h"
+#include "game/weapons/Mine.h"
+#include "game/weapons/MineDetector.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Mine& addMine(TestWorld& w, Vector2 p) {
+    LevelData::Object object{Class::Mine, 1, p, 0, 0, {}};
+    auto m = std::make_unique<Mine>(w.game, object);
+    m->place();
+    return static_cast<Mine&>(*w.game.addActor(std::move(m)));
+}
+
+}
+
+TEST(Mine, ASoldierWithinItsRadiusSetsItOffAndTheBlastFollowsItsFuse) {
+    TestWorld w;
+    Mine* mine = &addMine(w, {500, 500});
+    EXPECT_GE(mine->getTriggerRadius(), 24.0f);
+    EXPECT_LE(mine->getTriggerRadius(), 30.0f);
+    Recruit& far = w.addRecruit({500, 542}); // box edge 32 away
+    w.runFor(1);
+    EXPECT_FALSE(mine->isSetOff());
+    far.getBody()->setPosition({500, 530}); // box edge 20 away
+    w.step();
+    EXPECT_TRUE(mine->isSetOff());
+    float fuse = mine->getFuse();
+    float start = w.game.timer.time;
+    while (w.contains(mine))
+        w.step();
+    EXPECT_NEAR(w.game.timer.time - start, fuse, 1.5f / 60);
+    EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+}
+
+TEST(Mine, MinesGoOffInAChain) {
+    TestWorld w;
+    Mine* first = &addMine(w, {500, 500});
+    Mine* second = &addMine(w, {550, 500});
+    Mine* lonely = &addMine(w, {900, 500});
+    first->getEnergy()->damage(1.5f); // shot: goes off with nobody near
+    w.runFor(0.3f);
+    EXPECT_FALSE(w.contains(first));
+    EXPECT_TRUE(w.contains(second));
+    w.runFor(0.7f);
+    EXPECT_FALSE(w.contains(second));
+    EXPECT_TRUE(w.contains(lonely));
+    EXPECT_FALSE(lonely->isSetOff());
+}
+
+TEST(MineDetector, BeepsOnceForANewMineAndFadesItsMarkerWithDistance) {
+    TestWorld w;
+    Mine& a = addMine(w, {640, 500});
+    Mine& b = addMine(w, {650, 500});
+    MineDetector detector;
+    detector.enabled = true;
+    w.runFor(0.4f); // the first scan waits out one beep interval of game time
+    detector.update(w.game, {500, 500});
+    ASSERT_EQ(detector.current.size(), 2u);
+    EXPECT_EQ(detector.newest, &a); // one beep, for the first in query order
+    float beep = detector.lastBeep;
+    w.step();
+    detector.update(w.game, {500, 500}); // too soon for another scan
+    EXPECT_EQ(detector.lastBeep, beep);
+    EXPECT_FLOAT_EQ(MineDetector::markerAlpha(140), 0.25f);
+    EXPECT_FLOAT_EQ(MineDetector::markerAlpha(100), 0.5f);
+    EXPECT_FLOAT_EQ(MineDetector::markerAlpha(160), 0.0f);
+    EXPECT_FLOAT_EQ(detector.markerOpacity(w.game, &b, {500, 500}), 0.125f); // 150 away
+    EXPECT_GT(detector.markerOpacity(w.game, &a, {500, 500}), 0.25f);
+    detector.actorRemoved(&a);
+    EXPECT_EQ(detector.newest, nullptr);
+    EXPECT_EQ(detector.current.size(), 1u);
+}

@@ -1,0 +1,94 @@
+#include "game/effects/BulletHole.h"
+#include "game/weapons/ProjectileBullet.h"
+#include "game/weapons/ProjectileLaser.h"
+#include "game/weapons/ProjectileLaserBig.h"
+#include "tests/squad/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+template <class P, class... Extra>
+P& shoot(TestWorld& w, Actor* shooter, Vector2 from, Vector2 to, ProjectileProperties props, Extra... extra) {
+    auto p = std::make_unique<P>(w.game, shooter, from, to, props, extra...);
+    p->place();
+    return static_cast<P&>(*w.game.addActor(std::move(p)));
+}
+
+constexpr ProjectileProperties bullet{0.22f, 300, 420, ProjectileProperties::FullRange};
+constexpr ProjectileProperties alienLaser{0.1f, 230, 400, 0};
+
+// Steps until the shot is gone; returns how far it got from its origin.
+float flightOf(TestWorld& w, Projectile* p, Vector2 from) {
+    Vector2 last = p->getPosition();
+    while (w.contains(p)) {
+        last = p->getPosition();
+        w.step();
+    }
+    return std::sqrt((last - from).lengthSquared());
+}
+
+}
+
+TEST(Projectile, ABulletFliesItsWholeRangeAndALaserStopsAtItsAim) {
+    TestWorld w;
+    Vector2 from(100, 100), aim(200, 100);
+    // The flight ends within the last step's travel (7 units) of its length.
+    EXPECT_NEAR(flightOf(w, &shoot<ProjectileBullet>(w, nullptr, from, aim, bullet), from), 300, 7.5f);
+    size_t marks = w.game.fx.effects.size();
+    EXPECT_EQ(marks, 8u); // spray, mark and six chips on dry ground
+    EXPECT_NEAR(flightOf(w, &shoot<ProjectileLaser>(w, nullptr, from, aim, alienLaser), from), 100, 7.5f);
+    EXPECT_EQ(w.all<BulletHole>().size(), 1u);
+}
+
+TEST(Projectile, KinSpareKinButFurBallsAreHitByEveryone) {
+    struct Case {
+        ActorKind shooter, target;
+        bool hit;
+    } cases[] = {
+        {ActorKind::Recruit, ActorKind::Recruit, false}, {ActorKind::Alien, ActorKind::Brain, false},
+        {ActorKind::Brain, ActorKind::Alien, false},     {ActorKind::Robot, ActorKind::Robot, false},
+        {ActorKind::Recruit, ActorKind::Alien, true},    {ActorKind::Alien, ActorKind::Recruit, true},
+        {ActorKind::Robot, ActorKind::FurBall, true},    {ActorKind::Alien, ActorKind::FurBall, true},
+        {ActorKind::None, ActorKind::Recruit, true},
+    };
+    for (Case const& c : cases) {
+        TestWorld w;
+        Dummy& shooter = addDummy(w, c.shooter, {0, 0});
+        Dummy& target = addDummy(w, c.target, {200, 100}, 1.0f);
+        shoot<ProjectileBullet>(w, c.shooter == ActorKind::None ? nullptr : &shooter, {100, 100}, {300, 100}, bullet);
+        w.runFor(1);
+        EXPECT_EQ(target.energy.getValue() < 1.0f, c.hit) << int(c.shooter) << " -> " << int(c.target);
+    }
+}
+
+TEST(Projectile, AHitOnDryGroundSpraysAndSplattersBlood) {
+    TestWorld w;
+    Dummy& alien = addDummy(w, ActorKind::Alien, {200, 100}, 1.0f);
+    shoot<ProjectileBullet>(w, nullptr, {100, 100}, {300, 100}, bullet);
+    w.runFor(0.5f);
+    EXPECT_FLOAT_EQ(alien.energy.getValue(), 0.78f);
+    int sprays = 0, splatters = 0;
+    for (FX const& fx : w.game.fx.effects) {
+        sprays += fx.kind == FXKind::BloodSpray;
+        splatters += fx.kind == FXKind::BloodSplatter;
+    }
+    EXPECT_EQ(sprays, 2);
+    EXPECT_EQ(splatters, 1);
+}
+
+
+TEST(ProjectileLaserBig, BurstsIntoTenLasersOnABuildingWithoutDamage) {
+    TestWorld w;
+    // The lasers' 0.1 is absorbed by the threshold; the ball's 0.65 would not be.
+    Dummy& hut = addDummy(w, ActorKind::None, {200, 100}, 1.0f, 0.1f);
+    hut.body.material = BodyMaterial::Building;
+    auto* ball = &shoot<ProjectileLaserBig>(w, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
+    while (w.contains(ball))
+        w.step();
+    EXPECT_EQ(w.all<ProjectileLaser>().size(), 10u);
+    w.runFor(1);
+    EXPECT_FLOAT_EQ(hut.energy.getValue(), 1.0f);
+}
