@@ -1,3 +1,4 @@
+#include "game/levels/LevelRegistry.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/RecruitImpostor.h"
 #include "game/weapons/Mine.h"
@@ -5,6 +6,9 @@
 #include "tests/squad/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 // Level objects whose properties are missing or unreadable get the getters'
 // defaults, load and play without crashing.
@@ -39,4 +43,27 @@ TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
     for (int i = 0; i < 600; ++i)
         game.updateStep();
     EXPECT_EQ(game.state, GameState::Playing);
+}
+
+// Every shipped level survives its squad shooting and throwing grenades all
+// around: bullets, blasts and mines meet whatever the level holds.
+TEST(LevelObjects, EveryLevelSurvivesASquadFiringAndThrowing) {
+    for (int i = 0; i < getLevelCount(); ++i) {
+        Game game;
+        CampaignRoster roster;
+        startLevel(game, getLevelData(unsigned(i)), roster);
+        game.unlimitedGrenades = 1;
+        for (int step = 0; step < 240; ++step) {
+            for (Recruit* r : std::vector<Recruit*>(game.teamList.recruits)) {
+                Vector2 p = r->getBody()->getPosition();
+                float angle = float(step) * 0.3f;
+                r->aimAt(p + Vector2(std::sin(angle), std::cos(angle)) * 120);
+                r->startShooting();
+                if (step % 40 == 0)
+                    r->throwGrenade();
+            }
+            game.updateStep();
+        }
+        EXPECT_NE(game.timer.time, 0.0f) << getLevelData(unsigned(i)).file;
+    }
 }
