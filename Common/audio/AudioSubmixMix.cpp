@@ -1,3 +1,9 @@
+// The sample loops below are the audio thread's whole cost; let the compiler
+// vectorise them in every build (the results stay bit-identical).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
 #include "Common/audio/AudioSubmix.h"
 
 #include "Common/audio/SoundBank.h"
@@ -8,6 +14,38 @@
 
 // Audio-thread side of the submix: runs inside AudioMixer::refill, never
 // allocates for requests of up to 4096 frames, never locks and never waits.
+
+namespace {
+
+// The source frame that output frame i of a chunk reads: the read position
+// truncated, taken modulo the sound's length. A division per sample would
+// cost more than the mixing itself, and the index leaves the sound at most
+// once per chunk at normal speeds.
+inline uint64_t sourceFrame(double position, double step, uint64_t i, uint64_t frames) {
+    uint64_t j = uint64_t(position + double(i) * step);
+    if (j >= frames) {
+        j -= frames;
+        if (j >= frames)
+            j %= frames;
+    }
+    return j;
+}
+
+// At normal speed output frames read consecutive source frames: copied in
+// runs up to the sound's end, then from its start again.
+inline void readRun(const int16_t* samples, uint64_t channels, uint64_t first, uint64_t count, uint64_t frames, float* out) {
+    while (count > 0) {
+        uint64_t run = std::min(count, frames - first);
+        const int16_t* in = samples + channels * first;
+        for (uint64_t k = 0; k < channels * run; ++k)
+            out[k] = in[k];
+        out += channels * run;
+        count -= run;
+        first = 0;
+    }
+}
+
+} // namespace
 
 void AudioSubmix::mix(uint64_t frameCount) {
     prepare(frameCount);
@@ -116,8 +154,11 @@ void AudioSubmix::mixVoice(Channel& voice, uint64_t serial, uint64_t offset, uin
         float rate = float(sampleRate);
         const int16_t* samples = entry.samples;
         if (entry.channels == 1) {
-            for (uint64_t i = 0; i < c; ++i)
-                scratch[i] = samples[uint64_t(position + double(i) * step) % frames];
+            if (step == 1.0)
+                readRun(samples, 1, uint64_t(position) % frames, c, frames, scratch.data());
+            else
+                for (uint64_t i = 0; i < c; ++i)
+                    scratch[i] = samples[sourceFrame(position, step, i, frames)];
             voice.lowpassFilter.process1(scratch.data(), c, rate);
             voice.highpassFilter.process1(scratch.data(), c, rate);
             for (uint64_t i = 0; i < c; ++i) {
@@ -125,10 +166,14 @@ void AudioSubmix::mixVoice(Channel& voice, uint64_t serial, uint64_t offset, uin
                 out[2 * i + 1] += scratch[i] * rightFactor * v;
             }
         } else {
-            for (uint64_t i = 0; i < c; ++i) {
-                uint64_t j = uint64_t(position + double(i) * step) % frames;
-                scratch[2 * i] = samples[2 * j];
-                scratch[2 * i + 1] = samples[2 * j + 1];
+            if (step == 1.0) {
+                readRun(samples, 2, uint64_t(position) % frames, c, frames, scratch.data());
+            } else {
+                for (uint64_t i = 0; i < c; ++i) {
+                    uint64_t j = sourceFrame(position, step, i, frames);
+                    scratch[2 * i] = samples[2 * j];
+                    scratch[2 * i + 1] = samples[2 * j + 1];
+                }
             }
             voice.lowpassFilter.process2(scratch.data(), c, rate);
             voice.highpassFilter.process2(scratch.data(), c, rate);
