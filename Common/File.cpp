@@ -53,7 +53,10 @@ File::Loaded File::load(size_t expectedSize) const
 void File::fatal(std::filesystem::path const& path, std::string_view reason)
 {
     std::string const message = fmt::format("{} {}.\n\n{}. Try reinstalling.", path.filename().string(), reason, fatalTitle);
-    std::string const line = fmt::format("{} ({})\n", message, path.string());
+    // Files are opened by bare name from the resource folder; say where that was.
+    std::error_code ec;
+    std::filesystem::path const full = std::filesystem::absolute(path, ec);
+    std::string const line = fmt::format("{} ({})\n", message, (ec ? path : full).string());
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     Error::showFatal(fatalTitle, message);

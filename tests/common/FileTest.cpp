@@ -66,8 +66,13 @@ TEST_F(FileDeathTest, DataFileProblemsEndWithStatusOneAndTheMessage)
     std::filesystem::path const empty = write("audio_mono.ogg", 0);
     EXPECT_EXIT(File(short16).load(32), ::testing::ExitedWithCode(1),
         fatalPattern("font_din\\.lz4", "is 16 bytes where 32 were expected, so it is truncated or corrupt"));
-    EXPECT_EXIT(File(folder / "textures.lz4").load(4), ::testing::ExitedWithCode(1),
-        fatalPattern("textures\\.lz4", "cannot be opened"));
+    // Opened by bare name, as from the resource folder: the line still gives the full path.
+    EXPECT_EXIT(
+        {
+            std::filesystem::current_path(folder);
+            File("textures.lz4").load(4);
+        },
+        ::testing::ExitedWithCode(1), fatalPattern("textures\\.lz4", "cannot be opened"));
     EXPECT_EXIT(File(empty).load(0), ::testing::ExitedWithCode(1),
         fatalPattern("audio_mono\\.ogg", "cannot be mapped into memory"));
 }
