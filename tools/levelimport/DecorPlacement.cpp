@@ -256,10 +256,31 @@ bool DecorPlacement::suitsGround(Point p, const DecorGroup& group) const
     return tile != OpenWaterTile;
 }
 
-bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, Point& out) const
+bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int remaining, Point& out) const
 {
     const float* a = group.area;
     const float spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
+    const auto bitCount = [](unsigned bits) { return __builtin_popcount(bits); };
+
+    // A corner reaches two sides at once. With two pieces left for four
+    // sides, take a corner only if its opposite corner is free as well.
+    const Point corners[4] = {{a[0], a[1]}, {a[2], a[1]}, {a[0], a[3]}, {a[2], a[3]}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int c = 0; c < 4; ++c) {
+            const Point p = corners[c];
+            if (bitCount(reached(p.x, p.y, a) & unmet) < 2 || !isClear(p, group) || !isSpaced(p, spacing)) {
+                continue;
+            }
+            const Point opposite = corners[3 - c];
+            const bool pairNeeded = remaining == 2 && bitCount(unmet) == 4;
+            if (pass == 0 && pairNeeded && !isClear(opposite, group)) {
+                continue;
+            }
+            out = p;
+            return true;
+        }
+    }
+
     for (unsigned extreme : {MinX, MaxX, MinY, MaxY}) {
         if (!(unmet & extreme)) {
             continue;
@@ -268,28 +289,19 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, Point
         const float fixed = extreme == MinX ? a[0] : extreme == MaxX ? a[2] : extreme == MinY ? a[1] : a[3];
         const float from = alongY ? a[1] : a[0];
         const float to = alongY ? a[3] : a[2];
-        // The far end first when only it is still wanted, so one piece can
-        // reach two sides of the box at once.
-        const unsigned farBit = alongY ? MaxY : MaxX;
-        const unsigned nearBit = alongY ? MinY : MinX;
-        const bool farFirst = (unmet & farBit) && !(unmet & nearBit);
-        for (int i = 0; i <= EdgeSamples; ++i) {
-            float t = 0.0f;
-            if (i == 0) {
-                t = farFirst ? 1.0f : 0.0f;
-            } else if (i == 1) {
-                t = farFirst ? 0.0f : 1.0f;
-            } else {
-                t = halton(i - 1, 2);
-            }
-            const float along = snap(from + (to - from) * t, from, to);
-            const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
-            if (isClear(p, group) && isSpaced(p, spacing)) {
-                out = p;
-                return true;
+        // Crowding other pieces is better than leaving the area short.
+        for (float wanted : {spacing, 0.0f}) {
+            for (int i = 0; i <= EdgeSamples; ++i) {
+                const float t = i == 0 ? 0.0f : i == 1 ? 1.0f : halton(i - 1, 2);
+                const float along = snap(from + (to - from) * t, from, to);
+                const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
+                if (isClear(p, group) && isSpaced(p, wanted)) {
+                    out = p;
+                    return true;
+                }
             }
         }
-        // No free place on this side: the box stays a little smaller there.
+        // No free place on this side: the area stays a little short there.
         unmet &= ~extreme;
     }
     return false;
@@ -359,7 +371,7 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
-            if (!placeOnEdge(group, unmet, p) && !placeInside(group, piece, p)) {
+            if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) && !placeInside(group, piece, p)) {
                 error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
                         " " + group.variantName + ", " + group.description + ") finds no free place for piece " +
                         std::to_string(positions.size() + 1);

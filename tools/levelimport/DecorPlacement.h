@@ -46,6 +46,6 @@ private:
     bool insideTriggerBox(Point p) const;
     bool isSpaced(Point p, float spacing) const;
     bool suitsGround(Point p, const DecorGroup& group) const;
-    bool placeOnEdge(const DecorGroup& group, unsigned& unmet, Point& out) const;
+    bool placeOnEdge(const DecorGroup& group, unsigned& unmet, int remaining, Point& out) const;
     bool placeInside(const DecorGroup& group, int piece, Point& out) const;
 };
