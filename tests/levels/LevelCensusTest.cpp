@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,7 @@ std::map<std::string, int> classCensus(const LevelData& level)
 
 TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes)
 {
-    ASSERT_EQ(expectedLevels.size(), 58u);
+    ASSERT_EQ(std::size(expectedLevels), 58u);
     for (const ExpectedLevel& expected : expectedLevels) {
         SCOPED_TRACE(expected.file);
         const LevelData& level = getLevelData(static_cast<unsigned>(expected.index));
@@ -32,11 +34,11 @@ TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes)
         EXPECT_EQ(level.tileWidth, expected.tileWidth);
         EXPECT_EQ(level.tileHeight, expected.tileHeight);
         EXPECT_EQ(level.size, (Vector2{expected.sizeX, expected.sizeY}));
-        EXPECT_EQ(level.tiles, expected.tiles);
+        EXPECT_EQ(level.tiles, std::vector<std::uint16_t>(expected.tiles, expected.tiles + expected.width * expected.height));
         EXPECT_EQ(static_cast<int>(level.objects.size()), expected.objects);
         std::map<std::string, int> wanted;
-        for (const auto& [name, count] : expected.classes) {
-            wanted[name] = count;
+        for (int i = 0; i < expected.classCount; ++i) {
+            wanted[expected.classes[i].cls] = expected.classes[i].count;
         }
         EXPECT_EQ(classCensus(level), wanted);
     }
@@ -77,76 +79,77 @@ TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators)
     }
 }
 
-// Keys each class carries throughout the first set, and how many objects
-// of the class the set holds.
+// Keys each class carries throughout the first set, in stored order, and
+// how many objects of the class the set holds; a few objects of one class
+// have a second shape.
 struct ClassKeys {
     Class cls;
     int objects;
-    std::vector<unsigned> keys;
-    std::vector<unsigned> otherKeys;
+    const char* keys;
+    const char* otherKeys;
     int otherObjects;
 };
 
-std::vector<unsigned> keyRange(std::vector<unsigned> keys, unsigned first, unsigned last, std::vector<unsigned> tail)
+std::string keyList(const LevelData::Object& object)
 {
-    for (unsigned k = first; k <= last; ++k) {
-        keys.push_back(k);
+    std::string text;
+    for (const LevelData::Property& p : object.properties) {
+        text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned>(p.key));
     }
-    keys.insert(keys.end(), tail.begin(), tail.end());
-    return keys;
+    return text;
 }
 
 TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
 {
-    const std::vector<ClassKeys> table = {
-        {Class::Alien, 117, {11, 33, 88, 89}, {}, 0},
-        {Class::AmbientSound, 41, {11, 39, 52, 54, 79, 88, 89}, {}, 0},
-        {Class::Barrel, 56, {11, 84, 88, 89}, {}, 0},
-        {Class::Barrier, 487, {11, 84, 88, 89}, {}, 0},
-        {Class::Brain, 205, {11, 33, 88, 89}, {}, 0},
-        {Class::Building, 20, {5, 11, 84, 88, 89}, {}, 0},
-        {Class::Car, 3, {11, 55, 84, 88, 89}, {}, 0},
-        {Class::Cloud, 14, {11, 62, 84, 88, 89, 90}, {}, 0},
-        {Class::CutscenePlaybackActor, 15, {3, 11, 52, 88, 89}, {}, 0},
-        {Class::Decal, 233, {11, 84, 88, 89}, {}, 0},
-        {Class::EnemyGenerator, 21, keyRange({11, 34, 39, 40}, 64, 73, {88, 89}), {}, 0},
-        {Class::FloatingObject, 131, {11, 76, 84, 88, 89}, {}, 0},
-        {Class::FurBall, 3, {11, 33, 88, 89}, {}, 0},
-        {Class::LinkedMark, 636, {11, 32, 88, 89}, {}, 0},
-        {Class::Mark, 19, {11, 88, 89}, {}, 0},
-        {Class::PickupGrenades, 36, {11, 52, 88, 89}, {}, 0},
-        {Class::PickupMoney, 16, {1, 11, 52, 88, 89}, {}, 0},
-        {Class::PickupPortable, 1, {11, 52, 84, 88, 89}, {}, 0},
-        {Class::PickupRankBoost, 9, {11, 52, 88, 89}, {}, 0},
-        {Class::PlayerStartMark, 76, {11, 75, 82, 88, 89}, {}, 0},
-        {Class::Raft, 14, {11, 88, 89}, {}, 0},
-        {Class::River, 6, {11, 31, 37, 38, 87, 88, 89}, {}, 0},
-        {Class::RiverArea, 8, {7, 11, 87, 88, 89}, {}, 0},
-        {Class::RiverMark, 136, {11, 32, 88, 89}, {}, 0},
-        {Class::Robot, 36, {11, 33, 88, 89}, {}, 0},
-        {Class::Saucer, 21, {5, 6, 11, 30, 88, 89}, {}, 0},
-        {Class::Sheep, 23, {11, 33, 35, 59, 74, 88, 89}, {}, 0},
-        {Class::SoundScapePlaybackActor, 1, {11, 39, 52, 63, 88, 89}, {}, 0},
-        {Class::Tank, 3, {11, 55, 84, 88, 89}, {}, 0},
-        {Class::Teleport, 6, {11, 41, 88, 89}, {}, 0},
-        {Class::Thunderstorm, 2, {9, 11, 52, 88, 89}, {}, 0},
-        {Class::TriggerDelay, 37, {4, 10, 11, 52, 60, 88, 89}, {4, 11, 52, 88, 89}, 2},
-        {Class::TriggerDestroyEnemyGenerators, 16, {11, 88, 89}, {}, 0},
-        {Class::TriggerEnergy, 2, {10, 11, 12, 60, 88, 89}, {}, 0},
-        {Class::TriggerEnter, 8, {7, 10, 11, 60, 87, 88, 89}, {}, 0},
-        {Class::TriggerKillAllEnemy, 26, {11, 88, 89}, {}, 0},
-        {Class::TriggerLogicalAnd, 18, keyRange({11}, 15, 24, {88, 89}), {}, 0},
-        {Class::TriggerLogicalNot, 10, {11, 52, 88, 89}, {}, 0},
-        {Class::TriggerLogicalOr, 2, keyRange({11}, 15, 24, {88, 89}), {}, 0},
-        {Class::TriggerLose, 26, {11, 52, 88, 89}, {}, 0},
-        {Class::TriggerMoney, 2, {1, 10, 11, 60, 88, 89}, {}, 0},
-        {Class::TriggerPickup, 2, {10, 11, 36, 88, 89}, {}, 0},
-        {Class::TriggerStayAlive, 26, {11, 88, 89}, {}, 0},
-        {Class::TriggerSwitch, 2, {11, 52, 83, 88, 89}, {}, 0},
-        {Class::TriggerWin, 26, {11, 52, 88, 89}, {}, 0},
-        {Class::WeatherEffectRain, 2, {11, 88, 89}, {}, 0},
-        {Class::WeatherEffectSnow, 1, {11, 88, 89}, {}, 0},
-        {Class::Wind, 10, {11, 85, 86, 88, 89}, {}, 0},
+    constexpr ClassKeys table[] = {
+        {Class::Alien, 117, "11 33 88 89", "", 0},
+        {Class::AmbientSound, 41, "11 39 52 54 79 88 89", "", 0},
+        {Class::Barrel, 56, "11 84 88 89", "", 0},
+        {Class::Barrier, 487, "11 84 88 89", "", 0},
+        {Class::Brain, 205, "11 33 88 89", "", 0},
+        {Class::Building, 20, "5 11 84 88 89", "", 0},
+        {Class::Car, 3, "11 55 84 88 89", "", 0},
+        {Class::Cloud, 14, "11 62 84 88 89 90", "", 0},
+        {Class::CutscenePlaybackActor, 15, "3 11 52 88 89", "", 0},
+        {Class::Decal, 233, "11 84 88 89", "", 0},
+        {Class::EnemyGenerator, 21, "11 34 39 40 64 65 66 67 68 69 70 71 72 73 88 89", "", 0},
+        {Class::FloatingObject, 131, "11 76 84 88 89", "", 0},
+        {Class::FurBall, 3, "11 33 88 89", "", 0},
+        {Class::LinkedMark, 636, "11 32 88 89", "", 0},
+        {Class::Mark, 19, "11 88 89", "", 0},
+        {Class::PickupGrenades, 36, "11 52 88 89", "", 0},
+        {Class::PickupMoney, 16, "1 11 52 88 89", "", 0},
+        {Class::PickupPortable, 1, "11 52 84 88 89", "", 0},
+        {Class::PickupRankBoost, 9, "11 52 88 89", "", 0},
+        {Class::PlayerStartMark, 76, "11 75 82 88 89", "", 0},
+        {Class::Raft, 14, "11 88 89", "", 0},
+        {Class::River, 6, "11 31 37 38 87 88 89", "", 0},
+        {Class::RiverArea, 8, "7 11 87 88 89", "", 0},
+        {Class::RiverMark, 136, "11 32 88 89", "", 0},
+        {Class::Robot, 36, "11 33 88 89", "", 0},
+        {Class::Saucer, 21, "5 6 11 30 88 89", "", 0},
+        {Class::Sheep, 23, "11 33 35 59 74 88 89", "", 0},
+        {Class::SoundScapePlaybackActor, 1, "11 39 52 63 88 89", "", 0},
+        {Class::Tank, 3, "11 55 84 88 89", "", 0},
+        {Class::Teleport, 6, "11 41 88 89", "", 0},
+        {Class::Thunderstorm, 2, "9 11 52 88 89", "", 0},
+        {Class::TriggerDelay, 37, "4 10 11 52 60 88 89", "4 11 52 88 89", 2},
+        {Class::TriggerDestroyEnemyGenerators, 16, "11 88 89", "", 0},
+        {Class::TriggerEnergy, 2, "10 11 12 60 88 89", "", 0},
+        {Class::TriggerEnter, 8, "7 10 11 60 87 88 89", "", 0},
+        {Class::TriggerKillAllEnemy, 26, "11 88 89", "", 0},
+        {Class::TriggerLogicalAnd, 18, "11 15 16 17 18 19 20 21 22 23 24 88 89", "", 0},
+        {Class::TriggerLogicalNot, 10, "11 52 88 89", "", 0},
+        {Class::TriggerLogicalOr, 2, "11 15 16 17 18 19 20 21 22 23 24 88 89", "", 0},
+        {Class::TriggerLose, 26, "11 52 88 89", "", 0},
+        {Class::TriggerMoney, 2, "1 10 11 60 88 89", "", 0},
+        {Class::TriggerPickup, 2, "10 11 36 88 89", "", 0},
+        {Class::TriggerStayAlive, 26, "11 88 89", "", 0},
+        {Class::TriggerSwitch, 2, "11 52 83 88 89", "", 0},
+        {Class::TriggerWin, 26, "11 52 88 89", "", 0},
+        {Class::WeatherEffectRain, 2, "11 88 89", "", 0},
+        {Class::WeatherEffectSnow, 1, "11 88 89", "", 0},
+        {Class::Wind, 10, "11 85 86 88 89", "", 0},
     };
     std::map<Class, const ClassKeys*> byClass;
     for (const ClassKeys& row : table) {
@@ -161,11 +164,8 @@ TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
             propertyTotal += object.properties.size();
             const auto row = byClass.find(object.cls);
             ASSERT_NE(row, byClass.end()) << level.file << ": " << ClassName(object.cls) << " " << object.id;
-            std::vector<unsigned> keys;
-            for (const LevelData::Property& p : object.properties) {
-                keys.push_back(static_cast<unsigned>(p.key));
-            }
             ++objects[object.cls];
+            const std::string keys = keyList(object);
             if (keys == row->second->otherKeys) {
                 ++otherShape[object.cls];
                 EXPECT_EQ(level.file, "snow-little-creatures.xml");
