@@ -2,8 +2,11 @@
 
 #include "tools/assetgen/DataFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -58,4 +61,60 @@ bool writeContactSheets(std::string const& dataDir, std::string const& outDir)
                 && ok;
     }
     return ok;
+}
+
+bool writeSliceSheet(std::string const& dataDir, std::string const& manifest, std::string const& filter, int scale,
+                     std::string const& outPath)
+{
+    constexpr int size = 2048, layers = 4;
+    std::vector<uint8_t> pixels;
+    long long decoded = 0;
+    if (!readLz4File(dataDir + "/textures.lz4", size_t(size) * size * 4 * layers, pixels, decoded))
+        return false;
+    struct Entry {
+        int x, y, w, h, page;
+    };
+    std::vector<Entry> entries;
+    std::ifstream in(manifest);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && line.rfind("atlas ", 0) != 0) {
+        std::istringstream words(line);
+        std::string name;
+        int sw, sh, tx, ty;
+        Entry e;
+        words >> name >> sw >> sh >> tx >> ty >> e.x >> e.y >> e.w >> e.h >> e.page;
+        if (name.find(filter) != std::string::npos && e.w > 0)
+            entries.push_back(e);
+    }
+    int const width = 1800, gap = 6;
+    int x = gap, y = gap, rowH = 0;
+    std::vector<std::pair<int, int>> spots;
+    for (Entry const& e : entries) {
+        if (x + e.w * scale + gap > width) {
+            x = gap;
+            y += rowH + gap;
+            rowH = 0;
+        }
+        spots.push_back({x, y});
+        x += e.w * scale + gap;
+        rowH = std::max(rowH, e.h * scale);
+    }
+    int height = std::max(1, y + rowH + gap);
+    std::vector<uint8_t> rgba(size_t(width) * height * 4, 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry const& e = entries[i];
+        for (int py = 0; py < e.h * scale; ++py)
+            for (int px = 0; px < e.w * scale; ++px) {
+                uint8_t const* src = &pixels[((size_t(e.page) * size + e.y + py / scale) * size + e.x + px / scale) * 4];
+                std::copy_n(src, 4, &rgba[(size_t(spots[i].second + py) * width + spots[i].first + px) * 4]);
+            }
+    }
+    std::vector<uint8_t> rgb(size_t(width) * height * 3);
+    for (size_t i = 0; i < size_t(width) * height; ++i) {
+        int checker = (((i % width) / 8 + (i / width) / 8) % 2) ? 150 : 110;
+        for (int k = 0; k < 3; ++k)
+            rgb[i * 3 + k] = uint8_t((rgba[i * 4 + k] * rgba[i * 4 + 3] + checker * (255 - rgba[i * 4 + 3])) / 255);
+    }
+    return stbi_write_png(outPath.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }

@@ -81,31 +81,45 @@ void drawRobot(cairo_t* cr, double stride)
     fillOutlined(cr, palette::gunmetal, 1.0);
 }
 
-// A sheep facing up: a woolly body, a dark head and legs that step.
+// A sheep facing up: a woolly body with a scalloped edge, a dark head and
+// legs that step out from under the wool.
 void drawSheep(cairo_t* cr, double stride)
 {
     for (int leg = 0; leg < 4; ++leg) {
         int side = leg % 2 ? 1 : -1;
         double y = leg < 2 ? -6 : 8;
-        double swing = (leg == 0 || leg == 3 ? 1 : -1) * stride * 3;
-        ellipsePath(cr, side * 7.0, y + swing, 2.5, 3.5);
-        fillOutlined(cr, palette::outline, 1.0);
+        double swing = (leg == 0 || leg == 3 ? 1 : -1) * stride * 4;
+        ellipsePath(cr, side * 9.5, y + swing, 2.6, 3.6);
+        fillOutlined(cr, hex(0x2d2a26), 1.0);
     }
     cairo_new_path(cr);
-    Dice dice(7);
-    for (int i = 0; i < 14; ++i) {
-        double a = i * 2 * M_PI / 14;
-        ellipsePath(cr, 9 * std::sin(a), 2 - 12 * std::cos(a), 4.5, 4.5);
+    for (int i = 0; i < 16; ++i) {
+        double a = i * 2 * M_PI / 16;
+        ellipsePath(cr, 8.5 * std::sin(a), 2 - 11.5 * std::cos(a), 3.4, 3.4);
     }
-    ellipsePath(cr, 0, 2, 9.5, 12.5);
-    fillOutlined(cr, palette::wool, 1.5);
-    ellipsePath(cr, -2, -1, 5, 6);
-    fillOnly(cr, palette::white);
-    ellipsePath(cr, 0, -13, 4.5, 5.5);
+    ellipsePath(cr, 0, 2, 9, 12);
+    fillUnionOutlined(cr, palette::wool, 1.4);
+    for (int i = 0; i < 6; ++i) {
+        double a = i * 2 * M_PI / 6 + 0.3;
+        cairo_arc(cr, 4 * std::sin(a), 2 - 6 * std::cos(a), 2.5, 0, M_PI);
+        cairo_set_line_width(cr, 0.8);
+        setColour(cr, palette::wool.darker(0.2));
+        cairo_stroke(cr);
+    }
+    ellipsePath(cr, -2.5, -2, 4, 5);
+    fillOnly(cr, palette::white, 0.8);
+    // A short tail at the back.
+    ellipsePath(cr, 0, 15.5, 2.5, 2);
+    fillOutlined(cr, palette::wool, 1.0);
+    // The head bobs with the step.
+    double bob = std::abs(stride) * 1.2;
+    ellipsePath(cr, 0, -13 - bob, 4.5, 5.5);
     fillOutlined(cr, hex(0x2d2a26), 1.3);
     for (int side = -1; side <= 1; side += 2) {
-        ellipsePath(cr, side * 5.0, -12, 2.5, 1.5);
+        ellipsePath(cr, side * 5.0, -12 - bob, 2.5, 1.5);
         fillOutlined(cr, hex(0x2d2a26), 1.0);
+        ellipsePath(cr, side * 1.8, -15 - bob, 0.9, 0.9);
+        fillOnly(cr, palette::white);
     }
 }
 

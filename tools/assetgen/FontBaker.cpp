@@ -180,6 +180,20 @@ bool bakeFont(FontRecipe const& recipe, BakedFont& font)
             }
         return image;
     };
+    // Drops (positive) or adds (negative) columns and rows at the top left.
+    auto shifted = [](Image const& in, int dx, int dy) {
+        Image out;
+        out.width = std::max(0, in.width - dx);
+        out.height = std::max(0, in.height - dy);
+        out.alpha.assign(size_t(out.width) * out.height, 0);
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                int sx = x + dx, sy = y + dy;
+                if (sx >= 0 && sy >= 0 && sx < in.width && sy < in.height)
+                    out.alpha[size_t(y) * out.width + x] = in.alpha[size_t(sy) * in.width + sx];
+            }
+        return out;
+    };
     Image keyImage = render(key.character);
     // The baseline sits where the key glyph's image top lands on its given offset.
     float const baseline = key.yOffset - float(keyImage.yoff);
@@ -196,6 +210,12 @@ bool bakeFont(FontRecipe const& recipe, BakedFont& font)
         BakedGlyph glyph{c, float(image.xoff), baseline + float(image.yoff), float(advance) * scale};
         for (GlyphOverride const& o : recipe.overrides)
             if (uint8_t(o.character) == c) {
+                // Keep the given offsets and move the image under them, so
+                // the glyph still lands where the font puts it.
+                if (image.width > 0) {
+                    int dx = int(std::lround(o.xOffset - glyph.xOffset)), dy = int(std::lround(o.yOffset - glyph.yOffset));
+                    image = shifted(image, dx, dy);
+                }
                 glyph.xOffset = o.xOffset;
                 glyph.yOffset = o.yOffset;
                 glyph.advance = o.advance;

@@ -63,6 +63,18 @@ inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5, doubl
     cairo_stroke(cr);
 }
 
+// Outlines the union of all sub-paths, not each overlapping piece: the wide
+// stroke goes under the fill, so only its outer half shows.
+inline void fillUnionOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5)
+{
+    cairo_set_line_width(cr, 2 * outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke_preserve(cr);
+    setColour(cr, fill);
+    cairo_fill(cr);
+}
+
 inline void fillOnly(cairo_t* cr, Rgb fill, double alpha = 1.0)
 {
     setColour(cr, fill, alpha);

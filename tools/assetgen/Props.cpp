@@ -40,34 +40,62 @@ void drawWall(cairo_t* cr, std::vector<Box> const& boxes, uint32_t seed)
         stoneBlocks(cr, b, seed++);
 }
 
-// A tree: a trunk at the collision box and a round canopy of leaf clumps.
-void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed)
+// A tree from above: a canopy of leaf clumps (or needle tufts for pines)
+// lit from the top left, within `radius` of its centre.
+void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, double spread, uint32_t seed)
 {
-    shadowBlob(cr, cx + radius * 0.25, cy + radius * 0.3, radius * 0.95, radius * 0.6, 0.35);
     Dice dice(seed);
-    int clumps = 9;
     cairo_new_path(cr);
     for (int i = 0; i < clumps; ++i) {
-        double a = i * 2 * M_PI / clumps + dice.range(-0.2, 0.2);
-        double r = radius * (pine ? 0.72 : 0.6);
-        ellipsePath(cr, cx + r * std::cos(a), cy + r * std::sin(a), radius * 0.42, radius * 0.42);
+        double a = i * 2 * M_PI / clumps + dice.range(-0.15, 0.15);
+        double r = radius * spread;
+        ellipsePath(cr, cx + r * std::cos(a), cy + r * std::sin(a), radius * (1 - spread), radius * (1 - spread));
     }
-    ellipsePath(cr, cx, cy, radius * 0.75, radius * 0.75);
-    fillOutlined(cr, leaf, 2.5);
-    for (int i = 0; i < 7; ++i) {
-        double a = dice.range(0, 2 * M_PI), r = dice.range(0, radius * 0.55);
-        ellipsePath(cr, cx + r * std::cos(a) - radius * 0.08, cy + r * std::sin(a) - radius * 0.1, radius * 0.22, radius * 0.2);
-        fillOnly(cr, leaf.lighter(0.18), 0.9);
+    ellipsePath(cr, cx, cy, radius * spread * 1.1, radius * spread * 1.1);
+}
+
+void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint32_t seed)
+{
+    Dice dice(seed);
+    int spikes = 40;
+    cairo_new_path(cr);
+    for (int i = 0; i < spikes * 2; ++i) {
+        double a = i * M_PI / spikes;
+        double r = i % 2 ? radius * dice.range(0.84, 0.88) : radius * dice.range(0.95, 1.0);
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
+    cairo_close_path(cr);
+    fillUnionOutlined(cr, tone, 2.2);
+}
+
+void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed)
+{
+    radius -= 3; // room for the outline
+    shadowBlob(cr, cx + radius * 0.3, cy + radius * 0.35, radius * 0.95, radius * 0.7, 0.35);
     if (pine) {
-        for (int i = 0; i < 8; ++i) {
-            double a = i * M_PI / 4;
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + radius * 0.7 * std::cos(a), cy + radius * 0.7 * std::sin(a));
+        // Tiers of needles, each smaller and lighter towards the crown.
+        for (int tier = 0; tier < 4; ++tier) {
+            double r = radius * (1 - tier * 0.22);
+            double shift = tier * radius * 0.04;
+            pineTufts(cr, cx - shift, cy - shift, r, leaf.mix(leaf.lighter(0.35), tier / 3.0), seed + tier);
         }
-        cairo_set_line_width(cr, 2);
-        setColour(cr, leaf.darker(0.3));
-        cairo_stroke(cr);
+        ellipsePath(cr, cx - radius * 0.14, cy - radius * 0.14, radius * 0.08, radius * 0.08);
+        fillOutlined(cr, palette::darkWood, 1.5);
+        return;
+    }
+    canopyPath(cr, cx, cy, radius, 10, 0.6, seed);
+    fillUnionOutlined(cr, leaf.darker(0.25), 2.5);
+    canopyPath(cr, cx - radius * 0.07, cy - radius * 0.09, radius * 0.86, 9, 0.6, seed + 1);
+    fillOnly(cr, leaf);
+    Dice dice(seed + 2);
+    for (int i = 0; i < 16; ++i) {
+        double a = dice.range(0, 2 * M_PI), r = dice.range(0, radius * 0.55);
+        double x = cx + r * std::cos(a) - radius * 0.12, y = cy + r * std::sin(a) - radius * 0.14;
+        double size = radius * dice.range(0.1, 0.18);
+        ellipsePath(cr, x + size * 0.2, y + size * 0.25, size, size * 0.9);
+        fillOnly(cr, leaf.darker(0.15), 0.8);
+        ellipsePath(cr, x, y, size, size * 0.9);
+        fillOnly(cr, leaf.lighter(0.2), 0.9);
     }
 }
 

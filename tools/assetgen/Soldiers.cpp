@@ -8,6 +8,11 @@
 
 namespace {
 
+constexpr Rgb uniform = hex(0x8c8a55);
+constexpr Rgb helmet = hex(0x46592a);
+constexpr Rgb pack = hex(0x6a5232);
+constexpr Rgb boot = hex(0x3a2e24);
+
 // Frame numbers of each walking track, in the cycle a, b, c, b, a, e, f, e.
 constexpr std::array<std::array<int, 8>, 8> walkTracks = {{
     {14, 13, 12, 13, 14, 10, 11, 10},
@@ -39,9 +44,10 @@ std::array<Pose, 40> walkPoses()
 void drawLegs(cairo_t* cr, double stride)
 {
     for (int side = -1; side <= 1; side += 2) {
-        double forward = -side * stride * 9;
-        ellipsePath(cr, side * 5.0, forward + 1, 3.5, 5);
-        fillOutlined(cr, palette::gunmetal, 1.3);
+        // Boots reach past the shoulders at full stride, so the step shows.
+        double forward = -side * stride * 11;
+        ellipsePath(cr, side * 5.0, forward + 1, 3.4, 4.8);
+        fillOutlined(cr, boot, 1.3);
     }
 }
 
@@ -50,7 +56,7 @@ void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool a
 {
     // Backpack behind the shoulders.
     roundedRectPath(cr, -7, 3, 14, 8, 3);
-    fillOutlined(cr, palette::olive.darker(0.2), 1.3);
+    fillOutlined(cr, pack, 1.3);
     // Shoulders and arms swing against the legs.
     ellipsePath(cr, 0, 0, 12, 7);
     fillOutlined(cr, uniform, 1.5);
@@ -136,8 +142,10 @@ void addSoldiers(Catalogue& c)
             c.add(legacy("recruit", frame), 64, 64, hx, -32, [pose, wade](cairo_t* cr) {
                 cairo_rotate(cr, pose.track * M_PI / 4);
                 if (wade) {
-                    drawWaterRing(cr, 16, 13, 0.55);
-                    drawSoldierBody(cr, pose.stride * 0.5, palette::khaki, palette::olive);
+                    // Legs show through the water as they step.
+                    drawLegs(cr, pose.stride);
+                    drawWaterRing(cr, 16, 13, 0.6);
+                    drawSoldierBody(cr, pose.stride * 0.5, uniform, helmet);
                     // Ripples trail the wading soldier.
                     cairo_arc(cr, 0, 6, 15, 0.2 * M_PI, 0.8 * M_PI);
                     cairo_set_line_width(cr, 1.5);
@@ -145,7 +153,7 @@ void addSoldiers(Catalogue& c)
                     cairo_stroke(cr);
                 } else {
                     drawLegs(cr, pose.stride);
-                    drawSoldierBody(cr, pose.stride, palette::khaki, palette::olive);
+                    drawSoldierBody(cr, pose.stride, uniform, helmet);
                 }
             });
         }
@@ -159,11 +167,11 @@ void addSoldiers(Catalogue& c)
                 fillOutlined(cr, palette::skin, 1.0);
             }
             ellipsePath(cr, 0, 1, 9, 5);
-            fillOutlined(cr, palette::khaki, 1.3);
+            fillOutlined(cr, uniform, 1.3);
             ellipsePath(cr, 0, -1, 6.5, 6.5);
-            fillOutlined(cr, palette::olive, 1.4);
+            fillOutlined(cr, helmet, 1.4);
             ellipsePath(cr, -1.5, -2.5, 3, 2.5);
-            fillOnly(cr, palette::olive.lighter(0.35));
+            fillOnly(cr, helmet.lighter(0.35));
         });
     // A statue-like figure in blue, facing the viewer.
     c.add(legacy("recruit_blue", 0), 34, 40, -17, -31, [](cairo_t* cr) {

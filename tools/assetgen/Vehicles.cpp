@@ -6,7 +6,7 @@
 namespace {
 
 // A chunky car facing up, centred on its position.
-void drawCar(cairo_t* cr, Rgb body)
+void drawCar(cairo_t* cr, Rgb body, bool pickup)
 {
     for (int side = -1; side <= 1; side += 2)
         for (int axle = -1; axle <= 1; axle += 2) {
@@ -15,13 +15,34 @@ void drawCar(cairo_t* cr, Rgb body)
         }
     roundedRectPath(cr, -15, -21, 30, 42, 8);
     fillOutlined(cr, body, 1.8);
-    roundedRectPath(cr, -11, -9, 22, 20, 5);
-    fillOutlined(cr, body.darker(0.15), 1.2);
-    // Windscreen in front, rear window behind.
-    roundedRectPath(cr, -10, -14, 20, 6, 2);
-    fillOutlined(cr, hex(0x9fd3e6), 1.0);
-    roundedRectPath(cr, -9, 11, 18, 4, 2);
-    fillOutlined(cr, hex(0x7fb3c6), 1.0);
+    if (pickup) {
+        // Cab in front, open cargo bed behind.
+        roundedRectPath(cr, -11, -10, 22, 12, 4);
+        fillOutlined(cr, body.darker(0.15), 1.2);
+        roundedRectPath(cr, -10, -15, 20, 6, 2);
+        fillOutlined(cr, hex(0x9fd3e6), 1.0);
+        cairo_rectangle(cr, -11, 5, 22, 13);
+        fillOutlined(cr, hex(0x3a3530), 1.2);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, -11, 8 + i * 4.0);
+            cairo_line_to(cr, 11, 8 + i * 4.0);
+        }
+        cairo_set_line_width(cr, 1);
+        setColour(cr, hex(0x5a5248));
+        cairo_stroke(cr);
+    } else {
+        roundedRectPath(cr, -11, -9, 22, 20, 5);
+        fillOutlined(cr, body.darker(0.15), 1.2);
+        // Windscreen in front, rear window behind.
+        roundedRectPath(cr, -10, -14, 20, 6, 2);
+        fillOutlined(cr, hex(0x9fd3e6), 1.0);
+        roundedRectPath(cr, -9, 11, 18, 4, 2);
+        fillOutlined(cr, hex(0x7fb3c6), 1.0);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_rectangle(cr, side * 10.0 - 2.5, 19.5, 5, 2);
+        fillOnly(cr, hex(0xe02a20));
+    }
     for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, side * 9.0, -19, 3, 1.6);
         fillOnly(cr, hex(0xfff3b0));
@@ -45,10 +66,26 @@ void drawTankHull(cairo_t* cr)
     }
     roundedRectPath(cr, -12, -24, 24, 48, 4);
     fillOutlined(cr, palette::olive, 1.8);
-    cairo_rectangle(cr, -9, -22, 18, 6);
-    fillOnly(cr, palette::olive.lighter(0.2));
-    cairo_rectangle(cr, -8, 17, 16, 5);
-    fillOnly(cr, palette::olive.darker(0.3));
+    // Sloped front plate with lights; engine grille and exhausts at the back.
+    cairo_move_to(cr, -12, -16);
+    cairo_line_to(cr, -8, -24);
+    cairo_line_to(cr, 8, -24);
+    cairo_line_to(cr, 12, -16);
+    cairo_close_path(cr);
+    fillOutlined(cr, palette::olive.lighter(0.25), 1.2);
+    for (int side = -1; side <= 1; side += 2) {
+        ellipsePath(cr, side * 7.0, -22, 2, 1.5);
+        fillOnly(cr, hex(0xfff3b0));
+    }
+    cairo_rectangle(cr, -9, 12, 18, 10);
+    fillOutlined(cr, palette::olive.darker(0.3), 1.2);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, -7, 14 + i * 2.2);
+        cairo_line_to(cr, 7, 14 + i * 2.2);
+    }
+    cairo_set_line_width(cr, 0.8);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
 }
 
 // The turret, pivoting on its position, barrel up.
@@ -189,16 +226,17 @@ void addVehicles(Catalogue& c)
         int w = -2 * int(hx) + 2, h = 60;
         for (int model = 1; model <= 2; ++model) {
             Rgb body = model == 1 ? hex(0xc8402c) : hex(0x2f6fc0);
-            c.add(legacy(model == 1 ? "car01" : "car02", n), w, h, hx, hy, [heading, body](cairo_t* cr) {
+            bool pickup = model == 2;
+            c.add(legacy(model == 1 ? "car01" : "car02", n), w, h, hx, hy, [heading, body, pickup](cairo_t* cr) {
                 cairo_rotate(cr, heading);
-                drawCar(cr, body);
+                drawCar(cr, body, pickup);
             });
         }
         // The hull sits a little behind the position when it faces up, so the
         // turret pivot stays ahead of its middle.
         double ty = 6 + 3.5 * std::cos(heading);
-        float thx = n == 0 ? -28 : n == 8 ? -29 : -36, thy = n == 0 ? -24 : n == 8 ? -17 : -36;
-        c.add(legacy("tank", n), 72, 72, thx, thy, [heading, ty](cairo_t* cr) {
+        float thx = n == 0 ? -28 : n == 8 ? -29 : -48, thy = n == 0 ? -24 : n == 8 ? -17 : -48;
+        c.add(legacy("tank", n), 96, 96, thx, thy, [heading, ty](cairo_t* cr) {
             cairo_translate(cr, 0, ty);
             cairo_rotate(cr, heading);
             drawTankHull(cr);

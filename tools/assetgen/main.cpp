@@ -4,6 +4,7 @@
 //   assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR
 //   assetgen check SLICE_LIST DATA_DIR MANIFEST
 //   assetgen sheets DATA_DIR OUT_DIR
+//   assetgen slices DATA_DIR MANIFEST NAME_FILTER SCALE OUT_PNG
 
 #include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/Check.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -87,11 +89,14 @@ int main(int argc, char** argv)
         return generate(argv + 2);
     if (argc == 5 && std::strcmp(argv[1], "check") == 0)
         return checkAssets(argv[2], argv[3], argv[4]) ? 0 : 1;
+    if (argc == 7 && std::strcmp(argv[1], "slices") == 0)
+        return writeSliceSheet(argv[2], argv[3], argv[4], std::atoi(argv[5]), argv[6]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "sheets") == 0)
         return writeContactSheets(argv[2], argv[3]) ? 0 : 1;
     std::fprintf(stderr,
                  "usage: assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR\n"
                  "       assetgen check SLICE_LIST DATA_DIR MANIFEST\n"
-                 "       assetgen sheets DATA_DIR OUT_DIR\n");
+                 "       assetgen sheets DATA_DIR OUT_DIR\n"
+                 "       assetgen slices DATA_DIR MANIFEST NAME_FILTER SCALE OUT_PNG\n");
     return 2;
 }
