@@ -1,11 +1,31 @@
 #pragma once
 
+#include "Common/BackBuffer.h"
+#include "Common/BoxRenderer.h"
+#include "Common/CanvasBackground.h"
 #include "Common/Input.h"
 #include "Common/Screen.h"
+#include "Common/SpriteRenderer.h"
+#include "Common/TextureFont.h"
+#include "Common/audio/AudioMixer.h"
+#include "Common/platform/AudioBackend.h"
+#include "Common/platform/Gfx.h"
+
+class SoundBank;
 
 // The per-process services of the shell, bundled in one record. The shell only
 // holds and wires them; each member's own class says what it does.
 struct Engine {
+    SpriteRenderer sprites;
+    CanvasBackground canvasBackground;
+    BackBuffer backBuffer;
+    TextureFont fontDin;
+    TextureFont fontComic;
     Input input;
+    BoxRenderer boxes;
     Screen screen;
+    SoundBank* soundBank = nullptr;
+    AudioMixer mixer;
+    AudioBackend audio;
+    gfx::PassAction swapchainPassAction;
 };

@@ -1,6 +1,7 @@
 #include "game/shell/EntryPoints.h"
 
 #include "Common/Input.h"
+#include "Common/platform/DebugGui.h"
 #include "game/shell/Globals.h"
 
 void event(AppEvent const& e)
@@ -9,5 +10,9 @@ void event(AppEvent const& e)
     // The event still goes on to the game.
     if (isQuitShortcut(e, m))
         requestQuit();
-    translateEvent(engine.input, e, engine.screen, true);
+    // The debug GUI sees every event first; what it takes, the game does not.
+    bool take = true;
+    if (parameters.debug)
+        take = !DebugGui::processEvent(e.native);
+    translateEvent(engine.input, e, engine.screen, take);
 }

@@ -1,15 +1,284 @@
 #include "game/shell/EntryPoints.h"
 
 #include "Common/Realtime.h"
+#include "Common/platform/DebugGui.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
+#include "game/shell/LevelFlow.h"
+#include "game/shell/Screenshot.h"
+#include "game/sound/PositionalSound.h"
+#include "game/triggers/Trigger.h"
+#include "game/units/Controllable.h"
+#include "game/world/ActorKind.h"
 
-void frame()
-{
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t EscapeKey = 27;
+constexpr uint32_t TabKey = 9;
+constexpr uint32_t LeftButton = 1;
+constexpr float WonWait = 4.2f;
+constexpr float LostWait = 1.5f;
+
+char const* const keyHelp =
+    "WASD/arrows walk   left mouse fire   right mouse or space grenade   E enter/exit vehicle   G +1 grenade   "
+    "M mine detector   R rank boost   Y hint   O overlays   L line walk   , . level";
+char const* const keysHint =
+    "WASD or the arrows walk.|Left click fires, right click or space throws.|E gets you in and out of vehicles.";
+
+Vector2 screenSize() { return engine.screen.size; }
+
+float realTime() { return float(Realtime::now); }
+
+bool keyDown(InputEvent const& e, uint32_t key) {
+    return e.type == InputEventType::KeyDown && uint32_t(e.key) == key;
+}
+
+// A fresh key-down that is not a repeat of a held key, for "y" and "n".
+bool pressedOnce(uint32_t key) {
+    for (InputEvent const& e : engine.input.events)
+        if (keyDown(e, key) && !e.repeat) return true;
+    return false;
+}
+
+// Time spent on other screens must not be simulated when play resumes.
+void resume() {
+    game.started = 0;
+    game.accumulator = 0;
+}
+
+void setPaused(uint8_t paused) {
+    engine.mixer.paused = paused;
+    engine.mixer.music.paused = paused;
+}
+
+void handleEscape() {
+    switch (appScreen) {
+    case AppScreen::MainMenu: break;
+    case AppScreen::CampaignMap:
+    case AppScreen::Credits: appScreen = AppScreen::MainMenu; break;
+    case AppScreen::Playing:
+        appScreen = AppScreen::AbortPrompt;
+        setPaused(1);
+        break;
+    case AppScreen::AbortPrompt:
+        appScreen = AppScreen::Playing;
+        resume();
+        setPaused(0);
+        break;
+    case AppScreen::CampaignCompleted: appScreen = AppScreen::Credits; break;
+    case AppScreen::MissionObjectives:
+    case AppScreen::MissionEnd: appScreen = AppScreen::CampaignMap; break;
+    }
+}
+
+void handleDebugKey(uint32_t key) {
+    switch (key) {
+    case ',': loadLevel(currentLevelIndex - 1); break;
+    case '.': loadLevel(currentLevelIndex + 1); break;
+    case 'g': game.grenades += 1; break;
+    case 'l':
+        game.map.lineWalk = game.map.lineWalk == Map::LineWalk::Fixed ? Map::LineWalk::Original : Map::LineWalk::Fixed;
+        break;
+    case 'm':
+        game.mineDetector = game.mineDetector ? 0 : 1;
+        // The held unit picks the detector up when it is taken over again.
+        if (Controllable* unit = game.playerController.getPlayer()) {
+            unit->stopControlling();
+            unit->startControlling();
+        }
+        break;
+    case 'o': parameters.overlays = parameters.overlays ? 0 : 1; break;
+    case 'p': appScreen = AppScreen::CampaignMap; break;
+    case 'y':
+        if (keysHintCaption.lines.empty()) keysHintCaption.setTextWithBreaks(keysHint);
+        else keysHintCaption.clear();
+        break;
+    default: break;
+    }
+}
+
+void handleKeys() {
+    for (InputEvent const& e : engine.input.events) {
+        if (e.type != InputEventType::KeyDown) continue;
+        if (uint32_t(e.key) == EscapeKey) handleEscape();
+        else if (parameters.debug && appScreen == AppScreen::Playing) handleDebugKey(uint32_t(e.key));
+    }
+}
+
+// Where the view's top-left corner lies: centred on the camera target and
+// kept inside the level, as the tracking camera settles.
+Vector2 viewPosition() {
+    Vector2 s = screenSize();
+    Vector2 p = cameraTarget - s * 0.5f;
+    Vector2 level = game.map.levelSize;
+    p.x = std::max(0.0f, std::min(p.x, level.x - s.x));
+    p.y = std::max(0.0f, std::min(p.y, level.y - s.y));
+    return p;
+}
+
+void updateCamera() {
+    if (game.manualCamera.requested) cameraTarget = game.manualCamera.target;
+    game.shake.requested = 0;
+    cameraSettled = 1;
+    game.cameraPosition = viewPosition();
+}
+
+void drawStatusLines() {
+    auto line = [](std::string const& text, Vector2 position) {
+        Label label;
+        label.text = text;
+        label.position = position;
+        label.size = 15;
+        label.align = Left | Top;
+        label.color = 0xffffffff;
+        label.layer = 36;
+        engine.fontDin.draw(label);
+    };
+    line(keyHelp, {16, 38});
+    std::string status = fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}",
+                                     currentLevel.file, "TargetTrack", game.actors.size(),
+                                     GameStateName(game.state), game.grenades,
+                                     game.map.lineWalk == Map::LineWalk::Fixed ? "fixed" : "original");
+    line(status, {16, 16});
+}
+
+// Flushes the frame's sprites, then each font's text over them.
+void flushBatches() {
+    Vector2 s = screenSize();
+    engine.sprites.render(s, Affine2(), 0);
+    engine.fontDin.sprites.render(s, Affine2(), 0);
+    engine.fontComic.sprites.render(s, Affine2(), 0);
+}
+
+void beginOffscreen() { gfx::beginPass(engine.backBuffer.offscreenPass()); }
+
+void endOffscreen() {
+    flushBatches();
+    gfx::endPass();
+}
+
+void finishLevel() {
+    bool testPlay = testLevelActive;
+    GameState state = game.state;
+    bool won = state == GameState::Completed || state == GameState::CutsceneCompleted;
+    bool lost = state == GameState::Failed || state == GameState::Cancelled;
+    if (!won && !lost) return;
+    if (testPlay) {
+        loadTestLevel();
+        resume();
+        return;
+    }
+    if (realTime() - game.stateChangeTime < (won ? WonWait : LostWait)) return;
+    updateRoster(won);
+    appScreen = AppScreen::MissionEnd;
+}
+
+void runPlaying() {
+    if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton)) waitForMouseRelease = 0;
+    game.update();
+    finishLevel();
+    if (appScreen != AppScreen::Playing) return;
+
+    updateCamera();
+    beginOffscreen();
+    renderGame();
+    if (parameters.debug) drawStatusLines();
+    endOffscreen();
+}
+
+void runAbortPrompt() {
+    if (pressedOnce('y')) {
+        resume();
+        setPaused(0);
+        appScreen = AppScreen::CampaignMap;
+        return;
+    }
+    if (pressedOnce('n')) {
+        resume();
+        setPaused(0);
+        appScreen = AppScreen::Playing;
+        return;
+    }
+    beginOffscreen();
+    renderGame();
+    endOffscreen();
+}
+
+void runMissionEnd() {
+    beginOffscreen();
+    renderGame();
+    endOffscreen();
+}
+
+// Screens whose pictures come with the menus: an empty frame until then.
+void runBlankScreen() {
+    beginOffscreen();
+    endOffscreen();
+}
+
+}
+
+void resizeScreen(Screen& screen) {
+    screen.update({float(appWidth()), float(appHeight())}, appDpiScale(), Screen::safeAreaInsets());
+    engine.backBuffer.resize(screen.viewportSize, screen.dpiScale, screen.margin);
+}
+
+void renderGame() {
+    Vector2 s = screenSize();
+    Vector2 position = game.cameraPosition;
+    game.view = Affine2().translated(-position.x, -position.y);
+    SetSoundListener(position + s * 0.5f);
+    renderer.renderMap(game.tilemap, game.view, 1);
+    game.render();
+}
+
+void present() {
+    gfx::PassDesc window;
+    window.action = engine.swapchainPassAction;
+    window.width = appWidth();
+    window.height = appHeight();
+    window.label = "swapchain pass";
+    gfx::beginPass(window);
+    engine.backBuffer.render();
+    if (parameters.debug) DebugGui::render();
+    gfx::endPass();
+    gfx::commit();
+    Screenshot::afterPresent(engine.backBuffer);
+    engine.input.events.clear();
+}
+
+void frame() {
     Realtime::update();
     for (InputEvent const& e : engine.input.events) {
-        if (e.type == InputEventType::Resized)
-            engine.screen.update({e.sizes[0], e.sizes[1]}, appDpiScale(), Screen::safeAreaInsets());
+        if (e.type == InputEventType::Quit) requestQuit();
+        else if (e.type == InputEventType::Resized) resizeScreen(engine.screen);
     }
-    appClearWindow(0, 0, 0, 1);
-    engine.input.events.clear();
+    if (appWidth() <= 0 || appHeight() <= 0) {
+        engine.input.events.clear();
+        return;
+    }
+    if (parameters.debug) DebugGui::newFrame();
+    engine.sprites.pass = 0;
+    engine.mixer.recycleFinishedSounds();
+
+    handleKeys();
+    if (appScreen != previousScreen) previousScreen = appScreen;
+    game.speechHidden = appScreen == AppScreen::AbortPrompt || appScreen == AppScreen::MissionEnd;
+
+    switch (appScreen) {
+    case AppScreen::Playing: runPlaying(); break;
+    case AppScreen::AbortPrompt: runAbortPrompt(); break;
+    case AppScreen::MissionEnd: runMissionEnd(); break;
+    case AppScreen::MainMenu:
+    case AppScreen::CampaignMap:
+    case AppScreen::Credits:
+    case AppScreen::CampaignCompleted:
+    case AppScreen::MissionObjectives: runBlankScreen(); break;
+    }
+    present();
 }

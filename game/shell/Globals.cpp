@@ -1,10 +1,30 @@
 #include "game/shell/Globals.h"
 
+#include "game/render/Renderer.h"
+
 // Construction order matters: these are built in the order written here.
 Engine engine;
 Game game;
+CampaignRoster campaignRoster;
+Renderer renderer;
 Parameters parameters;
 std::filesystem::path doc;
 std::filesystem::path launchDir;
+LevelData currentLevel;
+ComicCaption keysHintCaption;
+ComicCaption mapLevelCaption;
+ComicCaption skipCaption;
+ComicCaption continueCaption;
+ComicCaption objectivesCaption;
+std::string objectivesText;
 
 AppScreen appScreen = AppScreen::Playing;
+AppScreen previousScreen = AppScreen::MainMenu;
+int32_t queuedLevelIndex = -1;
+int32_t currentLevelIndex = 0;
+uint8_t waitForMouseRelease = 0;
+uint8_t testLevelActive = 0;
+int32_t debugProgress = 0;
+uint32_t talkLineIndex = 0;
+Vector2 cameraTarget;
+uint8_t cameraSettled = 0;

@@ -1,21 +1,49 @@
 #pragma once
 
 #include "Common/Parameters.h"
+#include "Common/Vector2.h"
+#include "game/levels/LevelData.h"
+#include "game/scenes/CampaignRoster.h"
+#include "game/scenes/ComicCaption.h"
 #include "game/shell/AppScreen.h"
 #include "game/shell/Engine.h"
 #include "game/world/Game.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+
+class Renderer;
 
 // The shell's long-lived objects. All are defined in Globals.cpp, in the order
 // they must be constructed (engine first), and destroyed in reverse at exit.
 extern Engine engine;
 // The world being played.
 extern Game game;
+extern CampaignRoster campaignRoster;
+extern Renderer renderer;
 extern Parameters parameters;
 // The save folder, set at start-up.
 extern std::filesystem::path doc;
 // The working folder at start-up: --capture names are relative to it.
 extern std::filesystem::path launchDir;
+// The shell's own copy of the level being played; the world reads this one.
+extern LevelData currentLevel;
+extern ComicCaption keysHintCaption;
+extern ComicCaption mapLevelCaption;
+extern ComicCaption skipCaption;
+extern ComicCaption continueCaption;
+extern ComicCaption objectivesCaption;
+extern std::string objectivesText;
 
 extern AppScreen appScreen;
+extern AppScreen previousScreen;
+extern int32_t queuedLevelIndex;
+extern int32_t currentLevelIndex;
+extern uint8_t waitForMouseRelease;
+extern uint8_t testLevelActive;
+extern int32_t debugProgress;
+extern uint32_t talkLineIndex;
+// Where the camera looks, in world units, and whether it has settled there since the level started.
+extern Vector2 cameraTarget;
+extern uint8_t cameraSettled;

@@ -1,32 +1,150 @@
 #include "game/shell/EntryPoints.h"
 
 #include "Common/File.h"
+#include "Common/GraphicsLog.h"
 #include "Common/Realtime.h"
+#include "Common/Shaders.h"
+#include "Common/TextureArray.h"
+#include "Common/platform/DebugGui.h"
 #include "game/diagnostics/LevelCheck.h"
+#include "game/data/Fonts.h"
+#include "game/data/Slices.h"
+#include "game/data/SoundTable.h"
+#include "game/levels/LevelRegistry.h"
+#include "game/render/Animations.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
+#include "game/shell/LevelFlow.h"
+#include "game/shell/StepTrace.h"
+#include "game/sound/SoundOutput.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <system_error>
 
-void init()
-{
+namespace {
+
+char const* const defaultLevel = "grass-2-01";
+
+// The font's glyphs get their own batcher over the font texture.
+void createFont(TextureFont& font, TextureFontDesc const& desc, char const* file) {
+    font = CreateTextureFont(desc, file);
+    font.sprites.init(sdf_shader_desc(gfx::queryBackend()), {2000});
+}
+
+void chooseWhatRuns() {
+    // Headless runs do their work here and quit before the first frame.
+    if (!parameters.soak.empty()) {
+        if (findLevel(parameters.soak) == -1) printSoakLevelMissing(parameters.soak);
+        requestQuit();
+        return;
+    }
+    if (parameters.checklevels) {
+        checkLevels(game);
+        requestQuit();
+        return;
+    }
+    if (parameters.test) {
+        loadTestLevel();
+        appScreen = AppScreen::Playing;
+        return;
+    }
+    std::string name = parameters.level.empty() ? defaultLevel : parameters.level;
+    int32_t index = findLevel(name);
+    if (index == -1) {
+        index = 0;
+        std::fputs(fmt::format("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name,
+                               getLevelData(0).file)
+                       .c_str(),
+                   stderr);
+        printLevels();
+    }
+    loadLevel(index);
+    appScreen = parameters.level.empty() ? AppScreen::MainMenu : AppScreen::Playing;
+}
+
+}
+
+std::filesystem::path const& imguiIniPath() {
+    static std::filesystem::path const path = doc / "imgui.ini";
+    return path;
+}
+
+void init() {
     std::error_code ec;
+    traceStep("folders");
     launchDir = std::filesystem::current_path(ec);
     // Data files are then opened by their bare names.
-    if (!parameters.here)
-        std::filesystem::current_path(File::bundlePath(), ec);
+    if (!parameters.here) std::filesystem::current_path(File::bundlePath(), ec);
     doc = File::documentsPath("Quillstone Games", "Brakmoor");
     std::filesystem::create_directories(doc, ec);
 
+    traceStep("graphics");
+    gfx::setup({GraphicsLog, nullptr});
     Realtime::init();
-    engine.screen.update({float(appWidth()), float(appHeight())}, appDpiScale(), Screen::safeAreaInsets());
+    if (parameters.debug) {
+        traceStep("debug interface");
+        static std::string const settings = imguiIniPath().string();
+        DebugGui::setup(settings.c_str());
+    }
+    engine.swapchainPassAction = gfx::PassAction{{0, 0, 0, 1}};
 
-    // Headless runs do their work here and quit before the first frame.
-    if (parameters.checklevels)
-        checkLevels(game);
-    if (!parameters.soak.empty() || parameters.checklevels)
-        requestQuit();
+    traceStep("back buffer");
+    engine.backBuffer.init();
+    engine.backBuffer.saturation = 1;
+    resizeScreen(engine.screen);
+
+    gfx::Backend backend = gfx::queryBackend();
+    traceStep("atlas");
+    gfx::Image image = LoadTextureArrayFromFile("textures.lz4", atlas.textureSize, uint64_t(atlas.textureCount));
+    engine.sprites.atlas = {atlas.textureCount, atlas.textureSize, image};
+    engine.sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
+    traceStep("box and canvas renderers");
+    engine.boxes.init(box_shader_desc(backend));
+    engine.canvasBackground.init(canvas_shader_desc(backend));
+
+    traceStep("fonts");
+    createFont(engine.fontDin, font_din50, "font_din.lz4");
+    createFont(engine.fontComic, font_comic50, "font_comic.lz4");
+
+    traceStep("world renderer");
+    renderer.load();
+
+    traceStep("sound bank");
+    engine.soundBank = &soundBank;
+    soundBank.open({"audio_mono", "audio_stereo"});
+    traceStep("mixer");
+    engine.mixer.wire(engine.soundBank, parameters.mute);
+    ConnectSounds(&engine.mixer);
+    engine.audio.connect(&engine.mixer);
+    engine.audio.open();
+
+    traceStep("animations");
+    for (Animation* animation : Animations::all) resolveAnimation(*animation);
+
+    traceStep("what runs");
+    chooseWhatRuns();
 }
 
-void cleanup()
-{
+void cleanup() {
+    traceStep("audio output");
+    engine.audio.connect(nullptr);
+    engine.audio.close();
+    engine.mixer.tap.exchange(nullptr);
+    traceStep("sound bank");
+    soundBank.close();
+    traceStep("renderers and fonts");
+    engine.sprites.destroy();
+    engine.canvasBackground.destroy();
+    engine.fontDin.destroy();
+    engine.fontComic.destroy();
+    engine.boxes.destroy();
+    if (parameters.debug) {
+        traceStep("debug interface");
+        DebugGui::shutdown();
+    }
+    traceStep("graphics");
+    gfx::shutdown();
 }

@@ -1,0 +1,33 @@
+#include "game/shell/Screenshot.h"
+
+#include "Common/BackBuffer.h"
+#include "Common/platform/App.h"
+#include "Common/platform/Gfx.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+
+namespace Screenshot {
+
+void afterPresent(BackBuffer const& backBuffer) {
+    static char const* path = std::getenv("BRAKMOOR_SCREENSHOT");
+    static int frames = 0;
+    if (!path || !*path) return;
+    char const* at = std::getenv("BRAKMOOR_SCREENSHOT_FRAME");
+    int wanted = at ? std::atoi(at) : 30;
+    if (++frames != wanted) return;
+    int32_t width = 0, height = 0;
+    gfx::imageSize(backBuffer.image, &width, &height);
+    std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
+    gfx::readPixels(backBuffer.attachments, 0, 0, width, height, pixels.data());
+    if (!stbi_write_png(path, width, height, 4, pixels.data(), width * 4))
+        std::fprintf(stderr, "Screenshot: cannot write '%s'.\n", path);
+    requestQuit();
+}
+
+}

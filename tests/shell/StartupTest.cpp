@@ -1,0 +1,163 @@
+#include "ProgramRun.h"
+
+#include "game/levels/LevelRegistry.h"
+
+#include <gtest/gtest.h>
+#include <lz4.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratchFolder(std::string const& name) {
+    fs::path dir = fs::temp_directory_path() / ("brakmoor-startup-" + std::to_string(getpid())) / name;
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A folder holding copies of the data files, for runs with --here.
+fs::path dataCopy(std::string const& name) {
+    fs::path dir = scratchFolder(name);
+    for (auto const& entry : fs::directory_iterator(std::getenv("BRAKMOOR_DATA_DIR")))
+        fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+    return dir;
+}
+
+// Runs the game until it has shown a few frames, then saves the back buffer and quits.
+struct ShownRun {
+    std::optional<int> status;
+    std::string errors;
+    fs::path picture;
+};
+
+ShownRun runAndShoot(std::vector<std::string> const& args, std::string const& name, std::vector<std::string> env = {}) {
+    ShownRun result;
+    result.picture = scratchFolder(name) / "shot.png";
+    fs::remove(result.picture);
+    env.push_back("BRAKMOOR_SCREENSHOT=" + result.picture.string());
+    env.push_back("BRAKMOOR_SCREENSHOT_FRAME=8");
+    ProgramRun run(args, env);
+    EXPECT_TRUE(run.started());
+    result.status = run.wait(30s);
+    result.errors = run.standardError();
+    return result;
+}
+
+std::vector<std::string> tracedSteps(std::string const& errors) {
+    std::vector<std::string> steps;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("step: ", 0) == 0) steps.push_back(line.substr(6));
+    return steps;
+}
+
+}
+
+TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
+    ShownRun run = runAndShoot({"--level", "grass-2-01"}, "order", {"BRAKMOOR_TRACE_STEPS=1"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> expected = {
+        "folders", "graphics", "back buffer", "atlas", "box and canvas renderers", "fonts", "world renderer",
+        "sound bank", "mixer", "animations", "what runs",
+        // shutdown
+        "audio output", "sound bank", "renderers and fonts", "graphics"};
+    EXPECT_EQ(tracedSteps(run.errors), expected);
+}
+
+TEST(Startup, DebugInterfaceStartsAfterGraphicsAndStopsBeforeIt) {
+    ShownRun run = runAndShoot({"--debug", "--level", "grass-2-01"}, "debug", {"BRAKMOOR_TRACE_STEPS=1"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> steps = tracedSteps(run.errors);
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_EQ(steps[1], "graphics");
+    EXPECT_EQ(steps[2], "debug interface");
+    EXPECT_EQ(steps[steps.size() - 2], "debug interface");
+    EXPECT_EQ(steps.back(), "graphics");
+}
+
+TEST(Startup, PlayedLevelShowsThroughTheBackBuffer) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--level", "grass-tutorial"},
+                                          std::vector<std::string>{"--test"}}) {
+        ShownRun run = runAndShoot(args, "shown" + args[0]);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(run.picture.c_str(), &width, &height, &channels, 4);
+        ASSERT_NE(pixels, nullptr) << run.errors;
+        EXPECT_GT(width, 0);
+        // A drawn level has many colours and no black background showing through.
+        std::set<uint32_t> colours;
+        size_t black = 0;
+        for (int i = 0; i < width * height; ++i) {
+            unsigned char* p = pixels + 4 * i;
+            colours.insert(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16);
+            if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++black;
+        }
+        stbi_image_free(pixels);
+        EXPECT_GT(colours.size(), 50u) << args[0];
+        EXPECT_LT(black, size_t(width * height) / 4) << args[0];
+    }
+}
+
+TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
+    ShownRun run = runAndShoot({"--level", "no-such-place"}, "unknown");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::string expected = "\n*** No level named 'no-such-place'. Loading '" + getLevelData(0).file +
+                           "' instead. Levels are:\n";
+    for (int i = 0; i < getLevelCount(); ++i) {
+        char line[256];
+        std::snprintf(line, sizeof line, "  %2d  %s\n", i, getLevelData(unsigned(i)).file.c_str());
+        expected += line;
+    }
+    EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
+    EXPECT_TRUE(fs::exists(run.picture)); // it played instead of stopping
+}
+
+TEST(Startup, LooseLevelNameFindsTheLevel) {
+    ShownRun run = runAndShoot({"--level", "Grass 2 01"}, "loose");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("No level named"), std::string::npos) << run.errors;
+}
+
+TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
+    fs::path folder = dataCopy("atlas");
+    fs::path atlas = folder / "textures.lz4";
+    struct Case {
+        std::string what;
+        std::vector<char> block;
+        std::string reason;
+    };
+    std::vector<char> raw(67108863, 0);
+    std::vector<char> oneShort(static_cast<size_t>(LZ4_compressBound(int(raw.size()))));
+    oneShort.resize(size_t(LZ4_compress_default(raw.data(), oneShort.data(), int(raw.size()), int(oneShort.size()))));
+    std::ifstream good(fs::path(std::getenv("BRAKMOOR_DATA_DIR")) / "textures.lz4", std::ios::binary);
+    std::vector<char> truncated((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+    truncated.resize(truncated.size() / 2);
+    for (auto const& [block, reason] : {std::pair{oneShort, std::string("decodes to 67108863 bytes where 67108864")},
+                                        std::pair{truncated, std::string("decodes to -")}}) {
+        std::ofstream(atlas, std::ios::binary | std::ios::trunc).write(block.data(), std::streamsize(block.size()));
+        ProgramRun run({"--here", "--level", "grass-2-01"}, {"BRAKMOOR_NO_ALERT=1"}, folder.string());
+        ASSERT_TRUE(run.started());
+        EXPECT_EQ(run.wait(30s), 1);
+        std::string errors = run.standardError();
+        EXPECT_EQ(errors.rfind("textures.lz4 " + reason, 0), 0u) << errors;
+        EXPECT_NE(errors.find(" were expected.\n\nMissing or damaged data files. Try reinstalling. (" + atlas.string() +
+                              ")\n"),
+                  std::string::npos)
+            << errors;
+    }
+}
