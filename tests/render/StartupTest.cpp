@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/shell/ProgramRun.h"
 
 #include "game/levels/LevelRegistry.h"
 
