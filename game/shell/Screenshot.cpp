@@ -25,6 +25,8 @@ void afterPresent(BackBuffer const& backBuffer) {
     gfx::imageSize(backBuffer.image, &width, &height);
     std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
     gfx::readPixels(backBuffer.attachments, 0, 0, width, height, pixels.data());
+    // The screen is shown opaque; the batcher's blending leaves coverage in alpha.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     if (!stbi_write_png(path, width, height, 4, pixels.data(), width * 4))
         std::fprintf(stderr, "Screenshot: cannot write '%s'.\n", path);
     requestQuit();

@@ -30,7 +30,8 @@ char const* const defaultLevel = "grass-2-01";
 
 // The font's glyphs get their own batcher over the font texture.
 void createFont(TextureFont& font, TextureFontDesc const& desc, char const* file) {
-    font = CreateTextureFont(desc, file);
+    // Absolute, so a fatal message names the full path.
+    font = CreateTextureFont(desc, std::filesystem::absolute(file));
     font.sprites.init(sdf_shader_desc(gfx::queryBackend()), {2000});
 }
 
@@ -98,7 +99,7 @@ void init() {
 
     gfx::Backend backend = gfx::queryBackend();
     traceStep("atlas");
-    gfx::Image image = LoadTextureArrayFromFile("textures.lz4", atlas.textureSize, uint64_t(atlas.textureCount));
+    gfx::Image image = LoadTextureArrayFromFile(std::filesystem::absolute("textures.lz4"), atlas.textureSize, uint64_t(atlas.textureCount));
     engine.sprites.atlas = {atlas.textureCount, atlas.textureSize, image};
     engine.sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
     traceStep("box and canvas renderers");
