@@ -90,27 +90,35 @@ TEST(Startup, DebugInterfaceStartsAfterGraphicsAndStopsBeforeIt) {
     EXPECT_EQ(steps.back(), "graphics");
 }
 
-TEST(Startup, PlayedLevelShowsThroughTheBackBuffer) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--level", "grass-tutorial"},
-                                          std::vector<std::string>{"--test"}}) {
-        ShownRun run = runAndShoot(args, "shown" + args[0]);
-        ASSERT_EQ(run.status, 0) << run.errors;
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = stbi_load(run.picture.c_str(), &width, &height, &channels, 4);
-        ASSERT_NE(pixels, nullptr) << run.errors;
-        EXPECT_GT(width, 0);
-        // A drawn level has many colours and no black background showing through.
-        std::set<uint32_t> colours;
-        size_t black = 0;
-        for (int i = 0; i < width * height; ++i) {
-            unsigned char* p = pixels + 4 * i;
-            colours.insert(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16);
-            if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++black;
-        }
-        stbi_image_free(pixels);
-        EXPECT_GT(colours.size(), 50u) << args[0];
-        EXPECT_LT(black, size_t(width * height) / 4) << args[0];
+namespace {
+
+// A drawn level has many colours and no black background showing through.
+void expectDrawnPicture(ShownRun const& run) {
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(run.picture.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << run.errors;
+    EXPECT_GT(width, 0);
+    std::set<uint32_t> colours;
+    size_t black = 0;
+    for (int i = 0; i < width * height; ++i) {
+        unsigned char* p = pixels + 4 * i;
+        colours.insert(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16);
+        if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++black;
     }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_LT(black, size_t(width * height) / 4);
+}
+
+}
+
+TEST(Startup, NamedLevelShowsThroughTheBackBuffer) {
+    expectDrawnPicture(runAndShoot({"--level", "grass-tutorial"}, "tutorial"));
+}
+
+TEST(Startup, TestLevelShowsThroughTheBackBuffer) {
+    expectDrawnPicture(runAndShoot({"--test"}, "test"));
 }
 
 TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
