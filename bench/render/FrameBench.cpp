@@ -8,6 +8,8 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
+#include "game/render/TileArt.h"
+#include "game/world/Tileset.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
@@ -55,6 +57,7 @@ static void FrameOfLargestLevel(benchmark::State& state) {
     engine.fontComic = CreateTextureFont(font_comic50, "font_comic.lz4");
     engine.fontComic.sprites.init(sdf_shader_desc(backend), {2000});
     renderer.load();
+    loadTileArt(tileset1);
     for (Animation* animation : Animations::all) resolveAnimation(*animation);
     int level = largestLevel();
     loadLevel(level);

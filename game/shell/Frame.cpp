@@ -8,6 +8,8 @@
 #include "game/shell/LevelFlow.h"
 #include "game/shell/Screenshot.h"
 #include "game/sound/PositionalSound.h"
+#include "game/squad/Recruit.h"
+#include "game/squad/RecruitRank.h"
 #include "game/triggers/Trigger.h"
 #include "game/units/Controllable.h"
 #include "game/world/ActorKind.h"
@@ -94,6 +96,13 @@ void handleDebugKey(uint32_t key) {
         break;
     case 'o': parameters.overlays = parameters.overlays ? 0 : 1; break;
     case 'p': appScreen = AppScreen::CampaignMap; break;
+    case 'r':
+        for (auto const& actor : game.actors) {
+            if (actor->kind() != ActorKind::Recruit || !actor->isAlive()) continue;
+            RecruitIdentity& identity = static_cast<Recruit&>(*actor).getIdentity();
+            identity.rank = NextRank(identity.rank);
+        }
+        break;
     case 'y':
         if (keysHintCaption.lines.empty()) keysHintCaption.setTextWithBreaks(keysHint);
         else keysHintCaption.clear();
@@ -122,6 +131,8 @@ Vector2 viewPosition() {
 }
 
 void updateCamera() {
+    Vector2 target;
+    if (playerControls.getCameraTarget(game.playerController, target)) cameraTarget = target;
     if (game.manualCamera.requested) cameraTarget = game.manualCamera.target;
     game.shake.requested = 0;
     cameraSettled = 1;
@@ -180,6 +191,15 @@ void finishLevel() {
 
 void runPlaying() {
     if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton)) waitForMouseRelease = 0;
+    if (game.state != GameState::Cutscene) {
+        playerControls.updateController(game, game.playerController);
+        if (!waitForMouseRelease) {
+            Vector2 offset = game.cameraPosition;
+            playerControls.update(
+                game, game.playerController, engine.input, [offset](Vector2 p) { return p + offset; },
+                Realtime::now);
+        }
+    }
     game.update();
     finishLevel();
     if (appScreen != AppScreen::Playing) return;

@@ -20,6 +20,7 @@ std::string objectivesText;
 
 AppScreen appScreen = AppScreen::Playing;
 AppScreen previousScreen = AppScreen::MainMenu;
+PlayerControls playerControls;
 int32_t queuedLevelIndex = -1;
 int32_t currentLevelIndex = 0;
 uint8_t waitForMouseRelease = 0;

@@ -7,6 +7,7 @@
 #include "game/scenes/ComicCaption.h"
 #include "game/shell/AppScreen.h"
 #include "game/shell/Engine.h"
+#include "game/squad/PlayerControls.h"
 #include "game/world/Game.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ extern std::string objectivesText;
 
 extern AppScreen appScreen;
 extern AppScreen previousScreen;
+extern PlayerControls playerControls;
 extern int32_t queuedLevelIndex;
 extern int32_t currentLevelIndex;
 extern uint8_t waitForMouseRelease;

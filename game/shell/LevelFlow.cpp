@@ -7,6 +7,8 @@
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/world/ActorKind.h"
+#include "game/squad/Recruit.h"
+#include "game/squad/RecruitRank.h"
 #include "game/world/LevelLoader.h"
 
 #include <fmt/format.h>
@@ -70,6 +72,9 @@ void startLevel() {
     createLevelActors(game, currentLevel, campaignRoster);
     game.map.buildSearchNodes();
 
+    playerControls.resetForLevel();
+    Vector2 target;
+    if (playerControls.getCameraTarget(game.playerController, target)) cameraTarget = target;
     cameraSettled = 0;
 }
 
@@ -86,7 +91,13 @@ void printLevels() {
 }
 
 void updateRoster(bool won) {
-    (void)won;
+    for (auto const& actor : game.actors) {
+        if (actor->kind() != ActorKind::Recruit) continue;
+        RecruitIdentity& identity = static_cast<Recruit&>(*actor).getIdentity();
+        if (identity.dead) continue;
+        if (won) identity.rank = NextRank(identity.rank);
+        campaignRoster.update(identity);
+    }
 }
 
 void resolveAnimation(Animation& animation) {

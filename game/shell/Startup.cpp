@@ -13,11 +13,13 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
+#include "game/render/TileArt.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/StepTrace.h"
 #include "game/sound/SoundOutput.h"
+#include "game/world/Tileset.h"
 
 #include <fmt/format.h>
 
@@ -112,6 +114,7 @@ void init() {
 
     traceStep("world renderer");
     renderer.load();
+    loadTileArt(tileset1);
 
     traceStep("sound bank");
     engine.soundBank = &soundBank;
