@@ -26,55 +26,104 @@ void drawBuilding(cairo_t* cr, BuildingStyle const& b)
     Footprint const& f = b.ground;
     double w = f.x1 - f.x0;
     double wallTop = f.y1 - b.wallHeight;
-    shadowBlob(cr, (f.x0 + f.x1) / 2 + 10, f.y1 - 4, w * 0.55, 14, 0.35);
+    double roofTop = f.y0 - b.wallHeight * 0.6;
+    double roofH = wallTop - roofTop;
+    // Cast shadow to the lower right, as for every standing thing.
+    cairo_move_to(cr, f.x1 + 6, roofTop + 10);
+    cairo_line_to(cr, f.x1 + 20, roofTop + 24);
+    cairo_line_to(cr, f.x1 + 20, f.y1 + 10);
+    cairo_line_to(cr, f.x0 + 14, f.y1 + 10);
+    cairo_line_to(cr, f.x0, f.y1);
+    cairo_line_to(cr, f.x1, f.y1);
+    cairo_close_path(cr);
+    setColour(cr, palette::black, 0.28);
+    cairo_fill(cr);
     // Front wall with windows and a door.
     cairo_rectangle(cr, f.x0, wallTop, w, b.wallHeight);
     fillOutlined(cr, b.wall, 2);
+    cairo_rectangle(cr, f.x0 + 1, f.y1 - 5, w - 2, 4);
+    fillOnly(cr, b.wall.darker(0.2));
     int windows = std::max(2, int(w / 48));
     for (int i = 0; i < windows; ++i) {
         double cx = f.x0 + (i + 0.5) * w / windows;
         if (i == windows / 2) {
-            cairo_rectangle(cr, cx - 9, f.y1 - std::min(30.0, b.wallHeight - 2), 18, std::min(30.0, b.wallHeight - 2));
+            double dh = std::min(30.0, b.wallHeight - 4);
+            cairo_rectangle(cr, cx - 9, f.y1 - dh, 18, dh);
             fillOutlined(cr, palette::darkWood, 1.5);
+            ellipsePath(cr, cx + 5, f.y1 - dh / 2, 1.5, 1.5);
+            fillOnly(cr, palette::gold);
         } else {
-            cairo_rectangle(cr, cx - 8, wallTop + b.wallHeight * 0.3, 16, std::max(6.0, b.wallHeight * 0.35));
+            double wy = wallTop + b.wallHeight * 0.25, wh = std::max(6.0, b.wallHeight * 0.38);
+            cairo_rectangle(cr, cx - 8, wy, 16, wh);
             fillOutlined(cr, hex(0x8fc3d8), 1.5);
+            cairo_move_to(cr, cx, wy);
+            cairo_line_to(cr, cx, wy + wh);
+            cairo_set_line_width(cr, 1.2);
+            setColour(cr, palette::outline);
+            cairo_stroke(cr);
         }
     }
-    // Roof from the back of the plot down to the top of the front wall.
-    double roofTop = f.y0 - b.wallHeight * 0.6;
-    cairo_rectangle(cr, f.x0 - 6, roofTop, w + 12, wallTop - roofTop);
-    fillOutlined(cr, b.roof, 2.5);
+    // Roof from the back of the plot down to the top of the front wall, with
+    // eaves that overhang the wall.
+    double ex = f.x0 - 8, ew = w + 16;
+    cairo_rectangle(cr, ex, roofTop, ew, roofH + 4);
+    fillOutlined(cr, b.roof.darker(0.1), 2.5);
     if (b.ridged) {
-        double ridge = roofTop + (wallTop - roofTop) * 0.45;
-        cairo_move_to(cr, f.x0 - 6, ridge);
-        cairo_line_to(cr, f.x1 + 6, ridge);
-        cairo_set_line_width(cr, 3);
+        double ridge = roofTop + roofH * 0.42;
+        cairo_rectangle(cr, ex + 1.5, roofTop + 1.5, ew - 3, ridge - roofTop - 1.5);
+        fillOnly(cr, b.roof.lighter(0.12));
+        cairo_rectangle(cr, ex + 1.5, ridge, ew - 3, roofTop + roofH + 2.5 - ridge);
+        fillOnly(cr, b.roof.darker(0.08));
+        // Rows of tiles, scalloped.
+        cairo_save(cr);
+        cairo_rectangle(cr, ex + 2, roofTop + 2, ew - 4, roofH);
+        cairo_clip(cr);
+        for (double y = roofTop + 9; y < roofTop + roofH + 4; y += 9) {
+            bool upper = y < ridge;
+            for (double x = ex + (int((y - roofTop) / 9) % 2 ? 0 : 6); x < ex + ew; x += 12) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x + 6, upper ? y - 9 : y, 6, upper ? 0 : M_PI, upper ? M_PI : 2 * M_PI);
+            }
+            cairo_set_line_width(cr, 1);
+            setColour(cr, b.roof.darker(0.3), 0.7);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        cairo_rectangle(cr, ex, ridge - 2.5, ew, 5);
+        fillOutlined(cr, b.roof.darker(0.3), 1.5);
+    } else {
+        // Corrugated metal in sheets, a vent and a roof light.
+        cairo_save(cr);
+        cairo_rectangle(cr, ex + 2, roofTop + 2, ew - 4, roofH);
+        cairo_clip(cr);
+        for (double x = ex + 4; x < ex + ew; x += 8) {
+            cairo_rectangle(cr, x, roofTop, 3, roofH + 4);
+        }
+        fillOnly(cr, b.roof.lighter(0.12));
+        for (double y = roofTop + 40; y < roofTop + roofH; y += 48) {
+            cairo_move_to(cr, ex, y);
+            cairo_line_to(cr, ex + ew, y);
+        }
+        cairo_set_line_width(cr, 1.5);
         setColour(cr, b.roof.darker(0.35));
         cairo_stroke(cr);
-        cairo_rectangle(cr, f.x0 - 4, roofTop + 2, w + 8, ridge - roofTop - 3);
-        fillOnly(cr, b.roof.lighter(0.15));
-        for (double y = ridge + 8; y < wallTop - 2; y += 9) {
-            cairo_move_to(cr, f.x0 - 4, y);
-            cairo_line_to(cr, f.x1 + 4, y);
-        }
-        cairo_set_line_width(cr, 1);
-        setColour(cr, b.roof.darker(0.2));
-        cairo_stroke(cr);
-    } else {
-        for (double x = f.x0 + 10; x < f.x1 - 10; x += 14) {
-            cairo_move_to(cr, x, roofTop + 3);
-            cairo_line_to(cr, x, wallTop - 3);
-        }
-        cairo_set_line_width(cr, 1.2);
-        setColour(cr, b.roof.darker(0.2));
-        cairo_stroke(cr);
-        roundedRectPath(cr, f.x0 + w * 0.6, roofTop + 8, 22, 16, 3);
+        cairo_restore(cr);
+        roundedRectPath(cr, f.x0 + w * 0.62, roofTop + roofH * 0.2, 24, 18, 3);
         fillOutlined(cr, palette::steel, 1.5);
+        ellipsePath(cr, f.x0 + w * 0.62 + 12, roofTop + roofH * 0.2 + 9, 6, 6);
+        fillOutlined(cr, palette::gunmetal, 1.2);
+        cairo_rectangle(cr, f.x0 + w * 0.3, roofTop + roofH * 0.45, 30, 14);
+        fillOutlined(cr, hex(0xa8d4e8), 1.5);
     }
-    // A chimney or vent breaks the roof line.
-    cairo_rectangle(cr, f.x0 + w * 0.2, roofTop - 10, 14, 22);
+    // Chimney with its own small shadow.
+    double cx = f.x0 + w * 0.2, cy = roofTop + 4;
+    cairo_rectangle(cr, cx + 4, cy + 4, 14, 12);
+    setColour(cr, palette::black, 0.3);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx, cy - 6, 14, 18);
     fillOutlined(cr, palette::stone.darker(0.1), 1.8);
+    cairo_rectangle(cr, cx + 2, cy - 4, 10, 5);
+    fillOnly(cr, hex(0x2a2420));
 }
 
 void drawRuin(cairo_t* cr, BuildingStyle const& b, Footprint f)

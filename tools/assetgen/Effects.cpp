@@ -61,6 +61,39 @@ void chunk(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed)
     fillOnly(cr, colour.lighter(0.3), 0.8);
 }
 
+// Marks that tell the kinds of debris apart.
+void wheel(cairo_t* cr, double r)
+{
+    ellipsePath(cr, 0, 0, r, r);
+    fillOutlined(cr, hex(0x222222), 1.3);
+    ellipsePath(cr, 0, 0, r * 0.45, r * 0.45);
+    fillOutlined(cr, palette::steel, 1.0);
+}
+
+void bolts(cairo_t* cr, double rx, double ry)
+{
+    for (int i = 0; i < 3; ++i) {
+        double a = i * 2.1 + 0.4;
+        ellipsePath(cr, rx * 0.45 * std::cos(a), ry * 0.45 * std::sin(a), 1.3, 1.3);
+        fillOnly(cr, palette::outline);
+    }
+}
+
+void stripes(cairo_t* cr, double rx, double ry, Rgb colour)
+{
+    cairo_save(cr);
+    ellipsePath(cr, 0, 0, rx * 0.7, ry * 0.7);
+    cairo_clip(cr);
+    for (double x = -rx; x < rx; x += 4) {
+        cairo_move_to(cr, x, -ry);
+        cairo_line_to(cr, x, ry);
+    }
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void gib(cairo_t* cr, double rx, double ry, Rgb colour, Rgb blood, uint32_t seed)
 {
     ellipsePath(cr, rx * 0.1, ry * 0.15, rx * 0.95, ry * 0.9);
@@ -140,23 +173,72 @@ void addEffects(Catalogue& c)
         {"sheep_gibs", {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, s % 2 ? palette::wool : hex(0xb04040), hex(0x942e16), s); }},
         {"furball_debris", {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, hex(0xb0763a), s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             Dice dice(s);
+             cairo_new_path(cr);
+             for (int i = 0; i < 24; ++i) {
+                 double a = i * M_PI / 12, k = i % 2 ? 0.6 : dice.range(0.9, 1.0);
+                 cairo_line_to(cr, rx * k * std::cos(a), ry * k * std::sin(a));
+             }
+             cairo_close_path(cr);
+             fillOutlined(cr, hex(0xb0763a), 1.3);
+         }},
         {"building_debris", {{-9, -28}, {-16, -16}, {-12, -16}, {-36, -14}, {-11, -13}, {-11, -21}, {-17, -15}, {-13, -20}, {-13, -22}, {-13, -28}, {-16, -29}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s);
+             stripes(cr, ry, rx, palette::stone.darker(0.35));
+         }},
         {"car_debris", {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 2 ? hex(0xc8402c) : hex(0x333333), s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             if (s % 2)
+                 chunk(cr, rx, ry, hex(0xc8402c), s);
+             else
+                 wheel(cr, std::min(rx, ry));
+         }},
         {"tank_debris", {{-9, -9}, {-8, -8}, {-9, -7}, {-11, -9}, {-8, -7}, {-7, -5}, {-9, -9}, {-7, -10}, {-9, -8}, {-9, -10}, {-6, -12}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::olive, s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, s % 3 ? palette::olive : hex(0x34372e), s);
+             stripes(cr, rx, ry, palette::outline);
+         }},
         {"robot_debris", {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::steel, s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, palette::steel, s);
+             bolts(cr, rx, ry);
+         }},
         {"saucer_debris", {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::steel.darker(0.1), s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, palette::steel.darker(0.1), s);
+             ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
+             fillOutlined(cr, s % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.0);
+         }},
         {"saucer_gold_debris", {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::gold, s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, palette::gold, s);
+             ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
+             fillOutlined(cr, hex(0x7ee0ff), 1.0);
+         }},
         {"laser_turret_debris", {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::gunmetal.lighter(0.2), s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, palette::gunmetal.lighter(0.2), s);
+             if (s % 3 == 0) {
+                 ellipsePath(cr, 0, 0, std::min(rx, ry) * 0.35, std::min(rx, ry) * 0.35);
+                 fillOutlined(cr, hex(0xb0201a), 1.0);
+             } else {
+                 bolts(cr, rx, ry);
+             }
+         }},
         {"terrain_debris_grass", {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, s % 2 ? palette::grass : palette::dirt, s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             chunk(cr, rx, ry, palette::dirt, s);
+             for (int k = -3; k <= 3; ++k) {
+                 cairo_move_to(cr, k * rx * 0.2, -ry * 0.2);
+                 cairo_line_to(cr, k * rx * 0.26, -ry * 0.95);
+             }
+             cairo_set_line_width(cr, 2);
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             setColour(cr, palette::grass.darker(0.1));
+             cairo_stroke(cr);
+         }},
         {"terrain_debris_sand", {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::sand, s); }},
         {"terrain_debris_snow", {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
@@ -191,6 +273,13 @@ void addEffects(Catalogue& c)
             cairo_set_source(cr, p);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
+            // Sparks circle the pad as it charges.
+            for (int k = 0; k < 4; ++k) {
+                double a = i * 0.5 + k * M_PI / 2;
+                double x = 30 * std::cos(a), y = 4 + 15 * std::sin(a) - 10 * glow;
+                ellipsePath(cr, x, y, 2.2, 2.2);
+                fillOnly(cr, palette::white, glow);
+            }
         });
     }
     float const smoke[3][2] = {{-20, -19}, {-21, -21}, {-22, -23}};
