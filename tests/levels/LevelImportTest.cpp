@@ -7,6 +7,7 @@
 #include <vector>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "game/levels/LevelData.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -260,7 +261,7 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int r
 {
     const float* a = group.area;
     const float spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
-    const auto bitCount = [](unsigned bits) { return __builtin_popcount(bits); };
+    const auto bitCount = [](unsigned bits) { return std::popcount(bits); };
 
     // A corner reaches two sides at once. With two pieces left for four
     // sides, take a corner only if its opposite corner is free as well.
