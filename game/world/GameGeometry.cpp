@@ -25,13 +25,6 @@ bool WithinRange(Vector2 a, Vector2 b, float r)
     return r * r > DistanceSquared(a, b);
 }
 
-bool BoxesOverlap(float x1, float y1, float w1, float h1, float x2, float y2, float w2, float h2)
-{
-    if (x2 >= x1 + w1 || y2 >= y1 + h1 || x1 >= x2 + w2 || y1 >= y2 + h2)
-        return false;
-    return true;
-}
-
 namespace {
 
 float cross(float ax, float ay, float bx, float by)

@@ -160,10 +160,16 @@ std::vector<Map::Cell> Map::lineCells(Vector2 a, Vector2 b) const
 
 bool Map::bodyLineIntersecting(Body const& body, Vector2 a, Vector2 b)
 {
+    float minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+    float minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     Vector2 at = body.getPosition();
     for (Box const& box : body.boxes) {
         float left = at.x + box.x, top = at.y + box.y;
-        if (GameGeometry::LineIntersectingRectangle(a.x, a.y, b.x, b.y, left, top, left + box.w, top + box.h))
+        float right = left + box.w, bottom = top + box.h;
+        // Every meeting point lies in both bounds, edges included.
+        if (maxX < left || minX > right || maxY < top || minY > bottom)
+            continue;
+        if (GameGeometry::LineIntersectingRectangle(a.x, a.y, b.x, b.y, left, top, right, bottom))
             return true;
     }
     return false;

@@ -7,7 +7,7 @@
 
 MotionModelAccelerating::MotionModelAccelerating(Vector2 position, float maxSpeed, float acceleration,
                                                  std::unique_ptr<GoalSwitch> goalSwitch)
-    : position(position), maxSpeed(maxSpeed), acceleration(acceleration), goalSwitch(std::move(goalSwitch))
+    : MotionModel(position), maxSpeed(maxSpeed), acceleration(acceleration), goalSwitch(std::move(goalSwitch))
 {
     assert(this->goalSwitch);
     this->goalSwitch->resetGoal(position);

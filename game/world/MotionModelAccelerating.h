@@ -14,8 +14,6 @@ public:
     void setGoal(Vector2 g) override { goalSwitch->setGoal(g); }
     void resetGoal(Vector2 g) override { goalSwitch->resetGoal(g); }
     Vector2 getGoal() const override { return goalSwitch->getGoal(); }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
     void setSpeed(float s) override { speed = s; }
     float getSpeed() const override { return speed; }
     void setMaxSpeed(float s) override { maxSpeed = s; }
@@ -30,7 +28,6 @@ public:
     GoalSwitch& getGoalSwitch() const { return *goalSwitch; }
 
 private:
-    Vector2 position;
     float maxSpeed;
     float acceleration;
     float speed = 0;

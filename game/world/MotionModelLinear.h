@@ -6,13 +6,11 @@
 class MotionModelLinear : public MotionModel {
 public:
     explicit MotionModelLinear(Vector2 position = {}, float speed = 0)
-        : position(position), goal(position), speed(speed) {}
+        : MotionModel(position), goal(position), speed(speed) {}
 
     void setGoal(Vector2 g) override { goal = g; }
     void resetGoal(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
     void setSpeed(float s) override { speed = s; }
     float getSpeed() const override { return speed; }
     void setMaxSpeed(float s) override { setSpeed(s); }
@@ -21,7 +19,6 @@ public:
     float move(float dt) override;
 
 private:
-    Vector2 position;
     Vector2 goal;
     float speed;
 };

@@ -5,13 +5,11 @@
 // The motion of a body that never moves: goals are kept, speed is always 0.
 class MotionModelStatic : public MotionModel {
 public:
-    explicit MotionModelStatic(Vector2 position = {}) : position(position), goal(position) {}
+    explicit MotionModelStatic(Vector2 position = {}) : MotionModel(position), goal(position) {}
 
     void setGoal(Vector2 g) override { goal = g; }
     void resetGoal(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
     void setSpeed(float) override {}
     float getSpeed() const override { return 0; }
     void setMaxSpeed(float speed) override { setSpeed(speed); }
@@ -20,6 +18,5 @@ public:
     float move(float) override { return 0; }
 
 private:
-    Vector2 position;
     Vector2 goal;
 };
