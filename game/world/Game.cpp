@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/Realtime.h"
-#include "Common/audio/AudioMixer.h"
 #include "game/sound/SoundOutput.h"
 #include "game/triggers/Trigger.h"
 #include "game/units/Controllable.h"
@@ -195,8 +194,7 @@ void Game::clear()
     manualCamera = {};
     state = GameState::Playing;
     stateChangeTime = float(Realtime::now);
-    if (AudioMixer* mixer = SoundMixer())
-        mixer->game.stopAllSounds();
+    StopAllGameSounds();
     marked.clear();
     while (!actors.empty())
         actors.pop_back();

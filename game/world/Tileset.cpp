@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/data/Slices.h"
+
 namespace {
 
 Tileset makeTileset1()
@@ -9,10 +11,21 @@ Tileset makeTileset1()
     // Shape codes of ids 0..31; sand, snow and airfield follow by rule.
     static const uint8_t shapes[32] = {1,  1,  19, 20, 1,  1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15,
                                        10, 9,  5,  13, 8,  7, 4,  11, 3,  2,  6,  0,  12, 11, 14, 13};
+    namespace t = Slices::tileset;
+    static Slice const* const art[62] = {
+        &t::green01,  &t::green02,  &t::green03,  &t::green04,  &t::green05,  &t::green06,  &t::green07,  &t::green08,
+        &t::green09,  &t::green10,  &t::green11,  &t::green12,  &t::green13,  &t::green14,  &t::green15,  &t::green16,
+        &t::water01,  &t::water02,  &t::water03,  &t::water04,  &t::water05,  &t::water06,  &t::water07,  &t::water08,
+        &t::water09,  &t::water10,  &t::water11,  &t::water12,  &t::water13,  &t::water14,  &t::water15,  &t::water16,
+        &t::sand01,   &t::sand02,   &t::sand03,   &t::sand04,   &t::sand05,   &t::sand06,   &t::sand07,   &t::sand08,
+        &t::sand09,   &t::sand10,   &t::sand11,   &t::sand12,   &t::sand13,   &t::sand14,   &t::sand15,   &t::sand16,
+        &t::snow01,   &t::snow02,   &t::snow03,   &t::snow04,   &t::snow05,   &t::snow06,   &t::snow07,   &t::snow08,
+        &t::snow09,   &t::snow10,   &t::snow11,   &t::snow12,   &t::airfield01, &t::airfield02,
+    };
     Tileset set;
     for (int id = 0; id < 62; ++id) {
         uint8_t shape = id < 32 ? shapes[id] : id < 48 ? 21 : id < 60 ? 22 : 23;
-        set.tiles.push_back({nullptr, shape});
+        set.tiles.push_back({art[id], shape});
     }
     return set;
 }

@@ -103,3 +103,13 @@ TEST(Water, CheckAndStateClassifyTheBodiesAtAPoint)
     EXPECT_FALSE(state.inDeepWater || state.inShallowWater || state.inWater) << "a raft covers the water";
     EXPECT_EQ(state.raft, nullptr) << "the raft body's owner";
 }
+
+TEST(Tileset, EveryTileHasItsOwnPicture)
+{
+    ASSERT_EQ(tileset1.tiles.size(), 62u);
+    for (size_t i = 0; i < tileset1.tiles.size(); ++i) {
+        ASSERT_NE(tileset1.tiles[i].art, nullptr) << i;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(tileset1.tiles[i].art, tileset1.tiles[j].art) << i << " and " << j;
+    }
+}
