@@ -1,15 +1,11 @@
 #include "game/world/ActorBuilders.h"
 
+#include "game/props/StaticProp.h"
 #include "game/world/Actor.h"
 
-// Until the props exist their objects are skipped.
-
-std::unique_ptr<Actor> buildPropActor(Game&, LevelData::Object const&)
-{
-    return nullptr;
+// Weather and sheep come with their own family; until then they are skipped.
+std::unique_ptr<Actor> buildPropActor(Game& game, LevelData::Object const& object) {
+    return createStaticProp(game, object);
 }
 
-bool sheepIsParked(Actor&)
-{
-    return false;
-}
+bool sheepIsParked(Actor&) { return false; }

@@ -1,5 +1,6 @@
 #include "game/squad/Pickup.h"
 
+#include "game/render/Variants.h"
 #include "game/squad/PickupGrenades.h"
 #include "game/squad/PickupHint.h"
 #include "game/squad/PickupMoney.h"
@@ -15,7 +16,10 @@ Pickup::Pickup(Game& game, LevelData::Object const& object, float scale)
       triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)),
       respawn(object.getBool(LevelData::PropertyKey::Respawn, false)) {
     body.setPosition(object.position);
-    body.addBox(32, 32);
+    for (Box const& box : variantBoxes(object.variant))
+        body.addBox(box);
+    if (body.boxes.empty())
+        body.addBox(32, 32);
 }
 
 void Pickup::link(ActorIdMap const& byId) {

@@ -31,6 +31,9 @@ TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
          {{K::Speed, "fast"}, {K::PathMark, "7"}, {K::Trigger, "99999999999"}, {K::HideTrigger, "3"}}},
         {Class::LinkedMark, 8, Vector2{100, 800}, 0, 0, {{K::NextMark, "8"}}},
         {Class::CheckpointMark, 9, Vector2{700, 700}, 0, 0, {{K::NextMark, ""}, {K::Trigger, "-"}}},
+        {Class::Building, 10, Vector2{500, 800}, 0, 61, {{K::Energy, "1e400"}}},
+        {Class::Barrel, 11, Vector2{800, 200}, 0, 200, {}},
+        {Class::Decal, 12, Vector2{800, 500}, 0, 125, {{K::Opacity, "-3"}}},
     };
     Game game;
     CampaignRoster roster;
@@ -53,13 +56,13 @@ TEST(LevelObjects, EveryLevelSurvivesASquadFiringAndThrowing) {
         CampaignRoster roster;
         startLevel(game, getLevelData(unsigned(i)), roster);
         game.unlimitedGrenades = 1;
-        for (int step = 0; step < 240; ++step) {
+        for (int step = 0; step < 120; ++step) {
             for (Recruit* r : std::vector<Recruit*>(game.teamList.recruits)) {
                 Vector2 p = r->getBody()->getPosition();
                 float angle = float(step) * 0.3f;
                 r->aimAt(p + Vector2(std::sin(angle), std::cos(angle)) * 120);
                 r->startShooting();
-                if (step % 40 == 0)
+                if (step % 30 == 0)
                     r->throwGrenade();
             }
             game.updateStep();

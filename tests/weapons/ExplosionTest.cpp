@@ -1,4 +1,6 @@
 #include "game/effects/Debris.h"
+#include "game/props/Building.h"
+#include "game/props/StaticProp.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ExplosionType.h"
 #include "tests/squad/TestWorld.h"
@@ -79,4 +81,29 @@ TEST(Explosion, ThrowsItsDebrisAndShowsBlastAndSmoke) {
     explodeAt(w, {100, 100}, t);
     EXPECT_EQ(w.all<Debris>().size(), t.debrisCount);
     EXPECT_EQ(w.game.fx.effects.size(), 11u);
+}
+
+TEST(Building, BulletsNeverHarmItButAGrenadeRuinsIt) {
+    TestWorld w;
+    LevelData::Object hut{Class::Building, 199, Vector2{300, 438}, 2, 61, {{LevelData::PropertyKey::Energy, "1.0"}}};
+    auto prop = createStaticProp(w.game, hut);
+    Building& building = static_cast<Building&>(*w.game.addActor(std::move(prop)));
+    for (int i = 0; i < 100; ++i)
+        building.getEnergy()->damage(0.34f); // a general's bullet
+    EXPECT_FLOAT_EQ(building.getEnergy()->getValue(), 1.0f);
+    explodeAt(w, {300, 470}, quietGrenade());
+    w.runFor(0.4f);
+    EXPECT_TRUE(building.isDestroyed());
+    EXPECT_EQ(building.getBody()->material, BodyMaterial::Obstacle);
+    EXPECT_EQ(w.count(ActorKind::Explosion), 2); // the grenade's and the building's own
+}
+
+TEST(Building, WithoutEnergyItIsARuinFromTheStart) {
+    TestWorld w;
+    LevelData::Object ruin{Class::Building, 1, Vector2{300, 438}, 2, 61, {}};
+    auto prop = createStaticProp(w.game, ruin);
+    EXPECT_TRUE(static_cast<Building&>(*prop).isDestroyed());
+    w.game.addActor(std::move(prop));
+    w.step(5);
+    EXPECT_EQ(w.count(ActorKind::Explosion), 0);
 }

@@ -1,0 +1,20 @@
+#include "game/props/Barrel.h"
+
+#include "game/props/ExplosionSmudge.h"
+#include "game/weapons/Explosion.h"
+#include "game/world/Game.h"
+
+float Barrel::think() {
+    // A value of exactly 0 still stands.
+    if (!exploded && energy.getValue() < 0) {
+        exploded = true;
+        Vector2 p = body.getPosition();
+        auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());
+        explosion->place();
+        game.addActor(std::move(explosion));
+        ExplosionSmudge::create(game, p, 0.75f, 0.75f);
+        game.map.remove(&body);
+        game.removeActor(this);
+    }
+    return 0.2f;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Common/Vector2.h"
+#include "game/props/StaticProp.h"
+
+class Game;
+
+// A wall, fence, tree or other obstacle; it cannot be hurt.
+class Barrier : public StaticProp {
+public:
+    Barrier(Game& game, LevelData::Object const& object) : StaticProp(game, object, BodyMaterial::Obstacle, 16) {}
+    Barrier(Game& game, Vector2 position, Variant variant)
+        : StaticProp(game, position, variant, BodyMaterial::Obstacle, 16) {}
+};

@@ -1,0 +1,35 @@
+#include "game/props/Building.h"
+
+#include "game/render/Variants.h"
+#include "game/weapons/Explosion.h"
+#include "game/world/Game.h"
+
+Building::Building(Game& game, LevelData::Object const& object)
+    : StaticProp(game, object, BodyMaterial::Building, 16),
+      energy(object.getFloat(LevelData::PropertyKey::Energy, 0), DamageThreshold) {
+    // A building without energy is a ruin from the start.
+    if (energy.getValue() == 0)
+        explode(false);
+}
+
+void Building::explode(bool withBlast) {
+    destroyed = true;
+    if (withBlast) {
+        auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeBuilding());
+        explosion->place();
+        game.addActor(std::move(explosion));
+    }
+    // The ruin still blocks.
+    body.material = BodyMaterial::Obstacle;
+}
+
+float Building::think() {
+    if (!destroyed && energy.getValue() <= 0)
+        explode(true);
+    return 0;
+}
+
+Variant Building::shownVariant() const {
+    Variant ruin = variantDestroyed(variant);
+    return energy.getValue() <= 0.5f && ruin != 0 ? ruin : variant;
+}
