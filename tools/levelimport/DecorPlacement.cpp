@@ -346,6 +346,82 @@ bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out)
     return false;
 }
 
+// Spreads `pieces` over the group's lines: each line gets one piece, the
+// rest go by length (largest remainder, earlier lines first on ties), and a
+// line's pieces include both its ends.
+std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& group, int pieces) const
+{
+    const std::size_t lineCount = group.lines.size();
+    std::vector<int> share(lineCount, 0);
+    std::vector<float> length(lineCount, 0.0f);
+    float total = 0.0f;
+    for (std::size_t j = 0; j < lineCount; ++j) {
+        const auto& l = group.lines[j];
+        length[j] = std::hypot(l[2] - l[0], l[3] - l[1]);
+        total += length[j];
+    }
+    int left = pieces;
+    for (std::size_t j = 0; j < lineCount && left > 0; ++j) {
+        share[j] = 1;
+        --left;
+    }
+    std::vector<float> remainder(lineCount, 0.0f);
+    const int toShare = left;
+    for (std::size_t j = 0; j < lineCount; ++j) {
+        const float exact = total > 0.0f ? static_cast<float>(toShare) * length[j] / total : 0.0f;
+        const int whole = static_cast<int>(std::floor(exact));
+        share[j] += whole;
+        left -= whole;
+        remainder[j] = exact - static_cast<float>(whole);
+    }
+    while (left > 0) {
+        std::size_t best = 0;
+        for (std::size_t j = 1; j < lineCount; ++j) {
+            if (remainder[j] > remainder[best]) {
+                best = j;
+            }
+        }
+        ++share[best];
+        remainder[best] = -1.0f;
+        --left;
+    }
+    std::vector<Point> spots;
+    for (std::size_t j = 0; j < lineCount; ++j) {
+        const auto& l = group.lines[j];
+        for (int i = 0; i < share[j]; ++i) {
+            const float t = share[j] == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(share[j] - 1);
+            spots.push_back({snap(l[0] + (l[2] - l[0]) * t, group.area[0], group.area[2]),
+                             snap(l[1] + (l[3] - l[1]) * t, group.area[1], group.area[3])});
+        }
+    }
+    return spots;
+}
+
+// The spot itself when it is free, else the nearest free point on a small
+// square spiral around it.
+bool DecorPlacement::placeNearSpot(const DecorGroup& group, Point spot, Point& out) const
+{
+    constexpr float Step = 8.0f;
+    constexpr int Rings = 12;
+    const float* a = group.area;
+    for (int ring = 0; ring <= Rings; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) {
+                    continue;
+                }
+                const Point p{snap(spot.x + static_cast<float>(dx) * Step, a[0], a[2]),
+                              snap(spot.y + static_cast<float>(dy) * Step, a[1], a[3])};
+                if (isClear(p, group)) {
+                    out = p;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error)
 {
     std::size_t needed = 0;
@@ -370,8 +446,16 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
             placed.push_back({x, y});
             unmet &= ~reached(x, y, group.area);
         }
+        const int free = group.count - static_cast<int>(positions.size());
+        const std::vector<Point> spots = group.lines.empty() ? std::vector<Point>() : lineSpots(group, free);
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
+            if (static_cast<std::size_t>(piece) < spots.size() && placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {
+                unmet &= ~reached(p.x, p.y, group.area);
+                positions.push_back(p);
+                placed.push_back(p);
+                continue;
+            }
             if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) && !placeInside(group, piece, p)) {
                 error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
                         " " + group.variantName + ", " + group.description + ") finds no free place for piece " +

@@ -6,6 +6,7 @@
 
 #include "game/levels/Class.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ struct DecorGroup {
     // xmin, ymin, xmax, ymax: the bounding box of the pieces' positions.
     float area[4] = {0, 0, 0, 0};
     std::vector<std::pair<float, float>> positions;
+    // Optional fence lines (x0, y0, x1, y1) inside the area that the
+    // pieces without a position stand along.
+    std::vector<std::array<float, 4>> lines;
     std::string description;
 };
 

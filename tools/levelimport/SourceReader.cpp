@@ -381,6 +381,26 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
                 }
                 group.positions.emplace_back(x, y);
             }
+            if (const json* lines = member(g, "lines"); lines && !lines->is_null()) {
+                if (!lines->is_array() || !group.hasArea) {
+                    return fail(where + " (" + cls + "): lines need a bbox and must be a list");
+                }
+                for (const json& line : *lines) {
+                    std::array<float, 4> l{};
+                    bool ok = line.is_array() && line.size() == 4;
+                    for (int k = 0; ok && k < 4; ++k) {
+                        ok = getNumber(&line[k], l[k]);
+                    }
+                    for (int k = 0; ok && k < 4; k += 2) {
+                        ok = l[k] >= group.area[0] && l[k] <= group.area[2] && l[k + 1] >= group.area[1] &&
+                             l[k + 1] <= group.area[3];
+                    }
+                    if (!ok) {
+                        return fail(where + " (" + cls + "): has a line that is not [x0, y0, x1, y1] inside its bbox");
+                    }
+                    group.lines.push_back(l);
+                }
+            }
             const int fixed = static_cast<int>(group.positions.size());
             if (fixed > group.count || (!group.hasArea && fixed != group.count)) {
                 return fail(where + " (" + cls + "): count does not fit its positions and bbox");
