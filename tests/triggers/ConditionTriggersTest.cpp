@@ -1,6 +1,8 @@
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
 #include "game/triggers/TriggerKillAllEnemy.h"
+#include "game/scenes/CampaignRoster.h"
+#include "game/world/LevelLoader.h"
 #include "tests/triggers/TriggerWorld.h"
 
 namespace {
@@ -191,4 +193,96 @@ TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds)
     EXPECT_LT(weak->energy->getValue(), 0);
     EXPECT_FLOAT_EQ(strong->energy->getValue(), 1.0f) << "more than 3 energy survives";
     EXPECT_FLOAT_EQ(bystander->energy->getValue(), 1.0f);
+}
+
+namespace {
+
+// A hint pickup at (200, 200) watched by a pickup trigger, and a controlled unit standing on it.
+struct PickupLevel {
+    explicit PickupLevel(bool respawn)
+    {
+        level.size = {1000, 1000};
+        objects.emplace_back(Class::PickupHint, 30);
+        objects.back().at({200, 200});
+        if (respawn)
+            objects.back().with(LevelData::PropertyKey::Respawn, "true");
+        objects.emplace_back(Class::TriggerPickup, 31);
+        objects.back().with(LevelData::PropertyKey::WatchedPickup, "30");
+        for (ObjectBuilder const& o : objects)
+            level.objects.push_back(o.get());
+        CampaignRoster roster;
+        createLevelActors(game, level, roster);
+        for (auto& a : game.actors) {
+            if (a->kind() == ActorKind::Pickup)
+                pickup = a.get();
+            if (Trigger* t = a->getTrigger(); t && t->getClass() == Class::TriggerPickup)
+                trigger = t;
+        }
+    }
+    bool collected()
+    {
+        game.evaluator.clear();
+        return game.evaluator.eval(trigger);
+    }
+    void walkOn()
+    {
+        unit = static_cast<TestUnit*>(game.addActor(std::make_unique<TestUnit>(game)));
+        unit->giveBody(BodyMaterial::Recruit, {200, 200});
+        game.map.add(unit->body.get());
+        game.playerController.setPlayer(unit);
+    }
+
+    Game game;
+    LevelData level;
+    std::vector<ObjectBuilder> objects;
+    Actor* pickup = nullptr;
+    Trigger* trigger = nullptr;
+    TestUnit* unit = nullptr;
+};
+
+}
+
+TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves)
+{
+    PickupLevel l(false);
+    ASSERT_TRUE(l.pickup && l.trigger);
+    for (int i = 0; i < 3; ++i)
+        l.game.updateStep();
+    EXPECT_FALSE(l.collected());
+    l.walkOn();
+    for (int i = 0; i < 3; ++i)
+        l.game.updateStep();
+    EXPECT_FALSE(l.game.contains(l.pickup));
+    EXPECT_TRUE(l.collected()) << "remembered after the pickup left the world";
+}
+
+TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue)
+{
+    PickupLevel l(true);
+    l.walkOn();
+    for (int i = 0; i < 5; ++i)
+        l.game.updateStep();
+    EXPECT_TRUE(l.game.contains(l.pickup));
+    EXPECT_TRUE(l.collected());
+}
+
+TEST_F(TriggerWorld, SheepInPenAndLoseWithoutLivingSheep)
+{
+    Actor* pen = make(ObjectBuilder(Class::TriggerSheepInPen, 1));
+    EXPECT_EQ(pen->getTrigger()->text(), "Get sheep into pen");
+    EXPECT_TRUE(eval(pen)) << "no sheep lives";
+    living(game, ActorKind::Sheep, -1); // a dead sheep is not asked
+    EXPECT_TRUE(eval(pen));
+
+    InputTrigger* x = input(10);
+    ObjectBuilder loseObject(Class::TriggerLose, 2);
+    loseObject.with(Key::Trigger, "10");
+    make(loseObject);
+    link();
+    game.initialize();
+    game.updateStep();
+    EXPECT_EQ(game.state, GameState::Playing);
+    x->value = true;
+    game.updateStep();
+    EXPECT_EQ(game.state, GameState::Failed);
 }
