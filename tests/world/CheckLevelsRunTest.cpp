@@ -21,3 +21,16 @@ TEST(CheckLevelsRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero)
         at = found + file.size();
     }
 }
+
+TEST(CheckLevelsRun, UnknownSoakLevelListsTheLevelsAndQuits)
+{
+    ProgramRun run({"--soak", "no-such-level"});
+    ASSERT_TRUE(run.started());
+    auto status = run.wait(std::chrono::seconds(60));
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    std::string err = run.standardError();
+    EXPECT_NE(err.find("No level named 'no-such-level'. Levels are:\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("   0  snow-little-creatures.xml\n"), std::string::npos);
+    EXPECT_NE(err.find("  57  hq.xml\n"), std::string::npos);
+}
