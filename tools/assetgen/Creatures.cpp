@@ -241,6 +241,8 @@ void addCreatures(Catalogue& c)
         float hx = n == 25 ? -17 : n == 14 ? -42 : -32, hy = (n == 25 || n == 14) ? -33 : -32;
         c.add(legacy("Robot", n), 64, 64, hx, hy, [d, stride](cairo_t* cr) {
             cairo_rotate(cr, d * M_PI / 4);
+            // Sized to its 40 x 40 body.
+            cairo_scale(cr, 1.15, 1.15);
             drawRobot(cr, stride);
         });
         float sx = n == 28 ? -37 : -32, sy = n == 28 ? -36 : -32;

@@ -115,7 +115,7 @@ void addEffects(Catalogue& c)
     c.addCentred("fx::explosion_01_boom", 200, 200, [](cairo_t* cr) { explosion(cr, "BOOM", hex(0xf08a1c), 1, 96); });
     c.addCentred("fx::explosion_02_crash", 200, 200, [](cairo_t* cr) { explosion(cr, "CRASH", hex(0xf0a01c), 2, 96); });
     c.addCentred("fx::explosion_03_bang", 200, 200, [](cairo_t* cr) { explosion(cr, "BANG", hex(0xf07a1c), 3, 96); });
-    c.addCentred("fx::explosion_04_destroy", 240, 240, [](cairo_t* cr) { explosion(cr, "KA-BLAM", hex(0xe8601c), 4, 116); });
+    c.addCentred("fx::explosion_04_destroy", 240, 240, [](cairo_t* cr) { explosion(cr, "BLAM", hex(0xe8601c), 4, 116); });
     c.addCentred("fx::explosion_05_splat", 200, 200, [](cairo_t* cr) {
         starburst(cr, 56, 92, 16, hex(0x7ab030), 5, 4);
         starburst(cr, 40, 66, 12, hex(0xb0e050), 6, 3);
@@ -370,12 +370,17 @@ void addEffects(Catalogue& c)
         setColour(cr, palette::white);
         cairo_stroke(cr);
     });
-    c.add(legacy("rainbow", 0), 192, 128, -96, 0, [](cairo_t* cr) {
+    // Drawn as tall as the caller asks; the picture's own height is 256.
+    c.add(legacy("rainbow", 0), 192, 256, -96, 0, [](cairo_t* cr) {
         Rgb const bands[] = {hex(0xe8402a), hex(0xf09a2a), hex(0xf0e02a), hex(0x5ac83a), hex(0x3a8ae0), hex(0x8a4ad0)};
         for (int i = 0; i < 6; ++i) {
-            cairo_arc(cr, 0, 126, 118 - i * 9, M_PI, 2 * M_PI);
-            cairo_set_line_width(cr, 9);
-            setColour(cr, bands[i], 0.55);
+            cairo_save(cr);
+            cairo_translate(cr, 0, 254);
+            cairo_scale(cr, 1, 2.6);
+            cairo_arc(cr, 0, 0, 90 - i * 8, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_set_line_width(cr, 8);
+            setColour(cr, bands[i], 0.5);
             cairo_stroke(cr);
         }
     });

@@ -498,27 +498,37 @@ void addProps(Catalogue& c)
         fillOutlined(cr, palette::red, 1);
     });
 
-    // Clouds are drawn centred and scaled up; shadows are soft dark copies.
+    // Clouds are drawn centred at five times their size, their shadows at
+    // thirteen: both are soft puffs, the shadow a smaller dark copy.
     auto cloud = [](cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
         Dice dice(seed);
-        cairo_new_path(cr);
-        for (int i = 0; i < 9; ++i) {
-            double a = i * 2 * M_PI / 9;
-            ellipsePath(cr, rx * 0.55 * std::cos(a), ry * 0.5 * std::sin(a), rx * dice.range(0.35, 0.45), ry * dice.range(0.35, 0.45));
-        }
-        ellipsePath(cr, 0, 0, rx * 0.6, ry * 0.6);
-        if (shadow) {
-            setColour(cr, palette::black, 0.5);
+        Rgb tone = shadow ? palette::black : palette::white;
+        // Opaque puffs merge into one shape, which then goes on see-through.
+        cairo_push_group(cr);
+        for (int i = 0; i < 10; ++i) {
+            double a = i * 2 * M_PI / 9, d = i == 9 ? 0 : 0.58;
+            double cx = rx * d * std::cos(a), cy = ry * d * std::sin(a);
+            double r = std::min(rx, ry) * (i == 9 ? 0.62 : dice.range(0.36, 0.46));
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx / std::min(rx, ry), 1);
+            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+            cairo_pattern_add_color_stop_rgba(p, 0, tone.r, tone.g, tone.b, 1);
+            cairo_pattern_add_color_stop_rgba(p, 0.7, tone.r, tone.g, tone.b, 1);
+            cairo_pattern_add_color_stop_rgba(p, 1, tone.r, tone.g, tone.b, 0);
+            cairo_set_source(cr, p);
+            cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
             cairo_fill(cr);
-        } else {
-            setColour(cr, palette::white, 0.92);
-            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            cairo_restore(cr);
         }
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, shadow ? 0.55 : 0.95);
     };
-    c.add(legacy("cloud", 0), 180, 160, -90, -80, [cloud](cairo_t* cr) { cloud(cr, 85, 75, false, 1); });
-    c.addCentred(legacy("cloud", 1), 180, 160, [cloud](cairo_t* cr) { cloud(cr, 85, 75, true, 1); });
-    c.add(legacy("cloud", 2), 172, 90, -86, -45, [cloud](cairo_t* cr) { cloud(cr, 82, 42, false, 2); });
-    c.addCentred(legacy("cloud", 3), 172, 90, [cloud](cairo_t* cr) { cloud(cr, 82, 42, true, 2); });
+    c.add(legacy("cloud", 0), 180, 160, -90, -80, [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });
+    c.addCentred(legacy("cloud", 1), 70, 62, [cloud](cairo_t* cr) { cloud(cr, 34, 30, true, 1); });
+    c.add(legacy("cloud", 2), 172, 90, -86, -45, [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
+    c.addCentred(legacy("cloud", 3), 66, 36, [cloud](cairo_t* cr) { cloud(cr, 32, 17, true, 2); });
 
     c.add(legacy("flagpole", 0), 120, 310, -30, -288, [](cairo_t* cr) {
         ellipsePath(cr, 0, 0, 12, 6);

@@ -93,10 +93,10 @@ void campaignMap(cairo_t* cr)
 void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle)
 {
     cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, 21, startAngle, startAngle + M_PI / 2);
+    cairo_arc(cr, cx, cy, 20, startAngle, startAngle + M_PI / 2);
     cairo_close_path(cr);
     fillOnly(cr, palette::white);
-    cairo_arc(cr, cx, cy, 21, startAngle, startAngle + M_PI / 2);
+    cairo_arc(cr, cx, cy, 20, startAngle, startAngle + M_PI / 2);
     cairo_set_line_width(cr, 2.5);
     setColour(cr, palette::black);
     cairo_stroke(cr);
