@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,9 @@ fs::path dataDir() {
 
 std::vector<char> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::vector<char> bytes(in ? fs::file_size(path) : 0);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return bytes;
 }
 
 void writeFile(const fs::path& path, const std::vector<char>& bytes) {
@@ -103,12 +106,28 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
             peak = std::max(peak, std::abs(int(e.samples[s])));
         EXPECT_GT(peak, 3000) << "sound " << soundBank.ids[i] << " is (nearly) silent";
     }
+    // Loops meet themselves without a click: the step over the seam is no
+    // bigger than the steps inside the sound.
+    namespace S = Assets::Sound;
+    for (uint32_t id : {S::CarEngineLoop, S::TankEngineLoop, S::LaserTurretHum, S::RocketLoop, S::FurBallRolling,
+                        S::RobotIdle1, S::RobotWalk1, S::AtmoGrass01, S::AtmoGrass02, S::AtmoDesert1, S::AtmoSnow01,
+                        S::cricket, S::rain2, S::SaucerBackground1, S::SaucerBackground4, S::AirportTraffic,
+                        S::tuckaGold, S::music_theme}) {
+        const SoundBankEntry& e = soundBank.buffers[soundBank.lookup(id)];
+        uint64_t frames = e.sampleCount / e.channels;
+        for (uint64_t c = 0; c < e.channels; ++c) {
+            int largest = 0;
+            for (uint64_t i = 0; i + 1 < frames; ++i)
+                largest = std::max(largest, std::abs(e.samples[(i + 1) * e.channels + c] - e.samples[i * e.channels + c]));
+            int seam = std::abs(e.samples[c] - e.samples[(frames - 1) * e.channels + c]);
+            EXPECT_LE(seam, largest) << "sound " << id << " clicks at its loop point";
+        }
+    }
     soundBank.close();
     EXPECT_EQ(soundBank.buffers[0].samples, nullptr);
 }
 
 TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::vector<char> mono = readFile(dataDir() / "audio_mono.ogg");
     std::vector<char> stereo = readFile(dataDir() / "audio_stereo.ogg");
     ASSERT_FALSE(mono.empty());
@@ -147,7 +166,6 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
 }
 
 TEST(SoundBankDeathTest, OneSampleTooManyDoesNotMatch) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The same files against a table that expects one mono sample more.
     SoundBankEntry entry{1, 1, 0, nullptr};
     uint32_t id = 1;
