@@ -182,4 +182,68 @@ TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
     }
 }
 
+const LevelData::Object* objectById(const LevelData& level, int id)
+{
+    for (const LevelData::Object& object : level.objects) {
+        if (static_cast<int>(object.id) == id) {
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
+TEST(LevelCensus, FirstSetBuildsItsMissionsFromTheRecurringGroups)
+{
+    using Key = LevelData::PropertyKey;
+    int saucers = 0, carpets = 0;
+    for (unsigned i = 0; i < 26; ++i) {
+        const LevelData& level = getLevelData(i);
+        SCOPED_TRACE(level.file);
+        int wins = 0, loses = 0, atmospheres = 0;
+        for (const LevelData::Object& object : level.objects) {
+            if (object.cls == Class::TriggerWin) {
+                ++wins;
+                const LevelData::Object* delay = objectById(level, object.getInt(Key::Trigger, 0));
+                ASSERT_NE(delay, nullptr);
+                EXPECT_EQ(delay->cls, Class::TriggerDelay);
+            }
+            if (object.cls == Class::TriggerLose) {
+                ++loses;
+                const LevelData::Object* alive = objectById(level, object.getInt(Key::Trigger, 0));
+                ASSERT_NE(alive, nullptr);
+                EXPECT_EQ(alive->cls, Class::TriggerStayAlive);
+            }
+            if (object.cls == Class::AmbientSound && object.getInt(Key::Owner, -1) == 0 &&
+                object.getInt(Key::Trigger, -1) == 0 && object.getBool(Key::Loop, false)) {
+                ++atmospheres;
+            }
+            if (object.cls == Class::Saucer) {
+                ++saucers;
+                EXPECT_EQ(object.variant, 66);
+                // Each saucer stands on its carpet, which lies a little left of and below it.
+                int own = 0;
+                for (const LevelData::Object& decal : level.objects) {
+                    const float left = object.position.x - decal.position.x;
+                    const float below = decal.position.y - object.position.y;
+                    own += decal.cls == Class::Decal && decal.variant == 107 && left >= 50 && left <= 66 &&
+                           below >= 97 && below <= 118;
+                }
+                EXPECT_EQ(own, 1) << "saucer " << object.id;
+                // and owns exactly one generator.
+                int generators = 0;
+                for (const LevelData::Object& g : level.objects) {
+                    generators += g.cls == Class::EnemyGenerator && g.getInt(Key::Owner, 0) == static_cast<int>(object.id);
+                }
+                EXPECT_EQ(generators, 1) << "saucer " << object.id;
+            }
+            carpets += object.cls == Class::Decal && object.variant == 107;
+        }
+        EXPECT_EQ(wins, 1);
+        EXPECT_EQ(loses, 1);
+        EXPECT_EQ(atmospheres, 1);
+    }
+    EXPECT_EQ(saucers, 21);
+    EXPECT_EQ(carpets, 21);
+}
+
 }  // namespace

@@ -80,6 +80,12 @@ bool isWaterTile(int tile)
 
 constexpr int OpenWaterTile = 27;
 
+// A saucer stands on a carpet decal that lies 50 to 66 units left of it and
+// 97 to 118 units below it.
+constexpr int CarpetVariant = 107;
+constexpr float CarpetLeft[2] = {50.0f, 66.0f};
+constexpr float CarpetBelow[2] = {97.0f, 118.0f};
+
 float halton(int index, int base)
 {
     float result = 0.0f;
@@ -397,6 +403,61 @@ std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& g
     return spots;
 }
 
+// Carpets of an area go under the saucers that have none yet, in stored
+// order, each 58 left of and 107 below its saucer; then, for each side of
+// the area, the carpet nearest that side moves onto it when its saucer's
+// window allows, so that the carpets span the area as given.
+std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(const DecorGroup& group, int pieces) const
+{
+    const auto underSaucer = [](Point carpet, const SourceObject& saucer) {
+        const float left = saucer.x - carpet.x;
+        const float below = carpet.y - saucer.y;
+        return left >= CarpetLeft[0] && left <= CarpetLeft[1] && below >= CarpetBelow[0] && below <= CarpetBelow[1];
+    };
+    std::vector<const SourceObject*> saucers;
+    for (const SourceObject& saucer : level.objects) {
+        if (saucer.cls != Class::Saucer) {
+            continue;
+        }
+        bool covered = false;
+        for (const SourceObject& decal : level.objects) {
+            covered = covered || (decal.cls == Class::Decal && decal.variant == CarpetVariant &&
+                                  underSaucer({decal.x, decal.y}, saucer));
+        }
+        for (const auto& [x, y] : group.positions) {
+            covered = covered || underSaucer({x, y}, saucer);
+        }
+        if (!covered && static_cast<int>(saucers.size()) < pieces) {
+            saucers.push_back(&saucer);
+        }
+    }
+    std::vector<Point> spots;
+    for (const SourceObject* saucer : saucers) {
+        spots.push_back({saucer->x - 58.0f, saucer->y + 107.0f});
+    }
+    const float* a = group.area;
+    for (int side = 0; side < 4 && !spots.empty(); ++side) {
+        const bool onX = side < 2;
+        const float target = a[side == 0 ? 0 : side == 1 ? 2 : side == 2 ? 1 : 3];
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < spots.size(); ++i) {
+            const float d = std::abs((onX ? spots[i].x : spots[i].y) - target);
+            if (d < std::abs((onX ? spots[nearest].x : spots[nearest].y) - target)) {
+                nearest = i;
+            }
+        }
+        Point moved = spots[nearest];
+        (onX ? moved.x : moved.y) = target;
+        if (underSaucer(moved, *saucers[nearest])) {
+            spots[nearest] = moved;
+        }
+    }
+    for (Point& p : spots) {
+        p = {snap(p.x, a[0], a[2]), snap(p.y, a[1], a[3])};
+    }
+    return spots;
+}
+
 // The spot itself when it is free, else the nearest free point on a small
 // square spiral around it.
 bool DecorPlacement::placeNearSpot(const DecorGroup& group, Point spot, Point& out) const
@@ -447,7 +508,12 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
             unmet &= ~reached(x, y, group.area);
         }
         const int free = group.count - static_cast<int>(positions.size());
-        const std::vector<Point> spots = group.lines.empty() ? std::vector<Point>() : lineSpots(group, free);
+        std::vector<Point> spots;
+        if (!group.lines.empty()) {
+            spots = lineSpots(group, free);
+        } else if (group.cls == Class::Decal && group.variant == CarpetVariant && group.hasArea) {
+            spots = carpetSpots(group, free);
+        }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
             if (static_cast<std::size_t>(piece) < spots.size() && placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {

@@ -49,5 +49,6 @@ private:
     bool placeOnEdge(const DecorGroup& group, unsigned& unmet, int remaining, Point& out) const;
     bool placeInside(const DecorGroup& group, int piece, Point& out) const;
     std::vector<Point> lineSpots(const DecorGroup& group, int pieces) const;
+    std::vector<Point> carpetSpots(const DecorGroup& group, int pieces) const;
     bool placeNearSpot(const DecorGroup& group, Point spot, Point& out) const;
 };
