@@ -1,5 +1,6 @@
 #include "game/effects/BloodStain.h"
 
+#include "game/render/Renderer.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
@@ -38,3 +39,8 @@ float BloodStain::alphaAt(float age) const {
 }
 
 float BloodStain::scaleAt(float age) { return std::min(0.075f, age) / 0.075f; }
+
+void BloodStain::render() {
+    float age = game.timer.time - birth;
+    renderer.drawVariantSprite(game.view, body.getPosition(), variant, 8, scaleAt(age), alphaAt(age));
+}

@@ -17,6 +17,7 @@ public:
     BloodStain(Game& game, Vector2 position, Variant variant);
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
     Body* getBody() override { return &body; }
 

@@ -1,6 +1,7 @@
 #include "game/effects/BulletHole.h"
 
 #include "Common/Random.h"
+#include "game/render/Renderer.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
@@ -27,4 +28,10 @@ float BulletHole::think() {
 float BulletHole::alphaAt(float age) const {
     float rest = lifetime - age;
     return fadeTime > rest ? std::max(rest / fadeTime, 0.0f) : 1.0f;
+}
+
+void BulletHole::render() {
+    float age = game.timer.time - birth;
+    renderer.drawBulletHole(game.view, body.getPosition(), uint8_t(type), frameOf(renderer.bulletHoleFrames(uint8_t(type))),
+                            alphaAt(age));
 }

@@ -20,6 +20,7 @@ public:
     BulletHole(Game& game, BulletHoleType type, Vector2 position);
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
     Body* getBody() override { return &body; }
 

@@ -1,6 +1,7 @@
 #include "game/effects/Debris.h"
 
 #include "Common/Random.h"
+#include "game/render/Renderer.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 #include "game/world/WaterCheck.h"
@@ -34,6 +35,28 @@ float Debris::think() {
         landed = true;
     }
     return 0;
+}
+
+void Debris::render() {
+    float age = game.timer.time - birth;
+    float rest = type.lifetime - age;
+    float alpha = rest >= fadeTime ? 1.0f : rest <= 0 ? 0.0f : rest / fadeTime;
+    uint16_t layer = 25; // above everything while in the air
+    bool inWater = false;
+    if (age > type.flightTime) {
+        if (landedWater != 0) {
+            alpha *= 0.25f;
+            layer = 3;
+            inWater = true;
+        } else {
+            layer = type.landingLayer;
+        }
+    }
+    if (!inWater)
+        renderer.drawShadowBlob(game.view, position, renderer.shadowBlobs[12], alpha, 1.0f, 12);
+    float a = std::sin(float(M_PI) * std::min(type.flightTime, age) / type.flightTime) / type.arcDivisor;
+    renderer.drawDebris(game.view, Vector2(position.x, position.y - type.height * a), type.kind,
+                        frameOf(renderer.debrisFrameCount(type.kind)), type.scale + a, layer, alpha);
 }
 
 void spawnDebris(Game& game, DebrisBuilder builder, int count, Vector2 position) {

@@ -16,6 +16,7 @@ public:
     Debris(Game& game, Vector2 start, DebrisType type);
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
     Body* getBody() override { return &body; }
 

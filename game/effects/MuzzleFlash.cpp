@@ -1,6 +1,7 @@
 #include "game/effects/MuzzleFlash.h"
 
 #include "Common/Random.h"
+#include "game/render/Renderer.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 
@@ -22,6 +23,12 @@ float MuzzleFlash::think() {
         return -1;
     }
     return 0;
+}
+
+void MuzzleFlash::render() {
+    auto const& frames = renderer.muzzleFlashFrames;
+    if (!frames.empty())
+        renderer.drawStaticSprite(game.view, position, frames[size_t(frameOf(int(frames.size())))], 16, 1.2f, 1.0f, {});
 }
 
 void MuzzleFlash::actorRemoved(Actor* a) {

@@ -17,6 +17,7 @@ public:
     MuzzleFlash(Game& game, Actor* shooter, Vector2 offset);
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
     void actorRemoved(Actor* a) override;
 

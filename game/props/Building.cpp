@@ -1,5 +1,6 @@
 #include "game/props/Building.h"
 
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/weapons/Explosion.h"
 #include "game/world/Game.h"
@@ -33,3 +34,5 @@ Variant Building::shownVariant() const {
     Variant ruin = variantDestroyed(variant);
     return energy.getValue() <= 0.5f && ruin != 0 ? ruin : variant;
 }
+
+void Building::render() { renderer.drawVariantSprite(game.view, body.getPosition(), shownVariant(), layer, 1.0f, 1.0f); }

@@ -17,6 +17,7 @@ public:
     void explode(bool withBlast);
 
     float think() override;
+    void render() override;
     Energy* getEnergy() override { return &energy; }
 
     bool isDestroyed() const { return destroyed; }

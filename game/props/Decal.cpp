@@ -1,6 +1,7 @@
 #include "game/props/Decal.h"
 
 #include "Common/Random.h"
+#include "game/render/Renderer.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
@@ -34,3 +35,5 @@ float Decal::alpha() const {
     float remaining = lifetime - (game.timer.time - birthTime);
     return remaining < fadeTime ? opacity * std::max(0.0f, remaining / fadeTime) : opacity;
 }
+
+void Decal::render() { renderer.drawVariantSprite(game.view, position, variant, layer, scale, alpha()); }

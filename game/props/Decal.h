@@ -17,6 +17,7 @@ public:
     Decal(Game& game, Vector2 position, float scale, float opacity);
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
 
     float alpha() const;

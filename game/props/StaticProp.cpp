@@ -4,6 +4,7 @@
 #include "game/props/Barrier.h"
 #include "game/props/Building.h"
 #include "game/props/Decal.h"
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/world/Game.h"
 
@@ -18,6 +19,8 @@ StaticProp::StaticProp(Game& game, Vector2 position, Variant variant, BodyMateri
 }
 
 void StaticProp::place() { game.map.addStatic(&body); }
+
+void StaticProp::render() { renderer.drawVariantSprite(game.view, body.getPosition(), variant, layer, 1.0f, 1.0f); }
 
 std::unique_ptr<Actor> createStaticProp(Game& game, LevelData::Object const& object) {
     std::unique_ptr<StaticProp> prop;

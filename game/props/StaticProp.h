@@ -20,6 +20,7 @@ public:
     void place();
 
     float think() override { return -1; }
+    void render() override;
     ActorKind kind() const override { return ActorKind::None; }
     Body* getBody() override { return &body; }
 

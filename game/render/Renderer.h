@@ -4,6 +4,7 @@
 #include "Common/SpriteRenderer.h"
 #include "Common/Vector2.h"
 #include "game/levels/LevelData.h"
+#include "game/render/Animation.h"
 
 #include <array>
 #include <cstdint>
@@ -94,6 +95,43 @@ public:
 
     // Queues every tile of the map's ground, one sprite per tile through the view.
     void renderMap(Tilemap const& map, Affine2 const& view, Layer layer) const;
+
+    // Actor drawing (RendererActors.cpp): each queues sprites through the view
+    // at a world position; nothing is drawn for a missing slice or frame.
+    struct Recruit {
+        Vector2 position;
+        uint8_t still = 0;
+        uint8_t wading = 0;
+        uint8_t swimming = 0;
+        uint8_t moving = 0;
+        float angle = 0;
+        // Seconds of the animation times the track's frame rate.
+        float frame = 0;
+    };
+
+    Animation::Frame const* pickFrame(Animation const& a, float angle, float f) const;
+    void drawStaticSprite(Affine2 const& view, Vector2 p, Slice const* s, Layer l, float scale, float alpha,
+                          Vector2 offset) const;
+    void drawAnimatedSprite(Affine2 const& view, Vector2 p, Animation const& a, float angle, float f, Layer l,
+                            float alpha) const;
+    void drawVariantSprite(Affine2 const& view, Vector2 p, Variant v, Layer l, float scale, float alpha) const;
+    void drawShadowBlob(Affine2 const& view, Vector2 p, ShadowBlob const& b, float alpha, float scale, Layer l) const;
+    void drawDebris(Affine2 const& view, Vector2 p, DebrisKind k, int frame, float scale, Layer l, float alpha) const;
+    Animation const& pickPlayerAnimation(bool wading, bool swimming, bool moving) const;
+    void renderRecruit(Affine2 const& view, Recruit const& r) const;
+    void drawRank(Affine2 const& view, Vector2 p, uint8_t rank, float scale) const;
+    void drawCarryIcon(Affine2 const& view, Vector2 p, Variant v, float time) const;
+    void drawWaterSplash(Affine2 const& view, Vector2 p, bool second, float alpha) const;
+    // Type 0 a bullet, 1 a laser shot.
+    void drawBullet(Affine2 const& view, Vector2 p, uint8_t type, float time) const;
+    void drawLaserBead(Affine2 const& view, Vector2 p, float time) const;
+    void drawAcidSpit(Affine2 const& view, Vector2 p) const;
+    // Types 1 and 2 a laser scorch, 3 an acid puddle.
+    int bulletHoleFrames(uint8_t type) const;
+    void drawBulletHole(Affine2 const& view, Vector2 p, uint8_t type, int frame, float alpha) const;
+    void drawGrenade(Affine2 const& view, Vector2 p, float arc, float height, float time) const;
+    void drawTombstone(Affine2 const& view, Vector2 p, uint32_t type, float age) const;
+    void drawCheckpointMark(Affine2 const& view, Vector2 p, int frame) const;
 };
 
 // The world renderer, filled at start-up.

@@ -1,5 +1,6 @@
 #include "game/squad/CheckpointMark.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/triggers/Trigger.h"
@@ -48,6 +49,11 @@ void CheckpointMark::actorRemoved(Actor* a) {
         next = nullptr;
     if (trigger && a->getTrigger() == trigger)
         trigger = nullptr;
+}
+
+void CheckpointMark::render() {
+    if (!waiting && !reached)
+        renderer.drawCheckpointMark(game.view, getPosition(), frameAt(game.timer.time));
 }
 
 int CheckpointMark::frameAt(float time) { return int(std::floor(time * 15)) % 14; }

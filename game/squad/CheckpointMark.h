@@ -17,6 +17,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::CheckpointMark; }
     void actorRemoved(Actor* a) override;
 

@@ -1,5 +1,6 @@
 #include "game/squad/Pickup.h"
 
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/squad/PickupGrenades.h"
 #include "game/squad/PickupHint.h"
@@ -11,8 +12,8 @@
 #include "game/units/Controllable.h"
 #include "game/world/Game.h"
 
-Pickup::Pickup(Game& game, LevelData::Object const& object, float scale)
-    : game(game), body(this, BodyMaterial::Item), variant(object.variant), scale(scale),
+Pickup::Pickup(Game& game, LevelData::Object const& object, Slice const* picture, float scale)
+    : game(game), body(this, BodyMaterial::Item), variant(object.variant), picture(picture), scale(scale),
       triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)),
       respawn(object.getBool(LevelData::PropertyKey::Respawn, false)) {
     body.setPosition(object.position);
@@ -73,6 +74,11 @@ float Pickup::think() {
         activate();
     }
     return 0;
+}
+
+void Pickup::render() {
+    if (collectedTime == -1 && active && picture)
+        renderer.drawStaticSprite(game.view, body.getPosition(), picture, 16, scale, 1.0f, {});
 }
 
 std::unique_ptr<Actor> createPickup(Game& game, LevelData::Object const& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Slice.h"
 #include "game/levels/LevelData.h"
 #include "game/world/Actor.h"
 #include "game/world/Body.h"
@@ -15,13 +16,14 @@ class Controllable;
 // taken only by the player's unit.
 class Pickup : public Actor {
 public:
-    Pickup(Game& game, LevelData::Object const& object, float scale = 1.0f);
+    Pickup(Game& game, LevelData::Object const& object, Slice const* picture, float scale = 1.0f);
 
     // True when the pickup was used up by the collector.
     virtual bool pickup(Controllable& collector) = 0;
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Pickup; }
     Body* getBody() override { return &body; }
     void actorRemoved(Actor* a) override;
@@ -40,6 +42,7 @@ protected:
     Game& game;
     Body body;
     Variant variant;
+    Slice const* picture;
     float scale;
     int triggerId;
     Trigger* trigger = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/Slices.h"
+#include "game/render/Renderer.h"
 #include "game/squad/Pickup.h"
 
 class Game;
@@ -7,6 +9,6 @@ class Game;
 // A hint token; taking it only plays its sound.
 class PickupHint : public Pickup {
 public:
-    PickupHint(Game& game, LevelData::Object const& object) : Pickup(game, object, 0.7f) {}
+    PickupHint(Game& game, LevelData::Object const& object) : Pickup(game, object, renderer.folded(&Slices::legacy::hint_frame_0), 0.7f) {}
     bool pickup(Controllable& collector) override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/Slices.h"
+#include "game/render/Renderer.h"
 #include "game/squad/Pickup.h"
 
 class Game;
@@ -8,7 +10,7 @@ class Game;
 class PickupMoney : public Pickup {
 public:
     PickupMoney(Game& game, LevelData::Object const& object)
-        : Pickup(game, object), amount(object.getInt(LevelData::PropertyKey::Amount, 0)) {}
+        : Pickup(game, object, renderer.folded(&Slices::legacy::money_frame_0)), amount(object.getInt(LevelData::PropertyKey::Amount, 0)) {}
     bool pickup(Controllable& collector) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "Common/Realtime.h"
 #include "game/effects/BloodStain.h"
+#include "game/render/Renderer.h"
+#include "game/render/Animation.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Pickup.h"
@@ -266,6 +268,37 @@ float Recruit::think() {
     tracker.externalOffset = Vector2();
     updateFacing();
     return 0;
+}
+
+void Recruit::render() {
+    if (hidden)
+        return;
+    float t = game.timer.time;
+    // A dead soldier blinks until it goes.
+    if (deathTime != 0 && int((t - deathTime) * 10) % 2 == 1)
+        return;
+    Vector2 p = body.getPosition();
+    bool moving = energy.getValue() > 0 && isMovingByItself();
+    Animation const& animation = renderer.pickPlayerAnimation(water.inShallowWater, water.inDeepWater, moving);
+    if (water.inWater)
+        renderer.drawWaterSplash(game.view, p, water.inDeepWater,
+                                 0.4f + 0.2f * std::sin(t * (moving ? 4.0f : 1.5f) + phase));
+    Renderer::Recruit figure;
+    figure.position = p;
+    figure.still = stillFigure;
+    figure.wading = water.inShallowWater;
+    figure.swimming = water.inDeepWater;
+    figure.moving = moving;
+    figure.angle = facing;
+    float rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
+    figure.frame = (t + phase) * rate;
+    renderer.renderRecruit(game.view, figure);
+    mineDetector.render(game, p);
+    noticeRank();
+    if (carriedItem != 0)
+        renderer.drawCarryIcon(game.view, p, carriedItem, carryWalkTime);
+    else if (shouldRenderRank())
+        renderer.drawRank(game.view, p, identity.rank, rankScale());
 }
 
 void Recruit::die() {

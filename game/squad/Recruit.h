@@ -51,6 +51,7 @@ public:
 
     // Actor
     float think() override;
+    void render() override;
     void destroy() override;
     ActorKind kind() const override { return ActorKind::Recruit; }
     BloodColor getBloodType() const override { return BloodColor::Red; }

@@ -1,5 +1,7 @@
 #include "game/squad/RecruitImpostor.h"
 
+#include "game/render/Renderer.h"
+#include "game/render/Animation.h"
 #include "game/squad/LinkedMark.h"
 #include "game/triggers/Trigger.h"
 #include "game/weapons/RandomFraction.h"
@@ -113,4 +115,17 @@ void RecruitImpostor::lookAt(Vector2 p) {
     Vector2 v = p - body.getPosition();
     if (v.x != 0 || v.y != 0)
         facing = std::atan2(v.x, -v.y);
+}
+
+void RecruitImpostor::render() {
+    if (hidden)
+        return;
+    Animation const& animation = renderer.pickPlayerAnimation(false, false, moved);
+    Renderer::Recruit figure;
+    figure.position = body.getPosition();
+    figure.moving = moved;
+    figure.angle = facing;
+    float rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
+    figure.frame = (game.timer.time + phase) * rate;
+    renderer.renderRecruit(game.view, figure);
 }

@@ -29,6 +29,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     void destroy() override;
     ActorKind kind() const override { return ActorKind::RecruitImpostor; }
     Speaker* getSpeaker() override { return this; }

@@ -1,6 +1,7 @@
 #include "game/squad/Tombstone.h"
 
 #include "Common/Random.h"
+#include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
 Tombstone::Tombstone(Game& game, Vector2 position) : game(game), body(this, BodyMaterial::Obstacle) {
@@ -41,4 +42,8 @@ float Tombstone::think() {
 void Tombstone::destroy() {
     if (onMap)
         game.map.remove(&body);
+}
+
+void Tombstone::render() {
+    renderer.drawTombstone(game.view, body.getPosition(), type, game.timer.time - birth);
 }

@@ -19,6 +19,7 @@ public:
     bool addToMap();
 
     float think() override;
+    void render() override;
     void destroy() override;
     ActorKind kind() const override { return ActorKind::None; }
     Body* getBody() override { return &body; }

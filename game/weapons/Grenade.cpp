@@ -1,6 +1,7 @@
 #include "game/weapons/Grenade.h"
 
 #include "game/props/ExplosionSmudge.h"
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/Explosion.h"
@@ -80,4 +81,18 @@ float Grenade::think() {
         }
     }
     return 0;
+}
+
+void Grenade::render() {
+    if (sunk)
+        return;
+    float now = game.timer.time;
+    float duration = landTime - birth;
+    float distance = Speed * duration;
+    float arc = 0;
+    if (distance > 0) {
+        float s = now < landTime ? now - birth : duration;
+        arc = std::sin(float(M_PI) * s / duration);
+    }
+    renderer.drawGrenade(game.view, body.getPosition(), arc, distance * 0.5f, now - birth);
 }

@@ -1,5 +1,6 @@
 #include "game/weapons/MineDetector.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/world/Game.h"
@@ -63,6 +64,15 @@ float MineDetector::markerOpacity(Game& game, Actor* mine, Vector2 p) const {
             a += 1 - e / 0.3f;
     }
     return std::min(a, 1.0f);
+}
+
+void MineDetector::render(Game& game, Vector2 p) const {
+    if (!enabled)
+        return;
+    for (Actor* mine : current)
+        if (Body* body = mine->getBody())
+            renderer.drawStaticSprite(game.view, body->getPosition(), renderer.mineIndicator, 16, 1.0f,
+                                      markerOpacity(game, mine, p), {});
 }
 
 void MineDetector::actorRemoved(Actor* a) {

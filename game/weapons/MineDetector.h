@@ -18,6 +18,7 @@ public:
     void update(Game& game, Vector2 p);
     // Opacity of the marker over one mine of current, seen from p.
     float markerOpacity(Game& game, Actor* mine, Vector2 p) const;
+    void render(Game& game, Vector2 p) const;
     void actorRemoved(Actor* a);
 
     // Marker opacity of a mine d units away, before the beep's flash.

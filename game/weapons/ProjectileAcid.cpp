@@ -1,6 +1,7 @@
 #include "game/weapons/ProjectileAcid.h"
 
 #include "game/effects/BulletHole.h"
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/world/Game.h"
@@ -28,3 +29,8 @@ SoundSet ProjectileAcid::hitSound(BodyMaterial m) const {
 }
 
 SoundSet ProjectileAcid::outOfRangeSound() const { return Sounds::AcidSpit(); }
+
+void ProjectileAcid::render() {
+    if (!done)
+        renderer.drawAcidSpit(game.view, getPosition());
+}

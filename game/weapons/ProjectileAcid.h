@@ -8,6 +8,7 @@ class ProjectileAcid : public Projectile {
 public:
     using Projectile::Projectile;
 
+    void render() override;
     void outOfRangeParticles(Vector2 p) override;
     SoundSet hitSound(BodyMaterial m) const override;
     SoundSet outOfRangeSound() const override;

@@ -1,5 +1,6 @@
 #include "game/weapons/ProjectileBullet.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/GroundMaterial.h"
@@ -21,4 +22,9 @@ SoundSet ProjectileBullet::hitSound(BodyMaterial m) const {
     case BodyMaterial::Vehicle: return Sounds::MetalHit();
     default: return {};
     }
+}
+
+void ProjectileBullet::render() {
+    if (!done)
+        renderer.drawBullet(game.view, getPosition(), 0, game.timer.time);
 }

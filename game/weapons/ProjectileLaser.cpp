@@ -1,5 +1,6 @@
 #include "game/weapons/ProjectileLaser.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/world/Game.h"
@@ -28,3 +29,8 @@ SoundSet ProjectileLaser::hitSound(BodyMaterial m) const {
 }
 
 SoundSet ProjectileLaser::outOfRangeSound() const { return Sounds::LaserOutOfRange(); }
+
+void ProjectileLaser::render() {
+    if (!done)
+        renderer.drawBullet(game.view, getPosition(), 1, game.timer.time);
+}

@@ -12,6 +12,7 @@ public:
     ProjectileLaser(Game& game, Actor* shooter, Vector2 from, Vector2 to, ProjectileProperties properties,
                     BulletHoleType holeType = BulletHoleType::LaserScorch);
 
+    void render() override;
     void outOfRangeParticles(Vector2 p) override;
     SoundSet hitSound(BodyMaterial m) const override;
     SoundSet outOfRangeSound() const override;

@@ -1,5 +1,6 @@
 #include "game/weapons/ProjectileLaserBig.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/ProjectileLaser.h"
@@ -28,6 +29,15 @@ float ProjectileLaserBig::think() {
     ball.rotate(Vector2(-m.y, m.x) * 0.25f);
     previousPosition = lastPosition;
     return 0;
+}
+
+void ProjectileLaserBig::render() {
+    if (done)
+        return;
+    Vector2 p = getPosition();
+    for (PointBall::Point const& q : ball.points)
+        renderer.drawLaserBead(game.view, p + Vector2(q.x, q.y) + Vector2(-12, -12), game.timer.time);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);
 }
 
 void ProjectileLaserBig::hit(Body& target, float distance) {

@@ -14,6 +14,7 @@ public:
     ProjectileLaserBig(Game& game, Actor* shooter, Vector2 from, Vector2 to, ProjectileProperties properties);
 
     float think() override;
+    void render() override;
     void hit(Body& target, float distance) override;
     void outOfRangeParticles(Vector2 p) override;
     SoundSet hitSound(BodyMaterial m) const override;
