@@ -104,7 +104,7 @@ void drawBadge(cairo_t* cr, int rank)
     if (rank < 4) {
         int chevrons = rank + 1;
         for (int i = 0; i < chevrons; ++i) {
-            double y = -6 + i * 5.0 - (chevrons - 1) * 1.5;
+            double y = (i - (chevrons - 1) / 2.0) * 4.0 - 1.5;
             cairo_move_to(cr, -10, y + 4);
             cairo_line_to(cr, 0, y - 1);
             cairo_line_to(cr, 10, y + 4);
