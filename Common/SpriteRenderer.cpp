@@ -40,6 +40,8 @@ void SpriteRenderer::initPass(Pass& target, uint16_t capacity, gfx::ShaderDesc c
     target.sprites.reserve(capacity);
     target.order.clear();
     target.order.reserve(capacity);
+    target.orderScratch.clear();
+    target.orderScratch.reserve(capacity);
     target.vertices.clear();
     target.vertices.reserve(size_t(capacity) * 4);
     target.indices = quadIndices(capacity);
@@ -89,7 +91,7 @@ void SpriteRenderer::render(Vector2 size, Affine2 const& view, int32_t passIndex
 
 void SpriteRenderer::renderPass(Vector2 size, Affine2 const& view, Pass& target) {
     if (target.sprites.empty()) return;
-    buildVertices(target.sprites, target.order, target.vertices);
+    buildVertices(target.sprites, target.order, target.orderScratch, target.vertices);
     gfx::updateBuffer(target.bindings.vertexBuffers[0], target.vertices.data(),
                       target.vertices.size() * sizeof(SpriteVertex));
     gfx::applyPipeline(target.pipeline);
@@ -117,20 +119,47 @@ void SpriteRenderer::destroy() {
 }
 
 void SpriteRenderer::buildVertices(std::vector<Sprite> const& sprites, std::vector<uint64_t>& order,
-                                   std::vector<SpriteVertex>& vertices) {
-    // Key: layer, then y, then queue position, so equal sprites keep their queue order.
+                                   std::vector<uint64_t>& scratch, std::vector<SpriteVertex>& vertices) {
+    // Key: layer, then y, then queue position in the low 16 bits. A least-significant-digit
+    // radix sort over the layer and y bytes is stable, so equal sprites keep their queue order.
     assert(sprites.size() <= 0x10000);
-    order.clear();
-    for (size_t i = 0; i < sprites.size(); ++i) {
+    size_t n = sprites.size();
+    order.resize(n);
+    scratch.resize(n);
+    uint64_t differing = 0;
+    for (size_t i = 0; i < n; ++i) {
         Sprite const& s = sprites[i];
-        order.push_back(uint64_t(s.layer) << 48 | uint64_t(orderedBits(s.transform.ty)) << 16 | uint64_t(i));
+        order[i] = uint64_t(s.layer) << 48 | uint64_t(orderedBits(s.transform.ty)) << 16 | uint64_t(i);
+        differing |= order[i] ^ order[0];
     }
-    std::sort(order.begin(), order.end());
-    vertices.clear();
-    for (uint64_t key : order) appendQuad(vertices, sprites[size_t(key & 0xffff)]);
+    uint64_t* from = order.data();
+    uint64_t* to = scratch.data();
+    for (int shift = 16; shift < 64; shift += 8) {
+        // A byte that every key shares orders nothing.
+        if (((differing >> shift) & 0xff) == 0) continue;
+        size_t counts[256] = {};
+        for (size_t i = 0; i < n; ++i) ++counts[(from[i] >> shift) & 0xff];
+        size_t total = 0;
+        for (size_t& c : counts) {
+            size_t here = c;
+            c = total;
+            total += here;
+        }
+        for (size_t i = 0; i < n; ++i) to[counts[(from[i] >> shift) & 0xff]++] = from[i];
+        std::swap(from, to);
+    }
+    vertices.resize(n * 4);
+    SpriteVertex* out = vertices.data();
+    for (size_t i = 0; i < n; ++i) out = writeQuad(out, sprites[size_t(from[i] & 0xffff)]);
 }
 
 void SpriteRenderer::appendQuad(std::vector<SpriteVertex>& vertices, Sprite const& sprite) {
+    size_t at = vertices.size();
+    vertices.resize(at + 4);
+    writeQuad(vertices.data() + at, sprite);
+}
+
+SpriteVertex* SpriteRenderer::writeQuad(SpriteVertex* out, Sprite const& sprite) {
     Slice const& s = *sprite.slice;
     assert(s.page >= 0 && "slice.page >= 0");
     uint8_t anchor = sprite.anchor ? sprite.anchor : uint8_t(Right | Bottom);
@@ -147,13 +176,13 @@ void SpriteRenderer::appendQuad(std::vector<SpriteVertex>& vertices, Sprite cons
 
     Affine2 const& t = sprite.transform;
     auto corner = [&](float x, float y, int32_t u, int32_t v) {
-        Vector2 p = t.apply({x, y});
-        vertices.push_back({p.x, p.y, int16_t(u), int16_t(v), s.page, sprite.color});
+        *out++ = {t.a * x + t.b * y + t.tx, t.c * x + t.d * y + t.ty, int16_t(u), int16_t(v), s.page, sprite.color};
     };
     corner(x0, y1, s.atlasX, s.atlasY + s.height);
     corner(x1, y1, s.atlasX + s.width, s.atlasY + s.height);
     corner(x1, y0, s.atlasX + s.width, s.atlasY);
     corner(x0, y0, s.atlasX, s.atlasY);
+    return out;
 }
 
 std::vector<uint16_t> SpriteRenderer::quadIndices(int capacity) {

@@ -66,6 +66,7 @@ public:
         std::vector<uint16_t> indices;
         // Sort keys of the queued sprites; reserved like the queue so a flush allocates nothing.
         std::vector<uint64_t> order;
+        std::vector<uint64_t> orderScratch;
     };
 
     Atlas atlas;
@@ -91,8 +92,10 @@ public:
     // among equals (so a frame looks the same every time), and writes four
     // vertices per sprite in that order.
     static void buildVertices(std::vector<Sprite> const& sprites, std::vector<uint64_t>& order,
-                              std::vector<SpriteVertex>& vertices);
+                              std::vector<uint64_t>& scratch, std::vector<SpriteVertex>& vertices);
     static void appendQuad(std::vector<SpriteVertex>& vertices, Sprite const& sprite);
+    // Writes the sprite's four vertices at out and returns the end.
+    static SpriteVertex* writeQuad(SpriteVertex* out, Sprite const& sprite);
     // Six indices per quad k: 4k+2, 4k+1, 4k, 4k, 4k+3, 4k+2.
     static std::vector<uint16_t> quadIndices(int capacity);
 };

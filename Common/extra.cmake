@@ -23,5 +23,7 @@ add_library(imgui_backends STATIC
   ${BRAKMOOR_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
 target_include_directories(imgui_backends PUBLIC /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(imgui_backends PUBLIC PkgConfig::IMGUI PkgConfig::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})
-target_compile_options(imgui_backends PRIVATE -w)
+# Third-party code: no warnings, and no sanitizers (its GL loader indexes past
+# a declared array bound on purpose).
+target_compile_options(imgui_backends PRIVATE -w -fno-sanitize=all)
 target_link_libraries(common PUBLIC imgui_backends)

@@ -41,14 +41,16 @@ static void QueueSortBuild20000(benchmark::State& state) {
     std::vector<Sprite> const source = battle(20000);
     std::vector<Sprite> queue;
     std::vector<uint64_t> order;
+    std::vector<uint64_t> scratch;
     std::vector<SpriteVertex> vertices;
     queue.reserve(source.size());
     order.reserve(source.size());
+    scratch.reserve(source.size());
     vertices.reserve(source.size() * 4);
     for (auto _ : state) {
         queue.clear();
         for (Sprite const& s : source) queue.push_back(s);
-        SpriteRenderer::buildVertices(queue, order, vertices);
+        SpriteRenderer::buildVertices(queue, order, scratch, vertices);
         benchmark::DoNotOptimize(vertices.data());
     }
 }

@@ -10,6 +10,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "Common/platform/AudioBackend.h"
 #include "Common/platform/Gfx.h"
+#include "game/sound/Music.h"
 
 class SoundBank;
 
@@ -24,6 +25,7 @@ struct Engine {
     Input input;
     BoxRenderer boxes;
     Screen screen;
+    Music music;
     SoundBank* soundBank = nullptr;
     AudioMixer mixer;
     AudioBackend audio;

@@ -7,6 +7,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/Screenshot.h"
+#include "game/data/SoundCatalogue.h"
 #include "game/sound/PositionalSound.h"
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
@@ -28,7 +29,9 @@ constexpr float LostWait = 1.5f;
 
 char const* const keyHelp =
     "WASD/arrows walk   left mouse fire   right mouse or space grenade   E enter/exit vehicle   G +1 grenade   "
-    "M mine detector   R rank boost   Y hint   O overlays   L line walk   , . level";
+    "M mine detector   R rank boost   U talk   Y hint   O overlays   L line walk   , . level";
+char const* const talkLines[4] = {"Those morons are|having a party.", "Let's kill them.", "Ssssh!",
+                                  "One of your comrades has|been captured by aliens.|We should do something."};
 char const* const keysHint =
     "WASD or the arrows walk.|Left click fires, right click or space throws.|E gets you in and out of vehicles.";
 
@@ -51,6 +54,31 @@ bool pressedOnce(uint32_t key) {
 void resume() {
     game.started = 0;
     game.accumulator = 0;
+}
+
+// Whether the mission that the mission end screen shows was won.
+bool missionWon = false;
+
+void playMusic(uint32_t sound, bool loop) { engine.music.play({sound, 0.5f, loop}); }
+
+void chooseMusic() {
+    using namespace Assets::Sound;
+    switch (appScreen) {
+    case AppScreen::MainMenu:
+    case AppScreen::CampaignMap:
+    case AppScreen::Credits: playMusic(music_theme, true); break;
+    case AppScreen::Playing:
+        if (game.state == GameState::Completed || game.state == GameState::CutsceneCompleted)
+            playMusic(music_misevyhrana, false);
+        else
+            engine.music.stop();
+        break;
+    case AppScreen::AbortPrompt: engine.music.stop(); break;
+    case AppScreen::CampaignCompleted: playMusic(music_misevyhrana, false); break;
+    case AppScreen::MissionObjectives: playMusic(music_predmisi, false); break;
+    case AppScreen::MissionEnd: playMusic(missionWon ? music_misevyhrana : music_miseprohrana, false); break;
+    }
+    engine.music.update();
 }
 
 void setPaused(uint8_t paused) {
@@ -103,6 +131,17 @@ void handleDebugKey(uint32_t key) {
             identity.rank = NextRank(identity.rank);
         }
         break;
+    case 'u':
+        // Only soldiers speak.
+        if (Controllable* unit = game.playerController.getPlayer()) {
+            for (auto const& actor : game.actors) {
+                if (actor->kind() != ActorKind::Recruit || actor->getControllable() != unit) continue;
+                static_cast<Recruit&>(*actor).say(talkLines[talkLineIndex % 4], 3.0f);
+                talkLineIndex += 1;
+                break;
+            }
+        }
+        break;
     case 'y':
         if (keysHintCaption.lines.empty()) keysHintCaption.setTextWithBreaks(keysHint);
         else keysHintCaption.clear();
@@ -137,6 +176,22 @@ void updateCamera() {
     game.shake.requested = 0;
     cameraSettled = 1;
     game.cameraPosition = viewPosition();
+}
+
+// While Tab is held (without Alt or Cmd) in play, the mission's objective
+// text fills its caption; the lines are rebuilt only when the text changes.
+void updateObjectives() {
+    constexpr uint8_t AltOrCmd = 2 | 4;
+    if (!engine.input.keys[TabKey] || (engine.input.modifiers & AltOrCmd)) return;
+    if (game.state != GameState::Playing || !game.winTrigger || !game.winTrigger->isObjective()) return;
+    std::string text = game.winTrigger->text();
+    if (text.empty() || text == objectivesText) return;
+    objectivesText = text;
+    objectivesCaption.lines.clear();
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        objectivesCaption.lines.push_back(text.substr(start, end - start));
+    objectivesCaption.lines.push_back(text.substr(start));
 }
 
 void drawStatusLines() {
@@ -186,6 +241,7 @@ void finishLevel() {
     }
     if (realTime() - game.stateChangeTime < (won ? WonWait : LostWait)) return;
     updateRoster(won);
+    missionWon = won;
     appScreen = AppScreen::MissionEnd;
 }
 
@@ -207,6 +263,7 @@ void runPlaying() {
     updateCamera();
     beginOffscreen();
     renderGame();
+    if (game.state != GameState::Cutscene) updateObjectives();
     if (parameters.debug) drawStatusLines();
     endOffscreen();
 }
@@ -285,6 +342,7 @@ void frame() {
     if (parameters.debug) DebugGui::newFrame();
     engine.sprites.pass = 0;
     engine.mixer.recycleFinishedSounds();
+    chooseMusic();
 
     handleKeys();
     if (appScreen != previousScreen) previousScreen = appScreen;

@@ -120,6 +120,7 @@ void init() {
     engine.soundBank = &soundBank;
     soundBank.open({"audio_mono", "audio_stereo"});
     traceStep("mixer");
+    engine.music.submix = &engine.mixer.music;
     engine.mixer.wire(engine.soundBank, parameters.mute);
     ConnectSounds(&engine.mixer);
     engine.audio.connect(&engine.mixer);

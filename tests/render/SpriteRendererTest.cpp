@@ -96,8 +96,9 @@ TEST(SpriteSort, LayerThenYKeepingQueueOrderAmongEquals) {
         sprites.push_back(s);
     }
     std::vector<uint64_t> order;
+    std::vector<uint64_t> scratch;
     std::vector<SpriteVertex> vertices;
-    SpriteRenderer::buildVertices(sprites, order, vertices);
+    SpriteRenderer::buildVertices(sprites, order, scratch, vertices);
     ASSERT_EQ(vertices.size(), sprites.size() * 4);
     std::vector<int> drawn;
     for (size_t i = 0; i < vertices.size(); i += 4) drawn.push_back(int(vertices[i].color));
