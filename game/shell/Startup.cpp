@@ -7,6 +7,7 @@
 #include "Common/TextureArray.h"
 #include "Common/platform/DebugGui.h"
 #include "game/diagnostics/LevelCheck.h"
+#include "game/diagnostics/SoakRun.h"
 #include "game/data/Fonts.h"
 #include "game/data/Slices.h"
 #include "game/data/SoundTable.h"
@@ -40,7 +41,13 @@ void createFont(TextureFont& font, TextureFontDesc const& desc, char const* file
 void chooseWhatRuns() {
     // Headless runs do their work here and quit before the first frame.
     if (!parameters.soak.empty()) {
-        if (findLevel(parameters.soak) == -1) printSoakLevelMissing(parameters.soak);
+        int32_t index = findLevel(parameters.soak);
+        if (index == -1) {
+            printSoakLevelMissing(parameters.soak);
+        } else {
+            loadLevel(index);
+            runSoak(game, playerControls);
+        }
         requestQuit();
         return;
     }

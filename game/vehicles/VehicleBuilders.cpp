@@ -13,3 +13,8 @@ int vehicleRunOverCount(Actor&)
 {
     return 0;
 }
+
+bool raftHasPassengers(Actor&)
+{
+    return false;
+}

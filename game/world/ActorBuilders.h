@@ -39,4 +39,5 @@ bool checkpointReached(Actor& mark);             // kind CheckpointMark
 void checkpointSetWaiting(Actor& mark, bool waiting);
 bool sheepIsParked(Actor& sheep);                // kind Sheep: arrived at its pen mark after park
 int vehicleRunOverCount(Actor& vehicle);         // kind Vehicle: run-over hits dealt
+bool raftHasPassengers(Actor& raft);             // kind Raft
 bool saucerIsGolden(Actor& saucer);              // kind Saucer
