@@ -85,7 +85,7 @@ TEST_F(LevelImport, WellFormedSourceWritesEveryRecord)
     writeLevel(tinyLevel());
     const ImportRun run = runImporter(source, output);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(fs::exists(output / "levelData_01.cpp"));
+    EXPECT_TRUE(fs::exists(output / "levelRecords_1.cpp"));
     EXPECT_TRUE(fs::exists(output / "LevelRecords.h"));
     EXPECT_TRUE(fs::exists(output / "LevelRecords.cpp"));
 }
@@ -128,7 +128,7 @@ TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing)
         for (const std::string& mention : c.mentions) {
             EXPECT_NE(run.output.find(mention), std::string::npos) << run.output;
         }
-        EXPECT_FALSE(fs::exists(output / "levelData_01.cpp"));
+        EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
         EXPECT_FALSE(fs::exists(output / "stamp"));
     }
 }
@@ -140,7 +140,7 @@ TEST_F(LevelImport, FileThatDoesNotParseFailsNamingTheFile)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("00-tiny.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("does not parse"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(output / "levelData_01.cpp"));
+    EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
 }
 
 TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten)
@@ -154,7 +154,7 @@ TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten)
     const ImportRun run = runImporter(source, output);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("01-other.json"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(output / "levelData_01.cpp"));
+    EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
 }
 
 }  // namespace

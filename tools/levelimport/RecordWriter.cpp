@@ -39,9 +39,9 @@ std::string floatLiteral(float value)
 
 }  // namespace
 
-std::string RecordWriter::recordFileName(const SourceLevel& level)
+std::string RecordWriter::groupFileName(int part)
 {
-    return level.record + ".cpp";
+    return "levelRecords_" + std::to_string(part + 1) + ".cpp";
 }
 
 std::string RecordWriter::header(const std::vector<SourceLevel>& levels)
@@ -69,12 +69,24 @@ std::string RecordWriter::table(const std::vector<SourceLevel>& levels)
     return out;
 }
 
-std::string RecordWriter::record(const SourceLevel& level)
+std::string RecordWriter::group(const std::vector<SourceLevel>& levels, int part)
 {
     std::string out = Banner;
-    out += "// Record " + std::to_string(level.index) + ": " + level.file + "\n";
     out += "#include \"game/data/levels/LevelRecords.h\"\n#include \"game/levels/LevelRecordSource.h\"\n\n";
-    out += "using namespace std::string_view_literals;\n\nnamespace {\n\nusing K = LevelData::PropertyKey;\n\n";
+    out += "using namespace std::string_view_literals;\n";
+    const std::size_t first = levels.size() * static_cast<std::size_t>(part) / GroupCount;
+    const std::size_t last = levels.size() * static_cast<std::size_t>(part + 1) / GroupCount;
+    for (std::size_t i = first; i < last; ++i) {
+        out += "\n" + record(levels[i]);
+    }
+    return out;
+}
+
+std::string RecordWriter::record(const SourceLevel& level)
+{
+    const std::string space = level.record + "_source";
+    std::string out = "// Record " + std::to_string(level.index) + ": " + level.file + "\n";
+    out += "namespace " + space + " {\n\nusing K = LevelData::PropertyKey;\n\n";
 
     out += "constexpr std::uint16_t tiles[] = {";
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
@@ -111,7 +123,7 @@ std::string RecordWriter::record(const SourceLevel& level)
     if (level.objects.empty()) {
         out += "    {Class::Empty, 0, 0.0f, 0.0f, 0, 0, 0, 0},\n";
     }
-    out += "};\n\n}  // namespace\n\n";
+    out += "};\n\n}  // namespace " + space + "\n\n";
 
     out += "const LevelData " + level.record + " = buildLevelRecord(LevelRecordSource{\n";
     out += "    " + literal(level.file) + ",\n";
@@ -120,8 +132,8 @@ std::string RecordWriter::record(const SourceLevel& level)
     out += "    " + std::to_string(level.width) + ", " + std::to_string(level.height) + ", " +
            std::to_string(level.tileWidth) + ", " + std::to_string(level.tileHeight) + ",\n";
     out += "    " + floatLiteral(level.sizeX) + ", " + floatLiteral(level.sizeY) + ",\n";
-    out += "    tiles, " + std::to_string(level.tiles.size()) + ",\n";
-    out += "    objects, " + std::to_string(level.objects.size()) + ",\n";
-    out += "    properties,\n});\n";
+    out += "    " + space + "::tiles, " + std::to_string(level.tiles.size()) + ",\n";
+    out += "    " + space + "::objects, " + std::to_string(level.objects.size()) + ",\n";
+    out += "    " + space + "::properties,\n});\n";
     return out;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Writes the compiled records as C++: one source per record holding plain
-// constant arrays and the record built from them, a header declaring every
-// record, and the table the registry reads. Output is text only; main.cpp
-// decides where it goes.
+// Writes the compiled records as C++: each record as plain constant arrays
+// and the record built from them, in a few sources that compile side by
+// side; a header declaring every record; and the table the registry reads.
+// Output is text only; main.cpp decides where it goes.
 
 #include "tools/levelimport/SourceLevel.h"
 
@@ -14,7 +14,16 @@ class RecordWriter {
 public:
     static std::string header(const std::vector<SourceLevel>& levels);
     static std::string table(const std::vector<SourceLevel>& levels);
+    // Records are spread over this many sources, consecutive ones together:
+    // few enough to spare the compiler the headers, enough to keep every
+    // core busy.
+    static constexpr int GroupCount = 8;
+
+    // The source of group `part` (0 to GroupCount - 1); it may hold no record.
+    static std::string group(const std::vector<SourceLevel>& levels, int part);
+    // "levelRecords_1.cpp" for part 0.
+    static std::string groupFileName(int part);
+
+private:
     static std::string record(const SourceLevel& level);
-    // "levelData_39.cpp" for the record levelData_39.
-    static std::string recordFileName(const SourceLevel& level);
 };

@@ -85,8 +85,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, std::string>> files;
     files.emplace_back("LevelRecords.h", RecordWriter::header(levels));
     files.emplace_back("LevelRecords.cpp", RecordWriter::table(levels));
-    for (const SourceLevel& level : levels) {
-        files.emplace_back(RecordWriter::recordFileName(level), RecordWriter::record(level));
+    for (int part = 0; part < RecordWriter::GroupCount; ++part) {
+        files.emplace_back(RecordWriter::groupFileName(part), RecordWriter::group(levels, part));
     }
 
     const std::filesystem::path folder = argv[2];
