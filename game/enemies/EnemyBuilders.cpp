@@ -1,15 +1,50 @@
 #include "game/world/ActorBuilders.h"
 
-#include "game/world/Actor.h"
+#include "game/enemies/Alien.h"
+#include "game/enemies/Brain.h"
+#include "game/enemies/EnemyGenerator.h"
+#include "game/enemies/FurBall.h"
+#include "game/enemies/Robot.h"
+#include "game/installations/Saucer.h"
+#include "game/installations/StructureFactory.h"
+#include "game/strikes/AirStrike.h"
 
-// Until the enemies' actors exist their objects are skipped.
+namespace {
 
-std::unique_ptr<Actor> buildEnemyActor(Game&, LevelData::Object const&)
+template <class Enemy>
+std::unique_ptr<Actor> placed(Game& game, LevelData::Object const& object)
 {
-    return nullptr;
+    auto enemy = std::make_unique<Enemy>(game, object);
+    enemy->place();
+    return enemy;
 }
 
-bool saucerIsGolden(Actor&)
+}  // namespace
+
+std::unique_ptr<Actor> buildEnemyActor(Game& game, LevelData::Object const& object)
 {
-    return false;
+    if (auto structure = createStructure(game, object)) {
+        return structure;
+    }
+    switch (object.cls) {
+    case Class::AirStrike:
+        return std::make_unique<AirStrike>(game, object);
+    case Class::Alien:
+        return placed<Alien>(game, object);
+    case Class::Brain:
+        return placed<Brain>(game, object);
+    case Class::EnemyGenerator:
+        return std::make_unique<EnemyGenerator>(game, object);
+    case Class::FurBall:
+        return placed<FurBall>(game, object);
+    case Class::Robot:
+        return placed<Robot>(game, object);
+    default:
+        return nullptr;
+    }
+}
+
+bool saucerIsGolden(Actor& saucer)
+{
+    return static_cast<Saucer&>(saucer).isGolden();
 }

@@ -1,0 +1,13 @@
+#include "game/enemies/GoalSwitchSliding.h"
+
+#include "game/world/GameGeometry.h"
+#include "game/world/GameTimer.h"
+
+void GoalSwitchSliding::tick()
+{
+    const float now = clock->time;
+    if (lastTick != 0) {
+        GameGeometry::Move(current, requested, slideSpeed, now - lastTick);
+    }
+    lastTick = now;
+}

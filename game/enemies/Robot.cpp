@@ -1,0 +1,250 @@
+#include "game/enemies/Robot.h"
+
+#include "game/enemies/PathMarks.h"
+#include "game/render/Variants.h"
+#include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
+#include "game/squad/Mark.h"
+#include "game/strikes/SonicBoom.h"
+#include "game/weapons/Explosion.h"
+#include "game/weapons/ProjectileLaserBig.h"
+#include "game/weapons/RandomFraction.h"
+#include "game/weapons/SafeFiringOrigin.h"
+#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/weapons/Targetting.h"
+#include "game/world/Game.h"
+#include "game/world/GameGeometry.h"
+#include "game/world/MotionModelLinear.h"
+#include "game/world/PathFindingAgentDirect.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float WalkSpeed = 40.0f;
+constexpr float RobotArmour = 0.7f;
+constexpr float MarkPause = 0.1f;
+constexpr float NoTargetInterval = 2.0f;
+constexpr float SonicInterval = 5.0f;
+constexpr float LaserInterval = 2.65f;
+
+bool sameSet(SoundSet a, SoundSet b)
+{
+    return a.ids == b.ids && a.count == b.count;
+}
+
+}  // namespace
+
+Robot::Robot(Game& game, LevelData::Object const& object)
+    : game(game),
+      body(this, BodyMaterial::Robot, std::make_unique<MotionModelLinear>(object.position, WalkSpeed)),
+      energy(1.0f, RobotArmour),
+      moveCheck(&game.map),
+      sightCheck(&game.map),
+      previousPosition(body.getPosition()),
+      position(body.getPosition())
+{
+    animationPhase = randomFraction();
+    body.getMotion().setPosition(object.position);
+    std::vector<Box> const& boxes = variantBoxes(object.variant);
+    if (boxes.empty()) {
+        body.addBox(40, 40);
+    } else {
+        for (Box const& box : boxes) {
+            body.addBox(box);
+        }
+    }
+    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
+                           BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border,
+                           BodyMaterial::DeepWater, BodyMaterial::ShallowWater}) {
+        moveCheck.addBlockingMaterial(m);
+    }
+    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel,
+                           BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
+        sightCheck.addBlockingMaterial(m);
+    }
+    agent = std::make_unique<PathFindingAgentDirect>(&body, &moveCheck);
+    agent->stop();
+    targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);
+    pathMarkId = object.getInt(LevelData::PropertyKey::PathMark, 0);
+}
+
+Robot::~Robot() = default;
+
+void Robot::place()
+{
+    game.map.add(&body);
+}
+
+void Robot::setPathMark(Mark* mark)
+{
+    pathMark = mark;
+    if (mark) {
+        agent->setGoal(mark->getPosition());
+    }
+    state = mark ? RobotState::Walking : RobotState::Idle;
+}
+
+void Robot::link(ActorIdMap const& byId)
+{
+    pathMark = nullptr;
+    if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
+        pathMark = mark;
+        agent->setGoal(mark->getPosition());
+        state = RobotState::Walking;
+    }
+}
+
+float Robot::think()
+{
+    const float t = game.timer.time;
+    const float dt = game.timer.stepLength();
+    position = body.getPosition();
+    if (energy.getValue() <= 0) {
+        die();
+        return 0;
+    }
+    switch (state) {
+    case RobotState::Idle:
+        findTarget(t);
+        break;
+    case RobotState::Walking:
+        agent->move(dt);
+        if (agent->getState() == PathFindingAgent::Failed) {
+            state = RobotState::Idle;
+        } else if (agent->getState() == PathFindingAgent::Idle) {
+            arrivalTime = t;
+            state = RobotState::Pausing;
+            PlaySound(Sounds::RobotMotor(), body.getPosition(), 1.0f);
+        }
+        findTarget(t);
+        break;
+    case RobotState::Pausing:
+        if (t > arrivalTime + MarkPause) {
+            if (pathMark) {
+                pathMark = nextPathMark(pathMark);
+            }
+            if (pathMark) {
+                agent->setGoal(pathMark->getPosition());
+                agent->move(dt);
+                state = RobotState::Walking;
+            } else {
+                state = RobotState::Idle;
+            }
+        }
+        break;
+    case RobotState::SonicAttack:
+        attack(t, 1.0f, 1.2f);
+        break;
+    case RobotState::LaserAttack:
+        attack(t, 0.2f, 0.8f);
+        break;
+    }
+    updateVoice();
+    previousPosition = position;
+    return 0;
+}
+
+void Robot::attack(float t, float delay, float recovery)
+{
+    if (t > attackStart + delay && !fired) {
+        if (state == RobotState::LaserAttack) {
+            const float range = 450.0f + 50.0f * randomFraction();
+            const float speed = 500.0f + 50.0f * randomFraction();
+            auto ball = std::make_unique<ProjectileLaserBig>(game, this, fireFrom, fireTo,
+                                                             ProjectileProperties{0.65f, range, speed, 0});
+            ball->place();
+            game.addActor(std::move(ball));
+            PlaySound(Sounds::Laser(), body.getPosition(), 1.0f);
+        } else {
+            auto boom = std::make_unique<SonicBoom>(game, body.getPosition());
+            boom->place();
+            game.addActor(std::move(boom));
+        }
+        fired = true;
+    }
+    if (t > attackStart + delay + recovery) {
+        state = stateBeforeAttack;
+        PlaySound(Sounds::RobotMotor(), body.getPosition(), 1.0f);
+    }
+}
+
+void Robot::findTarget(float t)
+{
+    if (!(lastTargetCheck + checkInterval < t)) {
+        return;
+    }
+    const Vector2 p = body.getPosition();
+    Actor* found = Targetting::findNearestTarget(game, p, SightRange, *targetFilter);
+    if (!found) {
+        checkInterval = NoTargetInterval;
+        lastTargetCheck = t;
+        return;
+    }
+    // Not recorded: the search and this draw repeat every step until one passes.
+    if (randomFraction() < 0.97f) {
+        return;
+    }
+    const Vector2 targetPosition = found->getBody()->getPosition();
+    RobotState chosen;
+    float interval;
+    if (GameGeometry::WithinRange(p, targetPosition, SonicRange)) {
+        chosen = RobotState::SonicAttack;
+        interval = SonicInterval;
+    } else {
+        if (randomFraction() < 0.7f) {
+            return;
+        }
+        chosen = RobotState::LaserAttack;
+        interval = LaserInterval;
+    }
+    const Vector2 aim = scatterTarget(targetPosition, 40);
+    fireFrom = SafeFiringOrigin::getFireOrigin(p, aim, 25);
+    fireTo = SafeFiringOrigin::getFireTarget(p, aim, 25);
+    stateBeforeAttack = state;
+    state = chosen;
+    attackStart = t;
+    fired = false;
+    checkInterval = interval;
+    lastTargetCheck = t;
+}
+
+void Robot::updateVoice()
+{
+    SoundSet wanted;
+    if (state == RobotState::Idle) {
+        wanted = Sounds::RobotIdle();
+    } else if (state == RobotState::Walking) {
+        wanted = Sounds::RobotWalk();
+    } else {
+        voice.stop();
+        voiceSet = SoundSet{};
+        return;
+    }
+    if (!sameSet(wanted, voiceSet)) {
+        voice.stop();
+        voiceSet = wanted;
+    }
+    const Vector2 p = body.getPosition();
+    if (!voice.playing()) {
+        voice = StartSound(voiceSet, true, p, 1.0f);
+    }
+    MoveSound(voice, p, 1.0f);
+}
+
+void Robot::die()
+{
+    voice.stop();
+    auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeRobot());
+    explosion->place();
+    game.addActor(std::move(explosion));
+    game.map.remove(&body);
+    game.removeActor(this);
+}
+
+void Robot::actorRemoved(Actor* removed)
+{
+    if (removed == pathMark) {
+        pathMark = nullptr;
+    }
+}

@@ -1,0 +1,56 @@
+#include "game/installations/Saucer.h"
+
+#include "game/props/Barrier.h"
+#include "game/render/Variants.h"
+#include "game/strikes/SmokeGenerator.h"
+#include "game/weapons/Explosion.h"
+#include "game/world/Game.h"
+
+namespace {
+
+// Light hits (bullets, lasers, acid) must not wear a saucer down.
+constexpr float SaucerArmour = 0.7f;
+
+}  // namespace
+
+Saucer::Saucer(Game& game, LevelData::Object const& object)
+    : game(game),
+      body(this, BodyMaterial::Saucer),
+      energy(object.getFloat(LevelData::PropertyKey::Energy, 0.0f), SaucerArmour),
+      golden(object.getBool(LevelData::PropertyKey::Golden, false))
+{
+    body.setPosition(object.position);
+    for (Box const& box : variantBoxes(golden ? GoldenVariant : PlainVariant)) {
+        body.addBox(box);
+    }
+}
+
+void Saucer::place()
+{
+    game.map.addStatic(&body);
+}
+
+float Saucer::think()
+{
+    if (energy.getValue() <= 0 && !destroyed) {
+        explode();
+    }
+    return 0;
+}
+
+void Saucer::explode()
+{
+    destroyed = true;
+    const Vector2 p = body.getPosition();
+    auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeSaucer(golden));
+    explosion->place();
+    game.addActor(std::move(explosion));
+
+    auto wreck = std::make_unique<Barrier>(game, p, golden ? GoldenWreckVariant : PlainWreckVariant);
+    wreck->place();
+    game.addActor(std::move(wreck));
+
+    game.addActor(std::make_unique<SmokeGenerator>(game, Vector2(p.x, p.y + 40), 0.5f, 1.5f));
+    game.map.remove(&body);
+    game.removeActor(this);
+}

@@ -1,0 +1,182 @@
+#include "EnemyWorld.h"
+
+#include "game/enemies/Alien.h"
+#include "game/enemies/Brain.h"
+#include "game/enemies/FurBall.h"
+#include "game/enemies/Robot.h"
+#include "game/squad/Mark.h"
+#include "game/weapons/Explosion.h"
+#include "game/world/GameGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+template <class Enemy>
+Enemy* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {})
+{
+    auto enemy = std::make_unique<Enemy>(w.game, w.object(cls, id, p, std::move(properties)));
+    enemy->place();
+    return w.add(std::move(enemy), id);
+}
+
+TargetDummy* addTarget(EnemyWorld& w, Vector2 p, float energy = 1000.0f)
+{
+    auto dummy = std::make_unique<TargetDummy>(w.game, p, energy);
+    w.game.map.add(&dummy->body);
+    return w.add(std::move(dummy));
+}
+
+// Attack starts as the robot decides them, over `seconds` of game time.
+std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* robot, float seconds)
+{
+    std::vector<std::pair<RobotState, float>> attacks;
+    RobotState last = robot->getState();
+    w.stepUntil(seconds, [&] {
+        const RobotState s = robot->getState();
+        if (s != last && (s == RobotState::SonicAttack || s == RobotState::LaserAttack)) {
+            attacks.push_back({s, robot->getAttackStart()});
+        }
+        last = s;
+        return false;
+    });
+    return attacks;
+}
+
+TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown)
+{
+    EnemyWorld w;
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
+    TargetDummy* target = addTarget(w, {600, 500});
+    const auto attacks = robotAttacks(w, robot, 40.0f);
+    ASSERT_GE(attacks.size(), 3u);
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        EXPECT_EQ(attacks[i].first, RobotState::SonicAttack);
+        if (i > 0) {
+            EXPECT_GE(attacks[i].second - attacks[i - 1].second, 5.0f);
+        }
+    }
+    // Each boom deals 0.6, also to the robot, whose armour absorbs it.
+    EXPECT_FLOAT_EQ(robot->getEnergy()->getValue(), 1.0f);
+    EXPECT_LT(target->energy.getValue(), 1000.0f);
+}
+
+TEST(Robot, LaserBallAtLongRangeThenShorterCooldown)
+{
+    EnemyWorld w;
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {200, 500});
+    TargetDummy* target = addTarget(w, {650, 500});
+    const auto attacks = robotAttacks(w, robot, 60.0f);
+    ASSERT_GE(attacks.size(), 3u);
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        EXPECT_EQ(attacks[i].first, RobotState::LaserAttack);
+        if (i > 0) {
+            EXPECT_GE(attacks[i].second - attacks[i - 1].second, 2.65f);
+        }
+    }
+    EXPECT_LT(target->energy.getValue(), 1000.0f);
+}
+
+TEST(Robot, PausesAtTheLastMarkThenStandsIdle)
+{
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {500, 500})), 2);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    EXPECT_EQ(robot->getState(), RobotState::Walking);
+    // 100 units at 40 units per second.
+    EXPECT_TRUE(w.stepUntil(3.0f, [&] { return robot->getState() == RobotState::Pausing; }));
+    EXPECT_NEAR(w.now(), 2.5f, 0.05f);
+    EXPECT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Idle; }));
+    EXPECT_NEAR(w.now(), 2.6f, 0.05f);
+}
+
+TEST(Brain, KeepsItsDistanceFromAStandingTarget)
+{
+    EnemyWorld w;
+    Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
+    TargetDummy* target = addTarget(w, {700, 500});
+    w.stepUntil(6.0f);
+    EXPECT_NE(brain->getState(), BrainState::Idle);
+    const float d = GameGeometry::Distance(brain->getBody()->getPosition(), target->body.getPosition());
+    EXPECT_GT(d, 75.0f);
+    EXPECT_LT(d, 95.0f);
+    // It has been spitting at it.
+    EXPECT_LT(target->energy.getValue(), 1000.0f);
+}
+
+TEST(FurBall, PopsOnlyFromABlast)
+{
+    EnemyWorld w;
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
+    for (float hit : {0.1f, 0.15f, 0.65f, 0.7f}) {
+        ball->getEnergy()->damage(hit);
+    }
+    w.step(5);
+    EXPECT_FLOAT_EQ(ball->getEnergy()->getValue(), 1.0f);
+    EXPECT_TRUE(w.contains(ball));
+
+    auto blast = std::make_unique<Explosion>(w.game, Vector2{520, 500}, ExplosionTypeGrenade());
+    blast->place();
+    w.add(std::move(blast));
+    EXPECT_TRUE(w.stepUntil(1.0f, [&] { return !w.contains(ball); }));
+}
+
+TEST(FurBall, CrushesWhatItRollsOverButNotWhileStill)
+{
+    EnemyWorld w;
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
+    TargetDummy* near = addTarget(w, {540, 500}, 10.0f);
+    w.step(3);
+    // Charging at its target from rest, it rolls within a few steps.
+    EXPECT_EQ(ball->getState(), FurBallState::Attacking);
+    EXPECT_TRUE(w.stepUntil(1.0f, [&] { return near->energy.getValue() < 10.0f; }));
+}
+
+TEST(Alien, SpotsATargetAndFiresBursts)
+{
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    TargetDummy* target = addTarget(w, {500, 500});
+    // The first due look only starts the clock.
+    w.stepUntil(0.35f);
+    EXPECT_EQ(alien->getState(), AlienState::Idle);
+    EXPECT_TRUE(w.stepUntil(1.5f, [&] { return alien->getState() == AlienState::Approaching; }));
+    EXPECT_EQ(alien->getTarget(), target);
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return alien->getState() == AlienState::Shooting; }));
+    const float burst = alien->getBurstStart();
+    EXPECT_GE(alien->getBurstShots(), 2);
+    EXPECT_LE(alien->getBurstShots(), 4);
+    EXPECT_TRUE(w.stepUntil(3.0f, [&] { return alien->getState() != AlienState::Shooting; }));
+    EXPECT_NEAR(w.now() - burst, 0.55f + (alien->getBurstShots() - 1) * 0.25f + 0.45f, 0.02f);
+    EXPECT_EQ(alien->getShotsFired(), alien->getBurstShots());
+    EXPECT_TRUE(w.stepUntil(1.0f, [&] { return target->energy.getValue() < 1000.0f; }));
+}
+
+TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld)
+{
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    alien->getEnergy()->setValue(0.0f);
+    w.step(2);
+    EXPECT_TRUE(w.contains(alien));
+    alien->getEnergy()->damage(0.05f);
+    w.step(1);
+    EXPECT_FALSE(w.contains(alien));
+}
+
+TEST(Alien, WalksItsChainOfMarks)
+{
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {400, 500}, {{Key::NextMark, "3"}})), 2);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {400, 700}, {{Key::NextMark, "0"}})), 3);
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    EXPECT_EQ(alien->getState(), AlienState::Patrolling);
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return alien->getState() == AlienState::Idle; }));
+    EXPECT_LT(GameGeometry::Distance(alien->getBody()->getPosition(), {400, 700}), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "EnemyWorld.h"
+
+#include "game/enemies/EnemyGenerator.h"
+#include "game/installations/Bulb.h"
+#include "game/installations/LaserTurret.h"
+#include "game/installations/Saucer.h"
+#include "game/installations/StructureFactory.h"
+#include "game/triggers/TriggerFactory.h"
+#include "game/weapons/Explosion.h"
+#include "game/weapons/ProjectileBullet.h"
+#include "game/world/MapBlockingCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+Saucer* addSaucer(EnemyWorld& w, int id, Vector2 p, const char* energy, bool golden = false)
+{
+    auto actor = createStructure(w.game, w.object(Class::Saucer, id, p,
+                                                  {{Key::Energy, energy}, {Key::Golden, golden ? "true" : "false"}},
+                                                  Saucer::PlainVariant));
+    return w.add(std::unique_ptr<Saucer>(static_cast<Saucer*>(actor.release())), id);
+}
+
+void blast(EnemyWorld& w, Vector2 p)
+{
+    auto explosion = std::make_unique<Explosion>(w.game, p, ExplosionTypeGrenade());
+    explosion->place();
+    w.add(std::move(explosion));
+}
+
+TEST(Saucer, BulletsDoNotHurtItButBlastsDo)
+{
+    EnemyWorld w;
+    Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
+    for (int i = 0; i < 20; ++i) {
+        auto bullet = std::make_unique<ProjectileBullet>(w.game, nullptr, Vector2{300, 500}, Vector2{500, 500},
+                                                         ProjectileProperties{0.7f, 400, 2000, 0});
+        bullet->place();
+        w.add(std::move(bullet));
+        w.step(10);
+    }
+    EXPECT_FLOAT_EQ(saucer->getEnergy()->getValue(), 3.0f);
+
+    blast(w, {520, 500});
+    w.stepUntil(1.0f);
+    EXPECT_FLOAT_EQ(saucer->getEnergy()->getValue(), 1.0f);
+    EXPECT_TRUE(w.contains(saucer));
+}
+
+TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds)
+{
+    EnemyWorld w;
+    Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
+    Actor* objective = w.add(createTrigger(w.game, w.object(Class::TriggerDestroyEnemyGenerators, 2, {0, 0})), 2);
+    ASSERT_NE(objective, nullptr);
+    Trigger* destroyAll = objective->getTrigger();
+    w.add(createStructure(w.game, w.object(Class::Bulb, 3, {0, 0}, {{Key::Trigger, "2"}})), 3);
+    auto* bulb = static_cast<Bulb*>(w.byId[3]);
+    w.add(std::make_unique<EnemyGenerator>(
+              w.game, w.object(Class::EnemyGenerator, 4, {0, 0},
+                               {{Key::Owner, "1"}, {Key::SpawnMark, "1"}, {Key::Pattern0, "delay 1, run 0"}})),
+          4);
+    w.link();
+    EXPECT_EQ(destroyAll->text(), "Destroy all saucers");
+
+    w.step(2);
+    EXPECT_FALSE(bulb->isLit());
+    EXPECT_EQ(w.count(ActorKind::EnemyGenerator), 1);
+
+    const Vector2 where = saucer->getBody()->getPosition();
+    blast(w, {500, 520});
+    blast(w, {480, 500});
+    w.stepUntil(1.0f);
+    EXPECT_FALSE(w.contains(saucer));
+    EXPECT_EQ(w.count(ActorKind::EnemyGenerator), 0);
+    EXPECT_EQ(w.count(ActorKind::Saucer), 0);
+    EXPECT_TRUE(bulb->isLit());
+    w.game.evaluator.clear();
+    EXPECT_TRUE(w.game.evaluator.eval(destroyAll));
+
+    // The wreck still blocks where the saucer stood.
+    MapBlockingCheck walker(&w.game.map);
+    walker.addBlockingMaterial(BodyMaterial::Obstacle);
+    EXPECT_TRUE(walker.isPointBlocked(where));
+}
+
+TEST(Saucer, WithoutEnergyItExplodesAtOnce)
+{
+    EnemyWorld w;
+    Saucer* saucer = addSaucer(w, 1, {500, 500}, "");
+    w.step(1);
+    EXPECT_FALSE(w.contains(saucer));
+}
+
+struct FenceWorld : EnemyWorld {
+    FenceWorld()
+    {
+        left = add(makeTurret(1, {200, 300}, "2"), 1);
+        right = add(makeTurret(2, {600, 300}, "0"), 2);
+        link();
+    }
+
+    std::unique_ptr<LaserTurret> makeTurret(int id, Vector2 p, const char* other)
+    {
+        auto actor = createStructure(game, object(Class::LaserTurret, id, p, {{Key::Energy, "5"}, {Key::Connection1, other}}));
+        return std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release()));
+    }
+
+    TargetDummy* standOnBeam(ActorKind k, float x)
+    {
+        auto dummy = std::make_unique<TargetDummy>(game, Vector2{x, 300}, 1.5f, k);
+        game.map.add(&dummy->body);
+        return add(std::move(dummy));
+    }
+
+    LaserTurret* left;
+    LaserTurret* right;
+};
+
+TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies)
+{
+    FenceWorld w;
+    EXPECT_TRUE(w.left->isActive(0));
+    EXPECT_FALSE(w.right->isActive(0));
+    TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
+    TargetDummy* alien = w.standOnBeam(ActorKind::Alien, 300);
+    TargetDummy* aside = w.standOnBeam(ActorKind::Sheep, 400);
+    aside->body.setPosition({400, 360});
+    w.step(1);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
+    EXPECT_FLOAT_EQ(alien->energy.getValue(), 1.5f);
+    EXPECT_FLOAT_EQ(aside->energy.getValue(), 1.5f);
+    // The dead are not hurt again.
+    w.step(1);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
+}
+
+TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck)
+{
+    FenceWorld w;
+    w.step(1);
+    w.right->getEnergy()->damage(10.0f);
+    w.step(2);
+    EXPECT_TRUE(w.right->isExploded());
+    EXPECT_TRUE(w.contains(w.right));
+    EXPECT_EQ(w.right->getBody()->material, BodyMaterial::Obstacle);
+    EXPECT_FALSE(w.left->isActive(0));
+    TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
+    w.step(3);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
+TEST(LaserTurret, OnlyTurretsCanBeConnected)
+{
+    EnemyWorld w;
+    addSaucer(w, 2, {600, 300}, "5");
+    auto actor = createStructure(w.game, w.object(Class::LaserTurret, 1, {200, 300}, {{Key::Energy, "5"}, {Key::Connection1, "2"}}));
+    auto* turret = w.add(std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release())), 1);
+    w.link();
+    EXPECT_FALSE(turret->isActive(0));
+}
+
+TEST(StructureFactory, MakesOnlyItsFourClasses)
+{
+    EnemyWorld w;
+    EXPECT_EQ(createStructure(w.game, w.object(Class::Car, 1, {0, 0})), nullptr);
+    auto bulb = createStructure(w.game, w.object(Class::Bulb, 2, {10, 10}, {{Key::Lit, "1"}}));
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_EQ(bulb->kind(), ActorKind::Bulb);
+    EXPECT_TRUE(static_cast<Bulb&>(*bulb).isLit());
+    EXPECT_TRUE(w.game.map.isRegistered(bulb->getBody()));
+    auto mine = createStructure(w.game, w.object(Class::Mine, 3, {10, 10}));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->kind(), ActorKind::Mine);
+    EXPECT_TRUE(w.game.map.isRegistered(mine->getBody()));
+    w.game.map.remove(bulb->getBody());
+    w.game.map.remove(mine->getBody());
+}
+
+}  // namespace

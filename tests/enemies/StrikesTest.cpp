@@ -1,0 +1,130 @@
+#include "EnemyWorld.h"
+
+#include "game/squad/Mark.h"
+#include "game/strikes/AirStrike.h"
+#include "game/strikes/Rocket.h"
+#include "game/strikes/SmokeGenerator.h"
+#include "game/strikes/SonicBoom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+struct StrikeWorld : EnemyWorld {
+    StrikeWorld() : EnemyWorld({1000, 1000})
+    {
+        trigger = add(std::make_unique<FlagTrigger>(), 1);
+        add(createMark(game, object(Class::Mark, 2, {0, 100})), 2);
+        add(createMark(game, object(Class::Mark, 3, {600, 150})), 3);
+        add(createMark(game, object(Class::Mark, 4, {300, 700})), 4);
+        add(std::make_unique<TargetDummy>(game, Vector2{0, 0}), 5);  // not a mark: ignored
+        strike = add(std::make_unique<AirStrike>(
+                         game, object(Class::AirStrike, 6, {0, 0},
+                                      {{Key::Trigger, "1"}, {Key::Target1, "2"}, {Key::Target2, "3"},
+                                       {Key::Target3, "5"}, {Key::Target5, "4"}})),
+                     6);
+        link();
+    }
+
+    TargetDummy* victimAt(Vector2 p)
+    {
+        auto dummy = std::make_unique<TargetDummy>(game, p, 10.0f);
+        game.map.add(&dummy->body);
+        return add(std::move(dummy));
+    }
+
+    FlagTrigger* trigger;
+    AirStrike* strike;
+};
+
+TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses)
+{
+    StrikeWorld w;
+    // Two marks share the top band; one plane per band that holds a mark.
+    ASSERT_EQ(w.strike->getPlanes().size(), 2u);
+    EXPECT_FLOAT_EQ(w.strike->getPlanes()[0].y, 100.0f);
+    EXPECT_FLOAT_EQ(w.strike->getPlanes()[1].y, 700.0f);
+    EXPECT_EQ(w.strike->getTargets().size(), 3u);
+
+    TargetDummy* nearFirst = w.victimAt({0, 110});
+    TargetDummy* farAway = w.victimAt({900, 900});
+    w.stepUntil(2.0f);
+    EXPECT_FALSE(w.strike->hasStarted());
+    EXPECT_EQ(w.count(ActorKind::Projectile), 0);
+
+    w.trigger->value = true;
+    w.step(1);
+    const float start = w.now();
+    // The mark at x = 0 is bombed just after 1.25 s.
+    EXPECT_TRUE(w.stepUntil(1.4f, [&] { return w.count(ActorKind::Projectile) == 1; }));
+    EXPECT_NEAR(w.now() - start, 1.25f, 0.02f);
+    EXPECT_FLOAT_EQ(nearFirst->energy.getValue(), 10.0f);
+    // Its blast follows 3 s later.
+    EXPECT_TRUE(w.stepUntil(3.2f, [&] { return nearFirst->energy.getValue() < 10.0f; }));
+    EXPECT_NEAR(w.now() - start, 4.25f, 0.35f);
+    EXPECT_FLOAT_EQ(nearFirst->energy.getValue(), 8.0f);
+
+    EXPECT_TRUE(w.stepUntil(10.0f, [&] { return !w.contains(w.strike); }));
+    // The line leaves 250 units past the right edge: (1000 + 500) / 200 s.
+    EXPECT_NEAR(w.now() - start, 7.5f, 0.05f);
+    EXPECT_FLOAT_EQ(farAway->energy.getValue(), 10.0f);
+}
+
+TEST(AirStrike, WithoutATriggerItNeverStarts)
+{
+    EnemyWorld w({1000, 1000});
+    auto* strike = w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 1, {0, 0}, {{Key::Trigger, "9"}})), 1);
+    w.link();
+    w.stepUntil(10.0f);
+    EXPECT_FALSE(strike->hasStarted());
+    EXPECT_TRUE(w.contains(strike));
+}
+
+TEST(SonicBoom, HurtsEverythingInItsCircleOnceAndGoes)
+{
+    EnemyWorld w;
+    auto* inside = w.add(std::make_unique<TargetDummy>(w.game, Vector2{630, 500}, 1.0f));
+    auto* outside = w.add(std::make_unique<TargetDummy>(w.game, Vector2{660, 500}, 1.0f));
+    w.game.map.add(&inside->body);
+    w.game.map.add(&outside->body);
+    auto boom = std::make_unique<SonicBoom>(w.game, Vector2{500, 500});
+    boom->place();
+    SonicBoom* b = w.add(std::move(boom));
+    EXPECT_TRUE(w.stepUntil(3.0f, [&] { return !w.contains(b); }));
+    EXPECT_FLOAT_EQ(inside->energy.getValue(), 0.4f);
+    EXPECT_FLOAT_EQ(outside->energy.getValue(), 1.0f);
+}
+
+TEST(SmokeGenerator, EqualDelaysGiveAFixedInterval)
+{
+    EnemyWorld w;
+    auto* smoke = w.add(std::make_unique<SmokeGenerator>(w.game, Vector2{10, 10}, 0.5f, 0.5f));
+    w.step(1);
+    EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 1e-4f);
+    w.stepUntil(0.6f);
+    EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 0.02f);
+}
+
+TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker)
+{
+    EnemyWorld w;
+    auto* soldier = w.add(std::make_unique<TargetDummy>(w.game, Vector2{300, 500}, 1.0f, ActorKind::Recruit));
+    soldier->body.material = BodyMaterial::Recruit;
+    w.game.map.add(&soldier->body);
+    auto* wall = w.add(std::make_unique<TargetDummy>(w.game, Vector2{600, 500}, 1.0f, ActorKind::None));
+    wall->body.material = BodyMaterial::Building;
+    w.game.map.add(&wall->body);
+    auto rocket = std::make_unique<Rocket>(w.game, Vector2{100, 500}, Vector2{900, 500});
+    rocket->place();
+    Rocket* r = w.add(std::move(rocket));
+    w.step(1);
+    EXPECT_NEAR(r->getBody()->getPosition().x, 100 + 0.2f * 520 / 60, 0.01f);
+    EXPECT_TRUE(w.stepUntil(2.0f, [&] { return !w.contains(r); }));
+    EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    w.stepUntil(1.0f);
+    EXPECT_FLOAT_EQ(soldier->energy.getValue(), 1.0f);
+}
+
+}  // namespace
