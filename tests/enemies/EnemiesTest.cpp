@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Key = LevelData::PropertyKey;
@@ -98,12 +100,18 @@ TEST(Brain, KeepsItsDistanceFromAStandingTarget)
     EnemyWorld w;
     Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
     TargetDummy* target = addTarget(w, {700, 500});
-    w.stepUntil(6.0f);
-    EXPECT_NE(brain->getState(), BrainState::Idle);
-    const float d = GameGeometry::Distance(brain->getBody()->getPosition(), target->body.getPosition());
-    EXPECT_GT(d, 75.0f);
-    EXPECT_LT(d, 95.0f);
-    // It has been spitting at it.
+    auto distance = [&] { return GameGeometry::Distance(brain->getBody()->getPosition(), target->body.getPosition()); };
+    // It closes in to spitting range...
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return brain->getState() == BrainState::Spitting; }));
+    EXPECT_LT(distance(), Brain::SpitReach);
+    // ...then hangs back: it steers for a point 80 units short of its target.
+    float nearest = distance();
+    w.stepUntil(20.0f, [&] {
+        nearest = std::min(nearest, distance());
+        return false;
+    });
+    EXPECT_GT(nearest, 75.0f);
+    EXPECT_LT(distance(), Brain::SpitReach);
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 

@@ -81,10 +81,20 @@ TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds)
     w.game.evaluator.clear();
     EXPECT_TRUE(w.game.evaluator.eval(destroyAll));
 
-    // The wreck still blocks where the saucer stood.
+    // The wreck, an obstacle, still blocks where the saucer stood.
+    Body* wreck = nullptr;
+    for (auto const& a : w.game.actors) {
+        if (a->getBody() && a->getBody()->material == BodyMaterial::Obstacle) {
+            wreck = a->getBody();
+        }
+    }
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_EQ(wreck->getPosition(), where);
+    EXPECT_TRUE(w.game.map.isRegistered(wreck));
+    const Box box = wreck->getBoundingBox();
     MapBlockingCheck walker(&w.game.map);
     walker.addBlockingMaterial(BodyMaterial::Obstacle);
-    EXPECT_TRUE(walker.isPointBlocked(where));
+    EXPECT_TRUE(walker.isPointBlocked({box.x + box.w / 2, box.y + box.h / 2}));
 }
 
 TEST(Saucer, WithoutEnergyItExplodesAtOnce)

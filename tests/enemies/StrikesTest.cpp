@@ -62,8 +62,9 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses)
     EXPECT_NEAR(w.now() - start, 1.25f, 0.02f);
     EXPECT_FLOAT_EQ(nearFirst->energy.getValue(), 10.0f);
     // Its blast follows 3 s later.
-    EXPECT_TRUE(w.stepUntil(3.2f, [&] { return nearFirst->energy.getValue() < 10.0f; }));
-    EXPECT_NEAR(w.now() - start, 4.25f, 0.35f);
+    EXPECT_TRUE(w.stepUntil(3.2f, [&] { return w.count(ActorKind::Explosion) == 1; }));
+    EXPECT_NEAR(w.now() - start, 4.25f, 0.05f);
+    EXPECT_TRUE(w.stepUntil(0.5f, [&] { return nearFirst->energy.getValue() < 10.0f; }));
     EXPECT_FLOAT_EQ(nearFirst->energy.getValue(), 8.0f);
 
     EXPECT_TRUE(w.stepUntil(10.0f, [&] { return !w.contains(w.strike); }));
@@ -102,9 +103,11 @@ TEST(SmokeGenerator, EqualDelaysGiveAFixedInterval)
     EnemyWorld w;
     auto* smoke = w.add(std::make_unique<SmokeGenerator>(w.game, Vector2{10, 10}, 0.5f, 0.5f));
     w.step(1);
-    EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 1e-4f);
-    w.stepUntil(0.6f);
-    EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 0.02f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 1e-4f);
+        const float next = smoke->nextThinkTime;
+        EXPECT_TRUE(w.stepUntil(0.6f, [&] { return w.now() >= next; }));
+    }
 }
 
 TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker)
