@@ -58,9 +58,10 @@ void whistle(Take& k, uint64_t at, float from, float to, float level) {
 
 void Gunshot(Take& k) {
     float v = float(k.variant);
-    burst(k, 0, Biquad::highpass(1500 + 300 * v), 0.0003f, 0.010f, 1.0f);
-    burst(k, 0, Biquad::lowpass(2200 - 300 * v), 0.0008f, 0.045f + 0.008f * v, 0.9f);
-    thump(k, 0, 160, 48, 0.02f, 0.06f, 0.9f);
+    // The crack carries the shot; the thump only gives it weight.
+    burst(k, 0, Biquad::highpass(1500 + 300 * v), 0.0003f, 0.012f, 1.6f);
+    burst(k, 0, Biquad::lowpass(2200 - 300 * v), 0.0008f, 0.045f + 0.008f * v, 1.3f);
+    thump(k, 0, 160, 48, 0.02f, 0.05f, 0.45f);
     burst(k, uint64_t(0.02f * rate), Biquad::lowpass(700), 0.01f, 0.09f, 0.35f);
 }
 
