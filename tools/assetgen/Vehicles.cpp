@@ -125,33 +125,100 @@ void drawRocket(cairo_t* cr)
     fillOnly(cr, palette::red);
 }
 
+void metalFill(cairo_t* cr, Rgb hull, double w, double h)
+{
+    cairo_pattern_t* p = cairo_pattern_create_radial(-w * 0.3, -h * 0.35, 0, 0, 0, std::max(w, h) * 1.1);
+    Rgb hi = hull.lighter(0.35), lo = hull.darker(0.35);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, hull.r, hull.g, hull.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+}
+
+void spokes(cairo_t* cr, double w, double h, double from, double to, int count, Rgb colour, uint32_t seed, bool broken)
+{
+    Dice dice(seed);
+    for (int i = 0; i < count; ++i) {
+        if (broken && dice.unit() < 0.4)
+            continue;
+        double a = i * 2 * M_PI / count;
+        cairo_move_to(cr, w * from * std::cos(a), h * from * std::sin(a));
+        cairo_line_to(cr, w * to * std::cos(a), h * to * std::sin(a));
+    }
+    cairo_set_line_width(cr, 1.6);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
 void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h)
 {
     if (wrecked) {
         Dice dice(hull.r > 0.7 ? 5 : 3);
         cairo_new_path(cr);
-        for (int i = 0; i < 24; ++i) {
-            double a = i * 2 * M_PI / 24;
-            double r = 1 - dice.range(0, 0.22) * (i % 3 == 0);
+        for (int i = 0; i < 30; ++i) {
+            double a = i * 2 * M_PI / 30;
+            double r = i % 4 == 0 ? dice.range(0.72, 0.85) : dice.range(0.93, 1.0);
             cairo_line_to(cr, w * r * std::cos(a), h * r * std::sin(a));
         }
         cairo_close_path(cr);
-        fillOutlined(cr, hull.darker(0.45), 3);
-        ellipsePath(cr, 0, 0, w * 0.55, h * 0.5);
-        fillOutlined(cr, hex(0x2a2622), 2);
+        metalFill(cr, hull.darker(0.3), w, h);
+        spokes(cr, w, h, 0.5, 0.85, 18, hull.darker(0.55), 9, true);
+        // Scorched where the dome burst.
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, w * 0.55);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.08, 0.06, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.08, 0.06, 0);
+        cairo_set_source(cr, p);
+        cairo_save(cr);
+        cairo_scale(cr, 1, h / w);
+        cairo_arc(cr, 0, 0, w * 0.55, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        ellipsePath(cr, 0, -h * 0.05, w * 0.32, h * 0.4);
+        fillOutlined(cr, hex(0x1e1a18), 2.5);
+        // Glass shards round the hole.
         for (int i = 0; i < 9; ++i) {
-            double a = dice.range(0, 2 * M_PI), r = dice.range(0.2, 0.8);
-            cairo_move_to(cr, w * r * std::cos(a), h * r * std::sin(a));
-            cairo_line_to(cr, w * (r + 0.15) * std::cos(a + 0.2), h * (r + 0.15) * std::sin(a + 0.2));
-            cairo_set_line_width(cr, 2.5);
-            setColour(cr, palette::outline);
-            cairo_stroke(cr);
+            double a = dice.range(0, 2 * M_PI), r = dice.range(0.85, 1.05);
+            double x = w * 0.32 * r * std::cos(a), y = -h * 0.05 + h * 0.4 * r * std::sin(a);
+            double size = dice.range(6, 14);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + size * std::cos(a + 0.4), y + size * 0.6 * std::sin(a + 0.4));
+            cairo_line_to(cr, x + size * 0.8 * std::cos(a - 0.5), y + size * 0.5 * std::sin(a - 0.5));
+            cairo_close_path(cr);
+            fillOutlined(cr, hex(0x9fd8ee), 1.2);
+        }
+        // A few lights still glow on the rim.
+        for (int i = 0; i < 16; i += 3) {
+            double a = i * 2 * M_PI / 16;
+            ellipsePath(cr, w * 0.9 * std::cos(a), h * 0.9 * std::sin(a), 4, 4);
+            fillOutlined(cr, i % 2 ? hex(0x8a7a30) : hex(0x3a6a7a), 1.0);
+        }
+        // Torn plates lifted off the hull.
+        for (int i = 0; i < 5; ++i) {
+            double a = dice.range(0, 2 * M_PI), r = dice.range(0.5, 0.8);
+            double x = w * r * std::cos(a), y = h * r * std::sin(a), size = dice.range(14, 24);
+            cairo_move_to(cr, x - size, y);
+            cairo_line_to(cr, x - size * 0.2, y - size * 0.5);
+            cairo_line_to(cr, x + size, y - size * 0.1);
+            cairo_line_to(cr, x + size * 0.3, y + size * 0.4);
+            cairo_close_path(cr);
+            fillOutlined(cr, hull.darker(0.1), 2);
         }
         return;
     }
     ellipsePath(cr, 0, 0, w, h);
-    fillOutlined(cr, hull, 3);
+    metalFill(cr, hull, w, h);
+    spokes(cr, w, h, 0.5, 0.82, 16, hull.darker(0.3), 1, false);
     ellipsePath(cr, 0, 0, w * 0.82, h * 0.8);
+    cairo_set_line_width(cr, 2.5);
+    setColour(cr, hull.darker(0.4));
+    cairo_stroke(cr);
+    ellipsePath(cr, 0, 0, w * 0.5, h * 0.52);
     cairo_set_line_width(cr, 2);
     setColour(cr, hull.darker(0.3));
     cairo_stroke(cr);
@@ -160,10 +227,18 @@ void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h)
         ellipsePath(cr, w * 0.9 * std::cos(a), h * 0.9 * std::sin(a), 5, 5);
         fillOutlined(cr, i % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.2);
     }
-    ellipsePath(cr, 0, -h * 0.1, w * 0.4, h * 0.42);
-    fillOutlined(cr, hex(0x8fd8f0), 2.5);
-    ellipsePath(cr, -w * 0.12, -h * 0.25, w * 0.15, h * 0.12);
-    fillOnly(cr, palette::white, 0.7);
+    ellipsePath(cr, 0, -h * 0.05, w * 0.36, h * 0.4);
+    cairo_pattern_t* dome = cairo_pattern_create_radial(-w * 0.12, -h * 0.22, 0, 0, 0, w * 0.4);
+    cairo_pattern_add_color_stop_rgb(dome, 0, 0.85, 0.97, 1.0);
+    cairo_pattern_add_color_stop_rgb(dome, 1, 0.3, 0.6, 0.75);
+    cairo_set_source(cr, dome);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(dome);
+    cairo_set_line_width(cr, 2.5);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+    ellipsePath(cr, -w * 0.12, -h * 0.24, w * 0.12, h * 0.09);
+    fillOnly(cr, palette::white, 0.75);
 }
 
 void drawRaft(cairo_t* cr)
