@@ -25,7 +25,7 @@ class BackBufferPass : public GfxFixture {
 protected:
     void SetUp() override {
         GfxFixture::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || IsSkipped()) return;
         backBuffer.init();
         makeTarget(200, 150);
     }

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         errors.clear();
-        ASSERT_TRUE(context.open(64, 64)) << "needs a display (run under xvfb-run)";
+        if (!context.open(64, 64)) GTEST_SKIP() << "no display (run under xvfb-run)";
         ASSERT_TRUE(gfx::setup({log, nullptr}));
     }
 

@@ -116,7 +116,7 @@ protected:
 
     void SetUp() override {
         GfxFixture::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || IsSkipped()) return;
         std::vector<uint32_t> pixels(size_t(AtlasSize) * AtlasSize * 2, 0);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 16; ++x) {

@@ -45,6 +45,9 @@ struct ShownRun {
     fs::path picture;
 };
 
+// The game needs a window; without a display these tests have nothing to run.
+bool noDisplay() { return !std::getenv("DISPLAY") || !*std::getenv("DISPLAY"); }
+
 ShownRun runAndShoot(std::vector<std::string> const& args, std::string const& name, std::vector<std::string> env = {}) {
     ShownRun result;
     result.picture = scratchFolder(name) / "shot.png";
@@ -69,6 +72,7 @@ std::vector<std::string> tracedSteps(std::string const& errors) {
 }
 
 TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "grass-2-01"}, "order", {"BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> expected = {
@@ -80,6 +84,7 @@ TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
 }
 
 TEST(Startup, DebugInterfaceStartsAfterGraphicsAndStopsBeforeIt) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--debug", "--level", "grass-2-01"}, "debug", {"BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> steps = tracedSteps(run.errors);
@@ -114,14 +119,17 @@ void expectDrawnPicture(ShownRun const& run) {
 }
 
 TEST(Startup, NamedLevelShowsThroughTheBackBuffer) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     expectDrawnPicture(runAndShoot({"--level", "grass-tutorial"}, "tutorial"));
 }
 
 TEST(Startup, TestLevelShowsThroughTheBackBuffer) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     expectDrawnPicture(runAndShoot({"--test"}, "test"));
 }
 
 TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "no-such-place"}, "unknown");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::string expected = "\n*** No level named 'no-such-place'. Loading '" + getLevelData(0).file +
@@ -136,12 +144,14 @@ TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
 }
 
 TEST(Startup, LooseLevelNameFindsTheLevel) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "Grass 2 01"}, "loose");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.find("No level named"), std::string::npos) << run.errors;
 }
 
 TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
+    if (noDisplay()) GTEST_SKIP() << "no display";
     fs::path folder = dataCopy("atlas");
     fs::path atlas = folder / "textures.lz4";
     struct Case {

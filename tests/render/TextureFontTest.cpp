@@ -1,4 +1,5 @@
 #include "Common/TextureFont.h"
+#include "game/data/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +152,48 @@ TEST(TextureFont, FixedAdvanceCharactersUseTheFixedAdvance) {
     TextureFont font(desc);
     std::string text = "!A";
     EXPECT_NEAR(font.width(label(text, 0, 0, 50)), 20 + 16.666668f, 1e-4);
+}
+
+// The two fonts as the asset generator made them.
+TEST(GeneratedFonts, MetricsMeasureAndPlaceTheirGlyphs) {
+    struct Case {
+        TextureFontDesc const* desc;
+        float lineHeight;
+        Glyph a, small, space;
+    } cases[] = {
+        {&font_din50, 50.000004f, {'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f},
+         {' ', -4, 46.000004f, 7.739666f}},
+        {&font_comic50, 50, {'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}},
+    };
+    for (Case const& c : cases) {
+        TextureFont font(*c.desc);
+        ASSERT_EQ(font.glyphs.size(), 97u);
+        EXPECT_EQ(font.glyphSliceCount, 97);
+        EXPECT_FLOAT_EQ(font.height(50), c.lineHeight);
+        EXPECT_FLOAT_EQ(font.height(25), c.lineHeight / 2);
+        // Every printable code has a glyph; code 127 draws as the space.
+        for (int code = 32; code < 127; ++code) EXPECT_GE(font.glyphIndex[size_t(code)], 0) << code;
+        EXPECT_EQ(font.glyphIndex[127], 0);
+        EXPECT_EQ(font.glyphIndex['\\'], 88);
+        for (Glyph const& expected : {c.a, c.small, c.space}) {
+            Glyph const& g = font.glyphs[size_t(font.glyphIndex[expected.character])];
+            EXPECT_FLOAT_EQ(g.xOffset, expected.xOffset);
+            EXPECT_FLOAT_EQ(g.yOffset, expected.yOffset);
+            EXPECT_FLOAT_EQ(g.advance, expected.advance);
+        }
+        std::string text = "Aa A";
+        Label l = label(text, 100, 200, 25);
+        float expectedWidth = 0.5f * (2 * c.a.advance + c.small.advance + c.space.advance);
+        EXPECT_NEAR(font.width(l), expectedWidth, 1e-4);
+        Vector2 size = font.draw(l);
+        EXPECT_NEAR(size.x, expectedWidth, 1e-4);
+        ASSERT_EQ(font.glyphSprites.size(), 4u);
+        EXPECT_NEAR(font.glyphSprites[0].transform.tx, 100 + 0.5f * c.a.xOffset, 1e-4);
+        EXPECT_NEAR(font.glyphSprites[0].transform.ty, 200 + 0.5f * c.a.yOffset, 1e-4);
+        EXPECT_NEAR(font.glyphSprites[1].transform.tx, 100 + 0.5f * (c.a.advance + c.small.xOffset), 1e-4);
+        // The space's picture is empty; every other glyph has one on layer 0 of the font texture.
+        EXPECT_EQ(font.glyphSprites[2].slice->width, 0);
+        EXPECT_GT(font.glyphSprites[3].slice->width, 0);
+        EXPECT_EQ(font.glyphSprites[3].slice->page, 0);
+    }
 }
