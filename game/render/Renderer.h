@@ -13,6 +13,7 @@
 
 enum class DebrisKind : uint8_t;
 class Tilemap;
+struct FX;
 
 // The game's drawing vocabulary: the atlas frames, frame lists and hotspots the
 // world, its effects and the head-up display draw with. Filled once at start-up
@@ -132,6 +133,11 @@ public:
     void drawGrenade(Affine2 const& view, Vector2 p, float arc, float height, float time) const;
     void drawTombstone(Affine2 const& view, Vector2 p, uint32_t type, float age) const;
     void drawCheckpointMark(Affine2 const& view, Vector2 p, int frame) const;
+
+    // Effects drawing (RendererEffects.cpp): every live record of the world's
+    // effect list, by its kind and age; the flash in screen space.
+    void renderFX(std::vector<FX> const& effects, double now, Affine2 const& view, Vector2 screenSize) const;
+    void drawScreenFlash(Vector2 screenSize, float alpha) const;
 };
 
 // The world renderer, filled at start-up.

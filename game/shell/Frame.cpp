@@ -312,6 +312,7 @@ void renderGame() {
     SetSoundListener(position + s * 0.5f);
     renderer.renderMap(game.tilemap, game.view, 1);
     game.render();
+    renderer.renderFX(game.fx.effects, game.timer.time, game.view, s);
 }
 
 void present() {
