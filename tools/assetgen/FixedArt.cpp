@@ -174,6 +174,9 @@ std::vector<FixedSize> makeSizes()
         {"legacy::caption_right_frame_0", 8, 4, 0, 0, 0, 0},
         {"legacy::caption_right_bottom_frame_0", 8, 8, 0, 0, 0, 0},
     };
+    int const boardPictures[11][2] = {{80, 74}, {80, 74}, {80, 74}, {72, 69}, {70, 66}, {80, 77}, {106, 82}, {106, 82}, {106, 34}, {106, 72}, {50, 77}};
+    for (int i = 0; i < 11; ++i)
+        s.push_back({"legacy::board_pictures_frame_" + std::to_string(i), boardPictures[i][0], boardPictures[i][1], 0, 0, 0, 0});
     for (char const* edge : {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
         for (int f = 0; f < 2; ++f)
             s.push_back({std::string("legacy::") + edge + "_frame_" + std::to_string(f), 4, 59, 0, 0, 0, 0});

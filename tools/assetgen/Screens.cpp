@@ -271,7 +271,8 @@ void addScreens(Catalogue& c)
     });
 
     c.add(legacy("board", 0), 288, 160, -203, -52, [](cairo_t* cr) {
-        cairo_translate(cr, 203 - 144, 52 - 80);
+        // Centred in its 288 x 160 frame, which the board body covers exactly.
+        cairo_translate(cr, 144 - 203, 80 - 52);
         for (int side = -1; side <= 1; side += 2) {
             cairo_rectangle(cr, side * 110 - 4, 40, 8, 38);
             fillOutlined(cr, palette::darkWood, 2);
@@ -281,10 +282,19 @@ void addScreens(Catalogue& c)
         cairo_rectangle(cr, -130, -66, 260, 104);
         fillOnly(cr, hex(0xc89a5a));
     });
-    float const pictures[11][2] = {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36}, {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}};
+    struct BoardPicture {
+        int w, h;
+        float hx, hy;
+    } const pictures[11] = {{80, 74, -43, -36}, {80, 74, -40, -36}, {80, 74, -38, -34}, {72, 69, -32, -32},
+                            {70, 66, -32, -31}, {80, 77, -38, -36}, {106, 82, -48, -39}, {106, 82, -51, -37},
+                            {106, 34, -48, -33}, {106, 72, -48, -41}, {50, 77, -25, -37}};
     for (int i = 0; i < 11; ++i) {
-        float hx = pictures[i][0], hy = pictures[i][1];
-        c.add(legacy("board_pictures", i), int(-2 * hx), int(-2 * hy), hx, hy, [i, hx, hy](cairo_t* cr) { boardPicture(cr, i, -2 * hx - 4, -2 * hy - 6); });
+        BoardPicture p = pictures[i];
+        Frame& f = c.add(legacy("board_pictures", i), p.w, p.h, p.hx, p.hy, [i, p](cairo_t* cr) {
+            cairo_translate(cr, p.hx + p.w / 2.0, p.hy + p.h / 2.0);
+            boardPicture(cr, i, p.w - 4, p.h - 6);
+        });
+        f.trim = false;
     }
 
     // Speech bubble: white with a black rule on its outer side.
