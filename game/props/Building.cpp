@@ -2,6 +2,7 @@
 
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
+#include "game/strikes/SmokeGenerator.h"
 #include "game/weapons/Explosion.h"
 #include "game/world/Game.h"
 
@@ -20,13 +21,24 @@ void Building::explode(bool withBlast) {
         explosion->place();
         game.addActor(std::move(explosion));
     }
-    // The ruin still blocks.
+    // The ruin still blocks, and smokes for the rest of the level.
     body.material = BodyMaterial::Obstacle;
+    if (withBlast)
+        startSmoking();
+}
+
+void Building::startSmoking() {
+    smoking = true;
+    game.addActor(std::make_unique<SmokeGenerator>(game, body.getPosition(), 0.5f, 1.5f));
 }
 
 float Building::think() {
     if (!destroyed && energy.getValue() <= 0)
         explode(true);
+    // A ruin from the start lights its smoke here, so that loading a level adds
+    // only the actors of its objects.
+    if (destroyed && !smoking)
+        startSmoking();
     return 0;
 }
 

@@ -25,6 +25,9 @@ public:
     Variant shownVariant() const;
 
 private:
+    void startSmoking();
+
     EnergyNormal energy;
     bool destroyed = false;
+    bool smoking = false;
 };

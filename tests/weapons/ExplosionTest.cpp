@@ -1,6 +1,7 @@
 #include "game/effects/Debris.h"
 #include "game/props/Building.h"
 #include "game/props/StaticProp.h"
+#include "game/strikes/SmokeGenerator.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ExplosionType.h"
 #include "tests/squad/TestWorld.h"
@@ -96,6 +97,7 @@ TEST(Building, BulletsNeverHarmItButAGrenadeRuinsIt) {
     EXPECT_TRUE(building.isDestroyed());
     EXPECT_EQ(building.getBody()->material, BodyMaterial::Obstacle);
     EXPECT_EQ(w.count(ActorKind::Explosion), 2); // the grenade's and the building's own
+    EXPECT_EQ(w.all<SmokeGenerator>().size(), 1u);
 }
 
 TEST(Building, WithoutEnergyItIsARuinFromTheStart) {
@@ -106,4 +108,5 @@ TEST(Building, WithoutEnergyItIsARuinFromTheStart) {
     w.game.addActor(std::move(prop));
     w.step(5);
     EXPECT_EQ(w.count(ActorKind::Explosion), 0);
+    EXPECT_EQ(w.all<SmokeGenerator>().size(), 1u); // a ruin smokes from the start
 }
