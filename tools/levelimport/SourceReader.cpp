@@ -259,6 +259,11 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         level.tileHeight < 1 || (level.mineDetector != 0 && level.mineDetector != 1)) {
         return fail(path + ": header values are out of range");
     }
+    if (level.sizeX <= 0.0f || level.sizeY <= 0.0f ||
+        level.sizeX > static_cast<float>(level.width * level.tileWidth) ||
+        level.sizeY > static_cast<float>(level.height * level.tileHeight)) {
+        return fail(path + ": level size is not inside its tile grid");
+    }
 
     const json* rows = member(root, "tiles");
     if (!rows || !rows->is_array() || static_cast<int>(rows->size()) != level.height) {
