@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Common/Realtime.h"
+
 #include "game/triggers/TriggerActor.h"
 #include "game/units/Controllable.h"
 #include "tests/world/TestActors.h"
@@ -304,4 +306,30 @@ TEST(Game, ClearKeepsClockMoneyAndGrenades)
     EXPECT_EQ(game.grenades, 4);
     EXPECT_TRUE(game.fx.effects.empty());
     EXPECT_TRUE(game.actors.empty());
+}
+
+TEST(Game, SetStateHidesSpeechOnlyWhenCompleted)
+{
+    Game game;
+    Realtime::now = 42.5;
+    game.setState(GameState::Cutscene);
+    EXPECT_EQ(game.state, GameState::Cutscene);
+    EXPECT_FALSE(game.speechHidden);
+    EXPECT_EQ(game.stateChangeTime, 42.5f);
+    game.setState(GameState::Completed);
+    EXPECT_TRUE(game.speechHidden);
+    game.updateStep();
+    EXPECT_EQ(game.state, GameState::Completed) << "the world decides nothing outside Playing";
+    Realtime::now = 0;
+}
+
+TEST(Game, AlmostAWholeStepCountsAsOne)
+{
+    Game game;
+    TestActor* a = addTestActor(game);
+    game.update(1.0);
+    // A hair short of one step of game time (at scale 1.35) still runs it.
+    game.update(1.0 + (1.0 / 60) * (1 - 1e-10) / game.timeScale);
+    EXPECT_EQ(a->thinks, 1);
+    EXPECT_EQ(game.accumulator, 0);
 }
