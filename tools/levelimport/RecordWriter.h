@@ -21,7 +21,7 @@ public:
 
     // The source of group `part` (0 to GroupCount - 1); it may hold no record.
     static std::string group(const std::vector<SourceLevel>& levels, int part);
-    // "levelRecords_1.cpp" for part 0.
+    // "levelRecords_1.cpp" for the first group.
     static std::string groupFileName(int part);
 
 private:
