@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 #include <string>
 #include <sys/wait.h>
@@ -155,6 +156,28 @@ TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("01-other.json"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
+}
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime)
+{
+    const fs::path first = folder / "first";
+    const fs::path second = folder / "second";
+    ASSERT_EQ(runImporter(LEVEL_SOURCE_DIR, first).status, 0);
+    ASSERT_EQ(runImporter(LEVEL_SOURCE_DIR, second).status, 0);
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(first)) {
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
+            ++files;
+            EXPECT_EQ(readAll(entry.path()), readAll(second / entry.path().filename())) << entry.path().filename();
+        }
+    }
+    EXPECT_EQ(files, 10);
 }
 
 }  // namespace
