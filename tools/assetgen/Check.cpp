@@ -156,6 +156,38 @@ void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults&
     }
 }
 
+// The picture's visible extent must cover most of each collision box, so that
+// what blocks a unit is what the player sees.
+void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels, std::map<std::string, PlacedSlice const*> const& byName,
+                Faults& faults)
+{
+    for (FixedBoxes const& fixed : fixedBoxes()) {
+        auto it = byName.find(fixed.name);
+        if (it == byName.end())
+            continue;
+        PlacedSlice const& s = *it->second;
+        // Visible extent in frame pixels.
+        int x0 = s.width, y0 = s.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                if (pixels[((size_t(s.page) * sheet.size + s.atlasY + y) * sheet.size + s.atlasX + x) * 4 + 3] > 0) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x + 1);
+                    y1 = std::max(y1, y + 1);
+                }
+        double ex0 = x0 + s.trimX + s.hotX, ey0 = y0 + s.trimY + s.hotY, ex1 = x1 + s.trimX + s.hotX, ey1 = y1 + s.trimY + s.hotY;
+        for (std::vector<float> const& b : fixed.boxes) {
+            double bx0 = b[0] / fixed.scale, by0 = b[1] / fixed.scale, bx1 = (b[0] + b[2]) / fixed.scale, by1 = (b[1] + b[3]) / fixed.scale;
+            double w = std::max(0.0, std::min(ex1, bx1) - std::max(ex0, bx0)), h = std::max(0.0, std::min(ey1, by1) - std::max(ey0, by0));
+            double covered = w * h / ((bx1 - bx0) * (by1 - by0));
+            if (covered < 0.75)
+                faults.report("%s: the picture covers %.0f%% of its collision box (%g, %g, %g, %g)", fixed.name.c_str(), covered * 100, b[0],
+                              b[1], b[2], b[3]);
+        }
+    }
+}
+
 } // namespace
 
 bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::string const& manifest)
@@ -213,6 +245,8 @@ bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::
             continue;
         }
         checkPixels(sheet, pixels, faults);
+        if (&sheet == &sheets[0])
+            checkBoxes(sheet, pixels, byName, faults);
     }
     if (faults.count)
         std::fprintf(stderr, "check: %d faults\n", faults.count);

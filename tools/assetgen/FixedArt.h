@@ -16,5 +16,14 @@ struct FixedSize {
     int trimX, trimY, width, height; // width 0: trim not fixed
 };
 
+// Collision boxes (world units around the object's position) that a picture,
+// drawn at `scale`, must cover.
+struct FixedBoxes {
+    std::string name;
+    float scale;
+    std::vector<std::vector<float>> boxes; // x, y, width, height
+};
+
 std::vector<FixedHotspot> const& fixedHotspots();
+std::vector<FixedBoxes> const& fixedBoxes();
 std::vector<FixedSize> const& fixedSizes();

@@ -315,9 +315,10 @@ void addProps(Catalogue& c)
     });
     c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) { drawFence(cr, {-31, -26, 69, 29}, true); });
     c.add(legacy("minefield_sign", 0), 206, 136, -103, -68, [](cairo_t* cr) {
-        drawSign(cr, 110, 40, 16, "MINES!", palette::red);
-        ellipsePath(cr, 0, 2, 30, 8);
+        // A trampled patch round the post fills the sign's collision box.
+        ellipsePath(cr, 1, 4, 40, 18);
         fillOnly(cr, palette::dirt, 0.6);
+        drawSign(cr, 110, 40, 16, "MINES!", palette::red);
     });
     c.add(legacy("menhir", 0), 164, 100, -82, -38, [](cairo_t* cr) {
         shadowBlob(cr, 14, 30, 44, 14, 0.35);
@@ -366,7 +367,8 @@ void addProps(Catalogue& c)
         }
     });
     c.add(legacy("rosebud_black", 0), 96, 40, -48, 0, [](cairo_t* cr) {
-        drawTree(cr, 0, 23, 18, hex(0x2a3320), false, 44);
+        drawTree(cr, -13, 24, 18, hex(0x2a3320), false, 44);
+        drawTree(cr, 13, 22, 18, hex(0x2a3320), false, 46);
         Dice dice(45);
         for (int i = 0; i < 6; ++i) {
             ellipsePath(cr, dice.range(-22, 22), dice.range(14, 32), 2.5, 2.5);
@@ -404,11 +406,16 @@ void addProps(Catalogue& c)
     };
     for (RockKind const& r : rocks)
         c.add(legacy(r.stem, 0), r.w, r.h, r.hx, r.hy, [r, s = seed++](cairo_t* cr) { drawRock(cr, r.box, s * 7); });
-    c.add(legacy("roadsign", 0), 278, 208, -139, -104, [](cairo_t* cr) { drawSign(cr, 150, 56, 40, "BRAKMOOR", hex(0x2f7a3a)); });
+    c.add(legacy("roadsign", 0), 278, 208, -139, -104, [](cairo_t* cr) {
+        // The post stands in the middle of its collision box.
+        cairo_translate(cr, 0, 48);
+        drawSign(cr, 150, 56, 56, "BRAKMOOR", hex(0x2f7a3a));
+    });
     float const skulls[3][2] = {{-57, -33}, {-56, -32}, {-51, -34}};
     for (int i = 0; i < 3; ++i)
         c.add(legacy("skull", i), 114, 72, skulls[i][0], skulls[i][1], [i](cairo_t* cr) {
             cairo_rotate(cr, (i - 1) * 0.4);
+            cairo_scale(cr, 1.2, 1.2);
             ellipsePath(cr, 0, -2, 26, 24);
             fillOutlined(cr, hex(0xeee6d0), 2.5);
             cairo_rectangle(cr, -12, 16, 24, 12);
@@ -426,19 +433,26 @@ void addProps(Catalogue& c)
     float const skeletons[3][2] = {{-64, -32}, {-68, -36}, {-65, -30}};
     for (int i = 0; i < 3; ++i)
         c.add(legacy("skeleton", i), 136, 72, skeletons[i][0], skeletons[i][1], [i](cairo_t* cr) {
-            cairo_rotate(cr, (i - 1) * 0.5);
+            // Lying spread out over its collision box, skull to the left.
+            cairo_translate(cr, 18, -8);
+            cairo_rotate(cr, (i - 1) * 0.2);
             Rgb bone = hex(0xeee6d0);
             cairo_move_to(cr, -30, 0);
-            cairo_line_to(cr, 26, 0);
+            cairo_line_to(cr, 20, 0);
             for (int r = 0; r < 4; ++r) {
-                cairo_move_to(cr, -16 + r * 8.0, -10);
-                cairo_line_to(cr, -16 + r * 8.0, 10);
+                cairo_move_to(cr, -18 + r * 7.0, -11);
+                cairo_line_to(cr, -18 + r * 7.0, 11);
             }
-            cairo_move_to(cr, 26, 0);
-            cairo_line_to(cr, 44, -12);
-            cairo_move_to(cr, 26, 0);
-            cairo_line_to(cr, 44, 12);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, -20, 0);
+                cairo_line_to(cr, -10, side * 18.0);
+                cairo_line_to(cr, 2, side * 22.0);
+                cairo_move_to(cr, 20, 0);
+                cairo_line_to(cr, 32, side * 14.0);
+                cairo_line_to(cr, 46, side * 18.0);
+            }
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_width(cr, 6);
             setColour(cr, palette::outline);
             cairo_stroke_preserve(cr);
@@ -473,8 +487,9 @@ void addProps(Catalogue& c)
         paintText(cr, "+  -", 0, 4 * s, 14 * s, palette::white);
     };
     c.add(legacy("car_battery", 0), 80, 64, -35, -23, [battery](cairo_t* cr) {
-        cairo_translate(cr, 0, 4);
-        battery(cr, 1.0);
+        // Drawn at 0.7: the picture is the collision box enlarged to match.
+        cairo_translate(cr, 2, 7);
+        battery(cr, 1.22);
     });
     c.add(legacy("car_battery_icon", 0), 48, 50, -24, -25, [battery](cairo_t* cr) { battery(cr, 0.7); });
     struct BarrelKind {

@@ -10,11 +10,11 @@ void drawCar(cairo_t* cr, Rgb body, bool pickup)
 {
     for (int side = -1; side <= 1; side += 2)
         for (int axle = -1; axle <= 1; axle += 2) {
-            roundedRectPath(cr, side * 14.5 - 3.5, axle * 12.0 - 6, 7, 12, 2.5);
+            roundedRectPath(cr, side * 16.5 - 3.5, axle * 12.5 - 6, 7, 12, 2.5);
             fillOutlined(cr, hex(0x222222), 1.2);
         }
-    // As wide as the parked car's collision box allows, wheels tucked under.
-    roundedRectPath(cr, -15.5, -21, 31, 42, 8);
+    // Wide enough to fill the parked car's collision box.
+    roundedRectPath(cr, -16, -22, 32, 44, 8);
     fillOutlined(cr, body, 1.8);
     if (pickup) {
         // Cab in front, open cargo bed behind.
