@@ -191,3 +191,14 @@ TEST(SoundBank, RawBanksAreUsedInPlace) {
     EXPECT_EQ(entries[1].samples - entries[0].samples, 2);
     raw.close();
 }
+
+TEST(SoundBankDeathTest, AShortRawBankIsRefusedBeforeAnyEntryPointsIntoIt) {
+    BankFolder folder;
+    writeFile(folder.dir / "audio_mono.raw", std::vector<char>(8, 0));
+    writeFile(folder.dir / "audio_stereo.raw", std::vector<char>(6, 0));
+    SoundBankEntry entries[] = {{1, 4, 0, nullptr}, {2, 4, 0, nullptr}};
+    uint32_t ids[] = {1, 2};
+    SoundBank raw(0, 8, 8, entries, ids, 2);
+    EXPECT_EXIT(raw.open(folder.files()), testing::ExitedWithCode(1),
+                "audio_stereo.raw is 6 bytes where 8 were expected, so it is truncated or corrupt");
+}
