@@ -4,6 +4,8 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/enemies/PathMarks.h"
+#include "game/render/Animations.h"
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -348,4 +350,21 @@ void Alien::actorRemoved(Actor* removed)
     if (removed == loopMark) {
         loopMark = nullptr;
     }
+}
+
+void Alien::render()
+{
+    if (state == AlienState::Dead) {
+        return;
+    }
+    const Vector2 p = body.getPosition();
+    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    // It faces its target while it stands and fires.
+    const Vector2 d = !moving && state == AlienState::Shooting && target ? target->getBody()->getPosition() - p
+                                                                          : p - previousPosition;
+    const float angle = std::atan2(d.x, -d.y);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[1], 1.0f, 1.0f, 12);
+    Animation const& animation = moving ? Animations::alienWalk : Animations::alienStand;
+    const float rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
+    renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate, 16, 1.0f);
 }

@@ -34,6 +34,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Alien; }
     BloodColor getBloodType() const override { return BloodColor::Green; }
     Energy* getEnergy() override { return &energy; }

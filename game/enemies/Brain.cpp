@@ -4,6 +4,7 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/enemies/PathMarks.h"
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -316,4 +317,21 @@ void Brain::actorRemoved(Actor* removed)
     if (found != neighbours.end()) {
         neighbours.erase(found);
     }
+}
+
+void Brain::render()
+{
+    if (state == BrainState::Dead) {
+        return;
+    }
+    const float t = game.timer.time;
+    const Vector2 p = body.getPosition();
+    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    const Vector2 d = !moving && state == BrainState::Spitting && target ? target->getBody()->getPosition() - p
+                                                                          : p - previousPosition;
+    const float angle = std::atan2(d.x, -d.y);
+    const float bob = std::sin(bobFrequency * t + bobPhase) * bobAmplitude;
+    // The shadow stays on the ground, without the bob.
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[4], 1.0f, 1.0f, 12);
+    renderer.drawBrain(game.view, {p.x, p.y + bob}, angle, flinchScale(t));
 }

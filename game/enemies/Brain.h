@@ -36,6 +36,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Brain; }
     BloodColor getBloodType() const override { return BloodColor::Pink; }
     Energy* getEnergy() override { return &energy; }

@@ -2,6 +2,7 @@
 
 #include "game/enemies/GoalSwitchSliding.h"
 #include "game/enemies/PathMarks.h"
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
@@ -265,5 +266,16 @@ void FurBall::actorRemoved(Actor* removed)
     }
     if (removed == pathMark) {
         pathMark = nullptr;
+    }
+}
+
+void FurBall::render()
+{
+    const Vector2 p = body.getPosition();
+    // Tufts nearer the viewer (higher z) are larger, later frames on higher layers.
+    for (Tuft const& tuft : tufts) {
+        const int frame = tuft.z > 0 ? int(std::lround(tuft.z / Radius * 3)) : 0;
+        renderer.drawFurBallTuft(game.view, p + Vector2(tuft.x - Radius, tuft.y - Radius), frame, 1 + tuft.z / 120,
+                                 int(std::lround(tuft.z + Radius)));
     }
 }

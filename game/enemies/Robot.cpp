@@ -1,6 +1,8 @@
 #include "game/enemies/Robot.h"
 
 #include "game/enemies/PathMarks.h"
+#include "game/render/Animations.h"
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -247,4 +249,24 @@ void Robot::actorRemoved(Actor* removed)
     if (removed == pathMark) {
         pathMark = nullptr;
     }
+}
+
+void Robot::render()
+{
+    if (energy.getValue() <= 0) {
+        return;
+    }
+    const Vector2 p = body.getPosition();
+    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    float time = 0;
+    // Standing, it keeps the direction in which it last walked, also while it attacks.
+    if (moving) {
+        const Vector2 d = p - previousPosition;
+        facing = std::atan2(d.x, -d.y);
+        const Animation& walk = Animations::robotWalk;
+        time = (game.timer.time + animationPhase) * (walk.tracks.empty() ? 0.0f : float(walk.tracks[0].frameRate));
+    }
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[3], 1.0f, 1.0f, 12);
+    renderer.drawAnimatedSprite(game.view, p, moving ? Animations::robotWalk : Animations::robotStand, facing, time, 16,
+                                1.0f);
 }

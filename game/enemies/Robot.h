@@ -35,6 +35,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Robot; }
     Energy* getEnergy() override { return &energy; }
     Body* getBody() override { return &body; }

@@ -1,5 +1,6 @@
 #include "game/installations/Bulb.h"
 
+#include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
 Bulb::Bulb(Game& game, LevelData::Object const& object)
@@ -36,4 +37,9 @@ void Bulb::actorRemoved(Actor* removed)
     if (trigger && removed->getTrigger() == trigger) {
         trigger = nullptr;
     }
+}
+
+void Bulb::render()
+{
+    renderer.drawStaticSprite(game.view, body.getPosition(), renderer.bulb[lit ? 1 : 0], 16, 1.0f, 1.0f, {});
 }

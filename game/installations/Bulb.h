@@ -20,6 +20,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Bulb; }
     Body* getBody() override { return &body; }
     void actorRemoved(Actor* removed) override;

@@ -1,5 +1,6 @@
 #include "game/installations/LaserTurret.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/strikes/SmokeGenerator.h"
@@ -151,6 +152,21 @@ void LaserTurret::actorRemoved(Actor* removed)
         if (connected[i] == removed) {
             connected[i] = nullptr;
             active[i] = 0;
+        }
+    }
+}
+
+void LaserTurret::render()
+{
+    const Vector2 p = body.getPosition();
+    renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.getValue() <= 0 ? 1 : 0], 16, 1.0f, 1.0f, {});
+    for (int i = 0; i < Connections; ++i) {
+        if (!active[i]) {
+            continue;
+        }
+        for (Connection::Bead const& bead : connections[i].beads) {
+            renderer.drawShadowBlob(game.view, bead.position, renderer.shadowBlobs[11], 1.0f, 1.0f, 12);
+            renderer.drawStaticSprite(game.view, bead.position, renderer.laserShot, 21, 1.0f, 1.0f, {});
         }
     }
 }

@@ -54,6 +54,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::LaserTurret; }
     Energy* getEnergy() override { return &energy; }
     Body* getBody() override { return &body; }

@@ -1,6 +1,7 @@
 #include "game/installations/Saucer.h"
 
 #include "game/props/Barrier.h"
+#include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/strikes/SmokeGenerator.h"
 #include "game/weapons/Explosion.h"
@@ -53,4 +54,9 @@ void Saucer::explode()
     game.addActor(std::make_unique<SmokeGenerator>(game, Vector2(p.x, p.y + 40), 0.5f, 1.5f));
     game.map.remove(&body);
     game.removeActor(this);
+}
+
+void Saucer::render()
+{
+    renderer.drawSaucer(game.view, body.getPosition(), golden, false);
 }

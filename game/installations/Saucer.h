@@ -22,6 +22,7 @@ public:
     void explode();
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Saucer; }
     Energy* getEnergy() override { return &energy; }
     Body* getBody() override { return &body; }

@@ -138,6 +138,13 @@ public:
     // effect list, by its kind and age; the flash in screen space.
     void renderFX(std::vector<FX> const& effects, double now, Affine2 const& view, Vector2 screenSize) const;
     void drawScreenFlash(Vector2 screenSize, float alpha) const;
+
+    // Enemy drawing (RendererEnemies.cpp).
+    void drawSonicBoom(Affine2 const& view, Vector2 p, float scale, float alpha) const;
+    void drawSaucer(Affine2 const& view, Vector2 p, bool golden, bool wrecked) const;
+    void drawFurBallTuft(Affine2 const& view, Vector2 p, int frame, float scale, int layerOffset) const;
+    void drawBrain(Affine2 const& view, Vector2 p, float angle, float scale) const;
+    void drawPlaneShadow(Affine2 const& view, Vector2 p, float scale) const;
 };
 
 // The world renderer, filled at start-up.

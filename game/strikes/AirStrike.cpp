@@ -1,5 +1,6 @@
 #include "game/strikes/AirStrike.h"
 
+#include "game/render/Renderer.h"
 #include "game/strikes/FallingBomb.h"
 #include "game/triggers/Trigger.h"
 #include "game/weapons/RandomFraction.h"
@@ -90,5 +91,16 @@ void AirStrike::actorRemoved(Actor* removed)
     const auto found = std::find(targets.begin(), targets.end(), removed);
     if (found != targets.end()) {
         targets.erase(found);
+    }
+}
+
+void AirStrike::render()
+{
+    if (!hasStarted() || finished) {
+        return;
+    }
+    // Planes faster than the sweep run ahead of the line that drops the bombs.
+    for (Plane const& plane : planes) {
+        renderer.drawPlaneShadow(game.view, {plane.x, plane.y}, plane.scale);
     }
 }

@@ -27,6 +27,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::AirStrike; }
     void actorRemoved(Actor* removed) override;
 

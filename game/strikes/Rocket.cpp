@@ -1,6 +1,8 @@
 #include "game/strikes/Rocket.h"
 
 #include "game/props/ExplosionSmudge.h"
+#include "game/render/Animations.h"
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/Explosion.h"
@@ -65,4 +67,12 @@ float Rocket::think()
         explode();
     }
     return 0;
+}
+
+void Rocket::render()
+{
+    const Vector2 p = body.getPosition();
+    MoveSound(engineSound, p, 1.0f);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[7], 0.6f, 1.0f, 12);
+    renderer.drawAnimatedSprite(game.view, p, Animations::rocket, angle, 0.0f, 16, 1.0f);
 }

@@ -23,6 +23,7 @@ public:
     void explode();
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Projectile; }
     Body* getBody() override { return &body; }
     MapBlockingCheck* getBlockingCheck() override { return &blockingCheck; }

@@ -1,5 +1,6 @@
 #include "game/strikes/SonicBoom.h"
 
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/RandomFraction.h"
@@ -7,6 +8,8 @@
 #include "game/world/Game.h"
 #include "game/world/MotionModelLinear.h"
 #include "game/world/WaterCheck.h"
+
+#include <algorithm>
 
 SonicBoom::SonicBoom(Game& game, Vector2 centre)
     : game(game),
@@ -56,4 +59,16 @@ float SonicBoom::think()
         game.removeActor(this);
     }
     return 0;
+}
+
+void SonicBoom::render()
+{
+    const float age = game.timer.time - birth;
+    if (age > duration) {
+        return;
+    }
+    const float rest = duration - age;
+    const float scale = growTime > 0 ? std::min(age / growTime, 1.0f) : 1.0f;
+    const float alpha = fadeTime > rest ? std::max(rest / fadeTime, 0.0f) : 1.0f;
+    renderer.drawSonicBoom(game.view, body.getPosition(), scale, alpha);
 }

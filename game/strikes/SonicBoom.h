@@ -18,6 +18,7 @@ public:
     void inflictDamage();
 
     float think() override;
+    void render() override;
     ActorKind kind() const override { return ActorKind::Explosion; }
     Body* getBody() override { return &body; }
 
