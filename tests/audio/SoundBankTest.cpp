@@ -102,7 +102,7 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
     for (size_t i = 0; i < soundBank.bufferCount; ++i) {
         const SoundBankEntry& e = soundBank.buffers[i];
         int peak = 0;
-        for (uint64_t s = 0; s < e.sampleCount; ++s)
+        for (uint64_t s = 0; s < e.sampleCount && peak <= 3000; ++s)
             peak = std::max(peak, std::abs(int(e.samples[s])));
         EXPECT_GT(peak, 3000) << "sound " << soundBank.ids[i] << " is (nearly) silent";
     }
@@ -116,9 +116,15 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
         const SoundBankEntry& e = soundBank.buffers[soundBank.lookup(id)];
         uint64_t frames = e.sampleCount / e.channels;
         for (uint64_t c = 0; c < e.channels; ++c) {
+            // Steps near the seam, two seconds on either side, are the measure.
             int largest = 0;
-            for (uint64_t i = 0; i + 1 < frames; ++i)
-                largest = std::max(largest, std::abs(e.samples[(i + 1) * e.channels + c] - e.samples[i * e.channels + c]));
+            uint64_t window = std::min<uint64_t>(88200, frames / 2);
+            auto widen = [&](uint64_t from, uint64_t to) {
+                for (uint64_t i = from; i + 1 < to; ++i)
+                    largest = std::max(largest, std::abs(e.samples[(i + 1) * e.channels + c] - e.samples[i * e.channels + c]));
+            };
+            widen(0, window);
+            widen(frames - window, frames);
             int seam = std::abs(e.samples[c] - e.samples[(frames - 1) * e.channels + c]);
             EXPECT_LE(seam, largest) << "sound " << id << " clicks at its loop point";
         }
