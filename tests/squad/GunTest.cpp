@@ -1,3 +1,4 @@
+#include "game/squad/RaftRide.h"
 #include "tests/squad/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,50 @@ TEST(MachineGun, AShotMakesABulletAFlashAndDrawsItsNumbersInOrder) {
     // two for the scatter, one for the flash's frame, one for the sound
     EXPECT_EQ(draws.count(), 4);
     EXPECT_EQ(w.count(ActorKind::Projectile), 1);
+}
+
+namespace {
+
+// A raft as far as a soldier can tell: a raft body and the passenger interface.
+struct TestRaft : Actor, RaftRide {
+    TestRaft(Game& game, Vector2 p) : body(this, BodyMaterial::Raft) {
+        body.setPosition(p);
+        body.addBox(200, 200);
+        game.map.add(&body);
+    }
+    float think() override { return 0; }
+    ActorKind kind() const override { return ActorKind::Raft; }
+    Body* getBody() override { return &body; }
+    void addPassenger(Actor* a) override { passengers.push_back(a); }
+    void removePassenger(Actor* a) override { std::erase(passengers, a); }
+    void push(Vector2 p) override { pushes.push_back(p); }
+
+    Body body;
+    std::vector<Actor*> passengers;
+    std::vector<Vector2> pushes;
+};
+
+}
+
+TEST(MachineGun, FiringFromARaftPushesItAwayFromTheAim) {
+    TestWorld w;
+    auto* raft = static_cast<TestRaft*>(w.game.addActor(std::make_unique<TestRaft>(w.game, Vector2(500, 500))));
+    Recruit& r = w.addRecruit({500, 500}, 6);
+    w.control(r);
+    w.step();
+    ASSERT_EQ(raft->passengers.size(), 1u);
+    r.aimAt({500, 300});
+    r.startShooting();
+    w.step();
+    ASSERT_FALSE(raft->pushes.empty());
+    Vector2 push = raft->pushes.back();
+    EXPECT_NEAR(push.x, 0, 1e-5f);
+    EXPECT_NEAR(push.y, 1 / 0.09f, 1e-3f); // away from the aim, by the general's controlled interval
+    r.aimAt(r.getBody()->getPosition());
+    w.step();
+    EXPECT_EQ(raft->pushes.back(), Vector2(0, 0));
+    r.getBody()->setPosition({900, 900});
+    r.goTo({900, 900});
+    w.step();
+    EXPECT_TRUE(raft->passengers.empty());
 }

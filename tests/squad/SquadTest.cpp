@@ -1,3 +1,4 @@
+#include "Common/Realtime.h"
 #include "game/units/PlayerController.h"
 #include "tests/squad/TestWorld.h"
 
@@ -123,4 +124,26 @@ TEST(Squad, ControlLeavesTheColumnAndStopsFiring) {
     EXPECT_EQ(a.getLeader(), nullptr);
     EXPECT_NE(a.getTeamColor(), h.getTeamColor());
     EXPECT_FALSE(a.isShooting());
+}
+
+TEST(RankBadge, ShowsForThePlayersColumnAndBrieflyAfterAPromotion) {
+    TestWorld w;
+    Recruit& player = w.addRecruit({500, 500});
+    Recruit& follower = w.addRecruit({500, 540});
+    follow(follower, player);
+    Recruit& far = w.addRecruit({2000, 2000});
+    w.control(player);
+    Realtime::now = 10;
+    EXPECT_TRUE(player.shouldRenderRank());
+    EXPECT_TRUE(follower.shouldRenderRank());
+    EXPECT_FALSE(far.shouldRenderRank());
+    far.getIdentity().rank = NextRank(far.getRank());
+    far.noticeRank(); // the drawing notices the promotion
+    Realtime::now = 11.5;
+    EXPECT_TRUE(far.shouldRenderRank());
+    Realtime::now = 11.6;
+    EXPECT_FALSE(far.shouldRenderRank());
+    EXPECT_EQ(far.rankScale(), 1.0f);
+    w.game.state = GameState::Cutscene;
+    EXPECT_FALSE(player.shouldRenderRank());
 }
