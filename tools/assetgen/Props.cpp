@@ -172,7 +172,7 @@ void drawSplat(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed, dou
     cairo_fill(cr);
 }
 
-void drawSoftBlob(cairo_t* cr, double cx, double cy, double rx, double ry) { shadowBlob(cr, cx, cy, rx, ry, 0.55); }
+void drawSoftBlob(cairo_t* cr, double cx, double cy, double rx, double ry) { shadowBlob(cr, cx, cy, rx, ry, 0.4); }
 
 void drawScorch(cairo_t* cr, double r, uint32_t seed)
 {

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr double soldierScale = 1.3;
 constexpr Rgb uniform = hex(0x8c8a55);
 constexpr Rgb helmet = hex(0x46592a);
 constexpr Rgb pack = hex(0x6a5232);
@@ -64,7 +65,7 @@ void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool a
     fillOnly(cr, uniform.lighter(0.15));
     if (armed) {
         // Rifle held forward in both hands.
-        cairo_rectangle(cr, 2.5, -24 - stride, 3.5, 20);
+        cairo_rectangle(cr, 2.5, -22.5 - stride, 3.5, 18.5);
         fillOutlined(cr, palette::gunmetal, 1.2);
         cairo_rectangle(cr, 3.2, -12 - stride, 2.1, 6);
         fillOnly(cr, palette::wood);
@@ -141,6 +142,8 @@ void addSoldiers(Catalogue& c)
             float hx = (frame == 15 || frame == 55) ? -30 : -32;
             c.add(legacy("recruit", frame), 64, 64, hx, -32, [pose, wade](cairo_t* cr) {
                 cairo_rotate(cr, pose.track * M_PI / 4);
+                // Drawn at three quarters in play: fill the frame to stay readable.
+                cairo_scale(cr, soldierScale, soldierScale);
                 if (wade) {
                     // Legs show through the water as they step.
                     drawLegs(cr, pose.stride);
@@ -160,6 +163,7 @@ void addSoldiers(Catalogue& c)
     for (int t = 0; t < 8; ++t)
         c.add(legacy("recruit", swimFrames[t]), 36, 32, -18, -16, [t](cairo_t* cr) {
             cairo_rotate(cr, t * M_PI / 4);
+            cairo_scale(cr, 1.1, 1.1);
             drawWaterRing(cr, 14, 11, 0.6);
             // Arms reach forward in a stroke; only head and shoulders show.
             for (int side = -1; side <= 1; side += 2) {
@@ -181,5 +185,8 @@ void addSoldiers(Catalogue& c)
         drawSoldierBody(cr, 0, hex(0x4a78c8), hex(0x2f5296), false);
     });
     for (int rank = 0; rank < 7; ++rank)
-        c.addCentred(legacy("ranks", rank), 34, 28, [rank](cairo_t* cr) { drawBadge(cr, rank); });
+        c.addCentred(legacy("ranks", rank), 26, 22, [rank](cairo_t* cr) {
+            cairo_scale(cr, 0.75, 0.75);
+            drawBadge(cr, rank);
+        });
 }
