@@ -56,16 +56,27 @@ void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, do
 
 void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint32_t seed)
 {
+    // Ragged needle tips: spike lengths and spacing vary, so tiers do not look
+    // turned on a lathe.
     Dice dice(seed);
-    int spikes = 40;
+    int spikes = 44;
+    double turn = dice.range(0, M_PI);
     cairo_new_path(cr);
     for (int i = 0; i < spikes * 2; ++i) {
-        double a = i * M_PI / spikes;
-        double r = i % 2 ? radius * dice.range(0.84, 0.88) : radius * dice.range(0.95, 1.0);
+        double a = turn + (i + dice.range(-0.15, 0.15)) * M_PI / spikes;
+        double r = i % 2 ? radius * dice.range(0.74, 0.86) : radius * dice.range(0.86, 1.0);
         cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
-    fillUnionOutlined(cr, tone, 2.2);
+    fillUnionOutlined(cr, tone, 1.8);
+    for (int i = 0; i < spikes / 2; ++i) {
+        double a = dice.range(0, 2 * M_PI), r0 = radius * dice.range(0.3, 0.6), r1 = r0 + radius * dice.range(0.15, 0.3);
+        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+        cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+    }
+    cairo_set_line_width(cr, std::max(1.0, radius / 40));
+    setColour(cr, tone.darker(0.25), 0.8);
+    cairo_stroke(cr);
 }
 
 void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed)
@@ -75,9 +86,9 @@ void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool p
     if (pine) {
         // Tiers of needles, each smaller and lighter towards the crown.
         for (int tier = 0; tier < 4; ++tier) {
-            double r = radius * (1 - tier * 0.22);
-            double shift = tier * radius * 0.04;
-            pineTufts(cr, cx - shift, cy - shift, r, leaf.mix(leaf.lighter(0.35), tier / 3.0), seed + tier);
+            double r = radius * (1 - tier * 0.2);
+            double shift = tier * radius * 0.05;
+            pineTufts(cr, cx - shift, cy - shift, r, leaf.mix(leaf.lighter(0.25), tier / 3.0), seed + tier);
         }
         ellipsePath(cr, cx - radius * 0.14, cy - radius * 0.14, radius * 0.08, radius * 0.08);
         fillOutlined(cr, palette::darkWood, 1.5);
