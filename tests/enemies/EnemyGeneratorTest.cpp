@@ -91,6 +91,33 @@ TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds)
     EXPECT_EQ(w.count(ActorKind::Brain), 3);
 }
 
+TEST(EnemyGenerator, DelaysWaitTheirSecondsOnce)
+{
+    struct Case {
+        const char* script;
+        float wait;  // game time from the first step to the brain
+    };
+    const Case cases[] = {
+        {"delay 2.5, spawn Brain 1 0", 2.5f},
+        {"delay 0, spawn Brain 1 0", 1.0f / 60.0f},  // until the next step
+        {"delay -1, spawn Brain 1 0", 0.0f},         // no wait at all
+        {"delay -3, spawn Brain 1 0", 0.0f},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.script);
+        GeneratorWorld w({{Key::Pattern0, c.script}});
+        w.step(1);
+        const float first = w.now();
+        if (c.wait == 0) {
+            EXPECT_EQ(w.count(ActorKind::Brain), 1);
+            continue;
+        }
+        EXPECT_EQ(w.count(ActorKind::Brain), 0);
+        EXPECT_TRUE(w.stepUntil(3.0f, [&] { return w.count(ActorKind::Brain) == 1; }));
+        EXPECT_NEAR(w.now() - first, c.wait, 1.1f / 60.0f);
+    }
+}
+
 TEST(EnemyGenerator, WaitsForItsTrigger)
 {
     GeneratorWorld w({{Key::Pattern0, "trigger 4, spawn Brain 1 0"}});
