@@ -314,13 +314,20 @@ void Recruit::die() {
 }
 
 void Recruit::updateStepSound() {
+    float t = game.timer.time;
     if (game.state == GameState::Completed || !isMovingByItself() || water.inDeepWater) {
         stepSound.stop();
+        nextStepSoundTime = 0;
         return;
     }
-    if (stepSound.playing())
+    // The next step waits out the last one in game time, not by asking the
+    // audio thread: its answer depends on the wall clock, and every start draws
+    // a random number, so replays would drift apart.
+    if (t < nextStepSoundTime)
         return;
+    stepSound.stop();
     stepSound = StartSound(water.inShallowWater ? Sounds::Wade() : Sounds::Walk(), body.getPosition(), 1.0f, SoundFlags{});
+    nextStepSoundTime = t + (water.inShallowWater ? WadeSoundLength : WalkSoundLength);
 }
 
 void Recruit::leaveRaft() {

@@ -42,6 +42,10 @@ public:
 
     static constexpr float DeathDuration = 2.6f;
     static constexpr Variant SmallRedStain = 87;
+    // Game-time lengths of one footstep and one wading sound (their real
+    // lengths at the game's usual speed of 1.35).
+    static constexpr float WalkSoundLength = 0.3f;
+    static constexpr float WadeSoundLength = 0.54f;
 
     Recruit(Game& game, Vector2 position, int speakerId, RecruitIdentity identity, bool stillFigure);
 
@@ -179,4 +183,5 @@ private:
     float rippleInterval = 0;
     float lastRippleTime = 0;
     SoundHandle stepSound;
+    float nextStepSoundTime = 0;
 };

@@ -147,3 +147,17 @@ TEST(RankBadge, ShowsForThePlayersColumnAndBrieflyAfterAPromotion) {
     w.game.state = GameState::Cutscene;
     EXPECT_FALSE(player.shouldRenderRank());
 }
+
+TEST(Footsteps, FollowGameTimeSoReplaysDrawTheSameNumbers) {
+    TestWorld w;
+    Recruit& r = w.addRecruit({500, 500});
+    w.control(r);
+    w.step();
+    r.goTo({3000, 500});
+    w.step(); // the first step of the walk starts a footstep
+    DrawCounter draws;
+    w.step(60); // one second: a footstep every 0.3 s, one draw each, not one per step
+    int64_t n = draws.count();
+    EXPECT_GE(n, 3);
+    EXPECT_LE(n, 4);
+}
