@@ -1,11 +1,19 @@
 #include "game/world/ActorBuilders.h"
 
 #include "game/props/StaticProp.h"
+#include "game/sheep/Sheep.h"
+#include "game/weather/WeatherBuilder.h"
 #include "game/world/Actor.h"
 
-// Weather and sheep come with their own family; until then they are skipped.
 std::unique_ptr<Actor> buildPropActor(Game& game, LevelData::Object const& object) {
+    if (object.cls == Class::Sheep) {
+        auto sheep = std::make_unique<Sheep>(game, object);
+        sheep->place();
+        return sheep;
+    }
+    if (auto weather = createWeatherActor(game, object))
+        return weather;
     return createStaticProp(game, object);
 }
 
-bool sheepIsParked(Actor&) { return false; }
+bool sheepIsParked(Actor& sheep) { return static_cast<Sheep&>(sheep).getState() == SheepState::Penned; }

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "game/sheep/Sheep.h"
+#include "game/squad/Mark.h"
+#include "game/world/ActorBuilders.h"
+#include "game/world/GameGeometry.h"
+#include "tests/world/TestActors.h"
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+// An open field with search nodes, sheep and marks built from level objects.
+struct Field : ::testing::Test {
+    Field()
+    {
+        game.map.levelSize = {1200, 1200};
+        game.map.buildSearchNodes();
+    }
+
+    Sheep* sheep(ObjectBuilder const& o)
+    {
+        auto* s = static_cast<Sheep*>(game.addActor(buildPropActor(game, o.get())));
+        byId[int(o.get().id)] = s;
+        return s;
+    }
+    Actor* mark(ObjectBuilder const& o)
+    {
+        Actor* m = game.addActor(createMark(game, o.get()));
+        byId[int(o.get().id)] = m;
+        return m;
+    }
+    // A stand-in of the given kind with a body on the map.
+    TestActor* intruder(ActorKind kind, Vector2 p)
+    {
+        auto* a = static_cast<TestActor*>(game.addActor(std::make_unique<TestActor>(game, kind)));
+        game.map.add(&a->giveBody(BodyMaterial::None, p, 10, 10));
+        return a;
+    }
+    void link()
+    {
+        for (auto const& [id, a] : byId)
+            a->link(byId);
+    }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            game.updateStep();
+    }
+    void seconds(float s) { steps(int(s * 60)); }
+
+    Game game;
+    ActorIdMap byId;
+};
+
+TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot)
+{
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+
+    TestActor* soldier = intruder(ActorKind::Recruit, {640, 600});
+    seconds(1);
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+    EXPECT_EQ(s->getPosition(), Vector2(600, 600));
+
+    TestActor* shot = intruder(ActorKind::Projectile, {600, 640});
+    seconds(0.5f);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(shot->getBody());
+
+    // Now the soldier's presence drives it on, away from him.
+    Vector2 const before = s->getPosition();
+    soldier->getBody()->setPosition(before + Vector2(40, 0));
+    seconds(2);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_LT(s->getPosition().x, before.x - 20);
+}
+
+TEST_F(Field, FrightenedSheepWithoutPathCalmsDownAndStandsWhereItStopped)
+{
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    TestActor* alien = intruder(ActorKind::Alien, {650, 600});
+    seconds(0.5f);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(alien->getBody());
+
+    seconds(7);
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+    Vector2 const stopped = s->getPosition();
+    EXPECT_LT(stopped.x, 600);
+    seconds(2);
+    EXPECT_EQ(s->getPosition(), stopped);
+}
+
+TEST_F(Field, SheepIgnoringDangerNeverFlees)
+{
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::IgnoreDanger, "true"));
+    link();
+    intruder(ActorKind::Alien, {630, 600});
+    intruder(ActorKind::Explosion, {600, 630});
+    seconds(3);
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+    EXPECT_EQ(s->getPosition(), Vector2(600, 600));
+}
+
+TEST_F(Field, FurBallsNeverFrightenASheep)
+{
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    intruder(ActorKind::FurBall, {630, 600});
+    seconds(2);
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+}
+
+TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays)
+{
+    Actor* pen = mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 600}));
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PenMark, "9"));
+    link();
+    EXPECT_FALSE(sheepIsParked(*s));
+
+    TestActor* alien = intruder(ActorKind::Alien, {650, 600});
+    seconds(0.5f);
+    game.map.remove(alien->getBody());
+    EXPECT_EQ(s->getState(), SheepState::ToPen);
+
+    seconds(10);
+    EXPECT_EQ(s->getState(), SheepState::Penned);
+    EXPECT_TRUE(sheepIsParked(*s));
+    EXPECT_TRUE(GameGeometry::WithinRange(s->getPosition(), pen->getBody()->getPosition(), 20));
+
+    // Penned sheep are never scared again.
+    intruder(ActorKind::Alien, s->getPosition() + Vector2(30, 0));
+    seconds(2);
+    EXPECT_EQ(s->getState(), SheepState::Penned);
+}
+
+TEST_F(Field, SheepFollowsItsLinkedMarksAndStopsAtTheLast)
+{
+    mark(ObjectBuilder(Class::LinkedMark, 5).at({640, 600}).with(Key::NextMark, "6"));
+    mark(ObjectBuilder(Class::LinkedMark, 6).at({640, 640}));
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PathMark, "5"));
+    link();
+    EXPECT_EQ(s->getState(), SheepState::FollowPath);
+    seconds(6);
+    EXPECT_EQ(s->getState(), SheepState::Idle);
+    EXPECT_TRUE(GameGeometry::WithinRange(s->getPosition(), {640, 640}, 2));
+}
+
+TEST_F(Field, KilledSheepBurstsAndIsRemovedAtItsNextThink)
+{
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    size_t const before = game.actors.size();
+    s->getEnergy()->damage(5);
+    steps(1);
+    EXPECT_EQ(s->getState(), SheepState::Dead);
+    EXPECT_FALSE(game.map.anyInRadius({600, 600}, 5, [&](Body* b) { return b->owner == s; }));
+    // A blood stain and three or four pieces of debris.
+    EXPECT_GE(game.actors.size(), before + 4);
+    EXPECT_LE(game.actors.size(), before + 5);
+    steps(1);
+    for (auto& a : game.actors)
+        EXPECT_NE(a.get(), static_cast<Actor*>(s));
+}
+
+}

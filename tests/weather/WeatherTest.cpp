@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "game/effects/FX.h"
+#include "game/weather/Cloud.h"
+#include "game/weather/Rainbow.h"
+#include "game/weather/Thunder.h"
+#include "game/weather/WeatherBuilder.h"
+#include "game/weather/WeatherEffect.h"
+#include "tests/triggers/TriggerWorld.h"
+
+namespace {
+
+using Key = LevelData::PropertyKey;
+
+struct Sky : ::testing::Test {
+    Sky() { game.map.levelSize = {800, 600}; }
+
+    Actor* make(ObjectBuilder const& builder, Variant variant = 0)
+    {
+        LevelData::Object object = builder.get();
+        object.variant = variant;
+        Actor* a = game.addActor(createWeatherActor(game, object));
+        byId[int(object.id)] = a;
+        return a;
+    }
+    void link()
+    {
+        for (auto const& [id, a] : byId)
+            a->link(byId);
+    }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            game.updateStep();
+    }
+    int countOf(ActorKind k)
+    {
+        int n = 0;
+        for (auto& a : game.actors)
+            n += a->kind() == k;
+        return n;
+    }
+    int flashes()
+    {
+        int n = 0;
+        for (FX const& fx : game.fx.effects)
+            n += fx.kind == FXKind::Flash;
+        return n;
+    }
+
+    Game game;
+    ActorIdMap byId;
+};
+
+TEST_F(Sky, BuildsEachSkyClassAndNothingElse)
+{
+    struct Case {
+        Class cls;
+        ActorKind kind;
+    } const cases[] = {
+        {Class::Cloud, ActorKind::Cloud},
+        {Class::Rainbow, ActorKind::Rainbow},
+        {Class::Thunderstorm, ActorKind::Thunderstorm},
+        {Class::WeatherEffectRain, ActorKind::WeatherEffect},
+        {Class::WeatherEffectSnow, ActorKind::WeatherEffect},
+        {Class::Wind, ActorKind::Wind},
+    };
+    for (Case const& c : cases) {
+        auto a = createWeatherActor(game, ObjectBuilder(c.cls, 1).get());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->kind(), c.kind);
+    }
+    EXPECT_EQ(createWeatherActor(game, ObjectBuilder(Class::Barrel, 1).get()), nullptr);
+    auto snow = createWeatherActor(game, ObjectBuilder(Class::WeatherEffectSnow, 1).get());
+    EXPECT_EQ(static_cast<WeatherEffect&>(*snow).getType(), WeatherEffect::Snow);
+    EXPECT_EQ(static_cast<WeatherEffect&>(*snow).getParticleCount(), 40u);
+}
+
+TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge)
+{
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "20").with(Key::WindY, "0"));
+    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({790, 300}), 178));
+    link();
+    Vector2 const margin = cloud->getMargin();
+    ASSERT_GT(margin.x, 0);
+
+    steps(60);
+    EXPECT_NEAR(cloud->getPosition().x, 810, 0.05);
+    EXPECT_FLOAT_EQ(cloud->getPosition().y, 300);
+
+    // Out past the right edge by its margin, it reappears beyond the left one.
+    int const stepsOut = int(std::ceil((margin.x + 800 - 810) / 20 * 60)) + 2;
+    steps(stepsOut);
+    EXPECT_LT(cloud->getPosition().x, 0);
+    EXPECT_NEAR(cloud->getPosition().x, -margin.x, 20.0 / 60 * 3);
+}
+
+TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel)
+{
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "-600"));
+    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 0}), 179));
+    link();
+    float const my = cloud->getMargin().y;
+    int const n = int(std::ceil(my / 10)) + 1;
+    steps(n);
+    EXPECT_GT(cloud->getPosition().y, 600);
+}
+
+TEST_F(Sky, CloudsWithoutWindNeverMove)
+{
+    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
+    link();
+    steps(300);
+    EXPECT_EQ(cloud->getPosition(), Vector2(100, 200));
+}
+
+TEST_F(Sky, CloudStopsWhenItsWindLeaves)
+{
+    Actor* wind = make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "60"));
+    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
+    link();
+    steps(10);
+    game.removeActor(wind);
+    steps(1);
+    float const x = cloud->getPosition().x;
+    steps(60);
+    EXPECT_FLOAT_EQ(cloud->getPosition().x, x);
+}
+
+TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows)
+{
+    auto* trigger = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game)));
+    byId[5] = trigger;
+    make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.5").with(Key::Trigger, "5"));
+    link();
+
+    steps(600);
+    EXPECT_EQ(flashes(), 0);
+    EXPECT_EQ(countOf(ActorKind::Thunder), 0);
+
+    trigger->value = true;
+    int flashCount = 0;
+    for (int i = 0; i < 1200; ++i) {
+        int const before = flashes();
+        game.updateStep();
+        if (flashes() > before) {
+            ++flashCount;
+            // Each flash brings a thunder due 1 to 2 s later.
+            bool found = false;
+            for (auto& a : game.actors)
+                if (a->kind() == ActorKind::Thunder) {
+                    auto& t = static_cast<Thunder&>(*a);
+                    if (t.getStartTime() == game.timer.time) {
+                        found = true;
+                        EXPECT_GE(t.getDelay(), 1.0f);
+                        EXPECT_LE(t.getDelay(), 2.0f);
+                    }
+                }
+            EXPECT_TRUE(found);
+        }
+    }
+    // 20 s at one flash per half second on average.
+    EXPECT_GT(flashCount, 20);
+    EXPECT_LT(flashCount, 70);
+
+    // Thunders end after their rumble.
+    trigger->value = false;
+    steps(150);
+    EXPECT_EQ(countOf(ActorKind::Thunder), 0);
+}
+
+TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes)
+{
+    make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.01"));
+    link();
+    steps(600);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST(Rainbow, SwingsAcrossAnEightHundredWideLevelInAboutTwelveAndAHalfSeconds)
+{
+    double const pi = std::numbers::pi;
+    EXPECT_FLOAT_EQ(Rainbow::swingX(800, 0), 400);
+    EXPECT_NEAR(Rainbow::swingX(800, float(-2 * pi)), 0, 1e-3);
+    EXPECT_NEAR(Rainbow::swingX(800, float(2 * pi)), 800, 1e-3);
+    EXPECT_NEAR(Rainbow::swingX(800, float(6 * pi)), 0, 1e-2);
+    EXPECT_EQ(Rainbow::swingX(0, 5), 0);
+}
+
+}
