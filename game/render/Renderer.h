@@ -145,6 +145,9 @@ public:
     void drawFurBallTuft(Affine2 const& view, Vector2 p, int frame, float scale, int layerOffset) const;
     void drawBrain(Affine2 const& view, Vector2 p, float angle, float scale) const;
     void drawPlaneShadow(Affine2 const& view, Vector2 p, float scale) const;
+
+    // Vehicle-family drawing (RendererVehicles.cpp).
+    void drawTeleport(Affine2 const& view, Vector2 p, int frame, float scale) const;
 };
 
 // The world renderer, filled at start-up.
