@@ -1,0 +1,65 @@
+#include "game/vehicles/Tank.h"
+#include "tests/vehicles/VehicleWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr Vector2 TankAt{1000, 1000};
+
+int rockets(VehicleWorld& w) {
+    int n = 0;
+    for (auto const& a : w.game.actors)
+        n += a->kind() == ActorKind::Projectile;
+    return n;
+}
+
+}
+
+TEST(Tank, HoldingFireForFiveSecondsGivesThreeRockets) {
+    VehicleWorld w;
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+    tank.aimAt(TankAt + Vector2(3000, 0));
+    tank.startShooting();
+    int fired = 0;
+    int before = 0;
+    float end = w.game.timer.time + 5.0f;
+    while (w.game.timer.time < end) {
+        w.step();
+        int now = rockets(w);
+        fired += std::max(0, now - before);
+        before = now;
+    }
+    EXPECT_EQ(fired, 3);
+}
+
+TEST(Tank, ItsRocketsLeaveTheHullInEveryDirection) {
+    // The rocket starts 50 units out; the hull must not set it off.
+    for (int i = 0; i < 8; ++i) {
+        VehicleWorld w;
+        Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+        float a = float(i) * 0.7853982f;
+        tank.aimAt(TankAt + Vector2(std::sin(a), -std::cos(a)) * 2000.0f);
+        tank.startShooting();
+        w.step(3);
+        EXPECT_EQ(rockets(w), 1) << "direction " << i;
+        EXPECT_EQ(tank.getEnergy()->getValue(), 8.0f) << "direction " << i;
+    }
+}
+
+TEST(Tank, AimingAtItsCentreFiresNothingAndATankAtZeroEnergyHoldsFire) {
+    VehicleWorld w;
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+    tank.aimAt(TankAt);
+    tank.startShooting();
+    w.step(5);
+    EXPECT_EQ(rockets(w), 0);
+    tank.aimAt(TankAt + Vector2(0, 2000));
+    tank.getEnergy()->setValue(0);
+    w.step(5);
+    EXPECT_EQ(rockets(w), 0);
+    EXPECT_TRUE(w.contains(&tank));
+}

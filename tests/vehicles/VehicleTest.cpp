@@ -1,0 +1,241 @@
+#include "game/squad/Pickup.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/world/ActorBuilders.h"
+#include "tests/vehicles/VehicleWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Variant CarVariant = 131;
+constexpr Vector2 CarAt{1000, 1000};
+// Just inside the car's 35-unit boarding circle, below it.
+constexpr Vector2 Beside{1000, 1040};
+
+Vehicle& addCar(VehicleWorld& w, bool flatBattery = false) {
+    std::vector<LevelData::Property> props;
+    if (flatBattery)
+        props.push_back({LevelData::PropertyKey::FlatBattery, "true"});
+    return w.add<Vehicle>(Class::Car, 1, CarAt, CarVariant, props);
+}
+
+// The controlled soldier asks to board beside the car and gets in.
+Recruit& boardDriver(VehicleWorld& w, Vehicle& car) {
+    Recruit& r = w.addRecruit(Beside);
+    w.game.playerController.setPlayer(&r);
+    r.requestBoarding();
+    w.step();
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+    return r;
+}
+
+}
+
+TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
+    struct Case {
+        float age;
+        bool boards;
+    } cases[] = {{0.0f, true}, {0.4f, true}, {0.6f, false}};
+    for (Case c : cases) {
+        VehicleWorld w;
+        Vehicle& car = addCar(w);
+        Recruit& r = w.addRecruit({1000, 1400});
+        w.game.playerController.setPlayer(&r);
+        r.requestBoarding();
+        w.runFor(c.age);
+        r.getBody()->setPosition(Beside);
+        w.step();
+        EXPECT_EQ(car.getPassengers().size(), c.boards ? 1u : 0u) << "request age " << c.age;
+        if (c.boards) {
+            EXPECT_TRUE(r.isHidden());
+            EXPECT_EQ(car.getState(), VehicleState::Driving);
+            EXPECT_EQ(w.game.playerController.getPlayer(), &car);
+        }
+        EXPECT_EQ(w.game.hintText, "Press E to get in or out.");
+    }
+}
+
+TEST(Vehicle, AFollowerBoardsAfterHisLeaderAndTheCarWaitsForHim) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit({1000, 1300});
+    w.follow(follower, leader);
+    w.game.playerController.setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    EXPECT_EQ(car.getState(), VehicleState::Boarding);
+    follower.getBody()->setPosition({1040, 1000});
+    w.step();
+    EXPECT_EQ(car.getPassengers().size(), 2u);
+    EXPECT_EQ(car.getState(), VehicleState::Driving);
+}
+
+TEST(Vehicle, ELetsTheSquadOutOnlyOnceTheCoastingCarStands) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& r = boardDriver(w, car);
+    car.goTo(CarAt + Vector2(0, 1000)); // straight ahead: the car faces +y
+    w.runFor(1.0f);
+    Vector2 before = car.getBody()->getPosition();
+    ASSERT_GT(before.y, CarAt.y + 100);
+
+    car.leaveVehicle();
+    EXPECT_EQ(car.getState(), VehicleState::Driving);
+    EXPECT_EQ(car.getInput(), Vector2(0, 0));
+    w.step(10);
+    EXPECT_GT(car.getBody()->getPosition().y, before.y + 10) << "it coasts on";
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+
+    // Losing maxSpeed / 1.2 per second, a car at 400 stands within 1.2 s.
+    w.runFor(1.3f);
+    Vector2 stopped = car.getBody()->getPosition();
+    w.step();
+    EXPECT_LT(GameGeometry::Distance(car.getBody()->getPosition(), stopped), 0.1f);
+    car.leaveVehicle();
+    EXPECT_EQ(car.getState(), VehicleState::Exiting);
+    w.step();
+    EXPECT_TRUE(car.getPassengers().empty());
+    EXPECT_FALSE(r.isHidden());
+    EXPECT_EQ(w.game.playerController.getPlayer(), &r);
+    EXPECT_EQ(car.getState(), VehicleState::Parked);
+}
+
+TEST(Vehicle, ALeaverIsNotPickedUpAgainBeforeHeWasOutOfRange) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& r = boardDriver(w, car);
+    w.step();
+    car.leaveVehicle();
+    w.step();
+    ASSERT_FALSE(r.isHidden());
+    r.getBody()->setPosition(Beside);
+    r.requestBoarding();
+    w.step();
+    EXPECT_TRUE(car.getPassengers().empty());
+    r.getBody()->setPosition({1000, 1300});
+    w.step();
+    r.getBody()->setPosition(Beside);
+    r.requestBoarding();
+    w.step();
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+}
+
+TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit({1040, 1000});
+    w.follow(follower, leader);
+    w.game.playerController.setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    ASSERT_EQ(car.getPassengers().size(), 2u);
+
+    w.addWater({900, 900}, {200, 200}, BodyMaterial::DeepWater);
+    w.step();
+    EXPECT_EQ(car.getState(), VehicleState::Exiting);
+    EXPECT_EQ(car.getPassengers().size(), 2u);
+    w.runFor(2.05f);
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+    EXPECT_FALSE(leader.isHidden());
+    EXPECT_TRUE(follower.isHidden());
+    w.runFor(1.9f);
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+    w.runFor(0.2f);
+    EXPECT_FALSE(w.contains(&car));
+    EXPECT_FALSE(follower.isHidden());
+}
+
+TEST(Vehicle, AFlatBatteryLetsTheSquadOutAgainOneByOne) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w, true);
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit({1040, 1000});
+    w.follow(follower, leader);
+    w.game.playerController.setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    ASSERT_EQ(car.getPassengers().size(), 2u);
+    EXPECT_EQ(car.getState(), VehicleState::LowBattery);
+    // Without a sound device the battery sound ends at once.
+    w.step();
+    EXPECT_EQ(car.getState(), VehicleState::Exiting);
+    w.step();
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+    w.runFor(2.05f);
+    EXPECT_TRUE(car.getPassengers().empty());
+    EXPECT_EQ(car.getState(), VehicleState::Parked);
+    EXPECT_EQ(car.getBody()->getPosition(), CarAt);
+}
+
+TEST(Vehicle, ACarriedBatteryRepairsTheCar) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w, true);
+    Recruit& r = w.addRecruit(Beside);
+    auto battery = createPickup(w.game, {Class::PickupPortable, 9, {3000, 3000}, 0, Vehicle::CarBattery, {}});
+    ASSERT_TRUE(battery);
+    ASSERT_TRUE(r.carry(static_cast<Pickup*>(battery.get())));
+    w.game.playerController.setPlayer(&r);
+    r.requestBoarding();
+    w.step();
+    EXPECT_FALSE(car.hasFlatBattery());
+    EXPECT_FALSE(r.isCarrying(Vehicle::CarBattery));
+    EXPECT_EQ(car.getState(), VehicleState::Driving);
+}
+
+TEST(Vehicle, EnergyZeroStillDrivesAndTheNextHitKillsEveryoneInside) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit({1040, 1000});
+    w.follow(follower, leader);
+    w.game.playerController.setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    ASSERT_EQ(car.getPassengers().size(), 2u);
+
+    car.getEnergy()->damage(2.0f);
+    EXPECT_EQ(car.getEnergy()->getValue(), 0.0f);
+    car.goTo(CarAt + Vector2(0, 1000));
+    w.step(30);
+    EXPECT_TRUE(w.contains(&car));
+    EXPECT_GT(car.getBody()->getPosition().y, CarAt.y);
+
+    car.getEnergy()->damage(0.5f);
+    w.step();
+    EXPECT_FALSE(w.contains(&car));
+    for (Recruit* r : {&leader, &follower}) {
+        EXPECT_FALSE(r->isHidden());
+        EXPECT_LT(r->getEnergy()->getValue(), 0.0f);
+    }
+}
+
+TEST(Vehicle, AFastCarRunsOverCreaturesAndCountsTheHits) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    boardDriver(w, car);
+    car.goTo(CarAt + Vector2(0, 2000));
+    w.runFor(1.0f);
+    ASSERT_GT(car.getSpeed(), 350.0f);
+    // A body of an alien right in front of the car.
+    struct Alien : Actor {
+        Alien(Game& g, Vector2 p) : body(this, BodyMaterial::Creature), energy(10, 0) {
+            body.setPosition(p);
+            body.addBox(20, 20);
+            g.map.add(&body);
+        }
+        float think() override { return 0; }
+        ActorKind kind() const override { return ActorKind::Alien; }
+        Body* getBody() override { return &body; }
+        Energy* getEnergy() override { return &energy; }
+        Body body;
+        EnergyNormal energy;
+    };
+    Vector2 p = car.getBody()->getPosition() + Vector2(0, 40);
+    Actor& alien = *w.game.addActor(std::make_unique<Alien>(w.game, p));
+    w.step(30);
+    EXPECT_LT(alien.getEnergy()->getValue(), 10.0f);
+    EXPECT_GT(vehicleRunOverCount(car), 0);
+    EXPECT_GT(car.getBody()->getPosition().y, p.y + 40) << "a fast car drives through";
+}
