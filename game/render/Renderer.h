@@ -12,6 +12,7 @@
 #include <vector>
 
 enum class DebrisKind : uint8_t;
+class Game;
 class Tilemap;
 struct FX;
 
@@ -148,6 +149,12 @@ public:
 
     // Vehicle-family drawing (RendererVehicles.cpp).
     void drawTeleport(Affine2 const& view, Vector2 p, int frame, float scale) const;
+
+    // Sky drawing (RendererWeather.cpp).
+    void drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitude, float alpha) const;
+    void drawRainbow(Affine2 const& view, Vector2 p, float height) const;
+    // Rain or snow over the whole screen, fixed to the world as the camera moves.
+    void drawWeather(Game const& g, bool rain, int count) const;
 };
 
 // The world renderer, filled at start-up.

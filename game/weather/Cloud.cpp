@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Slices.h"
+#include "game/render/Renderer.h"
 #include "game/weather/Wind.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelStatic.h"
@@ -71,6 +72,7 @@ float Cloud::think()
 
 void Cloud::render()
 {
+    renderer.drawCloud(game.view, body.getPosition(), variant, altitude, opacity);
 }
 
 void Cloud::actorRemoved(Actor* removed)

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/render/Renderer.h"
+#include "game/world/Game.h"
+
 float Rainbow::swingX(float levelWidth, float t)
 {
     if (levelWidth == 0)
@@ -12,5 +15,6 @@ float Rainbow::swingX(float levelWidth, float t)
 
 void Rainbow::render()
 {
-    (void)game;
+    Vector2 const size = game.map.levelSize;
+    renderer.drawRainbow(game.view, {swingX(size.x, game.timer.time), 0}, size.y);
 }

@@ -15,7 +15,7 @@ public:
     WeatherEffect(Game& game, Type type) : game(game), type(type) {}
 
     float think() override { return -1; }
-    void render() override { (void)game; }
+    void render() override;
     ActorKind kind() const override { return ActorKind::WeatherEffect; }
 
     Type getType() const { return type; }
