@@ -45,8 +45,12 @@ void chooseWhatRuns() {
         if (index == -1) {
             printSoakLevelMissing(parameters.soak);
         } else {
+            // Whether a sound still plays depends on how far the audio thread
+            // got, and actors draw random numbers on it: detached, two runs agree.
+            ConnectSounds(nullptr);
             loadLevel(index);
             runSoak(game, playerControls);
+            ConnectSounds(&engine.mixer);
         }
         requestQuit();
         return;
