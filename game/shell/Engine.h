@@ -10,6 +10,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "Common/platform/AudioBackend.h"
 #include "Common/platform/Gfx.h"
+#include "game/render/Canvas.h"
 #include "game/sound/Music.h"
 
 class SoundBank;
@@ -30,4 +31,5 @@ struct Engine {
     AudioMixer mixer;
     AudioBackend audio;
     gfx::PassAction swapchainPassAction;
+    Canvas canvas;
 };

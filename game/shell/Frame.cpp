@@ -110,7 +110,11 @@ void handleDebugKey(uint32_t key) {
     switch (key) {
     case ',': loadLevel(currentLevelIndex - 1); break;
     case '.': loadLevel(currentLevelIndex + 1); break;
+    case 'c': cameraSwitcher.next(); break;
     case 'g': game.grenades += 1; break;
+    case 'k':
+        if (Camera* camera = cameraSwitcher.getCurrentCamera()) camera->shake(1.0f, 40.0f, 0.6f);
+        break;
     case 'l':
         game.map.lineWalk = game.map.lineWalk == Map::LineWalk::Fixed ? Map::LineWalk::Original : Map::LineWalk::Fixed;
         break;
@@ -158,24 +162,41 @@ void handleKeys() {
     }
 }
 
-// Where the view's top-left corner lies: centred on the camera target and
-// kept inside the level, as the tracking camera settles.
-Vector2 viewPosition() {
+void updateCamera() {
     Vector2 s = screenSize();
-    Vector2 p = cameraTarget - s * 0.5f;
-    Vector2 level = game.map.levelSize;
-    p.x = std::max(0.0f, std::min(p.x, level.x - s.x));
-    p.y = std::max(0.0f, std::min(p.y, level.y - s.y));
-    return p;
+    float now = realTime();
+    Vector2 target;
+    if (playerControls.getCameraTarget(game.playerController, target)) {
+        cameraTarget = target;
+        cameraSwitcher.setTarget(target);
+        if (!cameraSettled) {
+            cameraSwitcher.settle(now, s);
+            cameraSettled = 1;
+        }
+    }
+    if (game.manualCamera.requested) {
+        if (cameraSwitcher.current != manualCamera && manualCamera != -1) cameraSwitcher.current = manualCamera;
+        if (Camera* camera = cameraSwitcher.getCurrentCamera()) camera->setTargetPosition(game.manualCamera.target, true);
+    } else if (cameraSwitcher.current == manualCamera && manualCamera != -1) {
+        cameraSwitcher.current = targetTrackCamera;
+    }
+    if (game.shake.requested) {
+        game.shake.requested = 0;
+        if (Camera* camera = cameraSwitcher.getCurrentCamera())
+            camera->shake(game.shake.amplitude, game.shake.frequency, game.shake.duration);
+    }
+    cameraSwitcher.updateCameras(now, s);
+    if (Camera* camera = cameraSwitcher.getCurrentCamera()) game.cameraPosition = camera->getPosition();
+    cameraSwitcher.applyToCanvas(engine.canvas);
 }
 
-void updateCamera() {
-    Vector2 target;
-    if (playerControls.getCameraTarget(game.playerController, target)) cameraTarget = target;
-    if (game.manualCamera.requested) cameraTarget = game.manualCamera.target;
-    game.shake.requested = 0;
-    cameraSettled = 1;
-    game.cameraPosition = viewPosition();
+char const* cameraName() {
+    int32_t current = cameraSwitcher.current;
+    if (current == -1) return "?";
+    if (current == targetTrackCamera) return "TargetTrack";
+    if (current == manualCamera) return "Manual";
+    if (current == freeLookCamera) return "FreeLook";
+    return "?";
 }
 
 // While Tab is held (without Alt or Cmd) in play, the mission's objective
@@ -207,7 +228,7 @@ void drawStatusLines() {
     };
     line(keyHelp, {16, 38});
     std::string status = fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}",
-                                     currentLevel.file, "TargetTrack", game.actors.size(),
+                                     currentLevel.file, cameraName(), game.actors.size(),
                                      GameStateName(game.state), game.grenades,
                                      game.map.lineWalk == Map::LineWalk::Fixed ? "fixed" : "original");
     line(status, {16, 16});
@@ -249,11 +270,11 @@ void runPlaying() {
     if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton)) waitForMouseRelease = 0;
     if (game.state != GameState::Cutscene) {
         playerControls.updateController(game, game.playerController);
-        if (!waitForMouseRelease) {
-            Vector2 offset = game.cameraPosition;
+        Camera const* camera = cameraSwitcher.getCurrentCamera();
+        if (camera && !waitForMouseRelease) {
             playerControls.update(
-                game, game.playerController, engine.input, [offset](Vector2 p) { return p + offset; },
-                Realtime::now);
+                game, game.playerController, engine.input,
+                [camera](Vector2 p) { return camera->screenToGame(p); }, Realtime::now);
         }
     }
     game.update();
@@ -307,9 +328,8 @@ void resizeScreen(Screen& screen) {
 
 void renderGame() {
     Vector2 s = screenSize();
-    Vector2 position = game.cameraPosition;
-    game.view = Affine2().translated(-position.x, -position.y);
-    SetSoundListener(position + s * 0.5f);
+    game.view = engine.canvas.toScreen(s);
+    SetSoundListener(engine.canvas.fromScreen(s, s * 0.5f));
     renderer.renderMap(game.tilemap, game.view, 1);
     game.render();
     renderer.renderFX(game.fx.effects, game.timer.time, game.view, s);

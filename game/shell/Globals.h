@@ -3,6 +3,7 @@
 #include "Common/Parameters.h"
 #include "Common/Vector2.h"
 #include "game/levels/LevelData.h"
+#include "game/render/CameraSwitcher.h"
 #include "game/scenes/CampaignRoster.h"
 #include "game/scenes/ComicCaption.h"
 #include "game/shell/AppScreen.h"
@@ -49,3 +50,8 @@ extern uint32_t talkLineIndex;
 // Where the camera looks, in world units, and whether it has settled there since the level started.
 extern Vector2 cameraTarget;
 extern uint8_t cameraSettled;
+// The played world's cameras and the indices createCameras gave them.
+extern CameraSwitcher cameraSwitcher;
+extern int32_t targetTrackCamera;
+extern int32_t manualCamera;
+extern int32_t freeLookCamera;

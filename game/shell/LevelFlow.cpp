@@ -4,6 +4,9 @@
 #include "Common/Realtime.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animation.h"
+#include "game/render/CameraFreeLook.h"
+#include "game/render/CameraManual.h"
+#include "game/render/CameraTargetTrack.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/world/ActorKind.h"
@@ -64,6 +67,7 @@ void startLevel() {
             break;
         }
     }
+    cameraSwitcher.setTarget(cameraTarget);
 
     game.levelIndex = uint32_t(currentLevelIndex);
     game.mineDetector = level.mineDetector;
@@ -75,7 +79,17 @@ void startLevel() {
     playerControls.resetForLevel();
     Vector2 target;
     if (playerControls.getCameraTarget(game.playerController, target)) cameraTarget = target;
+    cameraSwitcher.settle(float(Realtime::now), engine.screen.size);
+    // The first played frame settles again, on the player's own target.
     cameraSettled = 0;
+}
+
+void createCameras() {
+    Vector2 size = engine.screen.size;
+    targetTrackCamera = cameraSwitcher.addCamera(std::make_unique<CameraTargetTrack>(&engine.input), size);
+    manualCamera = cameraSwitcher.addCamera(std::make_unique<CameraManual>(), size);
+    freeLookCamera = cameraSwitcher.addCamera(std::make_unique<CameraFreeLook>(&engine.input), size);
+    cameraSwitcher.current = targetTrackCamera;
 }
 
 std::string levelBaseName() {

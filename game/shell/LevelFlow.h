@@ -20,6 +20,8 @@ void loadLevel(int32_t index);
 void loadTestLevel();
 // Puts the shell's copy of the current level into the world.
 void startLevel();
+// Gives the camera switcher its three cameras; the tracking one is current.
+void createCameras();
 // The current level's file name without its ".xml".
 std::string levelBaseName();
 // One line per level on standard error: "  {:>2}  {}".

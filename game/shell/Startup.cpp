@@ -41,6 +41,7 @@ void createFont(TextureFont& font, TextureFontDesc const& desc, char const* file
 void chooseWhatRuns() {
     // Headless runs do their work here and quit before the first frame.
     if (!parameters.soak.empty()) {
+        createCameras();
         int32_t index = findLevel(parameters.soak);
         if (index == -1) {
             printSoakLevelMissing(parameters.soak);
@@ -60,6 +61,7 @@ void chooseWhatRuns() {
         requestQuit();
         return;
     }
+    createCameras();
     if (parameters.test) {
         loadTestLevel();
         appScreen = AppScreen::Playing;
