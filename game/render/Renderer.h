@@ -14,6 +14,7 @@
 enum class DebrisKind : uint8_t;
 class Game;
 class Tilemap;
+struct Box;
 struct FX;
 
 // The game's drawing vocabulary: the atlas frames, frame lists and hotspots the
@@ -139,6 +140,13 @@ public:
     // effect list, by its kind and age; the flash in screen space.
     void renderFX(std::vector<FX> const& effects, double now, Affine2 const& view, Vector2 screenSize) const;
     void drawScreenFlash(Vector2 screenSize, float alpha) const;
+
+    // Head-up display (RendererHud.cpp), in screen space.
+    void renderGrenadeCount(int count) const;
+
+    // Debug overlays (RendererDebug.cpp). Colours are bytes red, green, blue, alpha from the low byte up.
+    void renderCrosshairs(Affine2 const& view, Vector2 p, float gap) const;
+    void drawDebugBox(Affine2 const& view, Vector2 p, Box const& b, uint32_t color) const;
 
     // Enemy drawing (RendererEnemies.cpp).
     void drawSonicBoom(Affine2 const& view, Vector2 p, float scale, float alpha) const;

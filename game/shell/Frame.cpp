@@ -14,6 +14,7 @@
 #include "game/triggers/Trigger.h"
 #include "game/units/Controllable.h"
 #include "game/world/ActorKind.h"
+#include "game/world/Body.h"
 
 #include <fmt/format.h>
 
@@ -190,6 +191,24 @@ void updateCamera() {
     cameraSwitcher.applyToCanvas(engine.canvas);
 }
 
+// Collision boxes (green for soldiers, red for the rest, water left out), each
+// body's position as a yellow dot, and crosshairs at the camera target.
+void renderOverlays() {
+    constexpr uint32_t Green = 0x5a50ff50;
+    constexpr uint32_t Red = 0x5a5050ff;
+    constexpr uint32_t Yellow = 0xff00ffff;
+    renderer.renderCrosshairs(game.view, cameraTarget, 12.0f);
+    for (auto const& actor : game.actors) {
+        Body* body = actor->getBody();
+        if (!body || body->boxes.empty()) continue;
+        if (body->material == BodyMaterial::DeepWater || body->material == BodyMaterial::ShallowWater) continue;
+        Vector2 p = body->getPosition();
+        uint32_t color = actor->kind() == ActorKind::Recruit ? Green : Red;
+        for (Box const& box : body->boxes) renderer.drawDebugBox(game.view, p, box, color);
+        renderer.drawDebugBox(game.view, p, {-2, -2, 4, 4}, Yellow);
+    }
+}
+
 char const* cameraName() {
     int32_t current = cameraSwitcher.current;
     if (current == -1) return "?";
@@ -284,7 +303,10 @@ void runPlaying() {
     updateCamera();
     beginOffscreen();
     renderGame();
-    if (game.state != GameState::Cutscene) updateObjectives();
+    if (game.state != GameState::Cutscene) {
+        renderer.renderGrenadeCount(game.grenades);
+        updateObjectives();
+    }
     if (parameters.debug) drawStatusLines();
     endOffscreen();
 }
@@ -332,6 +354,7 @@ void renderGame() {
     SetSoundListener(engine.canvas.fromScreen(s, s * 0.5f));
     renderer.renderMap(game.tilemap, game.view, 1);
     game.render();
+    if (parameters.overlays) renderOverlays();
     renderer.renderFX(game.fx.effects, game.timer.time, game.view, s);
 }
 

@@ -1,0 +1,44 @@
+#include "game/render/Renderer.h"
+
+#include "game/scenes/ComicCaption.h"
+#include "game/shell/Globals.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr uint32_t OpaqueBlack = 0xff000000;
+constexpr float IconHeight = 22;
+constexpr float TextSize = 12;
+constexpr float Gap = 5;
+
+}
+
+void Renderer::renderGrenadeCount(int count) const {
+    if (!grenadeIcon || grenadeIcon->sourceHeight == 0) return;
+    std::string text = std::to_string(count);
+    float k = IconHeight / float(grenadeIcon->sourceHeight);
+    float iconWidth = float(grenadeIcon->sourceWidth) * k;
+    Label label;
+    label.text = text;
+    label.size = TextSize;
+    label.align = Left | Top;
+    label.color = OpaqueBlack;
+    label.layer = 49;
+    float textWidth = engine.fontComic.width(label);
+    float textHeight = engine.fontComic.height(TextSize);
+    float boxHeight = std::max(textHeight, IconHeight);
+    ComicCaption::renderBox(*this, Affine2(), {16, 16}, {Gap + iconWidth + textWidth, boxHeight}, 1.0f, 1.0f);
+
+    Sprite icon;
+    icon.transform = Affine2().translated(24, 24 + (boxHeight - IconHeight) / 2).scaled(k);
+    icon.slice = grenadeIcon;
+    icon.color = OpaqueBlack;
+    icon.layer = 49;
+    icon.anchor = Left | Top;
+    engine.sprites.draw(icon);
+
+    label.position = {24 + iconWidth + Gap, 24 + (boxHeight - textHeight) / 2};
+    engine.fontComic.draw(label);
+}
