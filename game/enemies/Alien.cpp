@@ -3,10 +3,10 @@
 #include "Common/Random.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
+#include "game/enemies/EnemyBody.h"
 #include "game/enemies/PathMarks.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
-#include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
@@ -63,23 +63,9 @@ Alien::Alien(Game& game, LevelData::Object const& object)
     debrisCount = 2 + Random::xorshift128() % 4;
     body.getMotion().setSpeed(speed);
     body.getMotion().setPosition(object.position);
-    std::vector<Box> const& boxes = variantBoxes(object.variant);
-    if (boxes.empty()) {
-        body.addBox(30, 30);
-    } else {
-        for (Box const& box : boxes) {
-            body.addBox(box);
-        }
-    }
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
-                           BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border,
-                           BodyMaterial::DeepWater, BodyMaterial::ShallowWater}) {
-        moveCheck.addBlockingMaterial(m);
-    }
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel,
-                           BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(m);
-    }
+    addVariantBoxes(body, object.variant, 30);
+    addWalkingBlocking(moveCheck);
+    addSightBlocking(sightCheck);
     agent = std::make_unique<PathFindingAgentSliding>(&body, &moveCheck);
     agent->stop();
     targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);

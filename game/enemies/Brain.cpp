@@ -3,9 +3,9 @@
 #include "Common/Random.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
+#include "game/enemies/EnemyBody.h"
 #include "game/enemies/PathMarks.h"
 #include "game/render/Renderer.h"
-#include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
@@ -72,23 +72,10 @@ Brain::Brain(Game& game, LevelData::Object const& object)
     bobAmplitude = 2.0f + 3.0f * randomFraction();
     bobFrequency = 1.5f + 4.0f * randomFraction();
     body.getMotion().setPosition(object.position);
-    std::vector<Box> const& boxes = variantBoxes(object.variant);
-    if (boxes.empty()) {
-        body.addBox(30, 30);
-    } else {
-        for (Box const& box : boxes) {
-            body.addBox(box);
-        }
-    }
+    addVariantBoxes(body, object.variant, 30);
     // Water does not stop a brain.
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
-                           BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border}) {
-        moveCheck.addBlockingMaterial(m);
-    }
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel,
-                           BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(m);
-    }
+    addSolidBlocking(moveCheck);
+    addSightBlocking(sightCheck);
     agent = std::make_unique<PathFindingAgentSliding>(&body, &moveCheck);
     agent->stop();
     targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);

@@ -1,9 +1,9 @@
 #include "game/enemies/Robot.h"
 
+#include "game/enemies/EnemyBody.h"
 #include "game/enemies/PathMarks.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
-#include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
@@ -48,23 +48,9 @@ Robot::Robot(Game& game, LevelData::Object const& object)
 {
     animationPhase = randomFraction();
     body.getMotion().setPosition(object.position);
-    std::vector<Box> const& boxes = variantBoxes(object.variant);
-    if (boxes.empty()) {
-        body.addBox(40, 40);
-    } else {
-        for (Box const& box : boxes) {
-            body.addBox(box);
-        }
-    }
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
-                           BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border,
-                           BodyMaterial::DeepWater, BodyMaterial::ShallowWater}) {
-        moveCheck.addBlockingMaterial(m);
-    }
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel,
-                           BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(m);
-    }
+    addVariantBoxes(body, object.variant, 40);
+    addWalkingBlocking(moveCheck);
+    addSightBlocking(sightCheck);
     agent = std::make_unique<PathFindingAgentDirect>(&body, &moveCheck);
     agent->stop();
     targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);
