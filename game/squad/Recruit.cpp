@@ -9,6 +9,7 @@
 #include "game/squad/Pickup.h"
 #include "game/squad/PickupPortable.h"
 #include "game/squad/RaftRide.h"
+#include "game/squad/SpeechLines.h"
 #include "game/squad/Tombstone.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/RandomFraction.h"
@@ -188,15 +189,7 @@ void Recruit::playPickupSound(PickupSoundType type) {
 }
 
 void Recruit::say(std::string_view text, float seconds) {
-    speechLines.clear();
-    size_t start = 0;
-    while (true) {
-        size_t bar = text.find('|', start);
-        speechLines.emplace_back(text.substr(start, bar == std::string_view::npos ? text.npos : bar - start));
-        if (bar == std::string_view::npos)
-            break;
-        start = bar + 1;
-    }
+    speechLines = splitSpeech(text);
     speechStart = game.timer.time;
     speechDuration = seconds;
 }

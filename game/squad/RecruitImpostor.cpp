@@ -3,6 +3,7 @@
 #include "game/render/Renderer.h"
 #include "game/render/Animation.h"
 #include "game/squad/LinkedMark.h"
+#include "game/squad/SpeechLines.h"
 #include "game/triggers/Trigger.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
@@ -96,15 +97,7 @@ float RecruitImpostor::think() {
 }
 
 void RecruitImpostor::say(std::string_view text, float seconds) {
-    speechLines.clear();
-    size_t start = 0;
-    while (true) {
-        size_t bar = text.find('|', start);
-        speechLines.emplace_back(text.substr(start, bar == std::string_view::npos ? text.npos : bar - start));
-        if (bar == std::string_view::npos)
-            break;
-        start = bar + 1;
-    }
+    speechLines = splitSpeech(text);
     speechStart = game.timer.time;
     speechDuration = seconds;
 }
