@@ -2,7 +2,6 @@
 
 #include "game/sound/PositionalSound.h"
 #include "game/sound/SoundScape.h"
-#include "game/world/Body.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 
@@ -16,27 +15,13 @@ std::string_view soundName(LevelData::Object const& object) {
 } // namespace
 
 AmbientSound::AmbientSound(Game& game, LevelData::Object const& object)
-    : game(game)
+    : PlacedSound(object)
+    , game(game)
     , sound(FindSoundScapeSound(soundName(object)))
-    , loop(object.getBool(LevelData::PropertyKey::Loop, false))
-    , position(object.getFloat(LevelData::PropertyKey::X, 0), object.getFloat(LevelData::PropertyKey::Y, 0))
-    , triggerLink(object.getInt(LevelData::PropertyKey::Trigger, 0))
-    , followedLink(object.getInt(LevelData::PropertyKey::Owner, 0)) {}
+    , loop(object.getBool(LevelData::PropertyKey::Loop, false)) {}
 
 AmbientSound::~AmbientSound() {
     handle.stop();
-}
-
-void AmbientSound::link(ActorIdMap const& byId) {
-    if (Actor* t = triggerLink ? findLinked(byId, triggerLink) : nullptr)
-        trigger = t->getTrigger();
-    if (followedLink)
-        followed = findLinked(byId, followedLink);
-}
-
-Vector2 AmbientSound::sourcePosition() {
-    Body* body = followed ? followed->getBody() : nullptr;
-    return body ? body->getPosition() : position;
 }
 
 float AmbientSound::think() {
@@ -69,14 +54,4 @@ void AmbientSound::render() {
 
 void AmbientSound::destroy() {
     handle.stop();
-}
-
-void AmbientSound::actorRemoved(Actor* removed) {
-    if (removed == followed) {
-        if (Body* body = removed->getBody())
-            position = body->getPosition();
-        followed = nullptr;
-    }
-    if (Trigger* t = removed->getTrigger(); t && t == trigger)
-        trigger = nullptr;
 }

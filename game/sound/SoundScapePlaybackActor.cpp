@@ -1,6 +1,5 @@
 #include "game/sound/SoundScapePlaybackActor.h"
 
-#include "game/world/Body.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 
@@ -14,23 +13,9 @@ std::string_view scriptOf(LevelData::Object const& object) {
 } // namespace
 
 SoundScapePlaybackActor::SoundScapePlaybackActor(Game& game, LevelData::Object const& object)
-    : game(game)
-    , player(ParseSoundScape(scriptOf(object)))
-    , position(object.getFloat(LevelData::PropertyKey::X, 0), object.getFloat(LevelData::PropertyKey::Y, 0))
-    , triggerLink(object.getInt(LevelData::PropertyKey::Trigger, 0))
-    , followedLink(object.getInt(LevelData::PropertyKey::Owner, 0)) {}
-
-void SoundScapePlaybackActor::link(ActorIdMap const& byId) {
-    if (Actor* t = triggerLink ? findLinked(byId, triggerLink) : nullptr)
-        trigger = t->getTrigger();
-    if (followedLink)
-        followed = findLinked(byId, followedLink);
-}
-
-Vector2 SoundScapePlaybackActor::sourcePosition() {
-    Body* body = followed ? followed->getBody() : nullptr;
-    return body ? body->getPosition() : position;
-}
+    : PlacedSound(object)
+    , game(game)
+    , player(ParseSoundScape(scriptOf(object))) {}
 
 float SoundScapePlaybackActor::think() {
     if (!started) {
@@ -52,14 +37,4 @@ float SoundScapePlaybackActor::think() {
 void SoundScapePlaybackActor::render() {
     if (started)
         player.move(sourcePosition());
-}
-
-void SoundScapePlaybackActor::actorRemoved(Actor* removed) {
-    if (removed == followed) {
-        if (Body* body = removed->getBody())
-            position = body->getPosition();
-        followed = nullptr;
-    }
-    if (Trigger* t = removed->getTrigger(); t && t == trigger)
-        trigger = nullptr;
 }
