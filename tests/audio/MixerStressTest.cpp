@@ -28,9 +28,17 @@ TEST(MixerStress, PlayStopAndRecycleAgainstAMixingThread) {
 
     std::mt19937 random(5);
     std::vector<SoundID> loops, shots;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    // Run at least 400 ms, and on a loaded machine (or under the thread
+    // sanitizer) until both threads have done enough work to mean something.
+    auto const start = std::chrono::steady_clock::now();
+    auto enough = [&](int operations) {
+        auto const elapsed = std::chrono::steady_clock::now() - start;
+        if (elapsed > std::chrono::seconds(20))
+            return true;
+        return elapsed >= std::chrono::milliseconds(400) && operations > 1000 && refills.load() > 10;
+    };
     int operations = 0, killed = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (!enough(operations)) {
         ++operations;
         switch (random() % 8) {
         case 0:

@@ -55,7 +55,7 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     ProgramRun run({"--level", "grass-2-01"});
     ASSERT_TRUE(run.started());
     Window w = 0;
-    for (int i = 0; i < 500 && !w; ++i) {
+    for (int i = 0; i < 1500 && !w; ++i) {
         w = findWindow(display, DefaultRootWindow(display), run.processId());
         if (!w) std::this_thread::sleep_for(20ms);
     }
@@ -70,7 +70,8 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     // Start-up may still be loading: wait until a frame of the new size is shown.
     XImage* image = nullptr;
     int left = 0, right = 0;
-    for (int attempt = 0; attempt < 150; ++attempt) {
+    // A loaded machine or a sanitizer build can take a while to show its first frame.
+    for (int attempt = 0; attempt < 300; ++attempt) {
         if (image) XDestroyImage(image);
         image = XGetImage(display, w, 0, 0, 1000, 500, AllPlanes, ZPixmap);
         ASSERT_NE(image, nullptr);
@@ -89,5 +90,5 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XCloseDisplay(display);
 
     kill(run.processId(), SIGTERM);
-    EXPECT_EQ(run.wait(10s), 0) << run.standardError();
+    EXPECT_EQ(run.wait(30s), 0) << run.standardError();
 }
