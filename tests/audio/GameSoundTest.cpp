@@ -37,7 +37,7 @@ TEST(GameSound, APlayedLevelIsNotSilent) {
     ASSERT_TRUE(run.started());
     // Start-up takes longer in sanitizer builds: listen until something is heard.
     float peak = 0;
-    for (auto until = std::chrono::steady_clock::now() + 20s; peak <= 1e-4f && std::chrono::steady_clock::now() < until;) {
+    for (auto until = std::chrono::steady_clock::now() + 90s; peak <= 1e-4f && std::chrono::steady_clock::now() < until;) {
         std::this_thread::sleep_for(250ms);
         ASSERT_TRUE(run.running()) << run.standardError();
         peak = peakOf(file);

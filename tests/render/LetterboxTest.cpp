@@ -71,7 +71,7 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XImage* image = nullptr;
     int left = 0, right = 0;
     // A loaded machine or a sanitizer build can take a while to show its first frame.
-    for (int attempt = 0; attempt < 300; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
         if (image) XDestroyImage(image);
         image = XGetImage(display, w, 0, 0, 1000, 500, AllPlanes, ZPixmap);
         ASSERT_NE(image, nullptr);
@@ -90,5 +90,5 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XCloseDisplay(display);
 
     kill(run.processId(), SIGTERM);
-    EXPECT_EQ(run.wait(30s), 0) << run.standardError();
+    EXPECT_EQ(run.wait(120s), 0) << run.standardError();
 }

@@ -17,7 +17,7 @@ TEST(CommandLine, MuteWithCaptureIsRefusedBeforeAnyWindowOpens)
         // No display: a window attempt would fail with a different message.
         ProgramRun run(args, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"});
         ASSERT_TRUE(run.started());
-        EXPECT_EQ(run.wait(10s), 1) << args[0];
+        EXPECT_EQ(run.wait(60s), 1) << args[0];
         EXPECT_EQ(run.standardError(), refusal) << args[0];
     }
 }

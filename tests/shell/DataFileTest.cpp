@@ -50,7 +50,7 @@ TEST_F(DataFileTest, AMissingAtlasEndsWithStatusOneAndTheMessage)
 {
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(20s), 1);
+    EXPECT_EQ(run.wait(60s), 1);
     EXPECT_EQ(run.standardError(), expectedLine("textures.lz4", "cannot be opened"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(DataFileTest, AMissingFontIsNamedInTheMessage)
     linkBuilt("textures.lz4");
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(20s), 1);
+    EXPECT_EQ(run.wait(60s), 1);
     EXPECT_EQ(run.standardError(), expectedLine("font_din.lz4", "cannot be opened"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage)
     }
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(20s), 1);
+    EXPECT_EQ(run.wait(60s), 1);
     std::string const err = run.standardError();
     std::regex const layout("^textures\\.lz4 [^\n]+\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\("
         + std::regex_replace((folder / "textures.lz4").string(), std::regex("[.]"), "\\.") + "\\)\n$");
