@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-comic-neue
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  locales-all
 )
 
 missing=()
