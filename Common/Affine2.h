@@ -11,7 +11,12 @@ struct Affine2 {
 
     constexpr Affine2() = default;
     constexpr Affine2(float a, float b, float tx, float c, float d, float ty)
-        : a(a), b(b), tx(tx), c(c), d(d), ty(ty) {}
+        : a(a),
+          b(b),
+          tx(tx),
+          c(c),
+          d(d),
+          ty(ty) {}
 
     void translate(float x, float y);
     void translate(Vector2 const& v) { translate(v.x, v.y); }

@@ -7,7 +7,8 @@ void BoxRenderer::init(gfx::ShaderDesc const* shaderDesc) {
     // Two triangles per box: 4k+2, 4k+1, 4k, 4k, 4k+3, 4k+2.
     std::vector<uint16_t> indices;
     for (int k = 0; k < capacity; ++k)
-        for (int offset : {2, 1, 0, 0, 3, 2}) indices.push_back(uint16_t(4 * k + offset));
+        for (int offset : {2, 1, 0, 0, 3, 2})
+            indices.push_back(uint16_t(4 * k + offset));
 
     gfx::BufferDesc vertices;
     vertices.size = size_t(capacity) * 4 * sizeof(Vertex);

@@ -28,5 +28,6 @@ void ColorLUT::identity() {
                     level(r) | level(g) << 8 | level(b) << 16 | 0xffu << 24;
     upload.assign(tables.begin(), tables.begin() + ptrdiff_t(width) * height);
     pending = false;
-    if (image.id) gfx::updateImage(image, upload.data(), upload.size() * sizeof(uint32_t));
+    if (image.id)
+        gfx::updateImage(image, upload.data(), upload.size() * sizeof(uint32_t));
 }

@@ -6,8 +6,7 @@
 
 namespace Device {
 
-bool tracerAttached(std::string_view status)
-{
+bool tracerAttached(std::string_view status) {
     constexpr std::string_view key = "TracerPid:";
     size_t at = 0;
     while (at < status.size()) {
@@ -29,8 +28,7 @@ bool tracerAttached(std::string_view status)
     return false;
 }
 
-DeviceInfo const& info()
-{
+DeviceInfo const& info() {
     static DeviceInfo const device = [] {
         DeviceInfo d;
         std::ifstream in("/proc/self/status");

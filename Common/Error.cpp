@@ -7,8 +7,7 @@
 
 namespace Error {
 
-void showFatal(std::string_view title, std::string_view text)
-{
+void showFatal(std::string_view title, std::string_view text) {
     char const* noAlert = std::getenv("BRAKMOOR_NO_ALERT");
     if (noAlert && std::strcmp(noAlert, "1") == 0)
         return;

@@ -16,16 +16,14 @@ constexpr std::string_view fatalTitle = "Missing or damaged data files";
 
 }
 
-void File::Loaded::unload()
-{
+void File::Loaded::unload() {
     if (data)
         munmap(data, size);
     data = nullptr;
     size = 0;
 }
 
-File::Loaded File::load(size_t expectedSize) const
-{
+File::Loaded File::load(size_t expectedSize) const {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         fatal(path, "cannot be opened");
@@ -50,9 +48,9 @@ File::Loaded File::load(size_t expectedSize) const
     return {mapped, n};
 }
 
-void File::fatal(std::filesystem::path const& path, std::string_view reason)
-{
-    std::string const message = fmt::format("{} {}.\n\n{}. Try reinstalling.", path.filename().string(), reason, fatalTitle);
+void File::fatal(std::filesystem::path const& path, std::string_view reason) {
+    std::string const message =
+        fmt::format("{} {}.\n\n{}. Try reinstalling.", path.filename().string(), reason, fatalTitle);
     // Files are opened by bare name from the resource folder; say where that was.
     std::error_code ec;
     std::filesystem::path const full = std::filesystem::absolute(path, ec);
@@ -66,8 +64,7 @@ void File::fatal(std::filesystem::path const& path, std::string_view reason)
     _exit(1);
 }
 
-std::filesystem::path File::bundlePath()
-{
+std::filesystem::path File::bundlePath() {
     std::error_code ec;
     std::filesystem::path const exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
@@ -75,8 +72,7 @@ std::filesystem::path File::bundlePath()
     return exe.parent_path() / "data";
 }
 
-std::filesystem::path File::documentsPath(std::string_view organisation, std::string_view application)
-{
+std::filesystem::path File::documentsPath(std::string_view organisation, std::string_view application) {
     std::filesystem::path base;
     char const* xdg = std::getenv("XDG_DATA_HOME");
     // An empty or relative value is invalid and must be ignored.

@@ -8,13 +8,9 @@
 
 namespace {
 
-bool keyDown(Input const& input, KeyCode key)
-{
-    return input.keys[uint32_t(key)] != 0;
-}
+bool keyDown(Input const& input, KeyCode key) { return input.keys[uint32_t(key)] != 0; }
 
-KeyModifiers modifiersFromKeys(Input const& input)
-{
+KeyModifiers modifiersFromKeys(Input const& input) {
     KeyModifiers m = input.modifiers & 0xF0;
     if (keyDown(input, KeyCode::LeftShift) || keyDown(input, KeyCode::RightShift))
         m |= KeyModifier::Shift;
@@ -27,18 +23,20 @@ KeyModifiers modifiersFromKeys(Input const& input)
     return m;
 }
 
-uint32_t buttonBit(AppMouseButton button)
-{
+uint32_t buttonBit(AppMouseButton button) {
     switch (button) {
-    case AppMouseButton::Left: return 1;
-    case AppMouseButton::Right: return 2;
-    case AppMouseButton::Middle: return 4;
-    default: return 0;
+    case AppMouseButton::Left:
+        return 1;
+    case AppMouseButton::Right:
+        return 2;
+    case AppMouseButton::Middle:
+        return 4;
+    default:
+        return 0;
     }
 }
 
-InputEvent mouseEvent(InputEventType type, AppEvent const& e, Screen const& screen)
-{
+InputEvent mouseEvent(InputEventType type, AppEvent const& e, Screen const& screen) {
     InputEvent out;
     out.type = type;
     out.position = mapScreenPosition(screen, {e.mouseX, e.mouseY});
@@ -48,8 +46,7 @@ InputEvent mouseEvent(InputEventType type, AppEvent const& e, Screen const& scre
 
 }
 
-KeyModifiers KeyModifiersFromAppEvent(AppEvent const& e)
-{
+KeyModifiers KeyModifiersFromAppEvent(AppEvent const& e) {
     KeyModifiers m = 0;
     if (e.modifiers & AppModifier::Shift)
         m |= KeyModifier::Shift;
@@ -62,54 +59,80 @@ KeyModifiers KeyModifiersFromAppEvent(AppEvent const& e)
     return m;
 }
 
-bool isQuitShortcut(AppEvent const& e, KeyModifiers m)
-{
-    return e.type == AppEventType::KeyDown && e.keyCode == AppKey::Q
-        && (m & (KeyModifier::Super | KeyModifier::Shift | KeyModifier::Alt | KeyModifier::Control)) == KeyModifier::Super;
+bool isQuitShortcut(AppEvent const& e, KeyModifiers m) {
+    return e.type == AppEventType::KeyDown && e.keyCode == AppKey::Q &&
+           (m & (KeyModifier::Super | KeyModifier::Shift | KeyModifier::Alt | KeyModifier::Control)) ==
+               KeyModifier::Super;
 }
 
-KeyCode mapKeyCode(uint32_t k)
-{
+KeyCode mapKeyCode(uint32_t k) {
     if (k >= AppKey::Num0 && k <= AppKey::Num9)
         return KeyCode(k);
     if (k >= AppKey::A && k <= AppKey::Z)
         return KeyCode(k - AppKey::A + uint32_t(KeyCode::A));
     switch (k) {
-    case AppKey::Space: return KeyCode::Space;
+    case AppKey::Space:
+        return KeyCode::Space;
     case AppKey::Minus:
-    case AppKey::KpSubtract: return KeyCode::Minus;
-    case AppKey::KpAdd: return KeyCode::Plus;
-    case AppKey::Equal: return KeyCode::Equal;
-    case AppKey::Comma: return KeyCode::Comma;
-    case AppKey::Period: return KeyCode::Period;
-    case AppKey::Escape: return KeyCode::Escape;
+    case AppKey::KpSubtract:
+        return KeyCode::Minus;
+    case AppKey::KpAdd:
+        return KeyCode::Plus;
+    case AppKey::Equal:
+        return KeyCode::Equal;
+    case AppKey::Comma:
+        return KeyCode::Comma;
+    case AppKey::Period:
+        return KeyCode::Period;
+    case AppKey::Escape:
+        return KeyCode::Escape;
     case AppKey::Enter:
-    case AppKey::KpEnter: return KeyCode::Enter;
-    case AppKey::Tab: return KeyCode::Tab;
-    case AppKey::Backspace: return KeyCode::Backspace;
-    case AppKey::Left: return KeyCode::Left;
-    case AppKey::Right: return KeyCode::Right;
-    case AppKey::Up: return KeyCode::Up;
-    case AppKey::Down: return KeyCode::Down;
-    case AppKey::PageDown: return KeyCode::PageDown;
-    case AppKey::PageUp: return KeyCode::PageUp;
-    case AppKey::End: return KeyCode::End;
-    case AppKey::Home: return KeyCode::Home;
-    case AppKey::RightShift: return KeyCode::RightShift;
-    case AppKey::RightAlt: return KeyCode::RightAlt;
-    case AppKey::RightControl: return KeyCode::RightControl;
-    case AppKey::RightSuper: return KeyCode::RightSuper;
-    case AppKey::LeftShift: return KeyCode::LeftShift;
-    case AppKey::LeftAlt: return KeyCode::LeftAlt;
-    case AppKey::LeftControl: return KeyCode::LeftControl;
-    case AppKey::LeftSuper: return KeyCode::LeftSuper;
-    case AppKey::Menu: return KeyCode::Menu;
-    default: return KeyCode::None;
+    case AppKey::KpEnter:
+        return KeyCode::Enter;
+    case AppKey::Tab:
+        return KeyCode::Tab;
+    case AppKey::Backspace:
+        return KeyCode::Backspace;
+    case AppKey::Left:
+        return KeyCode::Left;
+    case AppKey::Right:
+        return KeyCode::Right;
+    case AppKey::Up:
+        return KeyCode::Up;
+    case AppKey::Down:
+        return KeyCode::Down;
+    case AppKey::PageDown:
+        return KeyCode::PageDown;
+    case AppKey::PageUp:
+        return KeyCode::PageUp;
+    case AppKey::End:
+        return KeyCode::End;
+    case AppKey::Home:
+        return KeyCode::Home;
+    case AppKey::RightShift:
+        return KeyCode::RightShift;
+    case AppKey::RightAlt:
+        return KeyCode::RightAlt;
+    case AppKey::RightControl:
+        return KeyCode::RightControl;
+    case AppKey::RightSuper:
+        return KeyCode::RightSuper;
+    case AppKey::LeftShift:
+        return KeyCode::LeftShift;
+    case AppKey::LeftAlt:
+        return KeyCode::LeftAlt;
+    case AppKey::LeftControl:
+        return KeyCode::LeftControl;
+    case AppKey::LeftSuper:
+        return KeyCode::LeftSuper;
+    case AppKey::Menu:
+        return KeyCode::Menu;
+    default:
+        return KeyCode::None;
     }
 }
 
-Vector2 mapScreenPosition(Screen const& screen, Vector2 p)
-{
+Vector2 mapScreenPosition(Screen const& screen, Vector2 p) {
     if (screen.fitMode == 0) {
         Vector2 const bars = screen.margin * screen.windowSize;
         Vector2 const shown = screen.windowSize - bars * 2;
@@ -124,8 +147,7 @@ Vector2 mapScreenPosition(Screen const& screen, Vector2 p)
     return p;
 }
 
-Vector2 mapScreenDelta(Screen const& screen, Vector2 d)
-{
+Vector2 mapScreenDelta(Screen const& screen, Vector2 d) {
     if (screen.fitMode == 0) {
         Vector2 const bars = screen.margin * screen.windowSize;
         Vector2 const shown = screen.windowSize - bars * 2;
@@ -136,8 +158,7 @@ Vector2 mapScreenDelta(Screen const& screen, Vector2 d)
     return d;
 }
 
-void translateEvent(Input& input, AppEvent const& e, Screen const& screen, bool take)
-{
+void translateEvent(Input& input, AppEvent const& e, Screen const& screen, bool take) {
     if (!take && e.type != AppEventType::KeyUp && e.type != AppEventType::MouseUp)
         return;
 
@@ -192,10 +213,18 @@ void translateEvent(Input& input, AppEvent const& e, Screen const& screen, bool 
         input.events.push_back(out);
         break;
     }
-    case AppEventType::TouchesBegan: translateTouches(input, e, screen, InputEventType::TouchBegan); break;
-    case AppEventType::TouchesMoved: translateTouches(input, e, screen, InputEventType::TouchMoved); break;
-    case AppEventType::TouchesEnded: translateTouches(input, e, screen, InputEventType::TouchEnded); break;
-    case AppEventType::TouchesCancelled: translateTouches(input, e, screen, InputEventType::TouchCancelled); break;
+    case AppEventType::TouchesBegan:
+        translateTouches(input, e, screen, InputEventType::TouchBegan);
+        break;
+    case AppEventType::TouchesMoved:
+        translateTouches(input, e, screen, InputEventType::TouchMoved);
+        break;
+    case AppEventType::TouchesEnded:
+        translateTouches(input, e, screen, InputEventType::TouchEnded);
+        break;
+    case AppEventType::TouchesCancelled:
+        translateTouches(input, e, screen, InputEventType::TouchCancelled);
+        break;
     case AppEventType::Resized: {
         InputEvent out;
         out.type = InputEventType::Resized;
@@ -206,15 +235,21 @@ void translateEvent(Input& input, AppEvent const& e, Screen const& screen, bool 
         input.events.push_back(out);
         break;
     }
-    case AppEventType::Suspended: input.events.push_back({.type = InputEventType::Suspended}); break;
-    case AppEventType::Resumed: input.events.push_back({.type = InputEventType::Resumed}); break;
-    case AppEventType::QuitRequested: input.events.push_back({.type = InputEventType::Quit}); break;
-    default: break;
+    case AppEventType::Suspended:
+        input.events.push_back({.type = InputEventType::Suspended});
+        break;
+    case AppEventType::Resumed:
+        input.events.push_back({.type = InputEventType::Resumed});
+        break;
+    case AppEventType::QuitRequested:
+        input.events.push_back({.type = InputEventType::Quit});
+        break;
+    default:
+        break;
     }
 }
 
-void translateTouches(Input& input, AppEvent const& e, Screen const& screen, InputEventType type)
-{
+void translateTouches(Input& input, AppEvent const& e, Screen const& screen, InputEventType type) {
     int const count = std::clamp(e.numTouches, 0, AppEvent::maxTouches);
     std::vector<Input::Touch> now;
     now.reserve(size_t(count));

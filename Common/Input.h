@@ -19,7 +19,7 @@ struct Input {
         uint64_t id = 0;
     };
 
-    uint8_t keys[256] = {};   // by KeyCode; all unmapped keys share key 0
+    uint8_t keys[256] = {}; // by KeyCode; all unmapped keys share key 0
     KeyModifiers modifiers = 0;
     Vector2 mousePosition;
     uint8_t mouseButtons = 0; // 1 left, 2 right, 4 middle

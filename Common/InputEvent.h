@@ -27,11 +27,11 @@ enum class InputEventType : uint8_t {
 // type does not carry stay zero.
 struct InputEvent {
     InputEventType type{};
-    Vector2 position;    // mouse and touch events
-    Vector2 delta;       // mouse and touch events
-    uint32_t button = 0; // MouseDown, MouseUp: 1 left, 2 right, 4 middle, 0 another
-    Vector2 scroll;      // MouseScroll
-    uint64_t id = 0;     // touch events
+    Vector2 position;            // mouse and touch events
+    Vector2 delta;               // mouse and touch events
+    uint32_t button = 0;         // MouseDown, MouseUp: 1 left, 2 right, 4 middle, 0 another
+    Vector2 scroll;              // MouseScroll
+    uint64_t id = 0;             // touch events
     KeyCode key = KeyCode::None; // KeyDown, KeyUp
     uint32_t character = 0;      // Char: code point
     uint8_t repeat = 0;          // KeyDown, Char

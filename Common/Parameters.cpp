@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-void parseParameters(Parameters& p, int argc, char const** argv)
-{
+void parseParameters(Parameters& p, int argc, char const** argv) {
     struct Flag {
         char const* name;
         uint8_t Parameters::*member;
@@ -53,8 +52,7 @@ void parseParameters(Parameters& p, int argc, char const** argv)
     }
 }
 
-char const* parametersConflict(Parameters const& p)
-{
+char const* parametersConflict(Parameters const& p) {
     if (p.mute && p.capture)
         return "--mute and --capture cannot be combined: the recording is the mix on its way to the speakers, "
                "so muting it records silence.";

@@ -17,8 +17,7 @@ State128 state128;
 
 namespace Random {
 
-uint32_t xorshift96()
-{
+uint32_t xorshift96() {
     State96& s = state96;
     uint32_t t = s.x ^ (s.x << 16);
     t ^= t >> 5;
@@ -29,8 +28,7 @@ uint32_t xorshift96()
     return s.z;
 }
 
-uint32_t xorshift128()
-{
+uint32_t xorshift128() {
     State128& s = state128;
     uint32_t const t = s.x ^ (s.x << 11);
     s.x = s.y;

@@ -14,22 +14,19 @@ namespace Realtime {
 double now = 0;
 double dt = 0;
 
-void init()
-{
+void init() {
     startNs = clockNanoseconds();
     now = 0;
     dt = 0;
 }
 
-void update()
-{
+void update() {
     double const previous = now;
     now = double(clockNanoseconds() - startNs) * 1e-9;
     dt = now - previous;
 }
 
-void sleep(uint32_t ms)
-{
+void sleep(uint32_t ms) {
     timespec remaining{time_t(ms / 1000), long(ms % 1000) * 1000000L};
     timespec request{};
     do {

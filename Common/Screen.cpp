@@ -1,7 +1,6 @@
 #include "Common/Screen.h"
 
-void Screen::update(Vector2 w, float s, SafeAreaInsets insets)
-{
+void Screen::update(Vector2 w, float s, SafeAreaInsets insets) {
     windowSize = w;
     dpiScale = s;
 

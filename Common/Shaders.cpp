@@ -34,9 +34,10 @@ gfx::ShaderDesc makeBoxDesc() {
     gfx::ShaderDesc desc;
     desc.vertexSource = ShaderSources::box_vert;
     desc.fragmentSource = ShaderSources::box_frag;
-    char const* names[] = {"vertex", "in_position", "in_size", "in_cornerRadius",
+    char const* names[] = {"vertex",         "in_position",  "in_size",        "in_cornerRadius",
                            "in_borderWidth", "in_fillColor", "in_borderColor", "in_glow"};
-    for (int i = 0; i < 8; ++i) desc.attributes[i] = names[i];
+    for (int i = 0; i < 8; ++i)
+        desc.attributes[i] = names[i];
     desc.uniformBlock = "box_params";
     desc.uniformSize = 16;
     desc.label = "box_shader";

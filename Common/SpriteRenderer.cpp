@@ -29,7 +29,8 @@ void SpriteRenderer::init(gfx::ShaderDesc const* shaderDesc, std::vector<uint16_
     assert(atlas.textureSize.x == atlas.textureSize.y);
     shader = shaderDesc;
     passes.resize(capacities.size());
-    for (size_t i = 0; i < capacities.size(); ++i) initPass(passes[i], capacities[i], shaderDesc);
+    for (size_t i = 0; i < capacities.size(); ++i)
+        initPass(passes[i], capacities[i], shaderDesc);
     pass = 0;
 }
 
@@ -81,7 +82,8 @@ void SpriteRenderer::draw(Sprite sprite) {
     assert(sprite.slice && "sprite.slice");
     assert(size_t(pass) < passes.size() && "pass < passes.size()");
     Pass& target = passes[size_t(pass)];
-    if (target.sprites.size() >= target.capacity) return;
+    if (target.sprites.size() >= target.capacity)
+        return;
     target.sprites.push_back(sprite);
 }
 
@@ -90,7 +92,8 @@ void SpriteRenderer::render(Vector2 size, Affine2 const& view, int32_t passIndex
 }
 
 void SpriteRenderer::renderPass(Vector2 size, Affine2 const& view, Pass& target) {
-    if (target.sprites.empty()) return;
+    if (target.sprites.empty())
+        return;
     buildVertices(target.sprites, target.order, target.orderScratch, target.vertices);
     gfx::updateBuffer(target.bindings.vertexBuffers[0], target.vertices.data(),
                       target.vertices.size() * sizeof(SpriteVertex));
@@ -136,21 +139,25 @@ void SpriteRenderer::buildVertices(std::vector<Sprite> const& sprites, std::vect
     uint64_t* to = scratch.data();
     for (int shift = 16; shift < 64; shift += 8) {
         // A byte that every key shares orders nothing.
-        if (((differing >> shift) & 0xff) == 0) continue;
+        if (((differing >> shift) & 0xff) == 0)
+            continue;
         size_t counts[256] = {};
-        for (size_t i = 0; i < n; ++i) ++counts[(from[i] >> shift) & 0xff];
+        for (size_t i = 0; i < n; ++i)
+            ++counts[(from[i] >> shift) & 0xff];
         size_t total = 0;
         for (size_t& c : counts) {
             size_t here = c;
             c = total;
             total += here;
         }
-        for (size_t i = 0; i < n; ++i) to[counts[(from[i] >> shift) & 0xff]++] = from[i];
+        for (size_t i = 0; i < n; ++i)
+            to[counts[(from[i] >> shift) & 0xff]++] = from[i];
         std::swap(from, to);
     }
     vertices.resize(n * 4);
     SpriteVertex* out = vertices.data();
-    for (size_t i = 0; i < n; ++i) out = writeQuad(out, sprites[size_t(from[i] & 0xffff)]);
+    for (size_t i = 0; i < n; ++i)
+        out = writeQuad(out, sprites[size_t(from[i] & 0xffff)]);
 }
 
 void SpriteRenderer::appendQuad(std::vector<SpriteVertex>& vertices, Sprite const& sprite) {
@@ -164,13 +171,19 @@ SpriteVertex* SpriteRenderer::writeQuad(SpriteVertex* out, Sprite const& sprite)
     assert(s.page >= 0 && "slice.page >= 0");
     uint8_t anchor = sprite.anchor ? sprite.anchor : uint8_t(Right | Bottom);
     float x0 = 0;
-    if (anchor & Left) x0 = float(s.trimX);
-    else if (anchor & Right) x0 = float(s.trimX) - float(s.sourceWidth);
-    else if (anchor & CenterX) x0 = float(s.trimX) - 0.5f * float(s.sourceWidth);
+    if (anchor & Left)
+        x0 = float(s.trimX);
+    else if (anchor & Right)
+        x0 = float(s.trimX) - float(s.sourceWidth);
+    else if (anchor & CenterX)
+        x0 = float(s.trimX) - 0.5f * float(s.sourceWidth);
     float y0 = 0;
-    if (anchor & Top) y0 = float(s.trimY);
-    else if (anchor & Bottom) y0 = float(s.trimY) - float(s.sourceHeight);
-    else if (anchor & CenterY) y0 = float(s.trimY) - 0.5f * float(s.sourceHeight);
+    if (anchor & Top)
+        y0 = float(s.trimY);
+    else if (anchor & Bottom)
+        y0 = float(s.trimY) - float(s.sourceHeight);
+    else if (anchor & CenterY)
+        y0 = float(s.trimY) - 0.5f * float(s.sourceHeight);
     float x1 = x0 + float(s.width);
     float y1 = y0 + float(s.height);
 
@@ -190,7 +203,8 @@ std::vector<uint16_t> SpriteRenderer::quadIndices(int capacity) {
     indices.reserve(size_t(capacity) * 6);
     for (int k = 0; k < capacity; ++k) {
         uint16_t base = uint16_t(4 * k);
-        for (int offset : {2, 1, 0, 0, 3, 2}) indices.push_back(uint16_t(base + offset));
+        for (int offset : {2, 1, 0, 0, 3, 2})
+            indices.push_back(uint16_t(base + offset));
     }
     return indices;
 }

@@ -27,9 +27,11 @@ TextureFont CreateTextureFont(TextureFontDesc const& desc, std::filesystem::path
 
 Glyph const* TextureFont::glyphFor(char byte) const {
     auto code = static_cast<unsigned char>(byte);
-    if (code >= glyphIndex.size()) return nullptr;
+    if (code >= glyphIndex.size())
+        return nullptr;
     int index = glyphIndex[code];
-    if (index < 0 || size_t(index) >= glyphs.size()) return nullptr;
+    if (index < 0 || size_t(index) >= glyphs.size())
+        return nullptr;
     return &glyphs[size_t(index)];
 }
 
@@ -42,7 +44,8 @@ float TextureFont::advance(Glyph const& glyph, float labelSize, float tracking) 
 float TextureFont::width(Label const& label) const {
     float total = 0;
     for (char byte : label.text)
-        if (Glyph const* glyph = glyphFor(byte)) total += advance(*glyph, label.size, label.tracking);
+        if (Glyph const* glyph = glyphFor(byte))
+            total += advance(*glyph, label.size, label.tracking);
     return total;
 }
 
@@ -52,8 +55,10 @@ Vector2 TextureFont::draw(Label const& label) {
     float s = label.size / size;
     float h = lineHeight * s;
     float y = label.position.y;
-    if (label.align & Bottom) y -= h;
-    if (label.align & CenterY) y -= h / 2;
+    if (label.align & Bottom)
+        y -= h;
+    if (label.align & CenterY)
+        y -= h / 2;
 
     float pen = label.position.x;
     // Extent of the drawn glyphs, both ends starting from 0.
@@ -63,14 +68,18 @@ Vector2 TextureFont::draw(Label const& label) {
     size_t range = 0;
     std::vector<Label::ColorRange> const& ranges = label.colorRanges;
     for (size_t i = 0; i < label.text.size(); ++i) {
-        while (range < ranges.size() && int64_t(ranges[range].start) + ranges[range].count <= int64_t(i)) ++range;
+        while (range < ranges.size() && int64_t(ranges[range].start) + ranges[range].count <= int64_t(i))
+            ++range;
         uint32_t color = label.color;
-        if (range < ranges.size() && ranges[range].start <= int64_t(i)) color = ranges[range].color;
+        if (range < ranges.size() && ranges[range].start <= int64_t(i))
+            color = ranges[range].color;
 
         Glyph const* glyph = glyphFor(label.text[i]);
-        if (!glyph) continue;
+        if (!glyph)
+            continue;
         size_t index = size_t(glyph - glyphs.data());
-        if (!glyphSlices || index >= size_t(glyphSliceCount)) continue;
+        if (!glyphSlices || index >= size_t(glyphSliceCount))
+            continue;
         float next = pen + advance(*glyph, label.size, label.tracking);
 
         Sprite sprite;
@@ -85,15 +94,19 @@ Vector2 TextureFont::draw(Label const& label) {
         highest = std::max(highest, next);
         pen = next;
     }
-    if (glyphSprites.empty()) return {0, 0};
+    if (glyphSprites.empty())
+        return {0, 0};
 
     float w = highest - lowest - label.position.x;
     float dx = 0;
-    if (label.align & Right) dx = -w;
-    if (label.align & CenterX) dx = -w / 2;
+    if (label.align & Right)
+        dx = -w;
+    if (label.align & CenterX)
+        dx = -w / 2;
     for (Sprite& sprite : glyphSprites) {
         sprite.transform = sprite.transform.translated(dx / s, 0);
-        if (!sprites.passes.empty()) sprites.draw(sprite);
+        if (!sprites.passes.empty())
+            sprites.draw(sprite);
     }
     return {w, h};
 }

@@ -6,9 +6,7 @@
 namespace {
 
 // The factor that leaves 1 % of a step in the level after the given time.
-float coefficient(float ms, float sampleRate) {
-    return std::pow(0.01f, 1.0f / (ms * 0.001f * sampleRate));
-}
+float coefficient(float ms, float sampleRate) { return std::pow(0.01f, 1.0f / (ms * 0.001f * sampleRate)); }
 
 float limit(float sample, AudioLimiter::Side& side, float threshold) {
     float x = std::fabs(sample) / threshold;
@@ -19,7 +17,7 @@ float limit(float sample, AudioLimiter::Side& side, float threshold) {
 
 } // namespace
 
-void AudioLimiter::configure(const Config& config) {
+void AudioLimiter::configure(Config const& config) {
     float attack = coefficient(config.attackMs, sampleRate);
     float release = coefficient(config.releaseMs, sampleRate);
     for (Side* side : {&left, &right}) {

@@ -21,6 +21,6 @@ struct AudioLimiter {
     float threshold = 32700.0f;
     Side left, right;
 
-    void configure(const Config& config);
+    void configure(Config const& config);
     void process2(float* frames, uint64_t frameCount);
 };

@@ -11,9 +11,7 @@ float rampLinear(float value, float target, float distance) {
     return value > target ? std::max(value - distance, target) : std::min(value + distance, target);
 }
 
-float confine(float hz) {
-    return std::clamp(hz, FrequencyParameter::lowest, FrequencyParameter::highest);
-}
+float confine(float hz) { return std::clamp(hz, FrequencyParameter::lowest, FrequencyParameter::highest); }
 
 } // namespace
 
@@ -21,9 +19,7 @@ float GainToLinear(float decibels) {
     return decibels <= GainParameter::silence ? 0.0f : std::pow(10.0f, decibels * 0.05f);
 }
 
-float LinearToGain(float level) {
-    return level > 0.0f ? 20.0f * std::log10(level) : GainParameter::silence;
-}
+float LinearToGain(float level) { return level > 0.0f ? 20.0f * std::log10(level) : GainParameter::silence; }
 
 void GainParameter::step(double dt) {
     float now = value.load();
@@ -32,9 +28,7 @@ void GainParameter::step(double dt) {
         value.replace(now, next);
 }
 
-float GainParameter::linear() const {
-    return GainToLinear(value.load());
-}
+float GainParameter::linear() const { return GainToLinear(value.load()); }
 
 void SoundParameter::step(double dt) {
     float now = value.load();

@@ -11,8 +11,8 @@ class AudioShared {
 public:
     constexpr AudioShared() : word(T{}) {}
     constexpr AudioShared(T value) : word(value) {}
-    AudioShared(const AudioShared& other) : word(other.load()) {}
-    AudioShared& operator=(const AudioShared& other) {
+    AudioShared(AudioShared const& other) : word(other.load()) {}
+    AudioShared& operator=(AudioShared const& other) {
         store(other.load());
         return *this;
     }

@@ -32,7 +32,7 @@ void AudioSubmix::resetChannels() {
     lastSerial = 0;
 }
 
-SoundID AudioSubmix::playSound(uint32_t bufferID, const SoundParameters& parameters, SoundFlags flags) {
+SoundID AudioSubmix::playSound(uint32_t bufferID, SoundParameters const& parameters, SoundFlags flags) {
     assert(bank);
     if (bufferID == noBuffer || bufferID >= bank->bufferCount)
         return {};
@@ -82,14 +82,15 @@ void AudioSubmix::recycleFinishedSounds() {
 }
 
 bool AudioSubmix::valid(SoundID id) const {
-    return id.serial != 0 && id.channel < channels.size()
-        && channels[id.channel].serial.load(std::memory_order_acquire) == id.serial;
+    return id.serial != 0 && id.channel < channels.size() &&
+           channels[id.channel].serial.load(std::memory_order_acquire) == id.serial;
 }
 
 void AudioSubmix::setSoundParameter(SoundID id, SoundParameterType type, SoundFaderTarget target) {
     if (!valid(id))
         return;
-    SoundParameter& parameter = type == SoundParameterType::Speed ? channels[id.channel].speed : channels[id.channel].pan;
+    SoundParameter& parameter =
+        type == SoundParameterType::Speed ? channels[id.channel].speed : channels[id.channel].pan;
     parameter.target = target.target;
     if (!target.fade)
         parameter.value = target.target;

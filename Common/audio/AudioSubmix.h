@@ -68,13 +68,13 @@ public:
 
     AudioSubmix() = default;
     explicit AudioSubmix(std::string name) : name(std::move(name)) {}
-    AudioSubmix(const AudioSubmix&) = delete;
-    AudioSubmix& operator=(const AudioSubmix&) = delete;
+    AudioSubmix(AudioSubmix const&) = delete;
+    AudioSubmix& operator=(AudioSubmix const&) = delete;
 
     // Main thread.
     void init(uint8_t channelCount);
     void resetChannels();
-    SoundID playSound(uint32_t bufferID, const SoundParameters& parameters, SoundFlags flags);
+    SoundID playSound(uint32_t bufferID, SoundParameters const& parameters, SoundFlags flags);
     void stopAllSounds();
     void recycleFinishedSounds();
     bool valid(SoundID id) const;
@@ -84,7 +84,7 @@ public:
     bool removeSound(SoundID id);
 
     size_t channelCount() const { return channels.size(); }
-    const Channel& channel(size_t index) const { return channels[index]; }
+    Channel const& channel(size_t index) const { return channels[index]; }
     size_t freeChannelCount() const { return freeChannels.size(); }
 
     // Audio thread (AudioSubmixMix.cpp).

@@ -33,10 +33,11 @@ inline uint64_t sourceFrame(double position, double step, uint64_t i, uint64_t f
 
 // At normal speed output frames read consecutive source frames: copied in
 // runs up to the sound's end, then from its start again.
-inline void readRun(const int16_t* samples, uint64_t channels, uint64_t first, uint64_t count, uint64_t frames, float* out) {
+inline void readRun(int16_t const* samples, uint64_t channels, uint64_t first, uint64_t count, uint64_t frames,
+                    float* out) {
     while (count > 0) {
         uint64_t run = std::min(count, frames - first);
-        const int16_t* in = samples + channels * first;
+        int16_t const* in = samples + channels * first;
         for (uint64_t k = 0; k < channels * run; ++k)
             out[k] = in[k];
         out += channels * run;
@@ -96,7 +97,7 @@ void AudioSubmix::mixChunk(uint64_t offset, uint64_t count) {
         child->mixChunk(offset, count);
         if (silent)
             continue;
-        const float* in = child->mixed.data() + 2 * offset;
+        float const* in = child->mixed.data() + 2 * offset;
         for (uint64_t k = 0; k < 2 * count; ++k)
             out[k] += in[k];
     }
@@ -114,7 +115,7 @@ void AudioSubmix::mixVoice(Channel& voice, uint64_t serial, uint64_t offset, uin
     if (bufferID == noBuffer || voice.paused)
         return;
     assert(bufferID < bank->bufferCount);
-    const SoundBankEntry& entry = bank->buffers[bufferID];
+    SoundBankEntry const& entry = bank->buffers[bufferID];
     uint64_t frames = entry.channels ? entry.sampleCount / entry.channels : 0;
     double step = std::max(double(voice.speed.value.load()), 0.0);
     double position = voice.position;
@@ -152,7 +153,7 @@ void AudioSubmix::mixVoice(Channel& voice, uint64_t serial, uint64_t offset, uin
         voice.highpassFilter.cutoff = voice.highpass.value;
         float* out = mixed.data() + 2 * offset;
         float rate = float(sampleRate);
-        const int16_t* samples = entry.samples;
+        int16_t const* samples = entry.samples;
         if (entry.channels == 1) {
             if (step == 1.0)
                 readRun(samples, 1, uint64_t(position) % frames, c, frames, scratch.data());

@@ -9,7 +9,7 @@ uint64_t AudioTap::init(uint64_t capacityFrames) {
     return dropped.exchange(0);
 }
 
-void AudioTap::push(const float* frames, uint64_t count) {
+void AudioTap::push(float const* frames, uint64_t count) {
     if (ring.size() < 2)
         return;
     uint64_t c = capacity();

@@ -18,7 +18,7 @@ public:
     // the previous capture dropped.
     uint64_t init(uint64_t capacityFrames);
     // Audio thread.
-    void push(const float* frames, uint64_t count);
+    void push(float const* frames, uint64_t count);
     // Main thread.
     uint64_t pull(float* frames, uint64_t count);
 

@@ -9,29 +9,31 @@
 
 namespace {
 
-std::filesystem::path withExtension(std::filesystem::path path, const char* extension) {
+std::filesystem::path withExtension(std::filesystem::path path, char const* extension) {
     return path.replace_extension(extension);
 }
 
 } // namespace
 
-const char* decodeOgg(const File::Loaded& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples) {
+char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples) {
     *samples = nullptr;
     int error = 0;
-    stb_vorbis* decoder = stb_vorbis_open_memory(static_cast<const unsigned char*>(file.data), int(file.size), &error, nullptr);
+    stb_vorbis* decoder =
+        stb_vorbis_open_memory(static_cast<unsigned char const*>(file.data), int(file.size), &error, nullptr);
     if (!decoder)
         return "cannot be decoded";
     uint64_t expectedSamples = expectedBytes / 2;
     stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    if (uint32_t(info.channels) != channels
-        || uint64_t(stb_vorbis_stream_length_in_samples(decoder)) * channels != expectedSamples) {
+    if (uint32_t(info.channels) != channels ||
+        uint64_t(stb_vorbis_stream_length_in_samples(decoder)) * channels != expectedSamples) {
         stb_vorbis_close(decoder);
         return "does not match the generated code";
     }
     *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
     uint64_t done = 0;
     while (done < expectedSamples) {
-        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), *samples + done, int(expectedSamples - done));
+        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), *samples + done,
+                                                              int(expectedSamples - done));
         if (frames <= 0) {
             stb_vorbis_close(decoder);
             return "is truncated or corrupt";
@@ -42,18 +44,18 @@ const char* decodeOgg(const File::Loaded& file, uint32_t channels, uint32_t expe
     return nullptr;
 }
 
-void SoundBank::open(const SoundBankFiles& files) {
-    const char* extension = format == oggFormat ? ".ogg" : ".raw";
+void SoundBank::open(SoundBankFiles const& files) {
+    char const* extension = format == oggFormat ? ".ogg" : ".raw";
     std::filesystem::path monoPath = withExtension(files.mono, extension);
     std::filesystem::path stereoPath = withExtension(files.stereo, extension);
-    const uint8_t* monoBase;
-    const uint8_t* stereoBase;
+    uint8_t const* monoBase;
+    uint8_t const* stereoBase;
     if (format == oggFormat) {
         monoFile = File(monoPath).load();
         stereoFile = File(stereoPath).load();
-        const char* monoFailure = nullptr;
+        char const* monoFailure = nullptr;
         std::thread monoDecoder([&] { monoFailure = decodeOgg(monoFile, 1, monoBytes, &monoSamples); });
-        const char* stereoFailure = decodeOgg(stereoFile, 2, stereoBytes, &stereoSamples);
+        char const* stereoFailure = decodeOgg(stereoFile, 2, stereoBytes, &stereoSamples);
         monoDecoder.join();
         if (monoFailure)
             File::fatal(monoPath, monoFailure);
@@ -61,19 +63,19 @@ void SoundBank::open(const SoundBankFiles& files) {
             File::fatal(stereoPath, stereoFailure);
         monoFile.unload();
         stereoFile.unload();
-        monoBase = reinterpret_cast<const uint8_t*>(monoSamples);
-        stereoBase = reinterpret_cast<const uint8_t*>(stereoSamples);
+        monoBase = reinterpret_cast<uint8_t const*>(monoSamples);
+        stereoBase = reinterpret_cast<uint8_t const*>(stereoSamples);
     } else {
         // A raw bank shorter than the table is refused by the loader's size check.
         monoFile = File(monoPath).load(monoBytes);
         stereoFile = File(stereoPath).load(stereoBytes);
-        monoBase = static_cast<const uint8_t*>(monoFile.data);
-        stereoBase = static_cast<const uint8_t*>(stereoFile.data);
+        monoBase = static_cast<uint8_t const*>(monoFile.data);
+        stereoBase = static_cast<uint8_t const*>(stereoFile.data);
     }
     for (size_t i = 0; i < bufferCount; ++i) {
         SoundBankEntry& entry = buffers[i];
-        const uint8_t* base = entry.channels == 1 ? monoBase : stereoBase;
-        entry.samples = reinterpret_cast<const int16_t*>(base + entry.byteOffset);
+        uint8_t const* base = entry.channels == 1 ? monoBase : stereoBase;
+        entry.samples = reinterpret_cast<int16_t const*>(base + entry.byteOffset);
     }
 }
 
@@ -89,7 +91,7 @@ void SoundBank::close() {
 }
 
 uint32_t SoundBank::lookup(uint32_t id) const {
-    const uint32_t* end = ids + idCount;
-    const uint32_t* found = std::lower_bound(ids, end, id);
+    uint32_t const* end = ids + idCount;
+    uint32_t const* found = std::lower_bound(ids, end, id);
     return found != end && *found == id ? uint32_t(found - ids) : notFound;
 }

@@ -31,18 +31,25 @@ public:
     uint32_t stereoBytes;
     SoundBankEntry* buffers;
     size_t bufferCount;
-    const uint32_t* ids; // ascending, one per entry
+    uint32_t const* ids; // ascending, one per entry
     size_t idCount;
 
-    SoundBank(uint32_t format, uint32_t monoBytes, uint32_t stereoBytes, SoundBankEntry* buffers, const uint32_t* ids, size_t count)
-        : format(format), monoBytes(monoBytes), stereoBytes(stereoBytes), buffers(buffers), bufferCount(count), ids(ids), idCount(count) {}
+    SoundBank(uint32_t format, uint32_t monoBytes, uint32_t stereoBytes, SoundBankEntry* buffers, uint32_t const* ids,
+              size_t count)
+        : format(format),
+          monoBytes(monoBytes),
+          stereoBytes(stereoBytes),
+          buffers(buffers),
+          bufferCount(count),
+          ids(ids),
+          idCount(count) {}
 
     // Returns only when both banks are ready; a missing or damaged bank is fatal.
-    void open(const SoundBankFiles& files);
+    void open(SoundBankFiles const& files);
     void close();
     uint32_t lookup(uint32_t id) const;
 };
 
 // Decodes one Ogg Vorbis bank into a newly allocated buffer of exactly
 // expectedBytes; null on success, otherwise the reason it failed.
-const char* decodeOgg(const File::Loaded& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples);
+char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples);

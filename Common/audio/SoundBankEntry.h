@@ -8,5 +8,5 @@ struct SoundBankEntry {
     uint8_t channels;
     uint64_t sampleCount; // frames × channels
     uint64_t byteOffset;
-    const int16_t* samples;
+    int16_t const* samples;
 };

@@ -9,5 +9,5 @@ struct SoundID {
     uint8_t channel = 0;
     uint64_t serial = 0;
 
-    friend bool operator==(const SoundID&, const SoundID&) = default;
+    friend bool operator==(SoundID const&, SoundID const&) = default;
 };

@@ -6,8 +6,7 @@
 
 #include <string>
 
-void showCriticalAlert(std::string_view title, std::string_view text)
-{
+void showCriticalAlert(std::string_view title, std::string_view text) {
     if (!appRunning())
         return;
     std::string const t(title);

@@ -7,11 +7,11 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
-#include <csignal>
-#include <cstdio>
 
 namespace {
 
@@ -22,13 +22,9 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 
-void onTerminate(int)
-{
-    quitFlag.store(true);
-}
+void onTerminate(int) { quitFlag.store(true); }
 
-void installSignalHandlers()
-{
+void installSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = onTerminate;
     // Interrupted calls inside the window system's libraries must carry on.
@@ -41,26 +37,25 @@ void installSignalHandlers()
 // Keeps the GL driver that the context loaded in memory until the process ends.
 // Unloaded at shutdown, it takes with it the statics that point at its own
 // one-time allocations, which leak checkers then report as ours.
-void pinGraphicsDriver()
-{
-    dl_iterate_phdr([](dl_phdr_info* info, size_t, void*) {
-        char const* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
-            dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-    }, nullptr);
+void pinGraphicsDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            char const* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
-float pixelsPerPoint()
-{
+float pixelsPerPoint() {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GL_GetDrawableSize(window, &pw, &ph);
     return w > 0 ? float(pw) / float(w) : 1.0f;
 }
 
-int refreshRate()
-{
+int refreshRate() {
     SDL_DisplayMode mode{};
     int const display = SDL_GetWindowDisplayIndex(window);
     return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
@@ -70,82 +65,55 @@ int refreshRate()
 
 // Leak-checking builds: the system libraries under the window keep a few
 // allocations to the end of the process that are theirs to free, not ours.
-extern "C" char const* __lsan_default_suppressions()
-{
+extern "C" char const* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:libX11.so\n";
 }
 
-extern "C" char const* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
+extern "C" char const* __lsan_default_options() { return "print_suppressions=0"; }
 
-void requestQuit()
-{
-    quitFlag.store(true);
-}
+void requestQuit() { quitFlag.store(true); }
 
-bool quitRequested()
-{
-    return quitFlag.load();
-}
+bool quitRequested() { return quitFlag.load(); }
 
-bool appRunning()
-{
-    return window != nullptr;
-}
+bool appRunning() { return window != nullptr; }
 
-int appWidth()
-{
+int appWidth() {
     int w = 0, h = 0;
     if (window)
         SDL_GL_GetDrawableSize(window, &w, &h);
     return w;
 }
 
-int appHeight()
-{
+int appHeight() {
     int w = 0, h = 0;
     if (window)
         SDL_GL_GetDrawableSize(window, &w, &h);
     return h;
 }
 
-float appDpiScale()
-{
-    return window ? pixelsPerPoint() : 1.0f;
-}
+float appDpiScale() { return window ? pixelsPerPoint() : 1.0f; }
 
-int appWindowWidth()
-{
+int appWindowWidth() {
     int w = 0, h = 0;
     if (window)
         SDL_GetWindowSize(window, &w, &h);
     return w;
 }
 
-int appWindowHeight()
-{
+int appWindowHeight() {
     int w = 0, h = 0;
     if (window)
         SDL_GetWindowSize(window, &w, &h);
     return h;
 }
 
-void* appNativeWindow()
-{
-    return window;
-}
+void* appNativeWindow() { return window; }
 
-void* appNativeContext()
-{
-    return context;
-}
+void* appNativeContext() { return context; }
 
-void appClearWindow(float r, float g, float b, float a)
-{
+void appClearWindow(float r, float g, float b, float a) {
     if (!context)
         return;
     int w = 0, h = 0;
@@ -155,8 +123,7 @@ void appClearWindow(float r, float g, float b, float a)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-int runApp(AppDescription const& app)
-{
+int runApp(AppDescription const& app) {
     installSignalHandlers();
     // Our own handlers turn SIGTERM and SIGINT into a quit request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -38,16 +38,15 @@ constexpr uint32_t Shift = 1, Control = 2, Alt = 4, Super = 8;
 }
 
 namespace AppKey {
-constexpr uint32_t Invalid = 0, Space = 32, Apostrophe = 39, Comma = 44, Minus = 45, Period = 46, Slash = 47,
-                   Num0 = 48, Num9 = 57, Semicolon = 59, Equal = 61, A = 65, Q = 81, Z = 90, LeftBracket = 91,
-                   Backslash = 92, RightBracket = 93, GraveAccent = 96, Escape = 256, Enter = 257, Tab = 258,
-                   Backspace = 259, Insert = 260, Delete = 261, Right = 262, Left = 263, Down = 264, Up = 265,
-                   PageUp = 266, PageDown = 267, Home = 268, End = 269, CapsLock = 280, ScrollLock = 281,
-                   NumLock = 282, PrintScreen = 283, Pause = 284, F1 = 290, F24 = 313, Kp0 = 320, Kp9 = 329,
-                   KpDecimal = 330, KpDivide = 331, KpMultiply = 332, KpSubtract = 333, KpAdd = 334,
-                   KpEnter = 335, KpEqual = 336, LeftShift = 340, LeftControl = 341, LeftAlt = 342,
-                   LeftSuper = 343, RightShift = 344, RightControl = 345, RightAlt = 346, RightSuper = 347,
-                   Menu = 348;
+constexpr uint32_t Invalid = 0, Space = 32, Apostrophe = 39, Comma = 44, Minus = 45, Period = 46, Slash = 47, Num0 = 48,
+                   Num9 = 57, Semicolon = 59, Equal = 61, A = 65, Q = 81, Z = 90, LeftBracket = 91, Backslash = 92,
+                   RightBracket = 93, GraveAccent = 96, Escape = 256, Enter = 257, Tab = 258, Backspace = 259,
+                   Insert = 260, Delete = 261, Right = 262, Left = 263, Down = 264, Up = 265, PageUp = 266,
+                   PageDown = 267, Home = 268, End = 269, CapsLock = 280, ScrollLock = 281, NumLock = 282,
+                   PrintScreen = 283, Pause = 284, F1 = 290, F24 = 313, Kp0 = 320, Kp9 = 329, KpDecimal = 330,
+                   KpDivide = 331, KpMultiply = 332, KpSubtract = 333, KpAdd = 334, KpEnter = 335, KpEqual = 336,
+                   LeftShift = 340, LeftControl = 341, LeftAlt = 342, LeftSuper = 343, RightShift = 344,
+                   RightControl = 345, RightAlt = 346, RightSuper = 347, Menu = 348;
 }
 
 struct AppTouch {

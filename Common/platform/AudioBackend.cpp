@@ -19,9 +19,7 @@ void audioStreamCallback(float* buffer, int32_t frames, int32_t, void* user) {
     static_cast<AudioBackend*>(user)->play(buffer, uint64_t(std::max(frames, 0)));
 }
 
-void AudioBackend::connect(AudioMixer* newMixer) {
-    mixer.store(newMixer, std::memory_order_release);
-}
+void AudioBackend::connect(AudioMixer* newMixer) { mixer.store(newMixer, std::memory_order_release); }
 
 bool AudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-uint64_t clockNanoseconds()
-{
+uint64_t clockNanoseconds() {
     auto const now = std::chrono::steady_clock::now().time_since_epoch();
     return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

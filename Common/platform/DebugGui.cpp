@@ -27,9 +27,11 @@ void inspector() {
 }
 
 bool setup(char const* settingsPath) {
-    if (running) return true;
+    if (running)
+        return true;
     auto* window = static_cast<SDL_Window*>(appNativeWindow());
-    if (!window) return false;
+    if (!window)
+        return false;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = settingsPath;
@@ -42,7 +44,8 @@ bool setup(char const* settingsPath) {
 }
 
 void shutdown() {
-    if (!running) return;
+    if (!running)
+        return;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -52,7 +55,8 @@ void shutdown() {
 bool active() { return running; }
 
 bool processEvent(void const* nativeEvent) {
-    if (!running || !nativeEvent) return false;
+    if (!running || !nativeEvent)
+        return false;
     auto const* e = static_cast<SDL_Event const*>(nativeEvent);
     ImGui_ImplSDL2_ProcessEvent(e);
     ImGuiIO const& io = ImGui::GetIO();
@@ -60,23 +64,28 @@ bool processEvent(void const* nativeEvent) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL:
+        return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
-    default: return false;
+    case SDL_TEXTINPUT:
+        return io.WantCaptureKeyboard;
+    default:
+        return false;
     }
 }
 
 void newFrame() {
-    if (!running) return;
+    if (!running)
+        return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
 void render() {
-    if (!running) return;
+    if (!running)
+        return;
     inspector();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

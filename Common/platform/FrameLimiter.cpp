@@ -4,16 +4,14 @@
 
 #include <ctime>
 
-void FrameLimiter::start(bool vsync, int refreshHz)
-{
+void FrameLimiter::start(bool vsync, int refreshHz) {
     periodNs = 1000000000ull / uint64_t(refreshHz > 0 ? refreshHz : 60);
     active = !vsync;
     fastFrames = 0;
     last = clockNanoseconds();
 }
 
-void FrameLimiter::endFrame()
-{
+void FrameLimiter::endFrame() {
     uint64_t now = clockNanoseconds();
     if (!active) {
         // A swap interval may be accepted and still not wait (no display

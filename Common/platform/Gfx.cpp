@@ -55,7 +55,8 @@ struct State {
 State state;
 
 void log(uint32_t level, char const* message, uint32_t line) {
-    if (state.desc.logger) state.desc.logger("gfx", level, 0, message, line, __FILE__, state.desc.user);
+    if (state.desc.logger)
+        state.desc.logger("gfx", level, 0, message, line, __FILE__, state.desc.user);
 }
 
 void logError(std::string const& message, uint32_t line) { log(LogLevel::Error, message.c_str(), line); }
@@ -66,7 +67,8 @@ std::string named(char const* what, char const* label) {
 
 void checkGlError(char const* what, char const* label, uint32_t line) {
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) logError(named(what, label) + ": GL error " + std::to_string(error), line);
+    if (error != GL_NO_ERROR)
+        logError(named(what, label) + ": GL error " + std::to_string(error), line);
 }
 
 GLuint compileStage(GLenum type, char const* source, char const* label) {
@@ -88,19 +90,22 @@ GLuint compileStage(GLenum type, char const* source, char const* label) {
 }
 
 ShaderInfo* shaderInfo(Shader shader) {
-    if (shader.id == 0 || shader.id > state.shaders.size()) return nullptr;
+    if (shader.id == 0 || shader.id > state.shaders.size())
+        return nullptr;
     ShaderInfo& info = state.shaders[shader.id - 1];
     return info.program ? &info : nullptr;
 }
 
 PipelineInfo* pipelineInfo(Pipeline pipeline) {
-    if (pipeline.id == 0 || pipeline.id > state.pipelines.size()) return nullptr;
+    if (pipeline.id == 0 || pipeline.id > state.pipelines.size())
+        return nullptr;
     PipelineInfo& info = state.pipelines[pipeline.id - 1];
     return info.alive ? &info : nullptr;
 }
 
 AttachmentsInfo* attachmentsInfo(Attachments attachments) {
-    if (attachments.id == 0 || attachments.id > state.attachments.size()) return nullptr;
+    if (attachments.id == 0 || attachments.id > state.attachments.size())
+        return nullptr;
     AttachmentsInfo& info = state.attachments[attachments.id - 1];
     return info.framebuffer ? &info : nullptr;
 }
@@ -133,13 +138,17 @@ bool setup(Desc const& desc) {
 }
 
 void shutdown() {
-    if (!state.valid) return;
+    if (!state.valid)
+        return;
     for (ShaderInfo& info : state.shaders) {
-        if (info.program) glDeleteProgram(info.program);
-        if (info.uniformBuffer) glDeleteBuffers(1, &info.uniformBuffer);
+        if (info.program)
+            glDeleteProgram(info.program);
+        if (info.uniformBuffer)
+            glDeleteBuffers(1, &info.uniformBuffer);
     }
     for (AttachmentsInfo& info : state.attachments)
-        if (info.framebuffer) glDeleteFramebuffers(1, &info.framebuffer);
+        if (info.framebuffer)
+            glDeleteFramebuffers(1, &info.framebuffer);
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &state.vertexArray);
     state = State{};
@@ -191,7 +200,8 @@ void updateBuffer(Buffer buffer, void const* data, size_t size) {
 }
 
 void destroyBuffer(Buffer buffer) {
-    if (!buffer.id) return;
+    if (!buffer.id)
+        return;
     state.bufferSizes.erase(buffer.id);
     glDeleteBuffers(1, &buffer.id);
 }
@@ -243,7 +253,8 @@ void updateImage(Image image, void const* data, size_t size) {
 }
 
 void destroyImage(Image image) {
-    if (!image.id) return;
+    if (!image.id)
+        return;
     state.images.erase(image.id);
     glDeleteTextures(1, &image.id);
 }
@@ -268,7 +279,8 @@ Sampler makeSampler(SamplerDesc const& desc) {
 }
 
 void destroySampler(Sampler sampler) {
-    if (sampler.id) glDeleteSamplers(1, &sampler.id);
+    if (sampler.id)
+        glDeleteSamplers(1, &sampler.id);
 }
 
 Shader makeShader(ShaderDesc const& desc) {
@@ -279,15 +291,18 @@ Shader makeShader(ShaderDesc const& desc) {
     GLuint vs = compileStage(GL_VERTEX_SHADER, desc.vertexSource, desc.label);
     GLuint fs = compileStage(GL_FRAGMENT_SHADER, desc.fragmentSource, desc.label);
     if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
         return {};
     }
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     for (int i = 0; i < MaxAttributes; ++i)
-        if (desc.attributes[i]) glBindAttribLocation(program, GLuint(i), desc.attributes[i]);
+        if (desc.attributes[i])
+            glBindAttribLocation(program, GLuint(i), desc.attributes[i]);
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -304,13 +319,16 @@ Shader makeShader(ShaderDesc const& desc) {
     info.program = program;
     glUseProgram(program);
     for (int i = 0; i < MaxImages; ++i) {
-        if (!desc.images[i]) continue;
+        if (!desc.images[i])
+            continue;
         GLint location = glGetUniformLocation(program, desc.images[i]);
-        if (location >= 0) glUniform1i(location, i);
+        if (location >= 0)
+            glUniform1i(location, i);
     }
     if (desc.uniformBlock) {
         GLuint block = glGetUniformBlockIndex(program, desc.uniformBlock);
-        if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, 0);
+        if (block != GL_INVALID_INDEX)
+            glUniformBlockBinding(program, block, 0);
         info.uniformSize = desc.uniformSize;
         glGenBuffers(1, &info.uniformBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, info.uniformBuffer);
@@ -324,9 +342,11 @@ Shader makeShader(ShaderDesc const& desc) {
 
 void destroyShader(Shader shader) {
     ShaderInfo* info = shaderInfo(shader);
-    if (!info) return;
+    if (!info)
+        return;
     glDeleteProgram(info->program);
-    if (info->uniformBuffer) glDeleteBuffers(1, &info->uniformBuffer);
+    if (info->uniformBuffer)
+        glDeleteBuffers(1, &info->uniformBuffer);
     *info = ShaderInfo{};
 }
 
@@ -340,7 +360,8 @@ Pipeline makePipeline(PipelineDesc const& desc) {
 }
 
 void destroyPipeline(Pipeline pipeline) {
-    if (PipelineInfo* info = pipelineInfo(pipeline)) info->alive = false;
+    if (PipelineInfo* info = pipelineInfo(pipeline))
+        info->alive = false;
 }
 
 Attachments makeAttachments(Image colour, char const* label) {
@@ -364,7 +385,8 @@ Attachments makeAttachments(Image colour, char const* label) {
 
 void destroyAttachments(Attachments attachments) {
     AttachmentsInfo* info = attachmentsInfo(attachments);
-    if (!info) return;
+    if (!info)
+        return;
     glDeleteFramebuffers(1, &info->framebuffer);
     *info = AttachmentsInfo{};
 }
@@ -417,7 +439,8 @@ void applyPipeline(Pipeline pipeline) {
 
 void applyBindings(Bindings const& bindings) {
     PipelineInfo* info = pipelineInfo(state.current);
-    if (!info) return;
+    if (!info)
+        return;
     PipelineDesc const& desc = info->desc;
     for (int i = 0; i < MaxAttributes; ++i) {
         VertexAttribute const& attribute = desc.attributes[i];
@@ -429,14 +452,23 @@ void applyBindings(Bindings const& bindings) {
         GLsizei stride = GLsizei(desc.strides[attribute.slot]);
         void const* offset = reinterpret_cast<void const*>(uintptr_t(attribute.offset));
         switch (attribute.format) {
-        case VertexFormat::Float: glVertexAttribPointer(GLuint(i), 1, GL_FLOAT, GL_FALSE, stride, offset); break;
-        case VertexFormat::Float2: glVertexAttribPointer(GLuint(i), 2, GL_FLOAT, GL_FALSE, stride, offset); break;
-        case VertexFormat::Short2: glVertexAttribIPointer(GLuint(i), 2, GL_SHORT, stride, offset); break;
-        case VertexFormat::Int: glVertexAttribIPointer(GLuint(i), 1, GL_INT, stride, offset); break;
+        case VertexFormat::Float:
+            glVertexAttribPointer(GLuint(i), 1, GL_FLOAT, GL_FALSE, stride, offset);
+            break;
+        case VertexFormat::Float2:
+            glVertexAttribPointer(GLuint(i), 2, GL_FLOAT, GL_FALSE, stride, offset);
+            break;
+        case VertexFormat::Short2:
+            glVertexAttribIPointer(GLuint(i), 2, GL_SHORT, stride, offset);
+            break;
+        case VertexFormat::Int:
+            glVertexAttribIPointer(GLuint(i), 1, GL_INT, stride, offset);
+            break;
         case VertexFormat::UByte4N:
             glVertexAttribPointer(GLuint(i), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset);
             break;
-        case VertexFormat::None: break;
+        case VertexFormat::None:
+            break;
         }
         glEnableVertexAttribArray(GLuint(i));
     }
@@ -444,7 +476,8 @@ void applyBindings(Bindings const& bindings) {
     for (int i = 0; i < MaxImages; ++i) {
         glActiveTexture(GL_TEXTURE0 + GLenum(i));
         auto found = state.images.find(bindings.images[i].id);
-        if (found != state.images.end()) glBindTexture(found->second.target, bindings.images[i].id);
+        if (found != state.images.end())
+            glBindTexture(found->second.target, bindings.images[i].id);
         glBindSampler(GLuint(i), bindings.samplers[i].id);
     }
     glActiveTexture(GL_TEXTURE0);
@@ -454,9 +487,11 @@ void applyUniforms(int slot, void const* data, size_t size) {
     assert(slot == 0);
     (void)slot;
     PipelineInfo* info = pipelineInfo(state.current);
-    if (!info) return;
+    if (!info)
+        return;
     ShaderInfo* shader = shaderInfo(info->desc.shader);
-    if (!shader || !shader->uniformBuffer) return;
+    if (!shader || !shader->uniformBuffer)
+        return;
     if (size != shader->uniformSize) {
         logError("uniform block of " + std::to_string(size) + " bytes where " + std::to_string(shader->uniformSize) +
                      " were expected",
@@ -470,7 +505,8 @@ void applyUniforms(int slot, void const* data, size_t size) {
 
 void draw(int32_t base, int32_t count, int32_t instances) {
     PipelineInfo* info = pipelineInfo(state.current);
-    if (!info || count <= 0) return;
+    if (!info || count <= 0)
+        return;
     GLenum mode = primitiveMode(info->desc.primitive);
     if (info->desc.indexType == IndexType::UInt16) {
         void const* offset = reinterpret_cast<void const*>(uintptr_t(base) * 2);
@@ -490,7 +526,8 @@ void endPass() {
 
 void commit() {
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) logError("frame ended with GL error " + std::to_string(error), __LINE__);
+    if (error != GL_NO_ERROR)
+        logError("frame ended with GL error " + std::to_string(error), __LINE__);
 }
 
 void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, int32_t height, void* rgba) {
@@ -498,12 +535,14 @@ void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, in
     GLuint framebuffer = 0;
     if (attachments.id) {
         AttachmentsInfo* info = attachmentsInfo(attachments);
-        if (!info) return;
+        if (!info)
+            return;
         framebuffer = info->framebuffer;
         targetHeight = info->height;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    if (!framebuffer) glReadBuffer(GL_BACK);
+    if (!framebuffer)
+        glReadBuffer(GL_BACK);
     std::vector<uint8_t> flipped(size_t(width) * size_t(height) * 4);
     glReadPixels(x, targetHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     size_t row = size_t(width) * 4;

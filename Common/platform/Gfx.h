@@ -23,12 +23,24 @@ struct Desc {
     void* user = nullptr;
 };
 
-struct Buffer { uint32_t id = 0; };
-struct Image { uint32_t id = 0; };
-struct Sampler { uint32_t id = 0; };
-struct Shader { uint32_t id = 0; };
-struct Pipeline { uint32_t id = 0; };
-struct Attachments { uint32_t id = 0; };
+struct Buffer {
+    uint32_t id = 0;
+};
+struct Image {
+    uint32_t id = 0;
+};
+struct Sampler {
+    uint32_t id = 0;
+};
+struct Shader {
+    uint32_t id = 0;
+};
+struct Pipeline {
+    uint32_t id = 0;
+};
+struct Attachments {
+    uint32_t id = 0;
+};
 
 enum class BufferType : uint8_t { Vertex, Index };
 // Immutable: contents given at creation. Stream: rewritten once per frame.

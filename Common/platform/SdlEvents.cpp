@@ -5,8 +5,7 @@
 
 namespace {
 
-uint32_t modifiersFromSdl(uint16_t mod)
-{
+uint32_t modifiersFromSdl(uint16_t mod) {
     uint32_t m = 0;
     if (mod & KMOD_SHIFT)
         m |= AppModifier::Shift;
@@ -19,32 +18,30 @@ uint32_t modifiersFromSdl(uint16_t mod)
     return m;
 }
 
-uint32_t currentModifiers()
-{
-    return modifiersFromSdl(uint16_t(SDL_GetModState()));
-}
+uint32_t currentModifiers() { return modifiersFromSdl(uint16_t(SDL_GetModState())); }
 
-float pixelsPerPoint(SDL_Window* window)
-{
+float pixelsPerPoint(SDL_Window* window) {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GL_GetDrawableSize(window, &pw, &ph);
     return w > 0 ? float(pw) / float(w) : 1.0f;
 }
 
-AppMouseButton buttonFromSdl(uint8_t button)
-{
+AppMouseButton buttonFromSdl(uint8_t button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return AppMouseButton::Left;
-    case SDL_BUTTON_RIGHT: return AppMouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return AppMouseButton::Middle;
-    default: return AppMouseButton::Other;
+    case SDL_BUTTON_LEFT:
+        return AppMouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return AppMouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return AppMouseButton::Middle;
+    default:
+        return AppMouseButton::Other;
     }
 }
 
 // Decodes one code point of UTF-8 text; returns the bytes used (0 at the end).
-int decodeUtf8(char const* s, uint32_t& codePoint)
-{
+int decodeUtf8(char const* s, uint32_t& codePoint) {
     auto const* u = reinterpret_cast<unsigned char const*>(s);
     if (u[0] == 0)
         return 0;
@@ -72,8 +69,7 @@ int decodeUtf8(char const* s, uint32_t& codePoint)
     return length;
 }
 
-void deliver(AppEvent& e, SDL_Event const& sdl, SDL_Window* window, void (*event)(AppEvent const&))
-{
+void deliver(AppEvent& e, SDL_Event const& sdl, SDL_Window* window, void (*event)(AppEvent const&)) {
     e.native = &sdl;
     SDL_GetWindowSize(window, &e.windowWidth, &e.windowHeight);
     SDL_GL_GetDrawableSize(window, &e.framebufferWidth, &e.framebufferHeight);
@@ -83,8 +79,7 @@ void deliver(AppEvent& e, SDL_Event const& sdl, SDL_Window* window, void (*event
 }
 
 void SdlEvents::dispatchTouch(SDL_Event const& sdl, SDL_Window* window, AppEventType type,
-    void (*event)(AppEvent const&))
-{
+                              void (*event)(AppEvent const&)) {
     SDL_TouchFingerEvent const& f = sdl.tfinger;
     int pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(window, &pw, &ph);
@@ -113,8 +108,7 @@ void SdlEvents::dispatchTouch(SDL_Event const& sdl, SDL_Window* window, AppEvent
         std::erase_if(fingers, [&](AppTouch const& t) { return t.identifier == touch.identifier; });
 }
 
-void SdlEvents::dispatch(SDL_Event const& sdl, SDL_Window* window, void (*event)(AppEvent const&))
-{
+void SdlEvents::dispatch(SDL_Event const& sdl, SDL_Window* window, void (*event)(AppEvent const&)) {
     AppEvent e;
     float const scale = pixelsPerPoint(window);
     switch (sdl.type) {
@@ -178,19 +172,40 @@ void SdlEvents::dispatch(SDL_Event const& sdl, SDL_Window* window, void (*event)
         deliver(e, sdl, window, event);
         break;
     }
-    case SDL_FINGERDOWN: dispatchTouch(sdl, window, AppEventType::TouchesBegan, event); break;
-    case SDL_FINGERMOTION: dispatchTouch(sdl, window, AppEventType::TouchesMoved, event); break;
-    case SDL_FINGERUP: dispatchTouch(sdl, window, AppEventType::TouchesEnded, event); break;
+    case SDL_FINGERDOWN:
+        dispatchTouch(sdl, window, AppEventType::TouchesBegan, event);
+        break;
+    case SDL_FINGERMOTION:
+        dispatchTouch(sdl, window, AppEventType::TouchesMoved, event);
+        break;
+    case SDL_FINGERUP:
+        dispatchTouch(sdl, window, AppEventType::TouchesEnded, event);
+        break;
     case SDL_WINDOWEVENT:
         switch (sdl.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: e.type = AppEventType::Resized; break;
-        case SDL_WINDOWEVENT_MINIMIZED: e.type = AppEventType::Iconified; break;
-        case SDL_WINDOWEVENT_RESTORED: e.type = AppEventType::Restored; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: e.type = AppEventType::Focused; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: e.type = AppEventType::Unfocused; break;
-        case SDL_WINDOWEVENT_ENTER: e.type = AppEventType::MouseEnter; break;
-        case SDL_WINDOWEVENT_LEAVE: e.type = AppEventType::MouseLeave; break;
-        default: return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            e.type = AppEventType::Resized;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            e.type = AppEventType::Iconified;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            e.type = AppEventType::Restored;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            e.type = AppEventType::Focused;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            e.type = AppEventType::Unfocused;
+            break;
+        case SDL_WINDOWEVENT_ENTER:
+            e.type = AppEventType::MouseEnter;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            e.type = AppEventType::MouseLeave;
+            break;
+        default:
+            return;
         }
         deliver(e, sdl, window, event);
         break;
@@ -202,6 +217,7 @@ void SdlEvents::dispatch(SDL_Event const& sdl, SDL_Window* window, void (*event)
         e.type = AppEventType::Resumed;
         deliver(e, sdl, window, event);
         break;
-    default: break;
+    default:
+        break;
     }
 }

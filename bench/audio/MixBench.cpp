@@ -55,7 +55,7 @@ BENCHMARK(MixOneBufferOf64Voices)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 
 // Start-up's wait for both banks: mapped, decoded on two threads and checked.
 void DecodeTheSoundBanks(benchmark::State& state) {
-    const char* dir = std::getenv("BRAKMOOR_DATA_DIR");
+    char const* dir = std::getenv("BRAKMOOR_DATA_DIR");
     std::filesystem::path data = dir ? dir : BRAKMOOR_BENCH_DATA_DIR;
     for (auto _ : state) {
         soundBank.open({data / "audio_mono", data / "audio_stereo"});

@@ -16,7 +16,8 @@ int busiestLevel() {
     int best = 0;
     auto weight = [](LevelData const& l) { return size_t(l.width) * size_t(l.height) + l.objects.size(); };
     for (int i = 1; i < getLevelCount(); ++i)
-        if (weight(getLevelData(unsigned(i))) > weight(getLevelData(unsigned(best)))) best = i;
+        if (weight(getLevelData(unsigned(i))) > weight(getLevelData(unsigned(best))))
+            best = i;
     return best;
 }
 
@@ -35,8 +36,10 @@ static void DrawBusiestLevel(benchmark::State& state) {
     pass.vertices.reserve(40000);
     renderer.load();
     loadTileArt(tileset1);
-    for (Animation* animation : Animations::all) resolveAnimation(*animation);
-    if (cameraSwitcher.cameras.empty()) createCameras();
+    for (Animation* animation : Animations::all)
+        resolveAnimation(*animation);
+    if (cameraSwitcher.cameras.empty())
+        createCameras();
     int level = busiestLevel();
     loadLevel(level);
     state.SetLabel(getLevelData(unsigned(level)).file);

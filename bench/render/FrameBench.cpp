@@ -9,10 +9,10 @@
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/render/TileArt.h"
-#include "game/world/Tileset.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
+#include "game/world/Tileset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,8 @@ int largestLevel() {
     for (int i = 1; i < getLevelCount(); ++i) {
         LevelData const& l = getLevelData(unsigned(i));
         LevelData const& b = getLevelData(unsigned(best));
-        if (size_t(l.width) * size_t(l.height) + l.objects.size() > size_t(b.width) * size_t(b.height) + b.objects.size())
+        if (size_t(l.width) * size_t(l.height) + l.objects.size() >
+            size_t(b.width) * size_t(b.height) + b.objects.size())
             best = i;
     }
     return best;
@@ -58,7 +59,8 @@ static void FrameOfLargestLevel(benchmark::State& state) {
     engine.fontComic.sprites.init(sdf_shader_desc(backend), {2000});
     renderer.load();
     loadTileArt(tileset1);
-    for (Animation* animation : Animations::all) resolveAnimation(*animation);
+    for (Animation* animation : Animations::all)
+        resolveAnimation(*animation);
     int level = largestLevel();
     loadLevel(level);
     state.SetLabel(getLevelData(unsigned(level)).file);

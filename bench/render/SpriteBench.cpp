@@ -49,7 +49,8 @@ static void QueueSortBuild20000(benchmark::State& state) {
     vertices.reserve(source.size() * 4);
     for (auto _ : state) {
         queue.clear();
-        for (Sprite const& s : source) queue.push_back(s);
+        for (Sprite const& s : source)
+            queue.push_back(s);
         SpriteRenderer::buildVertices(queue, order, scratch, vertices);
         benchmark::DoNotOptimize(vertices.data());
     }

@@ -10,8 +10,7 @@
 namespace {
 
 // The level the soak benchmark plays: the largest one.
-int largestLevel()
-{
+int largestLevel() {
     int named = findLevelFile("grass-cars-that-go-boom.xml");
     if (named != -1)
         return named;
@@ -23,8 +22,7 @@ int largestLevel()
 }
 
 // The level start of the shell, without its cameras and captions.
-void load(Game& game, PlayerControls& controls, LevelData const& level)
-{
+void load(Game& game, PlayerControls& controls, LevelData const& level) {
     game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
     game.clear();
     game.map.levelSize = level.size;
@@ -40,8 +38,7 @@ void load(Game& game, PlayerControls& controls, LevelData const& level)
 
 // One iteration is a whole soak run (3600 steps) of the largest level; the
 // level load is not timed. Target: under 0.5 s per iteration.
-void SoakOfLargestLevel(benchmark::State& state)
-{
+void SoakOfLargestLevel(benchmark::State& state) {
     LevelData const& level = getLevelData(unsigned(largestLevel()));
     state.SetLabel(level.file);
     Game game;

@@ -17,9 +17,11 @@ namespace {
 // A creature that walks between random points with a sliding agent, as aliens and sheep do.
 class Walker : public Actor {
 public:
-    Walker(Game& game, Vector2 p) : game(game), body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(p, 110.0f)),
-                                    check(&game.map), agent(&body, &check)
-    {
+    Walker(Game& game, Vector2 p)
+        : game(game),
+          body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(p, 110.0f)),
+          check(&game.map),
+          agent(&body, &check) {
         body.addBox(20, 20);
         check.addBlockingMaterial(BodyMaterial::Building);
         check.addBlockingMaterial(BodyMaterial::Obstacle);
@@ -27,8 +29,7 @@ public:
         check.addBlockingMaterial(BodyMaterial::Border);
         game.map.add(&body);
     }
-    float think() override
-    {
+    float think() override {
         if (agent.getState() != PathFindingAgent::Straight)
             agent.setGoal(randomPoint());
         agent.move(game.timer.stepLength());
@@ -41,10 +42,10 @@ public:
     MapBlockingCheck* getBlockingCheck() override { return &check; }
 
 private:
-    Vector2 randomPoint() const
-    {
+    Vector2 randomPoint() const {
         Vector2 size = game.map.levelSize;
-        return {size.x * float(Random::xorshift128() % 1000) / 1000, size.y * float(Random::xorshift128() % 1000) / 1000};
+        return {size.x * float(Random::xorshift128() % 1000) / 1000,
+                size.y * float(Random::xorshift128() % 1000) / 1000};
     }
     Game& game;
     Body body;
@@ -52,8 +53,7 @@ private:
     PathFindingAgentSliding agent;
 };
 
-int largestLevel()
-{
+int largestLevel() {
     int best = 0;
     for (int i = 1; i < getLevelCount(); ++i)
         if (getLevelData(unsigned(i)).objects.size() > getLevelData(unsigned(best)).objects.size())
@@ -61,8 +61,7 @@ int largestLevel()
     return best;
 }
 
-void load(Game& game, LevelData const& level)
-{
+void load(Game& game, LevelData const& level) {
     game.clear();
     game.map.levelSize = level.size;
     game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
@@ -71,18 +70,17 @@ void load(Game& game, LevelData const& level)
     game.map.buildSearchNodes();
 }
 
-void addWalkers(Game& game, int n)
-{
+void addWalkers(Game& game, int n) {
     Vector2 size = game.map.levelSize;
     for (int i = 0; i < n; ++i) {
-        Vector2 p(size.x * float(Random::xorshift128() % 1000) / 1000, size.y * float(Random::xorshift128() % 1000) / 1000);
+        Vector2 p(size.x * float(Random::xorshift128() % 1000) / 1000,
+                  size.y * float(Random::xorshift128() % 1000) / 1000);
         game.addActor(std::make_unique<Walker>(game, p));
     }
 }
 
 // One step of the largest registered level as loaded (its actors as far as they are built).
-void BM_StepLargestLevel(benchmark::State& state)
-{
+void BM_StepLargestLevel(benchmark::State& state) {
     auto game = std::make_unique<Game>();
     LevelData const& level = getLevelData(unsigned(largestLevel()));
     load(*game, level);
@@ -94,8 +92,7 @@ void BM_StepLargestLevel(benchmark::State& state)
 BENCHMARK(BM_StepLargestLevel)->Unit(benchmark::kMicrosecond);
 
 // The largest level with several hundred walking creatures added.
-void BM_StepLargestLevelWithCrowd(benchmark::State& state)
-{
+void BM_StepLargestLevelWithCrowd(benchmark::State& state) {
     auto game = std::make_unique<Game>();
     LevelData const& level = getLevelData(unsigned(largestLevel()));
     load(*game, level);
@@ -107,8 +104,7 @@ void BM_StepLargestLevelWithCrowd(benchmark::State& state)
 BENCHMARK(BM_StepLargestLevelWithCrowd)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 struct QueryWorld {
-    QueryWorld()
-    {
+    QueryWorld() {
         load(game, getLevelData(unsigned(largestLevel())));
         addWalkers(game, 300);
         Vector2 size = game.map.levelSize;
@@ -120,8 +116,7 @@ struct QueryWorld {
     std::vector<Vector2> points;
 };
 
-void BM_MapQueries(benchmark::State& state)
-{
+void BM_MapQueries(benchmark::State& state) {
     static QueryWorld world;
     Map const& map = world.game.map;
     auto const& points = world.points;
@@ -131,10 +126,18 @@ void BM_MapQueries(benchmark::State& state)
         Vector2 p = points[i++ & 1023];
         Vector2 q = points[i & 1023];
         switch (state.range(0)) {
-        case 0: found += map.getAt(p).size(); break;
-        case 1: found += map.getTouchingBox(p, 40, 40).size(); break;
-        case 2: found += map.getInRadius(p, 100).size(); break;
-        case 3: found += map.getOnLine(p, p + (q - p) * 0.25f).size(); break;
+        case 0:
+            found += map.getAt(p).size();
+            break;
+        case 1:
+            found += map.getTouchingBox(p, 40, 40).size();
+            break;
+        case 2:
+            found += map.getInRadius(p, 100).size();
+            break;
+        case 3:
+            found += map.getOnLine(p, p + (q - p) * 0.25f).size();
+            break;
         }
     }
     benchmark::DoNotOptimize(found);

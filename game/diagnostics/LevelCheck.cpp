@@ -10,16 +10,15 @@
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"
 
-uint32_t unresolvedTriggerLinks(Game& game)
-{
+uint32_t unresolvedTriggerLinks(Game& game) {
     uint32_t count = 0;
     for (auto& a : game.actors) {
         Trigger* t = a->getTrigger();
         if (!t)
             continue;
         Class c = t->getClass();
-        bool proxy = c == Class::TriggerWin || c == Class::TriggerLose || c == Class::TriggerLogicalNot
-            || c == Class::TriggerDelay || c == Class::TriggerSwitch;
+        bool proxy = c == Class::TriggerWin || c == Class::TriggerLose || c == Class::TriggerLogicalNot ||
+                     c == Class::TriggerDelay || c == Class::TriggerSwitch;
         if (!proxy)
             continue;
         auto* p = dynamic_cast<TriggerProxy*>(t);
@@ -29,13 +28,9 @@ uint32_t unresolvedTriggerLinks(Game& game)
     return count;
 }
 
-std::string unresolvedText(uint32_t count)
-{
-    return count ? fmt::format(" {} UNRESOLVED", count) : std::string();
-}
+std::string unresolvedText(uint32_t count) { return count ? fmt::format(" {} UNRESOLVED", count) : std::string(); }
 
-void checkLevels(Game& game)
-{
+void checkLevels(Game& game) {
     for (int i = 0; i < getLevelCount(); ++i) {
         LevelData const& level = getLevelData(unsigned(i));
         game.clear();
@@ -48,8 +43,7 @@ void checkLevels(Game& game)
     game.clear();
 }
 
-void printSoakLevelMissing(std::string_view name)
-{
+void printSoakLevelMissing(std::string_view name) {
     std::string text = fmt::format("No level named '{}'. Levels are:\n", name);
     for (int i = 0; i < getLevelCount(); ++i)
         text += fmt::format("  {:>2}  {}\n", i, getLevelData(unsigned(i)).file);

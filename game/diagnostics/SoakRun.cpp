@@ -14,29 +14,23 @@
 
 namespace {
 
-const int soakSteps = 3600;
+int const soakSteps = 3600;
 
-Actor* firstOfKind(Game& game, ActorKind kind)
-{
+Actor* firstOfKind(Game& game, ActorKind kind) {
     for (auto& a : game.actors)
         if (a->kind() == kind)
             return a.get();
     return nullptr;
 }
 
-Vector2 positionOf(Actor& a)
-{
+Vector2 positionOf(Actor& a) {
     Body* b = a.getBody();
     return b ? b->getPosition() : Vector2();
 }
 
-float fraction()
-{
-    return float(double(Random::xorshift128()) / 4294967295.0);
-}
+float fraction() { return float(double(Random::xorshift128()) / 4294967295.0); }
 
-void throwAtNearestAlien(Game& game, Controllable& unit)
-{
+void throwAtNearestAlien(Game& game, Controllable& unit) {
     Body* body = unit.getBody();
     if (!body)
         return;
@@ -61,8 +55,7 @@ void throwAtNearestAlien(Game& game, Controllable& unit)
     game.unlimitedGrenades = 0;
 }
 
-void addEnergies(std::string& line, Game& game, ActorKind kind)
-{
+void addEnergies(std::string& line, Game& game, ActorKind kind) {
     for (auto& a : game.actors)
         if (a->kind() == kind)
             if (Energy* e = a->getEnergy())
@@ -71,8 +64,7 @@ void addEnergies(std::string& line, Game& game, ActorKind kind)
 
 }
 
-std::string soakTrace(Game& game, int step)
-{
+std::string soakTrace(Game& game, int step) {
     std::string line = fmt::format("soak {} {} recruits", step, GameStateName(game.state));
     addEnergies(line, game, ActorKind::Recruit);
     line += " aliens";
@@ -80,8 +72,7 @@ std::string soakTrace(Game& game, int step)
     return line;
 }
 
-void runSoak(Game& game, PlayerControls& controls)
-{
+void runSoak(Game& game, PlayerControls& controls) {
     for (int n = 0; n < soakSteps; ++n) {
         if (n % 600 == 0)
             std::fputs((soakTrace(game, n) + "\n").c_str(), stderr);

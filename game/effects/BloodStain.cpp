@@ -9,16 +9,25 @@
 Variant bloodStainVariant(BloodColor c, bool large) {
     Variant small;
     switch (c) {
-    case BloodColor::Red: small = 87; break;
-    case BloodColor::Green: small = 83; break;
-    case BloodColor::Pink: small = 91; break;
-    default: return 0;
+    case BloodColor::Red:
+        small = 87;
+        break;
+    case BloodColor::Green:
+        small = 83;
+        break;
+    case BloodColor::Pink:
+        small = 91;
+        break;
+    default:
+        return 0;
     }
     return Variant(large ? small + 2 : small);
 }
 
 BloodStain::BloodStain(Game& game, Vector2 position, Variant variant)
-    : game(game), body(this, BodyMaterial::None), variant(variant) {
+    : game(game),
+      body(this, BodyMaterial::None),
+      variant(variant) {
     body.setPosition(position);
     birth = game.timer.time;
     lifetime = 20 + 5 * randomFraction();

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 BulletHole::BulletHole(Game& game, BulletHoleType type, Vector2 position)
-    : game(game), body(this, BodyMaterial::None), type(type) {
+    : game(game),
+      body(this, BodyMaterial::None),
+      type(type) {
     body.setPosition(position);
     birth = game.timer.time;
     lifetime = 6 + 4 * randomFraction();
@@ -32,6 +34,6 @@ float BulletHole::alphaAt(float age) const {
 
 void BulletHole::render() {
     float age = game.timer.time - birth;
-    renderer.drawBulletHole(game.view, body.getPosition(), uint8_t(type), frameOf(renderer.bulletHoleFrames(uint8_t(type))),
-                            alphaAt(age));
+    renderer.drawBulletHole(game.view, body.getPosition(), uint8_t(type),
+                            frameOf(renderer.bulletHoleFrames(uint8_t(type))), alphaAt(age));
 }

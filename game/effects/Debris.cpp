@@ -11,7 +11,10 @@
 #include <memory>
 
 Debris::Debris(Game& game, Vector2 start, DebrisType type)
-    : game(game), body(this, BodyMaterial::None), type(type), position(start) {
+    : game(game),
+      body(this, BodyMaterial::None),
+      type(type),
+      position(start) {
     body.setPosition(start);
     float u1 = randomFraction();
     float u2 = randomFraction();

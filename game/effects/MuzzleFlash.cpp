@@ -5,8 +5,7 @@
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 
-MuzzleFlash::MuzzleFlash(Game& game, Actor* shooter, Vector2 offset)
-    : game(game), shooter(shooter), offset(offset) {
+MuzzleFlash::MuzzleFlash(Game& game, Actor* shooter, Vector2 offset) : game(game), shooter(shooter), offset(offset) {
     Body* body = shooter ? shooter->getBody() : nullptr;
     position = (body ? body->getPosition() : Vector2()) + offset;
     birth = game.timer.time;

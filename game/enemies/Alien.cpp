@@ -33,18 +33,16 @@ constexpr float ReplanInterval = 1.0f;
 constexpr Variant LargeGreenStain = 85;
 constexpr ProjectileProperties AlienLaser{0.1f, 230.0f, 400.0f, 0};
 
-bool isSwimmingRecruit(Actor& a)
-{
+bool isSwimmingRecruit(Actor& a) {
     return a.kind() == ActorKind::Recruit && static_cast<Recruit&>(a).getWaterState().inDeepWater;
 }
 
-bool isBelowZero(Actor& a)
-{
+bool isBelowZero(Actor& a) {
     Energy* e = a.getEnergy();
     return e && e->getValue() < 0;
 }
 
-}  // namespace
+} // namespace
 
 Alien::Alien(Game& game, LevelData::Object const& object)
     : game(game),
@@ -53,8 +51,7 @@ Alien::Alien(Game& game, LevelData::Object const& object)
       moveCheck(&game.map),
       sightCheck(&game.map),
       previousPosition(body.getPosition()),
-      position(body.getPosition())
-{
+      position(body.getPosition()) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     speed = 100.0f + 30.0f * randomFraction();
@@ -74,19 +71,14 @@ Alien::Alien(Game& game, LevelData::Object const& object)
 
 Alien::~Alien() = default;
 
-void Alien::place()
-{
-    game.map.add(&body);
-}
+void Alien::place() { game.map.add(&body); }
 
-void Alien::setPathMark(Mark* mark)
-{
+void Alien::setPathMark(Mark* mark) {
     pathMark = mark;
     state = mark ? AlienState::Patrolling : AlienState::Idle;
 }
 
-void Alien::link(ActorIdMap const& byId)
-{
+void Alien::link(ActorIdMap const& byId) {
     pathMark = nullptr;
     if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
@@ -95,10 +87,9 @@ void Alien::link(ActorIdMap const& byId)
     }
 }
 
-float Alien::think()
-{
-    const float t = game.timer.time;
-    const float dt = game.timer.stepLength();
+float Alien::think() {
+    float const t = game.timer.time;
+    float const dt = game.timer.stepLength();
     position = body.getPosition();
     if (energy.getValue() < 0 && state != AlienState::Dead) {
         die();
@@ -162,8 +153,7 @@ float Alien::think()
     return 0;
 }
 
-void Alien::approach(float t, float dt)
-{
+void Alien::approach(float t, float dt) {
     if (!target || isBelowZero(*target)) {
         startRoaming();
         return;
@@ -191,8 +181,8 @@ void Alien::approach(float t, float dt)
     if (t > lastReplanTime + ReplanInterval) {
         const Vector2 p = body.getPosition();
         if (!sightCheck.isLineBlocked(p, tp)) {
-            const float d = GameGeometry::Distance(tp, p);
-            const bool still = GameGeometry::Distance(p, previousPosition) == 0;
+            float const d = GameGeometry::Distance(tp, p);
+            bool const still = GameGeometry::Distance(p, previousPosition) == 0;
             if (still && d < 120) {
                 startBurst(t);
                 return;
@@ -209,21 +199,19 @@ void Alien::approach(float t, float dt)
     }
 }
 
-void Alien::startBurst(float t)
-{
+void Alien::startBurst(float t) {
     burstStart = t;
     state = AlienState::Shooting;
     burstShots = 2 + std::int32_t(Random::xorshift128() % 3);
     shotsFired = 0;
 }
 
-void Alien::shootBurst(float t)
-{
+void Alien::shootBurst(float t) {
     if (!target) {
         startRoaming();
         return;
     }
-    const float base = burstStart + 0.55f;
+    float const base = burstStart + 0.55f;
     if (t > base + float(burstShots - 1) * 0.25f + 0.45f) {
         startRoaming();
     } else if (shotsFired < burstShots && t > base + float(shotsFired) * 0.25f) {
@@ -232,8 +220,7 @@ void Alien::shootBurst(float t)
     }
 }
 
-void Alien::startRoaming()
-{
+void Alien::startRoaming() {
     if (!pathMark) {
         state = AlienState::Idle;
     } else {
@@ -242,9 +229,8 @@ void Alien::startRoaming()
     }
 }
 
-void Alien::lookForEnemies()
-{
-    const float t = game.timer.time;
+void Alien::lookForEnemies() {
+    float const t = game.timer.time;
     if (!(lastLookTime + lookInterval < t)) {
         return;
     }
@@ -263,11 +249,10 @@ void Alien::lookForEnemies()
     lastLookTime = t;
 }
 
-Vector2 Alien::getEnemyAttackPosition(Vector2 from, Vector2 aim) const
-{
+Vector2 Alien::getEnemyAttackPosition(Vector2 from, Vector2 aim) const {
     for (int i = 0; i < 32; ++i) {
-        const float r = 50.0f + 70.0f * randomFraction();
-        const float a = 2.0f * (randomFraction() * std::numbers::pi_v<float>);
+        float const r = 50.0f + 70.0f * randomFraction();
+        float const a = 2.0f * (randomFraction() * std::numbers::pi_v<float>);
         const Vector2 c = aim + Vector2(r * std::sin(a), r * std::cos(a));
         if (!sightCheck.isLineBlocked(from, c) && !sightCheck.isLineBlocked(c, aim)) {
             return c;
@@ -276,8 +261,7 @@ Vector2 Alien::getEnemyAttackPosition(Vector2 from, Vector2 aim) const
     return aim;
 }
 
-void Alien::shoot()
-{
+void Alien::shoot() {
     if (!target) {
         return;
     }
@@ -291,8 +275,7 @@ void Alien::shoot()
     PlaySound(Sounds::Laser(), p, 1.0f);
 }
 
-void Alien::die()
-{
+void Alien::die() {
     voice.stop();
     const Vector2 p = body.getPosition();
     PlaySound(energy.getValue() < -1 ? Sounds::GibBig() : Sounds::GibsLow(), p, 1.0f);
@@ -305,8 +288,7 @@ void Alien::die()
     state = AlienState::Dead;
 }
 
-void Alien::talk()
-{
+void Alien::talk() {
     if (voice.playing()) {
         return;
     }
@@ -322,8 +304,7 @@ void Alien::talk()
     }
 }
 
-void Alien::actorRemoved(Actor* removed)
-{
+void Alien::actorRemoved(Actor* removed) {
     if (removed == target) {
         target = nullptr;
         if (state == AlienState::Approaching || state == AlienState::Shooting) {
@@ -338,19 +319,18 @@ void Alien::actorRemoved(Actor* removed)
     }
 }
 
-void Alien::render()
-{
+void Alien::render() {
     if (state == AlienState::Dead) {
         return;
     }
     const Vector2 p = body.getPosition();
-    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    bool const moving = p.x != previousPosition.x || p.y != previousPosition.y;
     // It faces its target while it stands and fires.
     const Vector2 d = !moving && state == AlienState::Shooting && target ? target->getBody()->getPosition() - p
-                                                                          : p - previousPosition;
-    const float angle = std::atan2(d.x, -d.y);
+                                                                         : p - previousPosition;
+    float const angle = std::atan2(d.x, -d.y);
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[1], 1.0f, 1.0f, 12);
     Animation const& animation = moving ? Animations::alienWalk : Animations::alienStand;
-    const float rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
+    float const rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
     renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate, 16, 1.0f);
 }

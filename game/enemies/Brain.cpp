@@ -36,14 +36,12 @@ constexpr float SpitRecovery = 1.65f;
 constexpr Variant LargePinkStain = 93;
 constexpr ProjectileProperties AcidSpit{0.15f, 160.0f, 400.0f, 0};
 
-Vector2 unit(Vector2 v)
-{
-    const float length = std::sqrt(v.lengthSquared());
+Vector2 unit(Vector2 v) {
+    float const length = std::sqrt(v.lengthSquared());
     return length > 0 ? v / length : Vector2();
 }
 
-bool isGone(Actor* target)
-{
+bool isGone(Actor* target) {
     if (!target) {
         return true;
     }
@@ -51,7 +49,7 @@ bool isGone(Actor* target)
     return e && e->getValue() < 0;
 }
 
-}  // namespace
+} // namespace
 
 Brain::Brain(Game& game, LevelData::Object const& object)
     : game(game),
@@ -60,8 +58,7 @@ Brain::Brain(Game& game, LevelData::Object const& object)
       moveCheck(&game.map),
       sightCheck(&game.map),
       previousPosition(body.getPosition()),
-      position(body.getPosition())
-{
+      position(body.getPosition()) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     maxSpeed = 200.0f + 20.0f * randomFraction();
@@ -84,19 +81,14 @@ Brain::Brain(Game& game, LevelData::Object const& object)
 
 Brain::~Brain() = default;
 
-void Brain::place()
-{
-    game.map.add(&body);
-}
+void Brain::place() { game.map.add(&body); }
 
-void Brain::setPathMark(Mark* mark)
-{
+void Brain::setPathMark(Mark* mark) {
     pathMark = mark;
     state = mark ? BrainState::Patrolling : BrainState::Idle;
 }
 
-void Brain::link(ActorIdMap const& byId)
-{
+void Brain::link(ActorIdMap const& byId) {
     pathMark = nullptr;
     if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
@@ -104,15 +96,11 @@ void Brain::link(ActorIdMap const& byId)
     }
 }
 
-void Brain::fallBack()
-{
-    state = pathMark ? BrainState::Patrolling : BrainState::Idle;
-}
+void Brain::fallBack() { state = pathMark ? BrainState::Patrolling : BrainState::Idle; }
 
-float Brain::think()
-{
-    const float t = game.timer.time;
-    const float dt = game.timer.stepLength();
+float Brain::think() {
+    float const t = game.timer.time;
+    float const dt = game.timer.stepLength();
     position = body.getPosition();
     if (energy.getValue() < 0 && state != BrainState::Dead) {
         die();
@@ -158,26 +146,26 @@ float Brain::think()
             goal = pathMark->getPosition();
         }
         if (!steerValid || t > lastSteerTime + neighbourInterval) {
-            const float standoff = s == BrainState::Attacking ? Standoff : 0.0f;
+            float const standoff = s == BrainState::Attacking ? Standoff : 0.0f;
             const Vector2 v = goal - body.getPosition();
-            const float length = std::sqrt(v.lengthSquared());
+            float const length = std::sqrt(v.lengthSquared());
             const Vector2 dir = length > 0 ? v / length : v;
             steer = dir * (length - standoff) + getCombinedNeighborForce();
             steerValid = true;
             lastSteerTime = t;
         }
         const Vector2 p = body.getPosition() + steer;
-        const float v = std::min(GameGeometry::Distance(p, body.getPosition()), maxSpeed);
+        float const v = std::min(GameGeometry::Distance(p, body.getPosition()), maxSpeed);
         if (v > 10) {
             body.getMotion().setSpeed(v);
             agent->setGoal(p);
             agent->move(dt);
         }
-        const float reach = s == BrainState::Attacking ? SpitReach : MarkReach;
+        float const reach = s == BrainState::Attacking ? SpitReach : MarkReach;
         if (GameGeometry::WithinRange(body.getPosition(), goal, reach)) {
             if (s == BrainState::Attacking) {
                 const std::size_t n = neighbours.size();
-                const float chance = n < 4 ? SpitChance : SpitChance / float(n / 4);
+                float const chance = n < 4 ? SpitChance : SpitChance / float(n / 4);
                 if (randomFraction() < chance) {
                     spitStart = t;
                     spat = false;
@@ -216,8 +204,7 @@ float Brain::think()
     return 0;
 }
 
-void Brain::searchForNeighbors()
-{
+void Brain::searchForNeighbors() {
     neighbours.clear();
     for (Body* b : game.map.getInRadius(body.getPosition(), NeighbourRadius)) {
         if (b == &body || !b->owner || b->owner->kind() != ActorKind::Brain) {
@@ -230,8 +217,7 @@ void Brain::searchForNeighbors()
     }
 }
 
-Vector2 Brain::getCombinedNeighborForce() const
-{
+Vector2 Brain::getCombinedNeighborForce() const {
     Vector2 force;
     const Vector2 p = body.getPosition();
     for (Actor* neighbour : neighbours) {
@@ -241,8 +227,7 @@ Vector2 Brain::getCombinedNeighborForce() const
     return force;
 }
 
-void Brain::shoot()
-{
+void Brain::shoot() {
     if (!target) {
         return;
     }
@@ -254,8 +239,7 @@ void Brain::shoot()
     game.addActor(std::move(acid));
 }
 
-void Brain::die()
-{
+void Brain::die() {
     voice.stop();
     const Vector2 p = body.getPosition();
     PlaySound(energy.getValue() < -1 ? Sounds::GibBig() : Sounds::GibsLow(), p, 1.0f);
@@ -268,8 +252,7 @@ void Brain::die()
     state = BrainState::Dead;
 }
 
-void Brain::talk()
-{
+void Brain::talk() {
     if (voice.playing()) {
         return;
     }
@@ -283,14 +266,12 @@ void Brain::talk()
     }
 }
 
-float Brain::flinchScale(float t) const
-{
-    const float k = std::max(0.0f, 1.0f - (t - damageMonitor.lastDamageValue) / 0.18f);
+float Brain::flinchScale(float t) const {
+    float const k = std::max(0.0f, 1.0f - (t - damageMonitor.lastDamageValue) / 0.18f);
     return 0.3f * (1.0f - 0.12f * k);
 }
 
-void Brain::actorRemoved(Actor* removed)
-{
+void Brain::actorRemoved(Actor* removed) {
     if (removed == target) {
         target = nullptr;
         if (state == BrainState::Attacking || state == BrainState::Spitting) {
@@ -300,24 +281,23 @@ void Brain::actorRemoved(Actor* removed)
     if (removed == pathMark) {
         pathMark = nullptr;
     }
-    const auto found = std::find(neighbours.begin(), neighbours.end(), removed);
+    auto const found = std::find(neighbours.begin(), neighbours.end(), removed);
     if (found != neighbours.end()) {
         neighbours.erase(found);
     }
 }
 
-void Brain::render()
-{
+void Brain::render() {
     if (state == BrainState::Dead) {
         return;
     }
-    const float t = game.timer.time;
+    float const t = game.timer.time;
     const Vector2 p = body.getPosition();
-    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    bool const moving = p.x != previousPosition.x || p.y != previousPosition.y;
     const Vector2 d = !moving && state == BrainState::Spitting && target ? target->getBody()->getPosition() - p
-                                                                          : p - previousPosition;
-    const float angle = std::atan2(d.x, -d.y);
-    const float bob = std::sin(bobFrequency * t + bobPhase) * bobAmplitude;
+                                                                         : p - previousPosition;
+    float const angle = std::atan2(d.x, -d.y);
+    float const bob = std::sin(bobFrequency * t + bobPhase) * bobAmplitude;
     // The shadow stays on the ground, without the bob.
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[4], 1.0f, 1.0f, 12);
     renderer.drawBrain(game.view, {p.x, p.y + bob}, angle, flinchScale(t));

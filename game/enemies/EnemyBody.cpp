@@ -6,8 +6,7 @@
 
 #include <vector>
 
-void addVariantBoxes(Body& body, Variant variant, float fallbackSize)
-{
+void addVariantBoxes(Body& body, Variant variant, float fallbackSize) {
     std::vector<Box> const& boxes = variantBoxes(variant);
     if (boxes.empty()) {
         body.addBox(fallbackSize, fallbackSize);
@@ -18,25 +17,22 @@ void addVariantBoxes(Body& body, Variant variant, float fallbackSize)
     }
 }
 
-void addSolidBlocking(MapBlockingCheck& check)
-{
+void addSolidBlocking(MapBlockingCheck& check) {
     for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
                            BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border}) {
         check.addBlockingMaterial(m);
     }
 }
 
-void addWalkingBlocking(MapBlockingCheck& check)
-{
+void addWalkingBlocking(MapBlockingCheck& check) {
     addSolidBlocking(check);
     check.addBlockingMaterial(BodyMaterial::DeepWater);
     check.addBlockingMaterial(BodyMaterial::ShallowWater);
 }
 
-void addSightBlocking(MapBlockingCheck& check)
-{
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel,
-                           BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
+void addSightBlocking(MapBlockingCheck& check) {
+    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer,
+                           BodyMaterial::LaserTurret}) {
         check.addBlockingMaterial(m);
     }
 }

@@ -12,17 +12,15 @@
 namespace {
 
 template <class Enemy>
-std::unique_ptr<Actor> placed(Game& game, LevelData::Object const& object)
-{
+std::unique_ptr<Actor> placed(Game& game, LevelData::Object const& object) {
     auto enemy = std::make_unique<Enemy>(game, object);
     enemy->place();
     return enemy;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Actor> buildEnemyActor(Game& game, LevelData::Object const& object)
-{
+std::unique_ptr<Actor> buildEnemyActor(Game& game, LevelData::Object const& object) {
     if (auto structure = createStructure(game, object)) {
         return structure;
     }
@@ -44,7 +42,4 @@ std::unique_ptr<Actor> buildEnemyActor(Game& game, LevelData::Object const& obje
     }
 }
 
-bool saucerIsGolden(Actor& saucer)
-{
-    return static_cast<Saucer&>(saucer).isGolden();
-}
+bool saucerIsGolden(Actor& saucer) { return static_cast<Saucer&>(saucer).isGolden(); }

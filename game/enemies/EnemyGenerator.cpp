@@ -21,31 +21,28 @@ constexpr float SmokeRingRadius = 20.0f;
 constexpr float SmokeRingInterval = 2.0f;
 
 template <class Enemy>
-std::unique_ptr<Actor> makeEnemy(Game& game, LevelData::Object const& object, Mark* pathMark)
-{
+std::unique_ptr<Actor> makeEnemy(Game& game, LevelData::Object const& object, Mark* pathMark) {
     auto enemy = std::make_unique<Enemy>(game, object);
     enemy->place();
     enemy->setPathMark(pathMark);
     return enemy;
 }
 
-}  // namespace
+} // namespace
 
 EnemyGenerator::EnemyGenerator(Game& game, LevelData::Object const& object)
     : game(game),
       ownerId(object.getInt(LevelData::PropertyKey::Owner, 0)),
       pathMarkId(object.getInt(LevelData::PropertyKey::GeneratorPath, 0)),
-      spawnMarkId(object.getInt(LevelData::PropertyKey::SpawnMark, 0))
-{
+      spawnMarkId(object.getInt(LevelData::PropertyKey::SpawnMark, 0)) {
     for (int k = 0; k < PatternCount; ++k) {
-        const auto key = LevelData::PropertyKey(std::uint32_t(LevelData::PropertyKey::Pattern0) + std::uint32_t(k));
-        const LevelData::Property* property = object.find(key);
+        auto const key = LevelData::PropertyKey(std::uint32_t(LevelData::PropertyKey::Pattern0) + std::uint32_t(k));
+        LevelData::Property const* property = object.find(key);
         patterns[k] = ParseEnemyGeneratorPattern(property ? property->value : std::string_view());
     }
 }
 
-void EnemyGenerator::link(ActorIdMap const& byId)
-{
+void EnemyGenerator::link(ActorIdMap const& byId) {
     owner = findLinked(byId, ownerId);
     pathMark = asPathMark(findLinked(byId, pathMarkId));
     spawnMark = asPathMark(findLinked(byId, spawnMarkId));
@@ -59,13 +56,9 @@ void EnemyGenerator::link(ActorIdMap const& byId)
     }
 }
 
-Body* EnemyGenerator::getBody()
-{
-    return owner ? owner->getBody() : nullptr;
-}
+Body* EnemyGenerator::getBody() { return owner ? owner->getBody() : nullptr; }
 
-float EnemyGenerator::think()
-{
+float EnemyGenerator::think() {
     // Without an owner nothing can end the waves and "Destroy all saucers"
     // could never hold, so a generator whose owner is gone goes too. It lets
     // go of the owner first: the owner takes its own body off the map.
@@ -79,9 +72,8 @@ float EnemyGenerator::think()
     return 0;
 }
 
-void EnemyGenerator::step()
-{
-    const float t = game.timer.time;
+void EnemyGenerator::step() {
+    float const t = game.timer.time;
     for (int budget = MaxStatementsPerStep; budget > 0 && pattern != -1; --budget) {
         if (pattern < 0 || pattern >= PatternCount || t <= nextTime) {
             return;
@@ -93,7 +85,7 @@ void EnemyGenerator::step()
         }
         // A copy: a run statement may move the generator while it runs.
         const EnemyGeneratorInstruction statement = statements[std::size_t(index)];
-        const float r = statement.run(game, *this, repeat);
+        float const r = statement.run(game, *this, repeat);
         if (r != -1.0f) {
             nextTime = t + r;
             ++repeat;
@@ -105,8 +97,7 @@ void EnemyGenerator::step()
     }
 }
 
-void EnemyGenerator::jumpTo(std::int32_t target)
-{
+void EnemyGenerator::jumpTo(std::int32_t target) {
     pattern = target;
     index = 0;
     repeat = 0;
@@ -114,8 +105,7 @@ void EnemyGenerator::jumpTo(std::int32_t target)
     jumped = true;
 }
 
-bool EnemyGenerator::spawn(Class cls)
-{
+bool EnemyGenerator::spawn(Class cls) {
     Mark* point = spawnMark ? spawnMark : pathMark;
     if (!point) {
         return false;
@@ -136,7 +126,7 @@ bool EnemyGenerator::spawn(Class cls)
     default:
         return false;
     }
-    const float t = game.timer.time;
+    float const t = game.timer.time;
     if (lastSmoke == -1 || t > lastSmoke + SmokeRingInterval) {
         releaseSmoke(p);
         lastSmoke = t;
@@ -145,9 +135,8 @@ bool EnemyGenerator::spawn(Class cls)
     return true;
 }
 
-void EnemyGenerator::releaseSmoke(Vector2 p)
-{
-    const float t = game.timer.time;
+void EnemyGenerator::releaseSmoke(Vector2 p) {
+    float const t = game.timer.time;
     for (Vector2 d : SmokeDirections) {
         if (randomFraction() < 0.75f) {
             const Vector2 unit = d / std::sqrt(d.lengthSquared());
@@ -156,8 +145,7 @@ void EnemyGenerator::releaseSmoke(Vector2 p)
     }
 }
 
-void EnemyGenerator::actorRemoved(Actor* removed)
-{
+void EnemyGenerator::actorRemoved(Actor* removed) {
     if (removed == owner) {
         owner = nullptr;
     }

@@ -6,8 +6,7 @@
 namespace {
 
 // The kind a limit counts for an enemy class; None counts nothing.
-ActorKind limitedKind(Class cls)
-{
+ActorKind limitedKind(Class cls) {
     switch (cls) {
     case Class::Alien:
         return ActorKind::Alien;
@@ -23,10 +22,9 @@ ActorKind limitedKind(Class cls)
 constexpr float LimitRecount = 4.0f;
 constexpr float TriggerPoll = 0.5f;
 
-}  // namespace
+} // namespace
 
-float EnemyGeneratorInstruction::run(Game& game, EnemyGenerator& generator, std::int32_t repeat) const
-{
+float EnemyGeneratorInstruction::run(Game& game, EnemyGenerator& generator, std::int32_t repeat) const {
     switch (op) {
     case Spawn:
         if (count <= repeat || !generator.spawn(cls)) {

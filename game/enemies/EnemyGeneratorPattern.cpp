@@ -10,13 +10,9 @@
 namespace {
 
 // Only space and tab separate words; a line break belongs to the word.
-bool isWordBreak(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isWordBreak(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string_view> splitWords(std::string_view statement)
-{
+std::vector<std::string_view> splitWords(std::string_view statement) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < statement.size()) {
@@ -34,8 +30,7 @@ std::vector<std::string_view> splitWords(std::string_view statement)
     return words;
 }
 
-Class parseClass(std::string_view word)
-{
+Class parseClass(std::string_view word) {
     if (word == "Alien") {
         return Class::Alien;
     }
@@ -49,14 +44,12 @@ Class parseClass(std::string_view word)
 }
 
 // The C locale, made once: the process locale may use a decimal comma.
-locale_t cLocale()
-{
+locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return locale;
 }
 
-bool parseStatement(const std::vector<std::string_view>& words, EnemyGeneratorInstruction& out)
-{
+bool parseStatement(std::vector<std::string_view> const& words, EnemyGeneratorInstruction& out) {
     const std::string_view keyword = words[0];
     if (keyword == "spawn" && words.size() >= 4) {
         out.op = EnemyGeneratorInstruction::Spawn;
@@ -89,28 +82,25 @@ bool parseStatement(const std::vector<std::string_view>& words, EnemyGeneratorIn
     return false;
 }
 
-}  // namespace
+} // namespace
 
-std::int32_t ParseEnemyGeneratorInt(std::string_view word)
-{
+std::int32_t ParseEnemyGeneratorInt(std::string_view word) {
     std::int32_t value = 0;
     // from_chars takes an optional '-' and digits only, and fails on a value
     // outside 32 bits: both read as 0, as "+1" and "0x10" do.
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto const [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     (void)end;
     return error == std::errc() ? value : 0;
 }
 
-float ParseEnemyGeneratorSeconds(std::string_view word)
-{
+float ParseEnemyGeneratorSeconds(std::string_view word) {
     const std::string text(word);
-    const float value = strtof_l(text.c_str(), nullptr, cLocale());
+    float const value = strtof_l(text.c_str(), nullptr, cLocale());
     // An endless or undefined wait would stall the generator for good.
     return std::isfinite(value) ? value : 0.0f;
 }
 
-std::vector<EnemyGeneratorInstruction> ParseEnemyGeneratorPattern(std::string_view text)
-{
+std::vector<EnemyGeneratorInstruction> ParseEnemyGeneratorPattern(std::string_view text) {
     std::vector<EnemyGeneratorInstruction> instructions;
     std::size_t start = 0;
     for (;;) {

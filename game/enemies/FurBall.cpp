@@ -26,19 +26,17 @@ constexpr float FurBallArmour = 0.7f;
 constexpr float SightRange = 800.0f;
 constexpr float ChargeTime = 3.0f;
 
-bool isCrushed(ActorKind k)
-{
+bool isCrushed(ActorKind k) {
     return k == ActorKind::Recruit || k == ActorKind::Vehicle || k == ActorKind::Alien || k == ActorKind::Brain ||
            k == ActorKind::Sheep;
 }
 
-std::unique_ptr<MotionModelAccelerating> makeMotion(Game& game, Vector2 position)
-{
+std::unique_ptr<MotionModelAccelerating> makeMotion(Game& game, Vector2 position) {
     return std::make_unique<MotionModelAccelerating>(position, PatrolSpeed, Acceleration,
                                                      std::make_unique<GoalSwitchSliding>(&game.timer));
 }
 
-}  // namespace
+} // namespace
 
 FurBall::FurBall(Game& game, LevelData::Object const& object)
     : game(game),
@@ -46,8 +44,7 @@ FurBall::FurBall(Game& game, LevelData::Object const& object)
       energy(1.0f, FurBallArmour),
       moveCheck(&game.map),
       previousPosition(body.getPosition()),
-      position(body.getPosition())
-{
+      position(body.getPosition()) {
     motion = static_cast<MotionModelAccelerating*>(&body.getMotion());
     goalSwitch = static_cast<GoalSwitchSliding*>(&motion->getGoalSwitch());
     body.addBox(-70, -80, 140, 160);
@@ -60,9 +57,9 @@ FurBall::FurBall(Game& game, LevelData::Object const& object)
     agent = std::make_unique<PathFindingAgentSliding>(&body, &moveCheck);
     agent->stop();
     for (int i = 0; i < 10; ++i) {
-        const float x = randomFraction() - 0.5f;
-        const float y = randomFraction() - 0.5f;
-        const float z = randomFraction() - 0.5f;
+        float const x = randomFraction() - 0.5f;
+        float const y = randomFraction() - 0.5f;
+        float const z = randomFraction() - 0.5f;
         float length = std::sqrt(x * x + y * y + z * z);
         if (length == 0) {
             length = 1;
@@ -74,21 +71,16 @@ FurBall::FurBall(Game& game, LevelData::Object const& object)
 
 FurBall::~FurBall() = default;
 
-void FurBall::place()
-{
-    game.map.add(&body);
-}
+void FurBall::place() { game.map.add(&body); }
 
-void FurBall::setState(FurBallState s)
-{
+void FurBall::setState(FurBallState s) {
     if (s != state) {
         state = s;
         stateTime = game.timer.time;
     }
 }
 
-void FurBall::setPathMark(Mark* mark)
-{
+void FurBall::setPathMark(Mark* mark) {
     pathMark = mark;
     if (mark) {
         agent->setGoal(mark->getPosition());
@@ -98,17 +90,15 @@ void FurBall::setPathMark(Mark* mark)
     }
 }
 
-void FurBall::link(ActorIdMap const& byId)
-{
+void FurBall::link(ActorIdMap const& byId) {
     pathMark = nullptr;
     if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
         setPathMark(mark);
     }
 }
 
-float FurBall::think()
-{
-    const float t = game.timer.time;
+float FurBall::think() {
+    float const t = game.timer.time;
     position = body.getPosition();
     goalSwitch->tick();
     if (energy.getValue() <= 0) {
@@ -155,8 +145,7 @@ float FurBall::think()
     return 0;
 }
 
-void FurBall::move()
-{
+void FurBall::move() {
     agent->move(game.timer.stepLength());
     if (agent->getState() == PathFindingAgent::Failed) {
         if (state == FurBallState::Patrolling) {
@@ -167,8 +156,7 @@ void FurBall::move()
     }
 }
 
-void FurBall::followPath()
-{
+void FurBall::followPath() {
     motion->setMaxSpeed(PatrolSpeed);
     move();
     if (agent->getState() != PathFindingAgent::Idle) {
@@ -184,8 +172,7 @@ void FurBall::followPath()
     setState(FurBallState::Idle);
 }
 
-bool FurBall::findEnemy()
-{
+bool FurBall::findEnemy() {
     target = Targetting::findNearestTarget(game, body.getPosition(), SightRange, *targetFilter);
     if (!target) {
         return false;
@@ -195,8 +182,7 @@ bool FurBall::findEnemy()
     return true;
 }
 
-void FurBall::attack()
-{
+void FurBall::attack() {
     motion->setMaxSpeed(ChargeSpeed);
     move();
     if (agent->getState() != PathFindingAgent::Idle) {
@@ -210,8 +196,7 @@ void FurBall::attack()
     }
 }
 
-void FurBall::squash()
-{
+void FurBall::squash() {
     const Vector2 p = body.getPosition();
     if (!(GameGeometry::Distance(p, previousPosition) > 0.2f)) {
         return;
@@ -227,31 +212,29 @@ void FurBall::squash()
     }
 }
 
-void FurBall::rotate(Vector2 d)
-{
+void FurBall::rotate(Vector2 d) {
     if (d.x == 0 && d.y == 0) {
         return;
     }
-    const float length = std::sqrt(d.lengthSquared());
-    const float theta = length / Radius;
-    const float kx = -d.y / length;
-    const float ky = d.x / length;
-    const float c = std::cos(theta);
-    const float s = std::sin(theta);
+    float const length = std::sqrt(d.lengthSquared());
+    float const theta = length / Radius;
+    float const kx = -d.y / length;
+    float const ky = d.x / length;
+    float const c = std::cos(theta);
+    float const s = std::sin(theta);
     for (Tuft& p : tufts) {
         // Rodrigues' rotation about the horizontal axis k = (kx, ky, 0).
-        const float crossX = ky * p.z;
-        const float crossY = -kx * p.z;
-        const float crossZ = kx * p.y - ky * p.x;
-        const float kDotP = kx * p.x + ky * p.y;
+        float const crossX = ky * p.z;
+        float const crossY = -kx * p.z;
+        float const crossZ = kx * p.y - ky * p.x;
+        float const kDotP = kx * p.x + ky * p.y;
         const Tuft r{p.x * c + crossX * s + kx * kDotP * (1 - c), p.y * c + crossY * s + ky * kDotP * (1 - c),
                      p.z * c + crossZ * s};
         p = r;
     }
 }
 
-void FurBall::die()
-{
+void FurBall::die() {
     auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeFurBall());
     explosion->place();
     game.addActor(std::move(explosion));
@@ -259,8 +242,7 @@ void FurBall::die()
     game.removeActor(this);
 }
 
-void FurBall::actorRemoved(Actor* removed)
-{
+void FurBall::actorRemoved(Actor* removed) {
     if (removed == target) {
         target = nullptr;
     }
@@ -269,12 +251,11 @@ void FurBall::actorRemoved(Actor* removed)
     }
 }
 
-void FurBall::render()
-{
+void FurBall::render() {
     const Vector2 p = body.getPosition();
     // Tufts nearer the viewer (higher z) are larger, later frames on higher layers.
     for (Tuft const& tuft : tufts) {
-        const int frame = tuft.z > 0 ? int(std::lround(tuft.z / Radius * 3)) : 0;
+        int const frame = tuft.z > 0 ? int(std::lround(tuft.z / Radius * 3)) : 0;
         renderer.drawFurBallTuft(game.view, p + Vector2(tuft.x - Radius, tuft.y - Radius), frame, 1 + tuft.z / 120,
                                  int(std::lround(tuft.z + Radius)));
     }

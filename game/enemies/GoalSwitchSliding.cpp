@@ -3,9 +3,8 @@
 #include "game/world/GameGeometry.h"
 #include "game/world/GameTimer.h"
 
-void GoalSwitchSliding::tick()
-{
-    const float now = clock->time;
+void GoalSwitchSliding::tick() {
+    float const now = clock->time;
     if (lastTick != 0) {
         GameGeometry::Move(current, requested, slideSpeed, now - lastTick);
     }

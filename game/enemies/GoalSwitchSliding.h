@@ -13,8 +13,7 @@ public:
     explicit GoalSwitchSliding(GameTimer const* clock) : clock(clock) {}
 
     void setGoal(Vector2 goal) override { requested = goal; }
-    void resetGoal(Vector2 goal) override
-    {
+    void resetGoal(Vector2 goal) override {
         requested = goal;
         current = goal;
     }

@@ -30,12 +30,9 @@ constexpr float NoTargetInterval = 2.0f;
 constexpr float SonicInterval = 5.0f;
 constexpr float LaserInterval = 2.65f;
 
-bool sameSet(SoundSet a, SoundSet b)
-{
-    return a.ids == b.ids && a.count == b.count;
-}
+bool sameSet(SoundSet a, SoundSet b) { return a.ids == b.ids && a.count == b.count; }
 
-}  // namespace
+} // namespace
 
 Robot::Robot(Game& game, LevelData::Object const& object)
     : game(game),
@@ -44,8 +41,7 @@ Robot::Robot(Game& game, LevelData::Object const& object)
       moveCheck(&game.map),
       sightCheck(&game.map),
       previousPosition(body.getPosition()),
-      position(body.getPosition())
-{
+      position(body.getPosition()) {
     animationPhase = randomFraction();
     body.getMotion().setPosition(object.position);
     addVariantBoxes(body, object.variant, 40);
@@ -59,13 +55,9 @@ Robot::Robot(Game& game, LevelData::Object const& object)
 
 Robot::~Robot() = default;
 
-void Robot::place()
-{
-    game.map.add(&body);
-}
+void Robot::place() { game.map.add(&body); }
 
-void Robot::setPathMark(Mark* mark)
-{
+void Robot::setPathMark(Mark* mark) {
     pathMark = mark;
     if (mark) {
         agent->setGoal(mark->getPosition());
@@ -73,8 +65,7 @@ void Robot::setPathMark(Mark* mark)
     state = mark ? RobotState::Walking : RobotState::Idle;
 }
 
-void Robot::link(ActorIdMap const& byId)
-{
+void Robot::link(ActorIdMap const& byId) {
     pathMark = nullptr;
     if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
@@ -83,10 +74,9 @@ void Robot::link(ActorIdMap const& byId)
     }
 }
 
-float Robot::think()
-{
-    const float t = game.timer.time;
-    const float dt = game.timer.stepLength();
+float Robot::think() {
+    float const t = game.timer.time;
+    float const dt = game.timer.stepLength();
     position = body.getPosition();
     if (energy.getValue() <= 0) {
         die();
@@ -133,12 +123,11 @@ float Robot::think()
     return 0;
 }
 
-void Robot::attack(float t, float delay, float recovery)
-{
+void Robot::attack(float t, float delay, float recovery) {
     if (t > attackStart + delay && !fired) {
         if (state == RobotState::LaserAttack) {
-            const float range = 450.0f + 50.0f * randomFraction();
-            const float speed = 500.0f + 50.0f * randomFraction();
+            float const range = 450.0f + 50.0f * randomFraction();
+            float const speed = 500.0f + 50.0f * randomFraction();
             auto ball = std::make_unique<ProjectileLaserBig>(game, this, fireFrom, fireTo,
                                                              ProjectileProperties{0.65f, range, speed, 0});
             ball->place();
@@ -157,8 +146,7 @@ void Robot::attack(float t, float delay, float recovery)
     }
 }
 
-void Robot::findTarget(float t)
-{
+void Robot::findTarget(float t) {
     if (!(lastTargetCheck + checkInterval < t)) {
         return;
     }
@@ -197,8 +185,7 @@ void Robot::findTarget(float t)
     lastTargetCheck = t;
 }
 
-void Robot::updateVoice()
-{
+void Robot::updateVoice() {
     SoundSet wanted;
     if (state == RobotState::Idle) {
         wanted = Sounds::RobotIdle();
@@ -220,8 +207,7 @@ void Robot::updateVoice()
     MoveSound(voice, p, 1.0f);
 }
 
-void Robot::die()
-{
+void Robot::die() {
     voice.stop();
     auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeRobot());
     explosion->place();
@@ -230,26 +216,24 @@ void Robot::die()
     game.removeActor(this);
 }
 
-void Robot::actorRemoved(Actor* removed)
-{
+void Robot::actorRemoved(Actor* removed) {
     if (removed == pathMark) {
         pathMark = nullptr;
     }
 }
 
-void Robot::render()
-{
+void Robot::render() {
     if (energy.getValue() <= 0) {
         return;
     }
     const Vector2 p = body.getPosition();
-    const bool moving = p.x != previousPosition.x || p.y != previousPosition.y;
+    bool const moving = p.x != previousPosition.x || p.y != previousPosition.y;
     float time = 0;
     // Standing, it keeps the direction in which it last walked, also while it attacks.
     if (moving) {
         const Vector2 d = p - previousPosition;
         facing = std::atan2(d.x, -d.y);
-        const Animation& walk = Animations::robotWalk;
+        Animation const& walk = Animations::robotWalk;
         time = (game.timer.time + animationPhase) * (walk.tracks.empty() ? 0.0f : float(walk.tracks[0].frameRate));
     }
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[3], 1.0f, 1.0f, 12);

@@ -16,36 +16,31 @@ constexpr float TurretArmour = 0.7f;
 // After a hit the beads jump about for a moment.
 constexpr float HitFlicker = 0.2f;
 
-bool isBeamVictim(ActorKind k)
-{
-    return k == ActorKind::Recruit || k == ActorKind::Vehicle || k == ActorKind::Sheep;
-}
+bool isBeamVictim(ActorKind k) { return k == ActorKind::Recruit || k == ActorKind::Vehicle || k == ActorKind::Sheep; }
 
-}  // namespace
+} // namespace
 
-void LaserTurret::Connection::reset(Vector2 a, Vector2 b, int n)
-{
+void LaserTurret::Connection::reset(Vector2 a, Vector2 b, int n) {
     from = a;
     to = b;
     lastHit = 0;
     beads.clear();
     const Vector2 d = b - a;
-    const float length = std::sqrt(d.lengthSquared());
+    float const length = std::sqrt(d.lengthSquared());
     const Vector2 unit = length > 0 ? d / length : d;
     for (int i = 0; i < n; ++i) {
         beads.push_back({a, unit, length, randomFraction(), a});
     }
 }
 
-void LaserTurret::Connection::update(Game& game)
-{
-    const float now = game.timer.time;
+void LaserTurret::Connection::update(Game& game) {
+    float const now = game.timer.time;
     float t = now;
     if (lastHit != 0 && now < lastHit + HitFlicker) {
         t = randomFraction() * 140.0f;
     }
     for (Bead& bead : beads) {
-        const float d = (std::sin(bead.phase * 100.0f + t) + 1.0f) * 0.5f * bead.length;
+        float const d = (std::sin(bead.phase * 100.0f + t) + 1.0f) * 0.5f * bead.length;
         bead.position = bead.base + bead.direction * d;
     }
     bool hit = false;
@@ -68,22 +63,18 @@ void LaserTurret::Connection::update(Game& game)
 LaserTurret::LaserTurret(Game& game, LevelData::Object const& object)
     : game(game),
       body(this, BodyMaterial::LaserTurret),
-      energy(object.getFloat(LevelData::PropertyKey::Energy, 0.0f), TurretArmour)
-{
+      energy(object.getFloat(LevelData::PropertyKey::Energy, 0.0f), TurretArmour) {
     body.setPosition(object.position);
     body.addBox(-26, 0, 50, 50);
     for (int i = 0; i < Connections; ++i) {
-        connectionIds[i] = object.getInt(LevelData::PropertyKey(std::uint32_t(LevelData::PropertyKey::Connection1) + i), 0);
+        connectionIds[i] =
+            object.getInt(LevelData::PropertyKey(std::uint32_t(LevelData::PropertyKey::Connection1) + i), 0);
     }
 }
 
-void LaserTurret::place()
-{
-    game.map.addStatic(&body);
-}
+void LaserTurret::place() { game.map.addStatic(&body); }
 
-void LaserTurret::link(ActorIdMap const& byId)
-{
+void LaserTurret::link(ActorIdMap const& byId) {
     for (int i = 0; i < Connections; ++i) {
         connected[i] = nullptr;
         active[i] = 0;
@@ -96,8 +87,7 @@ void LaserTurret::link(ActorIdMap const& byId)
     }
 }
 
-void LaserTurret::updateConnections()
-{
+void LaserTurret::updateConnections() {
     for (int i = 0; i < Connections; ++i) {
         if (!active[i]) {
             continue;
@@ -110,8 +100,7 @@ void LaserTurret::updateConnections()
     }
 }
 
-float LaserTurret::think()
-{
+float LaserTurret::think() {
     const Vector2 p = body.getPosition();
     if (energy.getValue() <= 0) {
         if (!exploded) {
@@ -133,8 +122,7 @@ float LaserTurret::think()
     return 0;
 }
 
-void LaserTurret::explode()
-{
+void LaserTurret::explode() {
     exploded = true;
     hum.stop();
     const Vector2 p = body.getPosition();
@@ -146,8 +134,7 @@ void LaserTurret::explode()
     active.fill(0);
 }
 
-void LaserTurret::actorRemoved(Actor* removed)
-{
+void LaserTurret::actorRemoved(Actor* removed) {
     for (int i = 0; i < Connections; ++i) {
         if (connected[i] == removed) {
             connected[i] = nullptr;
@@ -156,8 +143,7 @@ void LaserTurret::actorRemoved(Actor* removed)
     }
 }
 
-void LaserTurret::render()
-{
+void LaserTurret::render() {
     const Vector2 p = body.getPosition();
     renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.getValue() <= 0 ? 1 : 0], 16, 1.0f, 1.0f, {});
     for (int i = 0; i < Connections; ++i) {

@@ -12,35 +12,29 @@ namespace {
 // Light hits (bullets, lasers, acid) must not wear a saucer down.
 constexpr float SaucerArmour = 0.7f;
 
-}  // namespace
+} // namespace
 
 Saucer::Saucer(Game& game, LevelData::Object const& object)
     : game(game),
       body(this, BodyMaterial::Saucer),
       energy(object.getFloat(LevelData::PropertyKey::Energy, 0.0f), SaucerArmour),
-      golden(object.getBool(LevelData::PropertyKey::Golden, false))
-{
+      golden(object.getBool(LevelData::PropertyKey::Golden, false)) {
     body.setPosition(object.position);
     for (Box const& box : variantBoxes(golden ? GoldenVariant : PlainVariant)) {
         body.addBox(box);
     }
 }
 
-void Saucer::place()
-{
-    game.map.addStatic(&body);
-}
+void Saucer::place() { game.map.addStatic(&body); }
 
-float Saucer::think()
-{
+float Saucer::think() {
     if (energy.getValue() <= 0 && !destroyed) {
         explode();
     }
     return 0;
 }
 
-void Saucer::explode()
-{
+void Saucer::explode() {
     destroyed = true;
     const Vector2 p = body.getPosition();
     auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeSaucer(golden));
@@ -56,7 +50,4 @@ void Saucer::explode()
     game.removeActor(this);
 }
 
-void Saucer::render()
-{
-    renderer.drawSaucer(game.view, body.getPosition(), golden, false);
-}
+void Saucer::render() { renderer.drawSaucer(game.view, body.getPosition(), golden, false); }

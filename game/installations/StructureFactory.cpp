@@ -5,8 +5,7 @@
 #include "game/installations/Saucer.h"
 #include "game/weapons/Mine.h"
 
-std::unique_ptr<Actor> createStructure(Game& game, LevelData::Object const& object)
-{
+std::unique_ptr<Actor> createStructure(Game& game, LevelData::Object const& object) {
     switch (object.cls) {
     case Class::Bulb: {
         auto bulb = std::make_unique<Bulb>(game, object);

@@ -86,16 +86,14 @@ constexpr std::string_view classNames[ClassCount] = {
 static_assert(classNames[static_cast<std::uint32_t>(Class::Wind)] == "Wind");
 static_assert(classNames[static_cast<std::uint32_t>(Class::TriggerCheckpoints)] == "TriggerCheckpoints");
 
-}  // namespace
+} // namespace
 
-std::string_view ClassName(Class c)
-{
-    const auto n = static_cast<std::uint32_t>(c);
+std::string_view ClassName(Class c) {
+    auto const n = static_cast<std::uint32_t>(c);
     return n < ClassCount ? classNames[n] : std::string_view("?");
 }
 
-bool ClassFromName(std::string_view name, Class& out)
-{
+bool ClassFromName(std::string_view name, Class& out) {
     for (std::uint32_t n = 0; n < ClassCount; ++n) {
         if (classNames[n] == name) {
             out = static_cast<Class>(n);

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-const LevelData::Property* LevelData::Object::find(PropertyKey key) const
-{
-    for (const Property& property : properties) {
+LevelData::Property const* LevelData::Object::find(PropertyKey key) const {
+    for (Property const& property : properties) {
         if (property.key == key) {
             return &property;
         }
@@ -13,9 +12,8 @@ const LevelData::Property* LevelData::Object::find(PropertyKey key) const
     return nullptr;
 }
 
-int LevelData::Object::getInt(PropertyKey key, int def) const
-{
-    const Property* property = find(key);
+int LevelData::Object::getInt(PropertyKey key, int def) const {
+    Property const* property = find(key);
     if (!property) {
         return def;
     }
@@ -23,19 +21,18 @@ int LevelData::Object::getInt(PropertyKey key, int def) const
     int value = 0;
     // from_chars takes exactly an optional '-' and digits, and reports a
     // value past 32 bits as out of range.
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
     return error == std::errc() ? value : def;
 }
 
-float LevelData::Object::getFloat(PropertyKey key, float def) const
-{
-    const Property* property = find(key);
+float LevelData::Object::getFloat(PropertyKey key, float def) const {
+    Property const* property = find(key);
     if (!property) {
         return def;
     }
-    const char* first = property->value.data();
-    const char* last = first + property->value.size();
+    char const* first = property->value.data();
+    char const* last = first + property->value.size();
     while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) {
         ++first;
     }
@@ -43,7 +40,7 @@ float LevelData::Object::getFloat(PropertyKey key, float def) const
         ++first;
     }
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    auto const [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     (void)end;
     // Only a finite decimal number counts: "nan", "inf" and values past the
     // float range read like any other text without a number.
@@ -53,9 +50,8 @@ float LevelData::Object::getFloat(PropertyKey key, float def) const
     return value;
 }
 
-bool LevelData::Object::getBool(PropertyKey key, bool def) const
-{
-    const Property* property = find(key);
+bool LevelData::Object::getBool(PropertyKey key, bool def) const {
+    Property const* property = find(key);
     if (!property) {
         return def;
     }
@@ -161,10 +157,9 @@ constexpr std::string_view keyNames[LevelData::LastPropertyKey + 1] = {
 static_assert(keyNames[static_cast<std::uint32_t>(LevelData::PropertyKey::Trigger)] == "Trigger");
 static_assert(keyNames[static_cast<std::uint32_t>(LevelData::PropertyKey::Altitude)] == "Altitude");
 
-}  // namespace
+} // namespace
 
-std::string_view PropertyKeyName(LevelData::PropertyKey key)
-{
-    const auto n = static_cast<std::uint32_t>(key);
+std::string_view PropertyKeyName(LevelData::PropertyKey key) {
+    auto const n = static_cast<std::uint32_t>(key);
     return n <= LevelData::LastPropertyKey ? keyNames[n] : std::string_view();
 }

@@ -131,7 +131,7 @@ struct LevelData {
         std::vector<Property> properties;
 
         // The first property with `key`, or null.
-        const Property* find(PropertyKey key) const;
+        Property const* find(PropertyKey key) const;
 
         // An optional '-' and decimal digits, anything after them ignored;
         // no digit at the start or a value outside 32 bits gives `def`.

@@ -33,15 +33,14 @@ struct LevelRecordSource {
     std::int32_t tileHeight;
     float sizeX;
     float sizeY;
-    const std::uint16_t* tiles;
+    std::uint16_t const* tiles;
     std::size_t tileCount;
-    const LevelObjectSource* objects;
+    LevelObjectSource const* objects;
     std::size_t objectCount;
-    const LevelData::Property* properties;
+    LevelData::Property const* properties;
 };
 
-inline LevelData buildLevelRecord(const LevelRecordSource& source)
-{
+inline LevelData buildLevelRecord(LevelRecordSource const& source) {
     LevelData level;
     level.file = std::string(source.file);
     level.title = std::string(source.title);
@@ -55,14 +54,14 @@ inline LevelData buildLevelRecord(const LevelRecordSource& source)
     level.tiles.assign(source.tiles, source.tiles + source.tileCount);
     level.objects.reserve(source.objectCount);
     for (std::size_t i = 0; i < source.objectCount; ++i) {
-        const LevelObjectSource& o = source.objects[i];
+        LevelObjectSource const& o = source.objects[i];
         LevelData::Object object;
         object.cls = o.cls;
         object.id = o.id;
         object.position = Vector2{o.x, o.y};
         object.layer = o.layer;
         object.variant = o.variant;
-        const LevelData::Property* first = source.properties + o.firstProperty;
+        LevelData::Property const* first = source.properties + o.firstProperty;
         object.properties.assign(first, first + o.propertyCount);
         level.objects.push_back(std::move(object));
     }

@@ -1,20 +1,15 @@
 #include "game/levels/LevelRegistry.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 
 // The importer's generated table, in registry order.
-extern const LevelData* const levelRecords[];
-extern const unsigned levelRecordCount;
+extern LevelData const* const levelRecords[];
+extern unsigned const levelRecordCount;
 
-int getLevelCount()
-{
-    return static_cast<int>(levelRecordCount);
-}
+int getLevelCount() { return static_cast<int>(levelRecordCount); }
 
-const LevelData& getLevelData(unsigned index)
-{
+LevelData const& getLevelData(unsigned index) {
     // Callers keep their index in range; stop even in release builds rather
     // than read past the table.
     if (index >= levelRecordCount) {
@@ -25,8 +20,7 @@ const LevelData& getLevelData(unsigned index)
     return *levelRecords[index];
 }
 
-int findLevelFile(std::string_view file)
-{
+int findLevelFile(std::string_view file) {
     for (unsigned i = 0; i < levelRecordCount; ++i) {
         if (levelRecords[i]->file == file) {
             return static_cast<int>(i);

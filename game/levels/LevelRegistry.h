@@ -11,10 +11,10 @@
 int getLevelCount();
 
 // index must be below getLevelCount(); anything else stops the program.
-const LevelData& getLevelData(unsigned index);
+LevelData const& getLevelData(unsigned index);
 
 // The index of the level whose file name is exactly `file` ("menu.xml"),
 // or -1.
 int findLevelFile(std::string_view file);
 
-const LevelData& getTestLevel();
+LevelData const& getTestLevel();

@@ -4,8 +4,7 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-LevelData makeTestLevel()
-{
+LevelData makeTestLevel() {
     LevelData level;
     level.file = "test.xml";
     level.title = "Test level";
@@ -17,15 +16,9 @@ LevelData makeTestLevel()
     level.tileHeight = 256;
     level.size = Vector2{2304.0f, 2304.0f};
     level.tiles = {
-        0, 1, 4, 0, 9, 5, 0, 4, 1,
-        5, 0, 1, 4, 9, 0, 5, 1, 0,
-        1, 4, 0, 5, 9, 1, 0, 4, 5,
-        0, 5, 4, 1, 9, 4, 1, 0, 4,
-        8, 8, 8, 8, 7, 0, 4, 5, 1,
-        4, 0, 5, 1, 0, 5, 1, 4, 0,
-        1, 5, 0, 4, 1, 0, 4, 5, 4,
-        0, 4, 1, 0, 5, 4, 0, 1, 5,
-        5, 1, 4, 5, 1, 0, 4, 0, 0,
+        0, 1, 4, 0, 9, 5, 0, 4, 1, 5, 0, 1, 4, 9, 0, 5, 1, 0, 1, 4, 0, 5, 9, 1, 0, 4, 5,
+        0, 5, 4, 1, 9, 4, 1, 0, 4, 8, 8, 8, 8, 7, 0, 4, 5, 1, 4, 0, 5, 1, 0, 5, 1, 4, 0,
+        1, 5, 0, 4, 1, 0, 4, 5, 4, 0, 4, 1, 0, 5, 4, 0, 1, 5, 5, 1, 4, 5, 1, 0, 4, 0, 0,
     };
     level.objects = {
         {Class::PlayerStartMark, 1, Vector2{1114.0f, 1114.0f}, 3, 0, {{Key::RecruitCastId, "1"}}},
@@ -35,10 +28,9 @@ LevelData makeTestLevel()
     return level;
 }
 
-}  // namespace
+} // namespace
 
-const LevelData& getTestLevel()
-{
+LevelData const& getTestLevel() {
     static const LevelData level = makeTestLevel();
     return level;
 }

@@ -9,7 +9,8 @@ class Game;
 class Barrel : public StaticProp {
 public:
     Barrel(Game& game, LevelData::Object const& object)
-        : StaticProp(game, object, BodyMaterial::Barrel, 16), energy(1.0f, 0.0f) {}
+        : StaticProp(game, object, BodyMaterial::Barrel, 16),
+          energy(1.0f, 0.0f) {}
 
     float think() override;
     Energy* getEnergy() override { return &energy; }

@@ -47,4 +47,6 @@ Variant Building::shownVariant() const {
     return energy.getValue() <= 0.5f && ruin != 0 ? ruin : variant;
 }
 
-void Building::render() { renderer.drawVariantSprite(game.view, body.getPosition(), shownVariant(), layer, 1.0f, 1.0f); }
+void Building::render() {
+    renderer.drawVariantSprite(game.view, body.getPosition(), shownVariant(), layer, 1.0f, 1.0f);
+}

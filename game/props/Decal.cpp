@@ -8,11 +8,19 @@
 #include <algorithm>
 
 Decal::Decal(Game& game, LevelData::Object const& object)
-    : game(game), position(object.position), variant(object.variant), layer(5),
+    : game(game),
+      position(object.position),
+      variant(object.variant),
+      layer(5),
       opacity(object.getFloat(LevelData::PropertyKey::Opacity, 1.0f)) {}
 
 Decal::Decal(Game& game, Vector2 position, float scale, float opacity)
-    : game(game), position(position), layer(6), opacity(opacity), scale(scale), lifetime(600) {
+    : game(game),
+      position(position),
+      layer(6),
+      opacity(opacity),
+      scale(scale),
+      lifetime(600) {
     variant = Variant(109 + Random::xorshift128() % 3);
     birthTime = game.timer.time;
     fadeTime = 0.5f + 0.5f * randomFraction();

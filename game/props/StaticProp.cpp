@@ -12,7 +12,10 @@ StaticProp::StaticProp(Game& game, LevelData::Object const& object, BodyMaterial
     : StaticProp(game, object.position, object.variant, material, layer) {}
 
 StaticProp::StaticProp(Game& game, Vector2 position, Variant variant, BodyMaterial material, uint16_t layer)
-    : game(game), body(this, material), variant(variant), layer(layer) {
+    : game(game),
+      body(this, material),
+      variant(variant),
+      layer(layer) {
     body.setPosition(position);
     for (Box const& box : variantBoxes(variant))
         body.addBox(box);
@@ -25,11 +28,19 @@ void StaticProp::render() { renderer.drawVariantSprite(game.view, body.getPositi
 std::unique_ptr<Actor> createStaticProp(Game& game, LevelData::Object const& object) {
     std::unique_ptr<StaticProp> prop;
     switch (object.cls) {
-    case Class::Barrel: prop = std::make_unique<Barrel>(game, object); break;
-    case Class::Barrier: prop = std::make_unique<Barrier>(game, object); break;
-    case Class::Building: prop = std::make_unique<Building>(game, object); break;
-    case Class::Decal: return std::make_unique<Decal>(game, object);
-    default: return nullptr;
+    case Class::Barrel:
+        prop = std::make_unique<Barrel>(game, object);
+        break;
+    case Class::Barrier:
+        prop = std::make_unique<Barrier>(game, object);
+        break;
+    case Class::Building:
+        prop = std::make_unique<Building>(game, object);
+        break;
+    case Class::Decal:
+        return std::make_unique<Decal>(game, object);
+    default:
+        return nullptr;
     }
     prop->place();
     return prop;

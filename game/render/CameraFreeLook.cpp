@@ -3,7 +3,8 @@
 #include "Common/Input.h"
 
 void CameraFreeLook::updatePosition() {
-    if (viewSize.x == 0 || viewSize.y == 0) return;
+    if (viewSize.x == 0 || viewSize.y == 0)
+        return;
     Vector2 m = input ? input->mousePosition : Vector2{};
     Vector2 span = worldSize - viewSize;
     Vector2 wanted{span.x / viewSize.x * m.x, span.y / viewSize.y * m.y};

@@ -50,17 +50,18 @@ void Renderer::load() {
     acidSpitProjectile = &legacy::acid_spit_projectile_frame_0;
 
     static Slice const* const teleports[] = {
-        &legacy::teleport_frame_0, &legacy::teleport_frame_1, &legacy::teleport_frame_2, &legacy::teleport_frame_3,
-        &legacy::teleport_frame_4, &legacy::teleport_frame_5, &legacy::teleport_frame_6, &legacy::teleport_frame_7,
+        &legacy::teleport_frame_0, &legacy::teleport_frame_1, &legacy::teleport_frame_2,  &legacy::teleport_frame_3,
+        &legacy::teleport_frame_4, &legacy::teleport_frame_5, &legacy::teleport_frame_6,  &legacy::teleport_frame_7,
         &legacy::teleport_frame_8, &legacy::teleport_frame_9, &legacy::teleport_frame_10, &legacy::teleport_frame_11,
         &legacy::teleport_frame_12};
     teleportFrames = frames(teleports);
     teleportHotspots.clear();
-    for (int i = 0; i < 13; ++i) teleportHotspots.push_back({-48, i < 5 ? -52.0f : i < 10 ? -51.0f : -49.0f});
+    for (int i = 0; i < 13; ++i)
+        teleportHotspots.push_back({-48, i < 5 ? -52.0f : i < 10 ? -51.0f : -49.0f});
     static Slice const* const checkpoints[] = {
-        &legacy::pathmark_frame_0, &legacy::pathmark_frame_1, &legacy::pathmark_frame_2, &legacy::pathmark_frame_3,
-        &legacy::pathmark_frame_4, &legacy::pathmark_frame_5, &legacy::pathmark_frame_6, &legacy::pathmark_frame_7,
-        &legacy::pathmark_frame_8, &legacy::pathmark_frame_9, &legacy::pathmark_frame_10, &legacy::pathmark_frame_11,
+        &legacy::pathmark_frame_0,  &legacy::pathmark_frame_1, &legacy::pathmark_frame_2,  &legacy::pathmark_frame_3,
+        &legacy::pathmark_frame_4,  &legacy::pathmark_frame_5, &legacy::pathmark_frame_6,  &legacy::pathmark_frame_7,
+        &legacy::pathmark_frame_8,  &legacy::pathmark_frame_9, &legacy::pathmark_frame_10, &legacy::pathmark_frame_11,
         &legacy::pathmark_frame_12, &legacy::pathmark_frame_13};
     checkpointFrames = frames(checkpoints);
     static Slice const* const furBalls[] = {&legacy::furball_frame_0, &legacy::furball_frame_1,
@@ -91,19 +92,21 @@ void Renderer::load() {
     loadDebris();
     recruitSplash = {&legacy::water_splash_recruit_frame_0, &legacy::water_splash_recruit_frame_1};
     Slice const* const brains[] = {
-        &legacy::brain_frame_0, &legacy::brain_frame_1, &legacy::brain_frame_2, &legacy::brain_frame_3,
-        &legacy::brain_frame_4, &legacy::brain_frame_5, &legacy::brain_frame_6, &legacy::brain_frame_7,
-        &legacy::brain_frame_8, &legacy::brain_frame_9, &legacy::brain_frame_10, &legacy::brain_frame_11,
+        &legacy::brain_frame_0,  &legacy::brain_frame_1,  &legacy::brain_frame_2,  &legacy::brain_frame_3,
+        &legacy::brain_frame_4,  &legacy::brain_frame_5,  &legacy::brain_frame_6,  &legacy::brain_frame_7,
+        &legacy::brain_frame_8,  &legacy::brain_frame_9,  &legacy::brain_frame_10, &legacy::brain_frame_11,
         &legacy::brain_frame_12, &legacy::brain_frame_13, &legacy::brain_frame_14, &legacy::brain_frame_15};
-    for (int d = 0; d < 16; ++d) brainFrames[size_t(d)] = brains[(d + 8) % 16];
-    bubbleSet = {&legacy::bubble_out_frame_0,        &legacy::bubble_inside_frame_0,   &legacy::bubble_bottom_frame_0,
-                 &legacy::bubble_left_bottom_frame_0, &legacy::bubble_left_frame_0,     &legacy::bubble_left_top_frame_0,
-                 &legacy::bubble_top_frame_0,         &legacy::bubble_right_top_frame_0, &legacy::bubble_right_frame_0,
-                 &legacy::bubble_right_bottom_frame_0};
-    captionSet = {&legacy::caption_inside_frame_0,       &legacy::caption_bottom_frame_0, &legacy::caption_left_bottom_frame_0,
-                  &legacy::caption_left_frame_0,         &legacy::caption_left_top_frame_0, &legacy::caption_top_frame_0,
-                  &legacy::caption_right_top_frame_0,    &legacy::caption_right_frame_0,
-                  &legacy::caption_right_bottom_frame_0};
+    for (int d = 0; d < 16; ++d)
+        brainFrames[size_t(d)] = brains[(d + 8) % 16];
+    bubbleSet = {&legacy::bubble_out_frame_0,    &legacy::bubble_inside_frame_0,
+                 &legacy::bubble_bottom_frame_0, &legacy::bubble_left_bottom_frame_0,
+                 &legacy::bubble_left_frame_0,   &legacy::bubble_left_top_frame_0,
+                 &legacy::bubble_top_frame_0,    &legacy::bubble_right_top_frame_0,
+                 &legacy::bubble_right_frame_0,  &legacy::bubble_right_bottom_frame_0};
+    captionSet = {
+        &legacy::caption_inside_frame_0,    &legacy::caption_bottom_frame_0,   &legacy::caption_left_bottom_frame_0,
+        &legacy::caption_left_frame_0,      &legacy::caption_left_top_frame_0, &legacy::caption_top_frame_0,
+        &legacy::caption_right_top_frame_0, &legacy::caption_right_frame_0,    &legacy::caption_right_bottom_frame_0};
     bulletSprayFrames = {&fx::bullet_spray_1, &fx::bullet_spray_2, &fx::bullet_spray_3, &fx::bullet_spray_4};
     bloodSplatterFrames = {&fx::blood_splatter_big_1, &fx::blood_splatter_big_2, &fx::blood_splatter_big_3,
                            &fx::blood_splatter_big_4, &fx::blood_splatter_big_5, &fx::blood_splatter_big_6,
@@ -113,51 +116,104 @@ void Renderer::load() {
 
 void Renderer::loadDebris() {
     static DebrisTable const tables[DebrisKindCount] = {
-    {{&Slices::legacy::alien_gibs_frame_0, &Slices::legacy::alien_gibs_frame_1, &Slices::legacy::alien_gibs_frame_2, &Slices::legacy::alien_gibs_frame_3, &Slices::legacy::alien_gibs_frame_4, &Slices::legacy::alien_gibs_frame_5, &Slices::legacy::alien_gibs_frame_6, &Slices::legacy::alien_gibs_frame_7, &Slices::legacy::alien_gibs_frame_8, &Slices::legacy::alien_gibs_frame_9},
-     {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
-     1.0f}, // 0 alien_gibs
-    {{&Slices::legacy::brain_gibs_frame_0, &Slices::legacy::brain_gibs_frame_1, &Slices::legacy::brain_gibs_frame_2, &Slices::legacy::brain_gibs_frame_3, &Slices::legacy::brain_gibs_frame_4, &Slices::legacy::brain_gibs_frame_5, &Slices::legacy::brain_gibs_frame_6, &Slices::legacy::brain_gibs_frame_7, &Slices::legacy::brain_gibs_frame_8},
-     {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
-     0.3f}, // 1 brain_gibs
-    {{&Slices::legacy::sheep_gibs_frame_0, &Slices::legacy::sheep_gibs_frame_1, &Slices::legacy::sheep_gibs_frame_2, &Slices::legacy::sheep_gibs_frame_3, &Slices::legacy::sheep_gibs_frame_4, &Slices::legacy::sheep_gibs_frame_5, &Slices::legacy::sheep_gibs_frame_6, &Slices::legacy::sheep_gibs_frame_7},
-     {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
-     1.0f}, // 2 sheep_gibs
-    {{&Slices::legacy::furball_debris_frame_0, &Slices::legacy::furball_debris_frame_1, &Slices::legacy::furball_debris_frame_2, &Slices::legacy::furball_debris_frame_3, &Slices::legacy::furball_debris_frame_4},
-     {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
-     1.0f}, // 3 furball_debris
-    {{&Slices::legacy::building_debris_frame_0, &Slices::legacy::building_debris_frame_1, &Slices::legacy::building_debris_frame_2, &Slices::legacy::building_debris_frame_3, &Slices::legacy::building_debris_frame_4, &Slices::legacy::building_debris_frame_5, &Slices::legacy::building_debris_frame_6, &Slices::legacy::building_debris_frame_7, &Slices::legacy::building_debris_frame_8, &Slices::legacy::building_debris_frame_9, &Slices::legacy::building_debris_frame_10},
-     {{-9, -28}, {-16, -16}, {-12, -16}, {-36, -14}, {-11, -13}, {-11, -21}, {-17, -15}, {-13, -20}, {-13, -22}, {-13, -28}, {-16, -29}},
-     1.0f}, // 4 building_debris
-    {{&Slices::legacy::car_debris_frame_0, &Slices::legacy::car_debris_frame_1, &Slices::legacy::car_debris_frame_2, &Slices::legacy::car_debris_frame_3},
-     {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
-     1.0f}, // 5 car_debris
-    {{&Slices::legacy::tank_debris_frame_0, &Slices::legacy::tank_debris_frame_1, &Slices::legacy::tank_debris_frame_2, &Slices::legacy::tank_debris_frame_3, &Slices::legacy::tank_debris_frame_4, &Slices::legacy::tank_debris_frame_5, &Slices::legacy::tank_debris_frame_6, &Slices::legacy::tank_debris_frame_7, &Slices::legacy::tank_debris_frame_8, &Slices::legacy::tank_debris_frame_9, &Slices::legacy::tank_debris_frame_10},
-     {{-9, -9}, {-8, -8}, {-9, -7}, {-11, -9}, {-8, -7}, {-7, -5}, {-9, -9}, {-7, -10}, {-9, -8}, {-9, -10}, {-6, -12}},
-     1.0f}, // 6 tank_debris
-    {{&Slices::legacy::robot_debris_frame_0, &Slices::legacy::robot_debris_frame_1, &Slices::legacy::robot_debris_frame_2, &Slices::legacy::robot_debris_frame_3, &Slices::legacy::robot_debris_frame_4, &Slices::legacy::robot_debris_frame_5},
-     {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
-     1.0f}, // 7 robot_debris
-    {{&Slices::legacy::saucer_debris_frame_0, &Slices::legacy::saucer_debris_frame_1, &Slices::legacy::saucer_debris_frame_2, &Slices::legacy::saucer_debris_frame_3, &Slices::legacy::saucer_debris_frame_4, &Slices::legacy::saucer_debris_frame_5, &Slices::legacy::saucer_debris_frame_6, &Slices::legacy::saucer_debris_frame_7},
-     {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
-     1.0f}, // 8 saucer_debris
-    {{&Slices::legacy::saucer_gold_debris_frame_0, &Slices::legacy::saucer_gold_debris_frame_1, &Slices::legacy::saucer_gold_debris_frame_2, &Slices::legacy::saucer_gold_debris_frame_3, &Slices::legacy::saucer_gold_debris_frame_4, &Slices::legacy::saucer_gold_debris_frame_5, &Slices::legacy::saucer_gold_debris_frame_6},
-     {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
-     1.0f}, // 9 saucer_gold_debris
-    {{&Slices::legacy::laser_turret_debris_frame_0, &Slices::legacy::laser_turret_debris_frame_1, &Slices::legacy::laser_turret_debris_frame_2, &Slices::legacy::laser_turret_debris_frame_3, &Slices::legacy::laser_turret_debris_frame_4, &Slices::legacy::laser_turret_debris_frame_5, &Slices::legacy::laser_turret_debris_frame_6, &Slices::legacy::laser_turret_debris_frame_7},
-     {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
-     1.0f}, // 10 laser_turret_debris
-    {{&Slices::legacy::terrain_debris_grass_frame_0, &Slices::legacy::terrain_debris_grass_frame_1, &Slices::legacy::terrain_debris_grass_frame_2, &Slices::legacy::terrain_debris_grass_frame_3},
-     {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
-     1.0f}, // 11 terrain_debris_grass
-    {{&Slices::legacy::terrain_debris_sand_frame_0, &Slices::legacy::terrain_debris_sand_frame_1, &Slices::legacy::terrain_debris_sand_frame_2, &Slices::legacy::terrain_debris_sand_frame_3},
-     {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
-     1.0f}, // 12 terrain_debris_sand
-    {{&Slices::legacy::terrain_debris_snow_frame_0, &Slices::legacy::terrain_debris_snow_frame_1, &Slices::legacy::terrain_debris_snow_frame_2, &Slices::legacy::terrain_debris_snow_frame_3},
-     {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
-     1.0f}, // 13 terrain_debris_snow
-    {{&Slices::legacy::water_floating_01_frame_0},
-     {{-60, -53}},
-     1.0f}, // 14 water_floating_01
+        {{&Slices::legacy::alien_gibs_frame_0, &Slices::legacy::alien_gibs_frame_1, &Slices::legacy::alien_gibs_frame_2,
+          &Slices::legacy::alien_gibs_frame_3, &Slices::legacy::alien_gibs_frame_4, &Slices::legacy::alien_gibs_frame_5,
+          &Slices::legacy::alien_gibs_frame_6, &Slices::legacy::alien_gibs_frame_7, &Slices::legacy::alien_gibs_frame_8,
+          &Slices::legacy::alien_gibs_frame_9},
+         {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
+         1.0f}, // 0 alien_gibs
+        {{&Slices::legacy::brain_gibs_frame_0, &Slices::legacy::brain_gibs_frame_1, &Slices::legacy::brain_gibs_frame_2,
+          &Slices::legacy::brain_gibs_frame_3, &Slices::legacy::brain_gibs_frame_4, &Slices::legacy::brain_gibs_frame_5,
+          &Slices::legacy::brain_gibs_frame_6, &Slices::legacy::brain_gibs_frame_7,
+          &Slices::legacy::brain_gibs_frame_8},
+         {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
+         0.3f}, // 1 brain_gibs
+        {{&Slices::legacy::sheep_gibs_frame_0, &Slices::legacy::sheep_gibs_frame_1, &Slices::legacy::sheep_gibs_frame_2,
+          &Slices::legacy::sheep_gibs_frame_3, &Slices::legacy::sheep_gibs_frame_4, &Slices::legacy::sheep_gibs_frame_5,
+          &Slices::legacy::sheep_gibs_frame_6, &Slices::legacy::sheep_gibs_frame_7},
+         {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
+         1.0f}, // 2 sheep_gibs
+        {{&Slices::legacy::furball_debris_frame_0, &Slices::legacy::furball_debris_frame_1,
+          &Slices::legacy::furball_debris_frame_2, &Slices::legacy::furball_debris_frame_3,
+          &Slices::legacy::furball_debris_frame_4},
+         {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
+         1.0f}, // 3 furball_debris
+        {{&Slices::legacy::building_debris_frame_0, &Slices::legacy::building_debris_frame_1,
+          &Slices::legacy::building_debris_frame_2, &Slices::legacy::building_debris_frame_3,
+          &Slices::legacy::building_debris_frame_4, &Slices::legacy::building_debris_frame_5,
+          &Slices::legacy::building_debris_frame_6, &Slices::legacy::building_debris_frame_7,
+          &Slices::legacy::building_debris_frame_8, &Slices::legacy::building_debris_frame_9,
+          &Slices::legacy::building_debris_frame_10},
+         {{-9, -28},
+          {-16, -16},
+          {-12, -16},
+          {-36, -14},
+          {-11, -13},
+          {-11, -21},
+          {-17, -15},
+          {-13, -20},
+          {-13, -22},
+          {-13, -28},
+          {-16, -29}},
+         1.0f}, // 4 building_debris
+        {{&Slices::legacy::car_debris_frame_0, &Slices::legacy::car_debris_frame_1, &Slices::legacy::car_debris_frame_2,
+          &Slices::legacy::car_debris_frame_3},
+         {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
+         1.0f}, // 5 car_debris
+        {{&Slices::legacy::tank_debris_frame_0, &Slices::legacy::tank_debris_frame_1,
+          &Slices::legacy::tank_debris_frame_2, &Slices::legacy::tank_debris_frame_3,
+          &Slices::legacy::tank_debris_frame_4, &Slices::legacy::tank_debris_frame_5,
+          &Slices::legacy::tank_debris_frame_6, &Slices::legacy::tank_debris_frame_7,
+          &Slices::legacy::tank_debris_frame_8, &Slices::legacy::tank_debris_frame_9,
+          &Slices::legacy::tank_debris_frame_10},
+         {{-9, -9},
+          {-8, -8},
+          {-9, -7},
+          {-11, -9},
+          {-8, -7},
+          {-7, -5},
+          {-9, -9},
+          {-7, -10},
+          {-9, -8},
+          {-9, -10},
+          {-6, -12}},
+         1.0f}, // 6 tank_debris
+        {{&Slices::legacy::robot_debris_frame_0, &Slices::legacy::robot_debris_frame_1,
+          &Slices::legacy::robot_debris_frame_2, &Slices::legacy::robot_debris_frame_3,
+          &Slices::legacy::robot_debris_frame_4, &Slices::legacy::robot_debris_frame_5},
+         {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
+         1.0f}, // 7 robot_debris
+        {{&Slices::legacy::saucer_debris_frame_0, &Slices::legacy::saucer_debris_frame_1,
+          &Slices::legacy::saucer_debris_frame_2, &Slices::legacy::saucer_debris_frame_3,
+          &Slices::legacy::saucer_debris_frame_4, &Slices::legacy::saucer_debris_frame_5,
+          &Slices::legacy::saucer_debris_frame_6, &Slices::legacy::saucer_debris_frame_7},
+         {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
+         1.0f}, // 8 saucer_debris
+        {{&Slices::legacy::saucer_gold_debris_frame_0, &Slices::legacy::saucer_gold_debris_frame_1,
+          &Slices::legacy::saucer_gold_debris_frame_2, &Slices::legacy::saucer_gold_debris_frame_3,
+          &Slices::legacy::saucer_gold_debris_frame_4, &Slices::legacy::saucer_gold_debris_frame_5,
+          &Slices::legacy::saucer_gold_debris_frame_6},
+         {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
+         1.0f}, // 9 saucer_gold_debris
+        {{&Slices::legacy::laser_turret_debris_frame_0, &Slices::legacy::laser_turret_debris_frame_1,
+          &Slices::legacy::laser_turret_debris_frame_2, &Slices::legacy::laser_turret_debris_frame_3,
+          &Slices::legacy::laser_turret_debris_frame_4, &Slices::legacy::laser_turret_debris_frame_5,
+          &Slices::legacy::laser_turret_debris_frame_6, &Slices::legacy::laser_turret_debris_frame_7},
+         {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
+         1.0f}, // 10 laser_turret_debris
+        {{&Slices::legacy::terrain_debris_grass_frame_0, &Slices::legacy::terrain_debris_grass_frame_1,
+          &Slices::legacy::terrain_debris_grass_frame_2, &Slices::legacy::terrain_debris_grass_frame_3},
+         {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
+         1.0f}, // 11 terrain_debris_grass
+        {{&Slices::legacy::terrain_debris_sand_frame_0, &Slices::legacy::terrain_debris_sand_frame_1,
+          &Slices::legacy::terrain_debris_sand_frame_2, &Slices::legacy::terrain_debris_sand_frame_3},
+         {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
+         1.0f}, // 12 terrain_debris_sand
+        {{&Slices::legacy::terrain_debris_snow_frame_0, &Slices::legacy::terrain_debris_snow_frame_1,
+          &Slices::legacy::terrain_debris_snow_frame_2, &Slices::legacy::terrain_debris_snow_frame_3},
+         {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
+         1.0f},                                                             // 13 terrain_debris_snow
+        {{&Slices::legacy::water_floating_01_frame_0}, {{-60, -53}}, 1.0f}, // 14 water_floating_01
     };
     for (int k = 0; k < DebrisKindCount; ++k)
         debris[size_t(k)] = {tables[k].frames, tables[k].hotspots, tables[k].scale};
@@ -168,19 +224,25 @@ void Renderer::foldHotspots() {
     for (int v = 0; v < VariantCount; ++v) {
         Slice const* s = variantSlice(Variant(v));
         // The two clouds are drawn centred, not by their hotspot.
-        if (v != 178 && v != 179) s = foldHotspot(s, variantHotspot(Variant(v)));
+        if (v != 178 && v != 179)
+            s = foldHotspot(s, variantHotspot(Variant(v)));
         variantSlices[size_t(v)] = s;
     }
-    for (ShadowBlob& blob : shadowBlobs) blob.slice = folded(blob.slice);
-    for (Slice const*& s : saucers) s = folded(s);
-    for (Slice const*& s : recruitSplash) s = folded(s);
+    for (ShadowBlob& blob : shadowBlobs)
+        blob.slice = folded(blob.slice);
+    for (Slice const*& s : saucers)
+        s = folded(s);
+    for (Slice const*& s : recruitSplash)
+        s = folded(s);
     for (DebrisFrames& kind : debris)
-        for (size_t i = 0; i < kind.frames.size(); ++i) kind.frames[i] = foldHotspot(kind.frames[i], kind.hotspots[i]);
+        for (size_t i = 0; i < kind.frames.size(); ++i)
+            kind.frames[i] = foldHotspot(kind.frames[i], kind.hotspots[i]);
     for (size_t i = 0; i < teleportFrames.size(); ++i)
         teleportFrames[i] = foldHotspot(teleportFrames[i], teleportHotspots[i]);
     for (size_t i = 0; i < muzzleFlashFrames.size(); ++i)
         muzzleFlashFrames[i] = foldHotspot(muzzleFlashFrames[i], muzzleFlashHotspots[i]);
-    for (Slice const*& s : checkpointFrames) s = foldHotspot(s, {-16, -16});
+    for (Slice const*& s : checkpointFrames)
+        s = foldHotspot(s, {-16, -16});
 
     static Slice const* const pictures[] = {
         &legacy::board_pictures_frame_0, &legacy::board_pictures_frame_1, &legacy::board_pictures_frame_2,
@@ -190,20 +252,23 @@ void Renderer::foldHotspots() {
     static Vector2 const pictureHotspots[] = {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36},
                                               {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}};
     boardPictures.clear();
-    for (size_t i = 0; i < 11; ++i) boardPictures.push_back(foldHotspot(pictures[i], pictureHotspots[i]));
+    for (size_t i = 0; i < 11; ++i)
+        boardPictures.push_back(foldHotspot(pictures[i], pictureHotspots[i]));
 
     static Slice const* const smokes[] = {&legacy::teleport_smoke_frame_0, &legacy::teleport_smoke_frame_1,
                                           &legacy::teleport_smoke_frame_2};
     teleportSmokeHotspots = {{-20, -19}, {-21, -21}, {-22, -23}};
     teleportSmokeFrames.clear();
-    for (size_t i = 0; i < 3; ++i) teleportSmokeFrames.push_back(foldHotspot(smokes[i], teleportSmokeHotspots[i]));
+    for (size_t i = 0; i < 3; ++i)
+        teleportSmokeFrames.push_back(foldHotspot(smokes[i], teleportSmokeHotspots[i]));
 
     static Slice const* const spits[] = {&legacy::acid_spit_frame_0, &legacy::acid_spit_frame_1,
                                          &legacy::acid_spit_frame_2, &legacy::acid_spit_frame_3,
                                          &legacy::acid_spit_frame_4, &legacy::acid_spit_frame_5};
     acidSpitHotspots = {{-7, -6}, {-8, -6}, {-10, -9}, {-5, -8}, {-8, -7}, {-7, -6}};
     acidSpitFrames.clear();
-    for (size_t i = 0; i < 6; ++i) acidSpitFrames.push_back(foldHotspot(spits[i], acidSpitHotspots[i]));
+    for (size_t i = 0; i < 6; ++i)
+        acidSpitFrames.push_back(foldHotspot(spits[i], acidSpitHotspots[i]));
 
     sonicBoom = foldHotspot(sonicBoom, {-81, -81});
     board = foldHotspot(board, {-203, -52});
@@ -221,13 +286,14 @@ void Renderer::foldHotspots() {
     foldHotspot(&legacy::money_frame_0, {-32, -16});
     foldHotspot(&legacy::hint_frame_0, {-34, -21});
     foldHotspot(&legacy::rank_boost_frame_0, {-23, -26});
-    for (Slice const* pills : {&legacy::pills_frame_0, &legacy::pills_frame_1, &legacy::pills_frame_2,
-                               &legacy::pills_frame_3})
+    for (Slice const* pills :
+         {&legacy::pills_frame_0, &legacy::pills_frame_1, &legacy::pills_frame_2, &legacy::pills_frame_3})
         foldHotspot(pills, {-24, -16});
 }
 
 Slice const* Renderer::foldHotspot(Slice const* s, Vector2 hotspot) {
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     auto [entry, inserted] = foldedSlices.try_emplace(s, *s);
     if (inserted) {
         entry->second.trimX += roundHotspot(hotspot.x);

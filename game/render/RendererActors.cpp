@@ -125,7 +125,8 @@ void Renderer::drawWaterSplash(Affine2 const& view, Vector2 p, bool second, floa
 void Renderer::drawBullet(Affine2 const& view, Vector2 p, uint8_t type, float time) const {
     if (type == 0) {
         queue(view.translated(p).scaled(0.4f), bullet, white(1), 20, Centred);
-        queue(view.translated(p).translated(0, 40).scaled(0.75f), bulletShadow, 0x00ffffffu | (155u << 24), 12, Centred);
+        queue(view.translated(p).translated(0, 40).scaled(0.75f), bulletShadow, 0x00ffffffu | (155u << 24), 12,
+              Centred);
     } else if (type == 1) {
         drawLaserBead(view, p, time);
         drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);

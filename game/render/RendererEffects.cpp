@@ -71,20 +71,29 @@ constexpr uint32_t White = 0x00ffffffu;
 
 uint32_t materialTint(Material m) {
     switch (uint8_t(m)) {
-    case 1: return rgb(0x4b, 0x41, 0x37);
-    case 3: return rgb(0x5a, 0x82, 0x00);
-    case 9: return rgb(0xff, 0xc8, 0x00);
-    case 10: return rgb(0x8c, 0x5a, 0x00);
-    default: return rgb(0xe1, 0xe1, 0xe1);
+    case 1:
+        return rgb(0x4b, 0x41, 0x37);
+    case 3:
+        return rgb(0x5a, 0x82, 0x00);
+    case 9:
+        return rgb(0xff, 0xc8, 0x00);
+    case 10:
+        return rgb(0x8c, 0x5a, 0x00);
+    default:
+        return rgb(0xe1, 0xe1, 0xe1);
     }
 }
 
 uint32_t bloodTint(BloodColor c) {
     switch (c) {
-    case BloodColor::Red: return rgb(0x94, 0x2e, 0x16);
-    case BloodColor::Green: return rgb(0x8a, 0xaf, 0x30);
-    case BloodColor::Pink: return rgb(0xef, 0x9c, 0x6a);
-    default: return rgb(0xe1, 0xe1, 0xe1);
+    case BloodColor::Red:
+        return rgb(0x94, 0x2e, 0x16);
+    case BloodColor::Green:
+        return rgb(0x8a, 0xaf, 0x30);
+    case BloodColor::Pink:
+        return rgb(0xef, 0x9c, 0x6a);
+    default:
+        return rgb(0xe1, 0xe1, 0xe1);
     }
 }
 
@@ -225,8 +234,8 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
         }
         case FXKind::Bubble: {
             double s = age < life ? 0.1 * inOutQuad(age, 0.6, 0.8, life) : 0.14;
-            queue(placed(view, a, s, 0), waterCircle, withAlphaByte(White, std::trunc(45 * fadeOut(age, life, 0.5))), 12,
-                  Centred);
+            queue(placed(view, a, s, 0), waterCircle, withAlphaByte(White, std::trunc(45 * fadeOut(age, life, 0.5))),
+                  12, Centred);
             break;
         }
         case FXKind::Flash:

@@ -12,14 +12,12 @@ namespace {
 constexpr uint8_t TopLeft = Left | Top;
 constexpr uint8_t Centred = CenterX | CenterY;
 
-uint32_t white(float alpha)
-{
-    const float a = std::clamp(alpha, 0.0f, 1.0f);
+uint32_t white(float alpha) {
+    float const a = std::clamp(alpha, 0.0f, 1.0f);
     return 0x00ffffffu | (uint32_t(a * 255) << 24);
 }
 
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor)
-{
+void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
     if (!slice) {
         return;
     }
@@ -32,34 +30,29 @@ void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer l
     engine.sprites.draw(sprite);
 }
 
-}  // namespace
+} // namespace
 
-void Renderer::drawSonicBoom(Affine2 const& view, Vector2 p, float scale, float alpha) const
-{
+void Renderer::drawSonicBoom(Affine2 const& view, Vector2 p, float scale, float alpha) const {
     queue(view.translated(p).scaled(1.8f * scale, 1.4f * scale), sonicBoom, white(alpha), 11, TopLeft);
 }
 
-void Renderer::drawSaucer(Affine2 const& view, Vector2 p, bool golden, bool wrecked) const
-{
+void Renderer::drawSaucer(Affine2 const& view, Vector2 p, bool golden, bool wrecked) const {
     drawStaticSprite(view, p, saucers[2 * std::size_t(golden) + std::size_t(wrecked)], 16, 1.0f, 1.0f, {});
 }
 
-void Renderer::drawFurBallTuft(Affine2 const& view, Vector2 p, int frame, float scale, int layerOffset) const
-{
+void Renderer::drawFurBallTuft(Affine2 const& view, Vector2 p, int frame, float scale, int layerOffset) const {
     if (furBallFrames.empty()) {
         return;
     }
-    const int last = std::min(3, int(furBallFrames.size()) - 1);
-    const Slice* slice = furBallFrames[std::size_t(std::clamp(frame, 0, last))];
+    int const last = std::min(3, int(furBallFrames.size()) - 1);
+    Slice const* slice = furBallFrames[std::size_t(std::clamp(frame, 0, last))];
     queue(view.translated(p).scaled(scale), slice, white(1.0f), Layer(16 + layerOffset), Centred);
 }
 
-void Renderer::drawBrain(Affine2 const& view, Vector2 p, float angle, float scale) const
-{
+void Renderer::drawBrain(Affine2 const& view, Vector2 p, float angle, float scale) const {
     queue(view.translated(p).scaled(scale), brainFrames[directionIndex16(angle)], white(1.0f), 16, Centred);
 }
 
-void Renderer::drawPlaneShadow(Affine2 const& view, Vector2 p, float scale) const
-{
+void Renderer::drawPlaneShadow(Affine2 const& view, Vector2 p, float scale) const {
     drawShadowBlob(view, p, shadowBlobs[8], 1.0f, scale, 27);
 }

@@ -16,7 +16,8 @@ constexpr float Gap = 5;
 }
 
 void Renderer::renderGrenadeCount(int count) const {
-    if (!grenadeIcon || grenadeIcon->sourceHeight == 0) return;
+    if (!grenadeIcon || grenadeIcon->sourceHeight == 0)
+        return;
     std::string text = std::to_string(count);
     float k = IconHeight / float(grenadeIcon->sourceHeight);
     float iconWidth = float(grenadeIcon->sourceWidth) * k;

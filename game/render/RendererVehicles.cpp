@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void Renderer::drawTeleport(Affine2 const& view, Vector2 p, int frame, float scale) const
-{
+void Renderer::drawTeleport(Affine2 const& view, Vector2 p, int frame, float scale) const {
     if (teleportFrames.empty())
         return;
     int last = std::min(12, int(teleportFrames.size()) - 1);

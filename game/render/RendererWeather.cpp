@@ -14,14 +14,12 @@ namespace {
 constexpr uint8_t TopLeft = Left | Top;
 constexpr uint8_t Centred = CenterX | CenterY;
 
-uint32_t white(float alpha)
-{
-    const float a = std::clamp(alpha, 0.0f, 1.0f);
+uint32_t white(float alpha) {
+    float const a = std::clamp(alpha, 0.0f, 1.0f);
     return 0x00ffffffu | (uint32_t(a * 255) << 24);
 }
 
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor)
-{
+void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
     if (!slice)
         return;
     Sprite sprite;
@@ -35,8 +33,7 @@ void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer l
 
 }
 
-void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitude, float alpha) const
-{
+void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitude, float alpha) const {
     Slice const* cloud = Cloud::cloudSlice(v, false);
     Slice const* shadow = Cloud::cloudSlice(v, true);
     if (!cloud || !shadow)
@@ -47,15 +44,13 @@ void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitu
     queue(view.translated(p).scaled(5), cloud, white(alpha), 31, Centred);
 }
 
-void Renderer::drawRainbow(Affine2 const& view, Vector2 p, float height) const
-{
+void Renderer::drawRainbow(Affine2 const& view, Vector2 p, float height) const {
     if (!rainbow || rainbow->sourceHeight == 0)
         return;
     drawStaticSprite(view, p, rainbow, 30, height / float(rainbow->sourceHeight), 1.0f, {});
 }
 
-void Renderer::drawWeather(Game const& g, bool rain, int count) const
-{
+void Renderer::drawWeather(Game const& g, bool rain, int count) const {
     if (count < 1)
         return;
     Slice const* slice = rain ? &Slices::legacy::raindrop_frame_0 : &Slices::legacy::snowflake_frame_0;
@@ -81,8 +76,8 @@ void Renderer::drawWeather(Game const& g, bool rain, int count) const
             float rotation = (0.5f * std::sin(float(k)) + 0.5f) * b;
             if (i % 2)
                 rotation = -rotation;
-            queue(Affine2().translated(x, y).scaled((0.2f * s2 + 1) * 0.45f).rotatedRad(rotation), slice,
-                  0x7fffffffu, 30, Centred);
+            queue(Affine2().translated(x, y).scaled((0.2f * s2 + 1) * 0.45f).rotatedRad(rotation), slice, 0x7fffffffu,
+                  30, Centred);
         }
     }
 }

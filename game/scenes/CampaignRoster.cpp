@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-std::vector<RecruitIdentity> CampaignRoster::assign(int n)
-{
+std::vector<RecruitIdentity> CampaignRoster::assign(int n) {
     std::vector<RecruitIdentity> squad;
     handedOut.clear();
     if (n <= 0)
@@ -37,8 +36,7 @@ std::vector<RecruitIdentity> CampaignRoster::assign(int n)
     return squad;
 }
 
-void CampaignRoster::update(RecruitIdentity const& identity)
-{
+void CampaignRoster::update(RecruitIdentity const& identity) {
     for (RecruitIdentity& r : recruits)
         if (r.uniqueId == identity.uniqueId) {
             r.rank = identity.rank;

@@ -6,14 +6,12 @@
 
 #include <algorithm>
 
-void ComicCaption::setText(std::string text)
-{
+void ComicCaption::setText(std::string text) {
     lines.clear();
     lines.push_back(std::move(text));
 }
 
-void ComicCaption::setTextWithBreaks(std::string_view text)
-{
+void ComicCaption::setTextWithBreaks(std::string_view text) {
     lines.clear();
     size_t start = 0;
     while (true) {

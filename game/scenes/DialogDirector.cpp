@@ -1,13 +1,7 @@
 #include "game/scenes/DialogDirector.h"
 
-void DialogDirector::update()
-{
-}
+void DialogDirector::update() {}
 
-void DialogDirector::stop()
-{
-}
+void DialogDirector::stop() {}
 
-void DialogDirector::actorRemoved(Actor*)
-{
-}
+void DialogDirector::actorRemoved(Actor*) {}

@@ -4,7 +4,4 @@
 
 // Boards and scene players come with the scenes; until then they are skipped.
 
-std::unique_ptr<Actor> buildSceneActor(Game&, LevelData::Object const&)
-{
-    return nullptr;
-}
+std::unique_ptr<Actor> buildSceneActor(Game&, LevelData::Object const&) { return nullptr; }

@@ -32,24 +32,20 @@ constexpr float fleeSpeed = 50;
 constexpr float toPenSpeed = 40;
 constexpr float pathSpeed = 20;
 
-float fraction()
-{
-    return float(double(Random::xorshift128()) / 4294967295.0);
-}
+float fraction() { return float(double(Random::xorshift128()) / 4294967295.0); }
 
-Mark* asMark(Actor* a)
-{
-    return a && a->kind() == ActorKind::Mark ? static_cast<Mark*>(a) : nullptr;
-}
+Mark* asMark(Actor* a) { return a && a->kind() == ActorKind::Mark ? static_cast<Mark*>(a) : nullptr; }
 
 }
 
 Sheep::Sheep(Game& game, LevelData::Object const& object)
-    : game(game), body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(object.position, 0.0f)),
-      energy(1.0f, 0.0f), blockingCheck(&game.map), pathMarkId(object.getInt(LevelData::PropertyKey::PathMark, 0)),
+    : game(game),
+      body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(object.position, 0.0f)),
+      energy(1.0f, 0.0f),
+      blockingCheck(&game.map),
+      pathMarkId(object.getInt(LevelData::PropertyKey::PathMark, 0)),
       penMarkId(object.getInt(LevelData::PropertyKey::PenMark, 0)),
-      ignoreDanger(object.getBool(LevelData::PropertyKey::IgnoreDanger, false))
-{
+      ignoreDanger(object.getBool(LevelData::PropertyKey::IgnoreDanger, false)) {
     animationPhase = fraction();
     debrisCount = 3 + (Random::xorshift128() & 1);
     std::vector<Box> const& boxes = variantBoxes(object.variant);
@@ -59,9 +55,9 @@ Sheep::Sheep(Game& game, LevelData::Object const& object)
         for (Box const& box : boxes)
             body.addBox(box);
     // Sheep keep out of all water.
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle, BodyMaterial::Obstacle,
-                           BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border, BodyMaterial::ShallowWater,
-                           BodyMaterial::DeepWater})
+    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Vehicle,
+                           BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border,
+                           BodyMaterial::ShallowWater, BodyMaterial::DeepWater})
         blockingCheck.addBlockingMaterial(m);
     useSlidingAgent();
     tracker.body = &body;
@@ -69,19 +65,14 @@ Sheep::Sheep(Game& game, LevelData::Object const& object)
     tracker.current = body.getPosition();
 }
 
-void Sheep::place()
-{
-    game.map.add(&body);
-}
+void Sheep::place() { game.map.add(&body); }
 
-void Sheep::useSlidingAgent()
-{
+void Sheep::useSlidingAgent() {
     agent = std::make_unique<PathFindingAgentSliding>(&body, &blockingCheck);
     agent->stop();
 }
 
-void Sheep::link(ActorIdMap const& byId)
-{
+void Sheep::link(ActorIdMap const& byId) {
     state = SheepState::Idle;
     pathMark = asMark(findLinked(byId, pathMarkId));
     penMark = asMark(findLinked(byId, penMarkId));
@@ -91,8 +82,7 @@ void Sheep::link(ActorIdMap const& byId)
     }
 }
 
-void Sheep::park()
-{
+void Sheep::park() {
     if (!penMark)
         return;
     agent = std::make_unique<PathFindingAgentSmart>(&body, &game.map, &blockingCheck);
@@ -100,8 +90,7 @@ void Sheep::park()
     state = SheepState::ToPen;
 }
 
-float Sheep::think()
-{
+float Sheep::think() {
     float const t = game.timer.time;
     float const dt = game.timer.stepLength();
     tracker.current = body.getPosition();
@@ -161,7 +150,8 @@ float Sheep::think()
             break;
         case SheepState::Penned:
         case SheepState::Idle:
-        case SheepState::Dead: break;
+        case SheepState::Dead:
+            break;
         }
     }
 
@@ -170,8 +160,7 @@ float Sheep::think()
     return 0;
 }
 
-void Sheep::checkDanger(float time)
-{
+void Sheep::checkDanger(float time) {
     Vector2 const p = body.getPosition();
     bool const fleeing = state == SheepState::Fleeing;
     Vector2 direction;
@@ -214,8 +203,7 @@ void Sheep::checkDanger(float time)
     lastDangerCheck = time;
 }
 
-void Sheep::die()
-{
+void Sheep::die() {
     baahHandle.stop();
     bellHandle.stop();
     Vector2 const p = body.getPosition();
@@ -228,20 +216,17 @@ void Sheep::die()
     state = SheepState::Dead;
 }
 
-void Sheep::playBaah()
-{
+void Sheep::playBaah() {
     if (!baahHandle.playing())
         baahHandle = StartSound(Sounds::Sheep(), false, body.getPosition(), 1.0f);
 }
 
-void Sheep::playBell()
-{
+void Sheep::playBell() {
     if (!bellHandle.playing())
         bellHandle = StartSound(Sounds::SheepBell(), false, body.getPosition(), 1.0f);
 }
 
-void Sheep::playRandomSound()
-{
+void Sheep::playRandomSound() {
     if (Random::xorshift128() % 1000 == 3 && state != SheepState::Penned) {
         playBell();
         return;
@@ -250,8 +235,7 @@ void Sheep::playRandomSound()
         playBaah();
 }
 
-void Sheep::render()
-{
+void Sheep::render() {
     if (state == SheepState::Dead)
         return;
     Vector2 const p = body.getPosition();
@@ -266,8 +250,7 @@ void Sheep::render()
     renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate, 16, 1.0f);
 }
 
-void Sheep::actorRemoved(Actor* removed)
-{
+void Sheep::actorRemoved(Actor* removed) {
     if (removed == pathMark)
         pathMark = nullptr;
     if (removed == penMark)

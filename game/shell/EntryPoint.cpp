@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-AppDescription brakmoorMain(int argc, char** argv)
-{
+AppDescription brakmoorMain(int argc, char** argv) {
     // The level report and the capture's progress must appear line by line.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 

@@ -4,8 +4,7 @@
 #include "Common/platform/DebugGui.h"
 #include "game/shell/Globals.h"
 
-void event(AppEvent const& e)
-{
+void event(AppEvent const& e) {
     KeyModifiers const m = KeyModifiersFromAppEvent(e);
     // The event still goes on to the game.
     if (isQuitShortcut(e, m))

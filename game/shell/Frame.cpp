@@ -2,12 +2,12 @@
 
 #include "Common/Realtime.h"
 #include "Common/platform/DebugGui.h"
+#include "game/data/SoundCatalogue.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/Screenshot.h"
-#include "game/data/SoundCatalogue.h"
 #include "game/sound/PositionalSound.h"
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
@@ -40,14 +40,13 @@ Vector2 screenSize() { return engine.screen.size; }
 
 float realTime() { return float(Realtime::now); }
 
-bool keyDown(InputEvent const& e, uint32_t key) {
-    return e.type == InputEventType::KeyDown && uint32_t(e.key) == key;
-}
+bool keyDown(InputEvent const& e, uint32_t key) { return e.type == InputEventType::KeyDown && uint32_t(e.key) == key; }
 
 // A fresh key-down that is not a repeat of a held key, for "y" and "n".
 bool pressedOnce(uint32_t key) {
     for (InputEvent const& e : engine.input.events)
-        if (keyDown(e, key) && !e.repeat) return true;
+        if (keyDown(e, key) && !e.repeat)
+            return true;
     return false;
 }
 
@@ -67,17 +66,27 @@ void chooseMusic() {
     switch (appScreen) {
     case AppScreen::MainMenu:
     case AppScreen::CampaignMap:
-    case AppScreen::Credits: playMusic(music_theme, true); break;
+    case AppScreen::Credits:
+        playMusic(music_theme, true);
+        break;
     case AppScreen::Playing:
         if (game.state == GameState::Completed || game.state == GameState::CutsceneCompleted)
             playMusic(music_misevyhrana, false);
         else
             engine.music.stop();
         break;
-    case AppScreen::AbortPrompt: engine.music.stop(); break;
-    case AppScreen::CampaignCompleted: playMusic(music_misevyhrana, false); break;
-    case AppScreen::MissionObjectives: playMusic(music_predmisi, false); break;
-    case AppScreen::MissionEnd: playMusic(missionWon ? music_misevyhrana : music_miseprohrana, false); break;
+    case AppScreen::AbortPrompt:
+        engine.music.stop();
+        break;
+    case AppScreen::CampaignCompleted:
+        playMusic(music_misevyhrana, false);
+        break;
+    case AppScreen::MissionObjectives:
+        playMusic(music_predmisi, false);
+        break;
+    case AppScreen::MissionEnd:
+        playMusic(missionWon ? music_misevyhrana : music_miseprohrana, false);
+        break;
     }
     engine.music.update();
 }
@@ -89,9 +98,12 @@ void setPaused(uint8_t paused) {
 
 void handleEscape() {
     switch (appScreen) {
-    case AppScreen::MainMenu: break;
+    case AppScreen::MainMenu:
+        break;
     case AppScreen::CampaignMap:
-    case AppScreen::Credits: appScreen = AppScreen::MainMenu; break;
+    case AppScreen::Credits:
+        appScreen = AppScreen::MainMenu;
+        break;
     case AppScreen::Playing:
         appScreen = AppScreen::AbortPrompt;
         setPaused(1);
@@ -101,20 +113,33 @@ void handleEscape() {
         resume();
         setPaused(0);
         break;
-    case AppScreen::CampaignCompleted: appScreen = AppScreen::Credits; break;
+    case AppScreen::CampaignCompleted:
+        appScreen = AppScreen::Credits;
+        break;
     case AppScreen::MissionObjectives:
-    case AppScreen::MissionEnd: appScreen = AppScreen::CampaignMap; break;
+    case AppScreen::MissionEnd:
+        appScreen = AppScreen::CampaignMap;
+        break;
     }
 }
 
 void handleDebugKey(uint32_t key) {
     switch (key) {
-    case ',': loadLevel(currentLevelIndex - 1); break;
-    case '.': loadLevel(currentLevelIndex + 1); break;
-    case 'c': cameraSwitcher.next(); break;
-    case 'g': game.grenades += 1; break;
+    case ',':
+        loadLevel(currentLevelIndex - 1);
+        break;
+    case '.':
+        loadLevel(currentLevelIndex + 1);
+        break;
+    case 'c':
+        cameraSwitcher.next();
+        break;
+    case 'g':
+        game.grenades += 1;
+        break;
     case 'k':
-        if (Camera* camera = cameraSwitcher.getCurrentCamera()) camera->shake(1.0f, 40.0f, 0.6f);
+        if (Camera* camera = cameraSwitcher.getCurrentCamera())
+            camera->shake(1.0f, 40.0f, 0.6f);
         break;
     case 'l':
         game.map.lineWalk = game.map.lineWalk == Map::LineWalk::Fixed ? Map::LineWalk::Original : Map::LineWalk::Fixed;
@@ -127,11 +152,16 @@ void handleDebugKey(uint32_t key) {
             unit->startControlling();
         }
         break;
-    case 'o': parameters.overlays = parameters.overlays ? 0 : 1; break;
-    case 'p': appScreen = AppScreen::CampaignMap; break;
+    case 'o':
+        parameters.overlays = parameters.overlays ? 0 : 1;
+        break;
+    case 'p':
+        appScreen = AppScreen::CampaignMap;
+        break;
     case 'r':
         for (auto const& actor : game.actors) {
-            if (actor->kind() != ActorKind::Recruit || !actor->isAlive()) continue;
+            if (actor->kind() != ActorKind::Recruit || !actor->isAlive())
+                continue;
             RecruitIdentity& identity = static_cast<Recruit&>(*actor).getIdentity();
             identity.rank = NextRank(identity.rank);
         }
@@ -140,7 +170,8 @@ void handleDebugKey(uint32_t key) {
         // Only soldiers speak.
         if (Controllable* unit = game.playerController.getPlayer()) {
             for (auto const& actor : game.actors) {
-                if (actor->kind() != ActorKind::Recruit || actor->getControllable() != unit) continue;
+                if (actor->kind() != ActorKind::Recruit || actor->getControllable() != unit)
+                    continue;
                 static_cast<Recruit&>(*actor).say(talkLines[talkLineIndex % 4], 3.0f);
                 talkLineIndex += 1;
                 break;
@@ -148,18 +179,24 @@ void handleDebugKey(uint32_t key) {
         }
         break;
     case 'y':
-        if (keysHintCaption.lines.empty()) keysHintCaption.setTextWithBreaks(keysHint);
-        else keysHintCaption.clear();
+        if (keysHintCaption.lines.empty())
+            keysHintCaption.setTextWithBreaks(keysHint);
+        else
+            keysHintCaption.clear();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void handleKeys() {
     for (InputEvent const& e : engine.input.events) {
-        if (e.type != InputEventType::KeyDown) continue;
-        if (uint32_t(e.key) == EscapeKey) handleEscape();
-        else if (parameters.debug && appScreen == AppScreen::Playing) handleDebugKey(uint32_t(e.key));
+        if (e.type != InputEventType::KeyDown)
+            continue;
+        if (uint32_t(e.key) == EscapeKey)
+            handleEscape();
+        else if (parameters.debug && appScreen == AppScreen::Playing)
+            handleDebugKey(uint32_t(e.key));
     }
 }
 
@@ -176,8 +213,10 @@ void updateCamera() {
         }
     }
     if (game.manualCamera.requested) {
-        if (cameraSwitcher.current != manualCamera && manualCamera != -1) cameraSwitcher.current = manualCamera;
-        if (Camera* camera = cameraSwitcher.getCurrentCamera()) camera->setTargetPosition(game.manualCamera.target, true);
+        if (cameraSwitcher.current != manualCamera && manualCamera != -1)
+            cameraSwitcher.current = manualCamera;
+        if (Camera* camera = cameraSwitcher.getCurrentCamera())
+            camera->setTargetPosition(game.manualCamera.target, true);
     } else if (cameraSwitcher.current == manualCamera && manualCamera != -1) {
         cameraSwitcher.current = targetTrackCamera;
     }
@@ -187,7 +226,8 @@ void updateCamera() {
             camera->shake(game.shake.amplitude, game.shake.frequency, game.shake.duration);
     }
     cameraSwitcher.updateCameras(now, s);
-    if (Camera* camera = cameraSwitcher.getCurrentCamera()) game.cameraPosition = camera->getPosition();
+    if (Camera* camera = cameraSwitcher.getCurrentCamera())
+        game.cameraPosition = camera->getPosition();
     cameraSwitcher.applyToCanvas(engine.canvas);
 }
 
@@ -200,21 +240,28 @@ void renderOverlays() {
     renderer.renderCrosshairs(game.view, cameraTarget, 12.0f);
     for (auto const& actor : game.actors) {
         Body* body = actor->getBody();
-        if (!body || body->boxes.empty()) continue;
-        if (body->material == BodyMaterial::DeepWater || body->material == BodyMaterial::ShallowWater) continue;
+        if (!body || body->boxes.empty())
+            continue;
+        if (body->material == BodyMaterial::DeepWater || body->material == BodyMaterial::ShallowWater)
+            continue;
         Vector2 p = body->getPosition();
         uint32_t color = actor->kind() == ActorKind::Recruit ? Green : Red;
-        for (Box const& box : body->boxes) renderer.drawDebugBox(game.view, p, box, color);
+        for (Box const& box : body->boxes)
+            renderer.drawDebugBox(game.view, p, box, color);
         renderer.drawDebugBox(game.view, p, {-2, -2, 4, 4}, Yellow);
     }
 }
 
 char const* cameraName() {
     int32_t current = cameraSwitcher.current;
-    if (current == -1) return "?";
-    if (current == targetTrackCamera) return "TargetTrack";
-    if (current == manualCamera) return "Manual";
-    if (current == freeLookCamera) return "FreeLook";
+    if (current == -1)
+        return "?";
+    if (current == targetTrackCamera)
+        return "TargetTrack";
+    if (current == manualCamera)
+        return "Manual";
+    if (current == freeLookCamera)
+        return "FreeLook";
     return "?";
 }
 
@@ -222,10 +269,13 @@ char const* cameraName() {
 // text fills its caption; the lines are rebuilt only when the text changes.
 void updateObjectives() {
     constexpr uint8_t AltOrCmd = 2 | 4;
-    if (!engine.input.keys[TabKey] || (engine.input.modifiers & AltOrCmd)) return;
-    if (game.state != GameState::Playing || !game.winTrigger || !game.winTrigger->isObjective()) return;
+    if (!engine.input.keys[TabKey] || (engine.input.modifiers & AltOrCmd))
+        return;
+    if (game.state != GameState::Playing || !game.winTrigger || !game.winTrigger->isObjective())
+        return;
     std::string text = game.winTrigger->text();
-    if (text.empty() || text == objectivesText) return;
+    if (text.empty() || text == objectivesText)
+        return;
     objectivesText = text;
     objectivesCaption.lines.clear();
     size_t start = 0;
@@ -247,9 +297,8 @@ void drawStatusLines() {
     };
     line(keyHelp, {16, 38});
     std::string status = fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}",
-                                     currentLevel.file, cameraName(), game.actors.size(),
-                                     GameStateName(game.state), game.grenades,
-                                     game.map.lineWalk == Map::LineWalk::Fixed ? "fixed" : "original");
+                                     currentLevel.file, cameraName(), game.actors.size(), GameStateName(game.state),
+                                     game.grenades, game.map.lineWalk == Map::LineWalk::Fixed ? "fixed" : "original");
     line(status, {16, 16});
 }
 
@@ -273,32 +322,36 @@ void finishLevel() {
     GameState state = game.state;
     bool won = state == GameState::Completed || state == GameState::CutsceneCompleted;
     bool lost = state == GameState::Failed || state == GameState::Cancelled;
-    if (!won && !lost) return;
+    if (!won && !lost)
+        return;
     if (testPlay) {
         loadTestLevel();
         resume();
         return;
     }
-    if (realTime() - game.stateChangeTime < (won ? WonWait : LostWait)) return;
+    if (realTime() - game.stateChangeTime < (won ? WonWait : LostWait))
+        return;
     updateRoster(won);
     missionWon = won;
     appScreen = AppScreen::MissionEnd;
 }
 
 void runPlaying() {
-    if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton)) waitForMouseRelease = 0;
+    if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton))
+        waitForMouseRelease = 0;
     if (game.state != GameState::Cutscene) {
         playerControls.updateController(game, game.playerController);
         Camera const* camera = cameraSwitcher.getCurrentCamera();
         if (camera && !waitForMouseRelease) {
             playerControls.update(
-                game, game.playerController, engine.input,
-                [camera](Vector2 p) { return camera->screenToGame(p); }, Realtime::now);
+                game, game.playerController, engine.input, [camera](Vector2 p) { return camera->screenToGame(p); },
+                Realtime::now);
         }
     }
     game.update();
     finishLevel();
-    if (appScreen != AppScreen::Playing) return;
+    if (appScreen != AppScreen::Playing)
+        return;
 
     updateCamera();
     beginOffscreen();
@@ -307,7 +360,8 @@ void runPlaying() {
         renderer.renderGrenadeCount(game.grenades);
         updateObjectives();
     }
-    if (parameters.debug) drawStatusLines();
+    if (parameters.debug)
+        drawStatusLines();
     endOffscreen();
 }
 
@@ -354,7 +408,8 @@ void renderGame() {
     SetSoundListener(engine.canvas.fromScreen(s, s * 0.5f));
     renderer.renderMap(game.tilemap, game.view, 1);
     game.render();
-    if (parameters.overlays) renderOverlays();
+    if (parameters.overlays)
+        renderOverlays();
     renderer.renderFX(game.fx.effects, game.timer.time, game.view, s);
 }
 
@@ -366,7 +421,8 @@ void present() {
     window.label = "swapchain pass";
     gfx::beginPass(window);
     engine.backBuffer.render();
-    if (parameters.debug) DebugGui::render();
+    if (parameters.debug)
+        DebugGui::render();
     gfx::endPass();
     gfx::commit();
     Screenshot::afterPresent(engine.backBuffer);
@@ -376,31 +432,43 @@ void present() {
 void frame() {
     Realtime::update();
     for (InputEvent const& e : engine.input.events) {
-        if (e.type == InputEventType::Quit) requestQuit();
-        else if (e.type == InputEventType::Resized) resizeScreen(engine.screen);
+        if (e.type == InputEventType::Quit)
+            requestQuit();
+        else if (e.type == InputEventType::Resized)
+            resizeScreen(engine.screen);
     }
     if (appWidth() <= 0 || appHeight() <= 0) {
         engine.input.events.clear();
         return;
     }
-    if (parameters.debug) DebugGui::newFrame();
+    if (parameters.debug)
+        DebugGui::newFrame();
     engine.sprites.pass = 0;
     engine.mixer.recycleFinishedSounds();
     chooseMusic();
 
     handleKeys();
-    if (appScreen != previousScreen) previousScreen = appScreen;
+    if (appScreen != previousScreen)
+        previousScreen = appScreen;
     game.speechHidden = appScreen == AppScreen::AbortPrompt || appScreen == AppScreen::MissionEnd;
 
     switch (appScreen) {
-    case AppScreen::Playing: runPlaying(); break;
-    case AppScreen::AbortPrompt: runAbortPrompt(); break;
-    case AppScreen::MissionEnd: runMissionEnd(); break;
+    case AppScreen::Playing:
+        runPlaying();
+        break;
+    case AppScreen::AbortPrompt:
+        runAbortPrompt();
+        break;
+    case AppScreen::MissionEnd:
+        runMissionEnd();
+        break;
     case AppScreen::MainMenu:
     case AppScreen::CampaignMap:
     case AppScreen::Credits:
     case AppScreen::CampaignCompleted:
-    case AppScreen::MissionObjectives: runBlankScreen(); break;
+    case AppScreen::MissionObjectives:
+        runBlankScreen();
+        break;
     }
     present();
 }

@@ -9,9 +9,9 @@
 #include "game/render/CameraTargetTrack.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
-#include "game/world/ActorKind.h"
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
+#include "game/world/ActorKind.h"
 #include "game/world/LevelLoader.h"
 
 #include <fmt/format.h>
@@ -22,8 +22,10 @@
 std::string normalizeLevelName(std::string_view name) {
     std::string normal;
     for (char c : name) {
-        if (c >= 'A' && c <= 'Z') normal.push_back(char(c - 'A' + 'a'));
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) normal.push_back(c);
+        if (c >= 'A' && c <= 'Z')
+            normal.push_back(char(c - 'A' + 'a'));
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            normal.push_back(c);
     }
     return normal;
 }
@@ -32,10 +34,12 @@ int32_t findLevel(std::string const& name) {
     int count = getLevelCount();
     std::string exact = name + ".xml";
     for (int i = 0; i < count; ++i)
-        if (getLevelData(unsigned(i)).file == exact) return i;
+        if (getLevelData(unsigned(i)).file == exact)
+            return i;
     std::string loose = normalizeLevelName(name) + "xml";
     for (int i = 0; i < count; ++i)
-        if (normalizeLevelName(getLevelData(unsigned(i)).file) == loose) return i;
+        if (normalizeLevelName(getLevelData(unsigned(i)).file) == loose)
+            return i;
     return -1;
 }
 
@@ -78,7 +82,8 @@ void startLevel() {
 
     playerControls.resetForLevel();
     Vector2 target;
-    if (playerControls.getCameraTarget(game.playerController, target)) cameraTarget = target;
+    if (playerControls.getCameraTarget(game.playerController, target))
+        cameraTarget = target;
     cameraSwitcher.settle(float(Realtime::now), engine.screen.size);
     // The first played frame settles again, on the player's own target.
     cameraSettled = 0;
@@ -94,7 +99,8 @@ void createCameras() {
 
 std::string levelBaseName() {
     std::string const& file = currentLevel.file;
-    if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".xml") == 0) return file.substr(0, file.size() - 4);
+    if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".xml") == 0)
+        return file.substr(0, file.size() - 4);
     return file;
 }
 
@@ -106,15 +112,19 @@ void printLevels() {
 
 void updateRoster(bool won) {
     for (auto const& actor : game.actors) {
-        if (actor->kind() != ActorKind::Recruit) continue;
+        if (actor->kind() != ActorKind::Recruit)
+            continue;
         RecruitIdentity& identity = static_cast<Recruit&>(*actor).getIdentity();
-        if (identity.dead) continue;
-        if (won) identity.rank = NextRank(identity.rank);
+        if (identity.dead)
+            continue;
+        if (won)
+            identity.rank = NextRank(identity.rank);
         campaignRoster.update(identity);
     }
 }
 
 void resolveAnimation(Animation& animation) {
     for (Animation::Track& track : animation.tracks)
-        for (Animation::Frame& frame : track.frames) frame.slice = renderer.foldHotspot(frame.slice, frame.hotspot);
+        for (Animation::Frame& frame : track.frames)
+            frame.slice = renderer.foldHotspot(frame.slice, frame.hotspot);
 }

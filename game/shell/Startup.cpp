@@ -6,11 +6,11 @@
 #include "Common/Shaders.h"
 #include "Common/TextureArray.h"
 #include "Common/platform/DebugGui.h"
-#include "game/diagnostics/LevelCheck.h"
-#include "game/diagnostics/SoakRun.h"
 #include "game/data/Fonts.h"
 #include "game/data/Slices.h"
 #include "game/data/SoundTable.h"
+#include "game/diagnostics/LevelCheck.h"
+#include "game/diagnostics/SoakRun.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
@@ -71,10 +71,10 @@ void chooseWhatRuns() {
     int32_t index = findLevel(name);
     if (index == -1) {
         index = 0;
-        std::fputs(fmt::format("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name,
-                               getLevelData(0).file)
-                       .c_str(),
-                   stderr);
+        std::fputs(
+            fmt::format("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name, getLevelData(0).file)
+                .c_str(),
+            stderr);
         printLevels();
     }
     loadLevel(index);
@@ -93,7 +93,8 @@ void init() {
     traceStep("folders");
     launchDir = std::filesystem::current_path(ec);
     // Data files are then opened by their bare names.
-    if (!parameters.here) std::filesystem::current_path(File::bundlePath(), ec);
+    if (!parameters.here)
+        std::filesystem::current_path(File::bundlePath(), ec);
     doc = File::documentsPath("Quillstone Games", "Brakmoor");
     std::filesystem::create_directories(doc, ec);
 
@@ -114,7 +115,8 @@ void init() {
 
     gfx::Backend backend = gfx::queryBackend();
     traceStep("atlas");
-    gfx::Image image = LoadTextureArrayFromFile(std::filesystem::absolute("textures.lz4"), atlas.textureSize, uint64_t(atlas.textureCount));
+    gfx::Image image = LoadTextureArrayFromFile(std::filesystem::absolute("textures.lz4"), atlas.textureSize,
+                                                uint64_t(atlas.textureCount));
     engine.sprites.atlas = {atlas.textureCount, atlas.textureSize, image};
     engine.sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
     traceStep("box and canvas renderers");
@@ -140,7 +142,8 @@ void init() {
     engine.audio.open();
 
     traceStep("animations");
-    for (Animation* animation : Animations::all) resolveAnimation(*animation);
+    for (Animation* animation : Animations::all)
+        resolveAnimation(*animation);
 
     traceStep("what runs");
     chooseWhatRuns();

@@ -9,5 +9,6 @@ void traceStep(char const* name) {
         char const* value = std::getenv("BRAKMOOR_TRACE_STEPS");
         return value && std::strcmp(value, "1") == 0;
     }();
-    if (enabled) std::fprintf(stderr, "step: %s\n", name);
+    if (enabled)
+        std::fprintf(stderr, "step: %s\n", name);
 }

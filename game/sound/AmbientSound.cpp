@@ -8,21 +8,19 @@
 namespace {
 
 std::string_view soundName(LevelData::Object const& object) {
-    const LevelData::Property* p = object.find(LevelData::PropertyKey::Sound);
+    LevelData::Property const* p = object.find(LevelData::PropertyKey::Sound);
     return p ? p->value : std::string_view{};
 }
 
 } // namespace
 
 AmbientSound::AmbientSound(Game& game, LevelData::Object const& object)
-    : PlacedSound(object)
-    , game(game)
-    , sound(FindSoundScapeSound(soundName(object)))
-    , loop(object.getBool(LevelData::PropertyKey::Loop, false)) {}
+    : PlacedSound(object),
+      game(game),
+      sound(FindSoundScapeSound(soundName(object))),
+      loop(object.getBool(LevelData::PropertyKey::Loop, false)) {}
 
-AmbientSound::~AmbientSound() {
-    handle.stop();
-}
+AmbientSound::~AmbientSound() { handle.stop(); }
 
 float AmbientSound::think() {
     if (sound == -1)
@@ -52,6 +50,4 @@ void AmbientSound::render() {
         MoveSound(handle, sourcePosition(), 1.0f);
 }
 
-void AmbientSound::destroy() {
-    handle.stop();
-}
+void AmbientSound::destroy() { handle.stop(); }

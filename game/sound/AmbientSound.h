@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/levels/LevelData.h"
-#include "game/sound/SoundHandle.h"
 #include "game/sound/PlacedSound.h"
+#include "game/sound/SoundHandle.h"
 
 class Game;
 

@@ -18,8 +18,8 @@ public:
     };
 
     AudioSubmix* submix = nullptr; // set by start-up before the first frame
-    Slot current;   // playing or fading out
-    Slot requested; // to follow; the same sound as current when nothing is pending
+    Slot current;                  // playing or fading out
+    Slot requested;                // to follow; the same sound as current when nothing is pending
 
     void play(MusicTrack track);
     void stop();

@@ -3,9 +3,9 @@
 #include "game/world/Body.h"
 
 PlacedSound::PlacedSound(LevelData::Object const& object)
-    : position(object.getFloat(LevelData::PropertyKey::X, 0), object.getFloat(LevelData::PropertyKey::Y, 0))
-    , triggerLink(object.getInt(LevelData::PropertyKey::Trigger, 0))
-    , followedLink(object.getInt(LevelData::PropertyKey::Owner, 0)) {}
+    : position(object.getFloat(LevelData::PropertyKey::X, 0), object.getFloat(LevelData::PropertyKey::Y, 0)),
+      triggerLink(object.getInt(LevelData::PropertyKey::Trigger, 0)),
+      followedLink(object.getInt(LevelData::PropertyKey::Owner, 0)) {}
 
 void PlacedSound::link(ActorIdMap const& byId) {
     if (Actor* t = triggerLink ? findLinked(byId, triggerLink) : nullptr)

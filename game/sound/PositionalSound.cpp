@@ -58,17 +58,11 @@ SoundHandle startPlaced(SoundSet set, Vector2 position, float volume, SoundFlags
 
 } // namespace
 
-void SetSoundListener(Vector2 position) {
-    listener = position;
-}
+void SetSoundListener(Vector2 position) { listener = position; }
 
-Vector2 SoundListener() {
-    return listener;
-}
+Vector2 SoundListener() { return listener; }
 
-void PlaySound(SoundSet set, Vector2 position, float volume) {
-    startPlaced(set, position, volume, {});
-}
+void PlaySound(SoundSet set, Vector2 position, float volume) { startPlaced(set, position, volume, {}); }
 
 void PlaySound(SoundSet set, float volume) {
     if (set.count == 0)

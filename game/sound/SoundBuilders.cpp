@@ -4,8 +4,7 @@
 #include "game/sound/SoundScapePlaybackActor.h"
 
 // Neither actor has a body: they only need adding to the world and linking.
-std::unique_ptr<Actor> buildSoundActor(Game& game, LevelData::Object const& object)
-{
+std::unique_ptr<Actor> buildSoundActor(Game& game, LevelData::Object const& object) {
     switch (object.cls) {
     case Class::AmbientSound:
         return std::make_unique<AmbientSound>(game, object);

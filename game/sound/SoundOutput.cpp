@@ -8,13 +8,9 @@ AudioMixer* connectedMixer = nullptr;
 
 }
 
-void ConnectSounds(AudioMixer* mixer) {
-    connectedMixer = mixer;
-}
+void ConnectSounds(AudioMixer* mixer) { connectedMixer = mixer; }
 
-AudioMixer* SoundMixer() {
-    return connectedMixer;
-}
+AudioMixer* SoundMixer() { return connectedMixer; }
 
 void StopAllGameSounds() {
     if (connectedMixer)

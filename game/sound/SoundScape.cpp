@@ -8,29 +8,38 @@
 namespace {
 
 struct SoundScapeSound {
-    const char* name;
+    char const* name;
     uint64_t length;
     uint32_t sound;
 };
 
-bool isSeparator(char c) {
-    return c == ' ' || c == ',';
-}
+bool isSeparator(char c) { return c == ' ' || c == ','; }
 
-const SoundScapeSound* soundScapeSounds() {
+SoundScapeSound const* soundScapeSounds() {
     namespace S = Assets::Sound;
     static const SoundScapeSound table[] = {
-        {"AirportTraffic.wav", 18, S::AirportTraffic},       {"AtmoDesert1.wav", 15, S::AtmoDesert1},
-        {"AtmoGrass01.wav", 15, S::AtmoGrass01},             {"AtmoGrass02.wav", 15, S::AtmoGrass02},
-        {"AtmoSnow01.wav", 14, S::AtmoSnow01},               {"CarRemoteBeep.wav", 17, S::CarRemoteBeep},
-        {"cricket.wav", 11, S::cricket},                     {"Finale01.wav", 12, S::Finale01},
-        {"rain2.wav", 9, S::rain2},                          {"SaucerBackground1.wav", 21, S::SaucerBackground1},
-        {"SaucerBackground2.wav", 21, S::SaucerBackground2}, {"SaucerBackground3.wav", 21, S::SaucerBackground3},
-        {"SaucerBackground4.wav", 21, S::SaucerBackground4}, {"SaucerNoise1.wav", 16, S::SaucerNoise1},
-        {"SaucerNoise2.wav", 16, S::SaucerNoise2},           {"SaucerNoise3.wav", 16, S::SaucerNoise3},
-        {"SaucerNoise4.wav", 16, S::SaucerNoise4},           {"SaucerNoise5.wav", 16, S::SaucerNoise5},
-        {"SaucerNoise6.wav", 16, S::SaucerNoise6},           {"SaucerNoise7.wav", 16, S::SaucerNoise7},
-        {"SaucerNoise8.wav", 16, S::SaucerNoise8},           {"tuckaGold.wav", 13, S::tuckaGold},
+        {"AirportTraffic.wav", 18, S::AirportTraffic},
+        {"AtmoDesert1.wav", 15, S::AtmoDesert1},
+        {"AtmoGrass01.wav", 15, S::AtmoGrass01},
+        {"AtmoGrass02.wav", 15, S::AtmoGrass02},
+        {"AtmoSnow01.wav", 14, S::AtmoSnow01},
+        {"CarRemoteBeep.wav", 17, S::CarRemoteBeep},
+        {"cricket.wav", 11, S::cricket},
+        {"Finale01.wav", 12, S::Finale01},
+        {"rain2.wav", 9, S::rain2},
+        {"SaucerBackground1.wav", 21, S::SaucerBackground1},
+        {"SaucerBackground2.wav", 21, S::SaucerBackground2},
+        {"SaucerBackground3.wav", 21, S::SaucerBackground3},
+        {"SaucerBackground4.wav", 21, S::SaucerBackground4},
+        {"SaucerNoise1.wav", 16, S::SaucerNoise1},
+        {"SaucerNoise2.wav", 16, S::SaucerNoise2},
+        {"SaucerNoise3.wav", 16, S::SaucerNoise3},
+        {"SaucerNoise4.wav", 16, S::SaucerNoise4},
+        {"SaucerNoise5.wav", 16, S::SaucerNoise5},
+        {"SaucerNoise6.wav", 16, S::SaucerNoise6},
+        {"SaucerNoise7.wav", 16, S::SaucerNoise7},
+        {"SaucerNoise8.wav", 16, S::SaucerNoise8},
+        {"tuckaGold.wav", 13, S::tuckaGold},
         {"tuckaSilver.wav", 15, S::tuckaSilver},
     };
     static_assert(std::size(table) == 23);
@@ -76,7 +85,7 @@ int32_t parseSoundScapeInt(std::string_view& rest) {
 }
 
 int32_t FindSoundScapeSound(std::string_view name) {
-    const SoundScapeSound* table = soundScapeSounds();
+    SoundScapeSound const* table = soundScapeSounds();
     for (int i = 0; i < 23; ++i)
         if (table[i].length == name.size() && name == table[i].name)
             return int32_t(table[i].sound);

@@ -10,7 +10,16 @@
 // play SaucerNoise3.wav 2, goto 1"). Level text is outside input: anything
 // that is not understood is skipped, and parsing always ends.
 
-enum class SoundScapeOp : uint8_t { play = 0, loop = 1, stop = 2, stopall = 3, delay = 4, goto_ = 5, keepalive = 6, wait = 7 };
+enum class SoundScapeOp : uint8_t {
+    play = 0,
+    loop = 1,
+    stop = 2,
+    stopall = 3,
+    delay = 4,
+    goto_ = 5,
+    keepalive = 6,
+    wait = 7
+};
 
 struct SoundScapeCommand {
     SoundScapeOp op;

@@ -6,16 +6,16 @@
 namespace {
 
 std::string_view scriptOf(LevelData::Object const& object) {
-    const LevelData::Property* p = object.find(LevelData::PropertyKey::Script);
+    LevelData::Property const* p = object.find(LevelData::PropertyKey::Script);
     return p ? p->value : std::string_view{};
 }
 
 } // namespace
 
 SoundScapePlaybackActor::SoundScapePlaybackActor(Game& game, LevelData::Object const& object)
-    : PlacedSound(object)
-    , game(game)
-    , player(ParseSoundScape(scriptOf(object))) {}
+    : PlacedSound(object),
+      game(game),
+      player(ParseSoundScape(scriptOf(object))) {}
 
 float SoundScapePlaybackActor::think() {
     if (!started) {

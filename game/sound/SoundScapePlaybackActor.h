@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/levels/LevelData.h"
-#include "game/sound/SoundScapePlayer.h"
 #include "game/sound/PlacedSound.h"
+#include "game/sound/SoundScapePlayer.h"
 
 class Game;
 

@@ -30,7 +30,7 @@ void SoundScapePlayer::move(Vector2 position) {
 bool SoundScapePlayer::step(float now, Vector2 position) {
     if (next < 0 || size_t(next) >= commands.size())
         return true;
-    const SoundScapeCommand& c = commands[size_t(next)];
+    SoundScapeCommand const& c = commands[size_t(next)];
     switch (c.op) {
     case SoundScapeOp::play:
     case SoundScapeOp::loop:

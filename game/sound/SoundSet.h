@@ -7,6 +7,6 @@
 // each play picks one member at random. A view: it owns nothing and stays
 // valid for the whole run. The empty set plays nothing.
 struct SoundSet {
-    const uint32_t* ids = nullptr;
+    uint32_t const* ids = nullptr;
     size_t count = 0;
 };

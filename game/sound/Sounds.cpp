@@ -14,26 +14,27 @@ SoundSet Laser() {
 }
 
 SoundSet AlienVoiceHurt() {
-    static const uint32_t ids[] = {
-        Sound::AlienVoiceHurt_1, Sound::AlienVoiceHurt_2, Sound::AlienVoiceHurt_3, Sound::AlienVoiceHurt_4, Sound::AlienVoiceHurt_5,
-        Sound::AlienVoiceHurt_6, Sound::AlienVoiceHurt_7, Sound::AlienVoiceHurt_8, Sound::AlienVoiceHurt_9, Sound::AlienVoiceHurt_10,
-        Sound::AlienVoiceHurt_11, Sound::AlienVoiceHurt_12, Sound::AlienVoiceHurt_13, Sound::AlienVoiceHurt_14, Sound::AlienVoiceHurt_15,
-        Sound::AlienVoiceHurt_16, Sound::AlienVoiceHurt_17
-    };
+    static const uint32_t ids[] = {Sound::AlienVoiceHurt_1,  Sound::AlienVoiceHurt_2,  Sound::AlienVoiceHurt_3,
+                                   Sound::AlienVoiceHurt_4,  Sound::AlienVoiceHurt_5,  Sound::AlienVoiceHurt_6,
+                                   Sound::AlienVoiceHurt_7,  Sound::AlienVoiceHurt_8,  Sound::AlienVoiceHurt_9,
+                                   Sound::AlienVoiceHurt_10, Sound::AlienVoiceHurt_11, Sound::AlienVoiceHurt_12,
+                                   Sound::AlienVoiceHurt_13, Sound::AlienVoiceHurt_14, Sound::AlienVoiceHurt_15,
+                                   Sound::AlienVoiceHurt_16, Sound::AlienVoiceHurt_17};
     return {ids, std::size(ids)};
 }
 
 SoundSet AlienVoiceIdle() {
     static const uint32_t ids[] = {
-        Sound::AlienVoiceIdle_1, Sound::AlienVoiceIdle_2, Sound::AlienVoiceIdle_3, Sound::AlienVoiceIdle_4, Sound::AlienVoiceIdle_5,
-        Sound::AlienVoiceIdle_6, Sound::AlienVoiceIdle_7, Sound::AlienVoiceIdle_8, Sound::AlienVoiceIdle_9, Sound::AlienVoiceIdle_10,
-        Sound::AlienVoiceIdle_11, Sound::AlienVoiceIdle_12, Sound::AlienVoiceIdle_13, Sound::AlienVoiceIdle_14, Sound::AlienVoiceIdle_15,
-        Sound::AlienVoiceIdle_16, Sound::AlienVoiceIdle_17, Sound::AlienVoiceIdle_18, Sound::AlienVoiceIdle_19, Sound::AlienVoiceIdle_20,
-        Sound::AlienVoiceIdle_21, Sound::AlienVoiceIdle_22, Sound::AlienVoiceIdle_23, Sound::AlienVoiceIdle_24, Sound::AlienVoiceIdle_25,
-        Sound::AlienVoiceIdle_26, Sound::AlienVoiceIdle_27, Sound::AlienVoiceIdle_28, Sound::AlienVoiceIdle_29, Sound::AlienVoiceIdle_30,
-        Sound::AlienVoiceIdle_31, Sound::AlienVoiceIdle_32, Sound::AlienVoiceIdle_33, Sound::AlienVoiceIdle_34, Sound::AlienVoiceIdle_35,
-        Sound::AlienVoiceIdle_36, Sound::AlienVoiceIdle_37, Sound::AlienVoiceIdle_38, Sound::AlienVoiceIdle_39
-    };
+        Sound::AlienVoiceIdle_1,  Sound::AlienVoiceIdle_2,  Sound::AlienVoiceIdle_3,  Sound::AlienVoiceIdle_4,
+        Sound::AlienVoiceIdle_5,  Sound::AlienVoiceIdle_6,  Sound::AlienVoiceIdle_7,  Sound::AlienVoiceIdle_8,
+        Sound::AlienVoiceIdle_9,  Sound::AlienVoiceIdle_10, Sound::AlienVoiceIdle_11, Sound::AlienVoiceIdle_12,
+        Sound::AlienVoiceIdle_13, Sound::AlienVoiceIdle_14, Sound::AlienVoiceIdle_15, Sound::AlienVoiceIdle_16,
+        Sound::AlienVoiceIdle_17, Sound::AlienVoiceIdle_18, Sound::AlienVoiceIdle_19, Sound::AlienVoiceIdle_20,
+        Sound::AlienVoiceIdle_21, Sound::AlienVoiceIdle_22, Sound::AlienVoiceIdle_23, Sound::AlienVoiceIdle_24,
+        Sound::AlienVoiceIdle_25, Sound::AlienVoiceIdle_26, Sound::AlienVoiceIdle_27, Sound::AlienVoiceIdle_28,
+        Sound::AlienVoiceIdle_29, Sound::AlienVoiceIdle_30, Sound::AlienVoiceIdle_31, Sound::AlienVoiceIdle_32,
+        Sound::AlienVoiceIdle_33, Sound::AlienVoiceIdle_34, Sound::AlienVoiceIdle_35, Sound::AlienVoiceIdle_36,
+        Sound::AlienVoiceIdle_37, Sound::AlienVoiceIdle_38, Sound::AlienVoiceIdle_39};
     return {ids, std::size(ids)};
 }
 
@@ -43,15 +44,16 @@ SoundSet GibBig() {
 }
 
 SoundSet GibsLow() {
-    static const uint32_t ids[] = {Sound::GibsLow_1, Sound::GibsLow_2, Sound::GibsLow_3, Sound::GibsLow_4, Sound::GibsLow_5};
+    static const uint32_t ids[] = {Sound::GibsLow_1, Sound::GibsLow_2, Sound::GibsLow_3, Sound::GibsLow_4,
+                                   Sound::GibsLow_5};
     return {ids, std::size(ids)};
 }
 
 SoundSet BrainVoice() {
-    static const uint32_t ids[] = {
-        Sound::n1, Sound::n2, Sound::n3, Sound::n4, Sound::n5, Sound::n6, Sound::n7, Sound::n8, Sound::n9, Sound::n10, Sound::n11, Sound::n12, Sound::n13, Sound::n14, Sound::n15, Sound::n16, Sound::n17, Sound::n18, Sound::n19, Sound::n20, Sound::n21, Sound::n22,
-        Sound::n23
-    };
+    static const uint32_t ids[] = {Sound::n1,  Sound::n2,  Sound::n3,  Sound::n4,  Sound::n5,  Sound::n6,
+                                   Sound::n7,  Sound::n8,  Sound::n9,  Sound::n10, Sound::n11, Sound::n12,
+                                   Sound::n13, Sound::n14, Sound::n15, Sound::n16, Sound::n17, Sound::n18,
+                                   Sound::n19, Sound::n20, Sound::n21, Sound::n22, Sound::n23};
     return {ids, std::size(ids)};
 }
 
@@ -91,9 +93,8 @@ SoundSet FurBallRolling() {
 }
 
 SoundSet GrenadeHitGround() {
-    static const uint32_t ids[] = {
-        Sound::GrenadeHitGround1, Sound::GrenadeHitGround2, Sound::GrenadeHitGround3, Sound::GrenadeHitGround4, Sound::GrenadeHitGround5
-    };
+    static const uint32_t ids[] = {Sound::GrenadeHitGround1, Sound::GrenadeHitGround2, Sound::GrenadeHitGround3,
+                                   Sound::GrenadeHitGround4, Sound::GrenadeHitGround5};
     return {ids, std::size(ids)};
 }
 
@@ -143,9 +144,9 @@ SoundSet BulletHitCharacter() {
 }
 
 SoundSet LaserHit() {
-    static const uint32_t ids[] = {
-        Sound::LaserHit1, Sound::LaserHit2, Sound::LaserHit3, Sound::LaserHit4, Sound::LaserHit5, Sound::LaserHit6, Sound::LaserHit7, Sound::LaserHit8, Sound::LaserHit9
-    };
+    static const uint32_t ids[] = {Sound::LaserHit1, Sound::LaserHit2, Sound::LaserHit3,
+                                   Sound::LaserHit4, Sound::LaserHit5, Sound::LaserHit6,
+                                   Sound::LaserHit7, Sound::LaserHit8, Sound::LaserHit9};
     return {ids, std::size(ids)};
 }
 
@@ -185,9 +186,9 @@ SoundSet Wade() {
 }
 
 SoundSet Walk() {
-    static const uint32_t ids[] = {
-        Sound::Walk1, Sound::Walk2, Sound::Walk3, Sound::Walk4, Sound::Walk5, Sound::Walk6, Sound::Walk7, Sound::Walk8, Sound::Walk9, Sound::Walk10, Sound::Walk11, Sound::Walk12, Sound::Walk13, Sound::Walk14
-    };
+    static const uint32_t ids[] = {Sound::Walk1,  Sound::Walk2,  Sound::Walk3,  Sound::Walk4, Sound::Walk5,
+                                   Sound::Walk6,  Sound::Walk7,  Sound::Walk8,  Sound::Walk9, Sound::Walk10,
+                                   Sound::Walk11, Sound::Walk12, Sound::Walk13, Sound::Walk14};
     return {ids, std::size(ids)};
 }
 

@@ -7,13 +7,9 @@
 
 namespace UISound {
 
-void hot() {
-    play(Assets::Sound::MenuBlip);
-}
+void hot() { play(Assets::Sound::MenuBlip); }
 
-void press() {
-    play(Assets::Sound::MenuClick);
-}
+void press() { play(Assets::Sound::MenuClick); }
 
 void play(uint32_t sound) {
     AudioMixer* mixer = SoundMixer();

@@ -11,7 +11,8 @@
 #include <cmath>
 
 CheckpointMark::CheckpointMark(Game& game, LevelData::Object const& object)
-    : Mark(game, object), nextId(object.getInt(LevelData::PropertyKey::NextMark, 0)),
+    : Mark(game, object),
+      nextId(object.getInt(LevelData::PropertyKey::NextMark, 0)),
       triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)) {}
 
 void CheckpointMark::link(ActorIdMap const& byId) {

@@ -9,7 +9,8 @@ class Game;
 class LinkedMark : public Mark {
 public:
     LinkedMark(Game& game, LevelData::Object const& object)
-        : Mark(game, object), nextId(object.getInt(LevelData::PropertyKey::NextMark, 0)) {}
+        : Mark(game, object),
+          nextId(object.getInt(LevelData::PropertyKey::NextMark, 0)) {}
 
     void link(ActorIdMap const& byId) override;
     void actorRemoved(Actor* a) override;

@@ -35,8 +35,9 @@ void MachineGun::fire(float time) {
     properties.range = skills[RecruitSkill::paired(RecruitSkill::ControlledRange, controlled)];
     properties.speed = BulletSpeed;
     properties.flags = ProjectileProperties::FullRange;
-    auto bullet = std::make_unique<ProjectileBullet>(game, &owner, SafeFiringOrigin::getFireOrigin(p, target, MuzzleDistance),
-                                                     SafeFiringOrigin::getFireTarget(p, target, MuzzleDistance), properties);
+    auto bullet =
+        std::make_unique<ProjectileBullet>(game, &owner, SafeFiringOrigin::getFireOrigin(p, target, MuzzleDistance),
+                                           SafeFiringOrigin::getFireTarget(p, target, MuzzleDistance), properties);
     bullet->place();
     game.addActor(std::move(bullet));
     Vector2 offset = SafeFiringOrigin::getFireOrigin(p, target, 20) - p + Vector2(0, 8);

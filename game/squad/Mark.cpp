@@ -14,13 +14,24 @@ Mark::Mark(Game& game, LevelData::Object const& object) : game(game), body(this,
 std::unique_ptr<Actor> createMark(Game& game, LevelData::Object const& object) {
     std::unique_ptr<Mark> mark;
     switch (object.cls) {
-    case Class::CheckpointMark: mark = std::make_unique<CheckpointMark>(game, object); break;
+    case Class::CheckpointMark:
+        mark = std::make_unique<CheckpointMark>(game, object);
+        break;
     case Class::LinkedMark:
-    case Class::RiverMark: mark = std::make_unique<LinkedMark>(game, object); break;
-    case Class::Mark: mark = std::make_unique<Mark>(game, object); break;
-    case Class::PlayerStartMark: mark = std::make_unique<PlayerStartMark>(game, object); break;
-    case Class::SheepPenMark: mark = std::make_unique<SheepPenMark>(game, object); break;
-    default: return nullptr;
+    case Class::RiverMark:
+        mark = std::make_unique<LinkedMark>(game, object);
+        break;
+    case Class::Mark:
+        mark = std::make_unique<Mark>(game, object);
+        break;
+    case Class::PlayerStartMark:
+        mark = std::make_unique<PlayerStartMark>(game, object);
+        break;
+    case Class::SheepPenMark:
+        mark = std::make_unique<SheepPenMark>(game, object);
+        break;
+    default:
+        return nullptr;
     }
     game.map.add(&mark->body);
     return mark;

@@ -13,7 +13,11 @@
 #include "game/world/Game.h"
 
 Pickup::Pickup(Game& game, LevelData::Object const& object, Slice const* picture, float scale)
-    : game(game), body(this, BodyMaterial::Item), variant(object.variant), picture(picture), scale(scale),
+    : game(game),
+      body(this, BodyMaterial::Item),
+      variant(object.variant),
+      picture(picture),
+      scale(scale),
       triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)),
       respawn(object.getBool(LevelData::PropertyKey::Respawn, false)) {
     body.setPosition(object.position);
@@ -83,13 +87,21 @@ void Pickup::render() {
 
 std::unique_ptr<Actor> createPickup(Game& game, LevelData::Object const& object) {
     switch (object.cls) {
-    case Class::PickupGrenades: return std::make_unique<PickupGrenades>(game, object);
-    case Class::PickupHint: return std::make_unique<PickupHint>(game, object);
-    case Class::PickupMoney: return std::make_unique<PickupMoney>(game, object);
-    case Class::PickupPortable: return std::make_unique<PickupPortable>(game, object);
-    case Class::PickupRankBoost: return std::make_unique<PickupRankBoost>(game, object);
-    case Class::PickupTimeFast: return std::make_unique<PickupTime>(game, object, 3.0f);
-    case Class::PickupTimeSlow: return std::make_unique<PickupTime>(game, object, 0.3f);
-    default: return nullptr;
+    case Class::PickupGrenades:
+        return std::make_unique<PickupGrenades>(game, object);
+    case Class::PickupHint:
+        return std::make_unique<PickupHint>(game, object);
+    case Class::PickupMoney:
+        return std::make_unique<PickupMoney>(game, object);
+    case Class::PickupPortable:
+        return std::make_unique<PickupPortable>(game, object);
+    case Class::PickupRankBoost:
+        return std::make_unique<PickupRankBoost>(game, object);
+    case Class::PickupTimeFast:
+        return std::make_unique<PickupTime>(game, object, 3.0f);
+    case Class::PickupTimeSlow:
+        return std::make_unique<PickupTime>(game, object, 0.3f);
+    default:
+        return nullptr;
     }
 }

@@ -9,6 +9,7 @@ class Game;
 // A crate of three grenades for the squad.
 class PickupGrenades : public Pickup {
 public:
-    PickupGrenades(Game& game, LevelData::Object const& object) : Pickup(game, object, renderer.folded(&Slices::legacy::crate_frame_0), 0.9f) {}
+    PickupGrenades(Game& game, LevelData::Object const& object)
+        : Pickup(game, object, renderer.folded(&Slices::legacy::crate_frame_0), 0.9f) {}
     bool pickup(Controllable& collector) override;
 };

@@ -10,7 +10,8 @@ class Game;
 class PickupMoney : public Pickup {
 public:
     PickupMoney(Game& game, LevelData::Object const& object)
-        : Pickup(game, object, renderer.folded(&Slices::legacy::money_frame_0)), amount(object.getInt(LevelData::PropertyKey::Amount, 0)) {}
+        : Pickup(game, object, renderer.folded(&Slices::legacy::money_frame_0)),
+          amount(object.getInt(LevelData::PropertyKey::Amount, 0)) {}
     bool pickup(Controllable& collector) override;
 
 private:

@@ -9,7 +9,9 @@ class Game;
 // Pills that change the speed of time for 600 steps.
 class PickupTime : public Pickup {
 public:
-    PickupTime(Game& game, LevelData::Object const& object, float factor) : Pickup(game, object, renderer.folded(&Slices::legacy::pills_frame_0)), factor(factor) {}
+    PickupTime(Game& game, LevelData::Object const& object, float factor)
+        : Pickup(game, object, renderer.folded(&Slices::legacy::pills_frame_0)),
+          factor(factor) {}
     bool pickup(Controllable& collector) override;
 
 private:

@@ -2,8 +2,8 @@
 
 #include "Common/Realtime.h"
 #include "game/effects/BloodStain.h"
-#include "game/render/Renderer.h"
 #include "game/render/Animation.h"
+#include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Pickup.h"
@@ -38,8 +38,12 @@ constexpr float PromotionShowTime = std::numbers::pi_v<float> / 2;
 }
 
 Recruit::Recruit(Game& game, Vector2 position, int speakerId, RecruitIdentity identity, bool stillFigure)
-    : game(game), body(this, BodyMaterial::Recruit, std::make_unique<MotionModelLinear>(position, 0.0f)),
-      blockingCheck(&game.map), identity(std::move(identity)), speakerId(uint32_t(speakerId)), stillFigure(stillFigure),
+    : game(game),
+      body(this, BodyMaterial::Recruit, std::make_unique<MotionModelLinear>(position, 0.0f)),
+      blockingCheck(&game.map),
+      identity(std::move(identity)),
+      speakerId(uint32_t(speakerId)),
+      stillFigure(stillFigure),
       gun(game, *this) {
     // Saved ranks beyond the table would read past the skills rows.
     this->identity.rank = ClampRecruitRank(this->identity.rank);
@@ -49,8 +53,9 @@ Recruit::Recruit(Game& game, Vector2 position, int speakerId, RecruitIdentity id
     body.getMotion().setPosition(position);
     body.getMotion().setGoal(position);
     body.addBox(20, 20);
-    for (BodyMaterial m : {BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Building, BodyMaterial::LaserTurret,
-                           BodyMaterial::Vehicle, BodyMaterial::Saucer, BodyMaterial::Border})
+    for (BodyMaterial m :
+         {BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Building, BodyMaterial::LaserTurret,
+          BodyMaterial::Vehicle, BodyMaterial::Saucer, BodyMaterial::Border})
         blockingCheck.addBlockingMaterial(m);
     agent = std::make_unique<PathFindingAgentSmart>(&body, &game.map, &blockingCheck);
     targetFilter = std::make_unique<TargetFilterRecruit>(&body, &blockingCheck);
@@ -176,14 +181,29 @@ bool Recruit::drop(Variant v, bool leaveItem) {
 void Recruit::playPickupSound(PickupSoundType type) {
     SoundSet set;
     switch (type) {
-    case PickupSoundType::Ammo: set = Sounds::PickupAmmo(); break;
-    case PickupSoundType::Money: set = Sounds::PickupMoney(); break;
-    case PickupSoundType::Hint: set = Sounds::PickupHint(); break;
-    case PickupSoundType::Portable: set = Sounds::PickupPortable(); break;
-    case PickupSoundType::RankBoost: set = Sounds::PickupRankBoost(); break;
-    case PickupSoundType::TimeFast: set = Sounds::PickupTimeFast(); break;
-    case PickupSoundType::TimeSlow: set = Sounds::PickupTimeSlow(); break;
-    default: return;
+    case PickupSoundType::Ammo:
+        set = Sounds::PickupAmmo();
+        break;
+    case PickupSoundType::Money:
+        set = Sounds::PickupMoney();
+        break;
+    case PickupSoundType::Hint:
+        set = Sounds::PickupHint();
+        break;
+    case PickupSoundType::Portable:
+        set = Sounds::PickupPortable();
+        break;
+    case PickupSoundType::RankBoost:
+        set = Sounds::PickupRankBoost();
+        break;
+    case PickupSoundType::TimeFast:
+        set = Sounds::PickupTimeFast();
+        break;
+    case PickupSoundType::TimeSlow:
+        set = Sounds::PickupTimeSlow();
+        break;
+    default:
+        return;
     }
     PlaySound(set, body.getPosition(), 1.0f);
 }
@@ -227,9 +247,14 @@ float Recruit::think() {
             game.removeActor(this);
             Vector2 p = body.getPosition();
             switch (WaterCheck::inRadius(game.map, p, 20)) {
-            case WaterClass::Deep: game.fx.bubbles(t, p, 20); break;
-            case WaterClass::Dry: game.addActor(std::make_unique<Tombstone>(game, p)); break;
-            default: break; // wading or on a raft: nothing is left
+            case WaterClass::Deep:
+                game.fx.bubbles(t, p, 20);
+                break;
+            case WaterClass::Dry:
+                game.addActor(std::make_unique<Tombstone>(game, p));
+                break;
+            default:
+                break; // wading or on a raft: nothing is left
             }
         }
         return 0;
@@ -319,7 +344,8 @@ void Recruit::updateStepSound() {
     if (t < nextStepSoundTime)
         return;
     stepSound.stop();
-    stepSound = StartSound(water.inShallowWater ? Sounds::Wade() : Sounds::Walk(), body.getPosition(), 1.0f, SoundFlags{});
+    stepSound =
+        StartSound(water.inShallowWater ? Sounds::Wade() : Sounds::Walk(), body.getPosition(), 1.0f, SoundFlags{});
     nextStepSoundTime = t + (water.inShallowWater ? WadeSoundLength : WalkSoundLength);
 }
 
@@ -462,9 +488,14 @@ void Recruit::updateSquad() {
         break;
     case AiState::Move:
         switch (agent->getState()) {
-        case PathFindingAgent::Failed: aiState = AiState::Free; break;
-        case PathFindingAgent::Idle: aiState = leader ? AiState::Follow : AiState::Free; break;
-        default: break;
+        case PathFindingAgent::Failed:
+            aiState = AiState::Free;
+            break;
+        case PathFindingAgent::Idle:
+            aiState = leader ? AiState::Follow : AiState::Free;
+            break;
+        default:
+            break;
         }
         break;
     case AiState::Follow:

@@ -1,7 +1,7 @@
 #include "game/squad/RecruitImpostor.h"
 
-#include "game/render/Renderer.h"
 #include "game/render/Animation.h"
+#include "game/render/Renderer.h"
 #include "game/squad/LinkedMark.h"
 #include "game/squad/SpeechLines.h"
 #include "game/triggers/Trigger.h"
@@ -13,10 +13,12 @@
 #include <cmath>
 
 RecruitImpostor::RecruitImpostor(Game& game, LevelData::Object const& object)
-    : speakerId(uint32_t(object.getInt(LevelData::PropertyKey::CastId, 0))), game(game),
+    : speakerId(uint32_t(object.getInt(LevelData::PropertyKey::CastId, 0))),
+      game(game),
       body(this, BodyMaterial::Creature,
            std::make_unique<MotionModelLinear>(object.position, object.getFloat(LevelData::PropertyKey::Speed, 0))),
-      blockingCheck(&game.map), pathMarkId(object.getInt(LevelData::PropertyKey::PathMark, 0)),
+      blockingCheck(&game.map),
+      pathMarkId(object.getInt(LevelData::PropertyKey::PathMark, 0)),
       triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)),
       hideTriggerId(object.getInt(LevelData::PropertyKey::HideTrigger, 0)),
       speed(object.getFloat(LevelData::PropertyKey::Speed, 0)) {
@@ -65,7 +67,9 @@ float RecruitImpostor::think() {
     if (walking) {
         agent->move(dt);
         switch (agent->getState()) {
-        case PathFindingAgent::Failed: walking = false; break;
+        case PathFindingAgent::Failed:
+            walking = false;
+            break;
         case PathFindingAgent::Idle: {
             LinkedMark* linked = dynamic_cast<LinkedMark*>(pathMark);
             pathMark = linked ? linked->next : nullptr;
@@ -77,7 +81,8 @@ float RecruitImpostor::think() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     } else if (pathMark && trigger && game.evaluator.eval(trigger)) {
         trigger = nullptr; // starts the walk only once

@@ -1,6 +1,6 @@
 #include "game/squad/RecruitRank.h"
 
-const float recruitRankSkills[RecruitRankCount][RecruitSkill::Count] = {
+float const recruitRankSkills[RecruitRankCount][RecruitSkill::Count] = {
     {160, 0.15f, 0.22f, 25, 160, 0.25f, 0.22f, 35, 50, 170, 190, 0.4f, 0.1f},
     {164, 0.14f, 0.24f, 25, 164, 0.24f, 0.24f, 35, 45, 175, 192, 0.36f, 0.11f},
     {168, 0.13f, 0.26f, 20, 168, 0.23f, 0.26f, 30, 40, 180, 194, 0.32f, 0.12f},
@@ -10,13 +10,9 @@ const float recruitRankSkills[RecruitRankCount][RecruitSkill::Count] = {
     {184, 0.09f, 0.34f, 2, 184, 0.19f, 0.34f, 12, 5, 200, 200, 0.22f, 0.16f},
 };
 
-float const* Skills(RecruitRank r) {
-    return recruitRankSkills[ClampRecruitRank(r)];
-}
+float const* Skills(RecruitRank r) { return recruitRankSkills[ClampRecruitRank(r)]; }
 
-RecruitRank NextRank(RecruitRank r) {
-    return r >= RecruitRankGeneral ? RecruitRankGeneral : RecruitRank(r + 1);
-}
+RecruitRank NextRank(RecruitRank r) { return r >= RecruitRankGeneral ? RecruitRankGeneral : RecruitRank(r + 1); }
 
 char const* RecruitRankAbbreviation(RecruitRank r) {
     static char const* const names[RecruitRankCount] = {"pv", "sgt", "cpt", "lt", "maj", "col", "gen"};

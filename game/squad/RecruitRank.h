@@ -35,7 +35,7 @@ constexpr int paired(int controlledColumn, bool controlled) {
 }
 }
 
-extern const float recruitRankSkills[RecruitRankCount][RecruitSkill::Count];
+extern float const recruitRankSkills[RecruitRankCount][RecruitSkill::Count];
 
 // The row of a rank. A rank beyond the table (damaged saved data) reads the
 // general's row rather than memory past the table.

@@ -24,7 +24,8 @@ std::unique_ptr<Actor> buildSquadActor(Game& game, LevelData::Object const& obje
         impostor->place();
         return impostor;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -24,8 +24,10 @@ bool Tombstone::addToMap() {
         case ActorKind::Brain:
         case ActorKind::FurBall:
         case ActorKind::Robot:
-        case ActorKind::Sheep: return false;
-        default: break;
+        case ActorKind::Sheep:
+            return false;
+        default:
+            break;
         }
     }
     game.map.addStatic(&body);
@@ -44,6 +46,4 @@ void Tombstone::destroy() {
         game.map.remove(&body);
 }
 
-void Tombstone::render() {
-    renderer.drawTombstone(game.view, body.getPosition(), type, game.timer.time - birth);
-}
+void Tombstone::render() { renderer.drawTombstone(game.view, body.getPosition(), type, game.timer.time - birth); }

@@ -11,19 +11,18 @@
 #include <cstdint>
 
 AirStrike::AirStrike(Game& game, LevelData::Object const& object)
-    : game(game), triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0))
-{
+    : game(game),
+      triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)) {
     for (std::uint32_t key = std::uint32_t(LevelData::PropertyKey::Target1);
          key <= std::uint32_t(LevelData::PropertyKey::Target10); ++key) {
-        const int id = object.getInt(LevelData::PropertyKey(key), 0);
+        int const id = object.getInt(LevelData::PropertyKey(key), 0);
         if (id > 0) {
             targetIds.push_back(id);
         }
     }
 }
 
-void AirStrike::link(ActorIdMap const& byId)
-{
+void AirStrike::link(ActorIdMap const& byId) {
     Actor* triggerActor = findLinked(byId, triggerId);
     trigger = triggerActor ? triggerActor->getTrigger() : nullptr;
     for (int id : targetIds) {
@@ -34,9 +33,9 @@ void AirStrike::link(ActorIdMap const& byId)
     }
     targetIds.clear();
 
-    const float height = game.map.levelSize.y;
+    float const height = game.map.levelSize.y;
     for (float y0 = 0; y0 < height; y0 += BandHeight) {
-        const bool hasTarget = std::any_of(targets.begin(), targets.end(), [&](Actor* t) {
+        bool const hasTarget = std::any_of(targets.begin(), targets.end(), [&](Actor* t) {
             const float y = t->getBody()->getPosition().y;
             return y >= y0 && y < y0 + BandHeight;
         });
@@ -45,14 +44,13 @@ void AirStrike::link(ActorIdMap const& byId)
         }
         // Fixed but uneven speeds, so that the planes of one wave do not fly abreast.
         const std::uint32_t i = std::uint32_t(planes.size());
-        const float speed = 0.95f + float((i * i + 123u) % 15u) / 15.0f;
+        float const speed = 0.95f + float((i * i + 123u) % 15u) / 15.0f;
         planes.push_back({y0 + BandHeight / 2, 2.0f + randomFraction(), speed, 0.0f});
     }
 }
 
-float AirStrike::think()
-{
-    const float now = game.timer.time;
+float AirStrike::think() {
+    float const now = game.timer.time;
     if (startTime == 0) {
         if (!trigger || !game.evaluator.eval(trigger)) {
             return 0;
@@ -63,7 +61,7 @@ float AirStrike::think()
         game.removeActor(this);
         return -1;
     }
-    const float sweep = (now - startTime) * SweepSpeed - SweepLead;
+    float const sweep = (now - startTime) * SweepSpeed - SweepLead;
     std::vector<Actor*> waiting;
     for (Actor* target : targets) {
         const Vector2 p = target->getBody()->getPosition();
@@ -83,19 +81,17 @@ float AirStrike::think()
     return 0;
 }
 
-void AirStrike::actorRemoved(Actor* removed)
-{
+void AirStrike::actorRemoved(Actor* removed) {
     if (trigger && removed->getTrigger() == trigger) {
         trigger = nullptr;
     }
-    const auto found = std::find(targets.begin(), targets.end(), removed);
+    auto const found = std::find(targets.begin(), targets.end(), removed);
     if (found != targets.end()) {
         targets.erase(found);
     }
 }
 
-void AirStrike::render()
-{
+void AirStrike::render() {
     if (!hasStarted() || finished) {
         return;
     }

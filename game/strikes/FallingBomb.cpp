@@ -7,12 +7,9 @@
 FallingBomb::FallingBomb(Game& game, Vector2 position)
     : game(game),
       body(this, BodyMaterial::Item, std::make_unique<MotionModelLinear>(position)),
-      birth(game.timer.time)
-{
-}
+      birth(game.timer.time) {}
 
-float FallingBomb::think()
-{
+float FallingBomb::think() {
     if (game.timer.time - birth < FallTime) {
         return 0;
     }

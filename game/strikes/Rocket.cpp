@@ -18,27 +18,23 @@ Rocket::Rocket(Game& game, Vector2 from, Vector2 to)
       blockingCheck(&game.map),
       direction(to - from),
       angle(std::atan2(direction.x, -direction.y)),
-      birth(game.timer.time)
-{
+      birth(game.timer.time) {
     body.addBox(20, 20);
-    for (BodyMaterial m : {BodyMaterial::Barrel, BodyMaterial::Obstacle, BodyMaterial::Building,
-                           BodyMaterial::Creature, BodyMaterial::Robot, BodyMaterial::LaserTurret,
-                           BodyMaterial::Border, BodyMaterial::Mine, BodyMaterial::Saucer,
-                           BodyMaterial::Vehicle}) {
+    for (BodyMaterial m : {BodyMaterial::Barrel, BodyMaterial::Obstacle, BodyMaterial::Building, BodyMaterial::Creature,
+                           BodyMaterial::Robot, BodyMaterial::LaserTurret, BodyMaterial::Border, BodyMaterial::Mine,
+                           BodyMaterial::Saucer, BodyMaterial::Vehicle}) {
         blockingCheck.addBlockingMaterial(m);
     }
 }
 
-void Rocket::place()
-{
+void Rocket::place() {
     const Vector2 p = body.getPosition();
     PlaySound(Sounds::RocketStart(), p, 1.0f);
     engineSound = StartSound(Sounds::RocketLoop(), true, p, 1.0f);
     game.map.add(&body);
 }
 
-void Rocket::explode()
-{
+void Rocket::explode() {
     if (exploded) {
         return;
     }
@@ -53,13 +49,12 @@ void Rocket::explode()
     game.removeActor(this);
 }
 
-float Rocket::think()
-{
+float Rocket::think() {
     if (exploded) {
         return 0;
     }
-    const float f = std::max(std::min((game.timer.time - birth) * 4.0f, 1.0f), 0.2f);
-    const float length = std::sqrt(direction.lengthSquared());
+    float const f = std::max(std::min((game.timer.time - birth) * 4.0f, 1.0f), 0.2f);
+    float const length = std::sqrt(direction.lengthSquared());
     const Vector2 unit = length > 0 ? direction / length : direction;
     const Vector2 p = body.getPosition() + unit * (game.timer.stepLength() * f * TopSpeed);
     body.setPosition(p);
@@ -69,8 +64,7 @@ float Rocket::think()
     return 0;
 }
 
-void Rocket::render()
-{
+void Rocket::render() {
     const Vector2 p = body.getPosition();
     MoveSound(engineSound, p, 1.0f);
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[7], 0.6f, 1.0f, 12);

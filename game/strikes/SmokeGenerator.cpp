@@ -4,12 +4,12 @@
 #include "game/world/Game.h"
 
 SmokeGenerator::SmokeGenerator(Game& game, Vector2 position, float minDelay, float maxDelay)
-    : game(game), position(position), minDelay(minDelay), maxDelay(maxDelay)
-{
-}
+    : game(game),
+      position(position),
+      minDelay(minDelay),
+      maxDelay(maxDelay) {}
 
-float SmokeGenerator::think()
-{
+float SmokeGenerator::think() {
     game.fx.smoke(game.timer.time, position);
     return minDelay + (maxDelay - minDelay) * randomFraction();
 }

@@ -14,8 +14,7 @@
 SonicBoom::SonicBoom(Game& game, Vector2 centre)
     : game(game),
       body(this, BodyMaterial::None, std::make_unique<MotionModelLinear>(centre)),
-      birth(game.timer.time)
-{
+      birth(game.timer.time) {
     body.addBox(2 * Radius, 2 * Radius);
     duration = 1.4f + 0.5f * randomFraction();
     damageDelay = 0.2f + 0.125f * randomFraction();
@@ -25,13 +24,9 @@ SonicBoom::SonicBoom(Game& game, Vector2 centre)
     game.fx.flash(birth);
 }
 
-void SonicBoom::place()
-{
-    game.map.add(&body);
-}
+void SonicBoom::place() { game.map.add(&body); }
 
-void SonicBoom::inflictDamage()
-{
+void SonicBoom::inflictDamage() {
     for (Body* b : game.map.getInRadius(body.getPosition(), Radius)) {
         if (!b->owner) {
             continue;
@@ -42,10 +37,9 @@ void SonicBoom::inflictDamage()
     }
 }
 
-float SonicBoom::think()
-{
-    const float now = game.timer.time;
-    const float age = now - birth;
+float SonicBoom::think() {
+    float const now = game.timer.time;
+    float const age = now - birth;
     if (!damaged && age > damageDelay) {
         inflictDamage();
         damaged = true;
@@ -61,14 +55,13 @@ float SonicBoom::think()
     return 0;
 }
 
-void SonicBoom::render()
-{
-    const float age = game.timer.time - birth;
+void SonicBoom::render() {
+    float const age = game.timer.time - birth;
     if (age > duration) {
         return;
     }
-    const float rest = duration - age;
-    const float scale = growTime > 0 ? std::min(age / growTime, 1.0f) : 1.0f;
-    const float alpha = fadeTime > rest ? std::max(rest / fadeTime, 0.0f) : 1.0f;
+    float const rest = duration - age;
+    float const scale = growTime > 0 ? std::min(age / growTime, 1.0f) : 1.0f;
+    float const alpha = fadeTime > rest ? std::max(rest / fadeTime, 0.0f) : 1.0f;
     renderer.drawSonicBoom(game.view, body.getPosition(), scale, alpha);
 }

@@ -6,12 +6,10 @@
 #include "game/world/Game.h"
 
 DestroyGoldenSaucer::DestroyGoldenSaucer(Game& game, LevelData::Object const& object)
-    : game(game), triggerId(uint32_t(object.getInt(LevelData::PropertyKey::Trigger, 0)))
-{
-}
+    : game(game),
+      triggerId(uint32_t(object.getInt(LevelData::PropertyKey::Trigger, 0))) {}
 
-void DestroyGoldenSaucer::link(ActorIdMap const& byId)
-{
+void DestroyGoldenSaucer::link(ActorIdMap const& byId) {
     Actor* t = findLinked(byId, int(triggerId));
     trigger = t ? t->getTrigger() : nullptr;
     for (auto const& [id, a] : byId)
@@ -21,16 +19,14 @@ void DestroyGoldenSaucer::link(ActorIdMap const& byId)
         }
 }
 
-void DestroyGoldenSaucer::actorRemoved(Actor* a)
-{
+void DestroyGoldenSaucer::actorRemoved(Actor* a) {
     if (a == saucer)
         saucer = nullptr;
     if (trigger && a->getTrigger() == trigger)
         trigger = nullptr;
 }
 
-float DestroyGoldenSaucer::think()
-{
+float DestroyGoldenSaucer::think() {
     if (!saucer || !trigger)
         return -1;
     if (!game.evaluator.eval(trigger))

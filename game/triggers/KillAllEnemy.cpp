@@ -5,24 +5,20 @@
 #include "game/world/Game.h"
 
 KillAllEnemy::KillAllEnemy(Game& game, LevelData::Object const& object)
-    : game(game), triggerId(uint32_t(object.getInt(LevelData::PropertyKey::Trigger, 0)))
-{
-}
+    : game(game),
+      triggerId(uint32_t(object.getInt(LevelData::PropertyKey::Trigger, 0))) {}
 
-void KillAllEnemy::link(ActorIdMap const& byId)
-{
+void KillAllEnemy::link(ActorIdMap const& byId) {
     Actor* t = findLinked(byId, int(triggerId));
     trigger = t ? t->getTrigger() : nullptr;
 }
 
-void KillAllEnemy::actorRemoved(Actor* a)
-{
+void KillAllEnemy::actorRemoved(Actor* a) {
     if (trigger && a->getTrigger() == trigger)
         trigger = nullptr;
 }
 
-float KillAllEnemy::think()
-{
+float KillAllEnemy::think() {
     if (!trigger)
         return -1;
     if (!game.evaluator.eval(trigger))

@@ -8,12 +8,9 @@
 
 TriggerCheckpoints::TriggerCheckpoints(Game& game, LevelData::Object const& object)
     : TriggerActor(game, object.cls),
-      firstCheckpointId(uint32_t(object.getInt(LevelData::PropertyKey::FirstCheckpoint, 0)))
-{
-}
+      firstCheckpointId(uint32_t(object.getInt(LevelData::PropertyKey::FirstCheckpoint, 0))) {}
 
-void TriggerCheckpoints::link(ActorIdMap const& byId)
-{
+void TriggerCheckpoints::link(ActorIdMap const& byId) {
     Actor* first = findLinked(byId, int(firstCheckpointId));
     current = first && first->kind() == ActorKind::CheckpointMark ? first : nullptr;
     if (!current) {
@@ -29,14 +26,12 @@ void TriggerCheckpoints::link(ActorIdMap const& byId)
     }
 }
 
-void TriggerCheckpoints::actorRemoved(Actor* a)
-{
+void TriggerCheckpoints::actorRemoved(Actor* a) {
     if (a == current)
         current = nullptr;
 }
 
-float TriggerCheckpoints::think()
-{
+float TriggerCheckpoints::think() {
     if (mode != Chain)
         return -1;
     if (current && checkpointReached(*current)) {
@@ -50,8 +45,7 @@ float TriggerCheckpoints::think()
     return 0;
 }
 
-bool TriggerCheckpoints::eval()
-{
+bool TriggerCheckpoints::eval() {
     if (mode == Chain)
         return current == nullptr;
     if (mode == All) {

@@ -3,16 +3,14 @@
 #include "game/triggers/ObjectiveText.h"
 #include "game/world/Game.h"
 
-TriggerDelayBase::TriggerDelayBase(Game& game, LevelData::Object const& object) : TriggerProxy(game, object)
-{
+TriggerDelayBase::TriggerDelayBase(Game& game, LevelData::Object const& object) : TriggerProxy(game, object) {
     if (object.find(LevelData::PropertyKey::HasObjective)) {
         ownObjective = hasObjective(object);
         ownText = objectiveText(object);
     }
 }
 
-bool TriggerDelayBase::eval()
-{
+bool TriggerDelayBase::eval() {
     if (!linked)
         return output;
     bool in = evaluate(linked);
@@ -26,12 +24,6 @@ bool TriggerDelayBase::eval()
     return output;
 }
 
-std::string TriggerDelayBase::text()
-{
-    return ownObjective ? ownText : TriggerProxy::text();
-}
+std::string TriggerDelayBase::text() { return ownObjective ? ownText : TriggerProxy::text(); }
 
-bool TriggerDelayBase::isObjective()
-{
-    return ownObjective ? true : TriggerProxy::isObjective();
-}
+bool TriggerDelayBase::isObjective() { return ownObjective ? true : TriggerProxy::isObjective(); }

@@ -2,7 +2,4 @@
 
 #include "game/triggers/CountingTrigger.h"
 
-bool TriggerDestroyEnemyGenerators::eval()
-{
-    return countLiving(game, ActorKind::EnemyGenerator) == 0;
-}
+bool TriggerDestroyEnemyGenerators::eval() { return countLiving(game, ActorKind::EnemyGenerator) == 0; }

@@ -10,12 +10,9 @@ TriggerEnter::TriggerEnter(Game& game, LevelData::Object const& object)
       width(object.getFloat(LevelData::PropertyKey::Width, 0)),
       height(object.getFloat(LevelData::PropertyKey::Height, 0)),
       ownText(objectiveText(object)),
-      ownObjective(hasObjective(object))
-{
-}
+      ownObjective(hasObjective(object)) {}
 
-bool TriggerEnter::eval()
-{
+bool TriggerEnter::eval() {
     return game.map.anyTouchingBox({x, y}, width, height, [](Body* b) {
         Actor* owner = b->owner;
         if (!owner)

@@ -2,8 +2,7 @@
 
 #include "game/triggers/Trigger.h"
 
-bool TriggerEvaluator::eval(Trigger* t)
-{
+bool TriggerEvaluator::eval(Trigger* t) {
     if (!t)
         return false;
     for (Entry const& e : memo)

@@ -2,8 +2,7 @@
 
 #include "game/world/Game.h"
 
-bool TriggerKillAllEnemy::eval()
-{
+bool TriggerKillAllEnemy::eval() {
     float t = game.timer.time;
     if (lastCountTime == 0 || t > lastCountTime + 0.5f) {
         liveEnemies = 0;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-TriggerLogical::TriggerLogical(Game& game, LevelData::Object const& object) : TriggerActor(game, object.cls)
-{
+TriggerLogical::TriggerLogical(Game& game, LevelData::Object const& object) : TriggerActor(game, object.cls) {
     for (uint32_t k = uint32_t(LevelData::PropertyKey::Input1); k <= uint32_t(LevelData::PropertyKey::Input10); ++k) {
         int id = object.getInt(LevelData::PropertyKey(k), 0);
         if (id > 0)
@@ -11,8 +10,7 @@ TriggerLogical::TriggerLogical(Game& game, LevelData::Object const& object) : Tr
     }
 }
 
-void TriggerLogical::link(ActorIdMap const& byId)
-{
+void TriggerLogical::link(ActorIdMap const& byId) {
     for (uint32_t id : inputIds)
         if (Trigger* t = linkedTrigger(byId, int(id)))
             children.push_back(t);
@@ -20,8 +18,7 @@ void TriggerLogical::link(ActorIdMap const& byId)
     anyChildObjective = std::any_of(children.begin(), children.end(), [](Trigger* t) { return t->isObjective(); });
 }
 
-void TriggerLogical::actorRemoved(Actor* a)
-{
+void TriggerLogical::actorRemoved(Actor* a) {
     Trigger* t = a->getTrigger();
     if (!t)
         return;
@@ -30,8 +27,7 @@ void TriggerLogical::actorRemoved(Actor* a)
         children.erase(it);
 }
 
-std::string TriggerLogical::text()
-{
+std::string TriggerLogical::text() {
     std::string joined;
     bool first = true;
     for (Trigger* t : children) {

@@ -1,7 +1,6 @@
 #include "game/triggers/TriggerLogicalAnd.h"
 
-bool TriggerLogicalAnd::eval()
-{
+bool TriggerLogicalAnd::eval() {
     for (Trigger* t : children)
         if (!evaluate(t))
             return false;

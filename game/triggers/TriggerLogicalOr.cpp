@@ -1,7 +1,6 @@
 #include "game/triggers/TriggerLogicalOr.h"
 
-bool TriggerLogicalOr::eval()
-{
+bool TriggerLogicalOr::eval() {
     for (Trigger* t : children)
         if (evaluate(t))
             return true;

@@ -6,22 +6,13 @@
 TriggerPickup::TriggerPickup(Game& game, LevelData::Object const& object)
     : TriggerActor(game, object.cls),
       watchedId(uint32_t(object.getInt(LevelData::PropertyKey::WatchedPickup, 0))),
-      ownObjective(hasObjective(object))
-{
-}
+      ownObjective(hasObjective(object)) {}
 
-bool TriggerPickup::isCollected(Actor& a)
-{
-    return a.kind() == ActorKind::Pickup && pickupCollectedTime(a) != -1;
-}
+bool TriggerPickup::isCollected(Actor& a) { return a.kind() == ActorKind::Pickup && pickupCollectedTime(a) != -1; }
 
-void TriggerPickup::link(ActorIdMap const& byId)
-{
-    watched = findLinked(byId, int(watchedId));
-}
+void TriggerPickup::link(ActorIdMap const& byId) { watched = findLinked(byId, int(watchedId)); }
 
-void TriggerPickup::actorRemoved(Actor* a)
-{
+void TriggerPickup::actorRemoved(Actor* a) {
     if (a != watched)
         return;
     if (a->kind() == ActorKind::Pickup)
@@ -29,7 +20,4 @@ void TriggerPickup::actorRemoved(Actor* a)
     watched = nullptr;
 }
 
-bool TriggerPickup::eval()
-{
-    return watched ? isCollected(*watched) : bool(collected);
-}
+bool TriggerPickup::eval() { return watched ? isCollected(*watched) : bool(collected); }

@@ -2,7 +2,4 @@
 
 #include "game/triggers/CountingTrigger.h"
 
-bool TriggerRemoveMines::eval()
-{
-    return countLiving(game, ActorKind::Mine) == 0;
-}
+bool TriggerRemoveMines::eval() { return countLiving(game, ActorKind::Mine) == 0; }

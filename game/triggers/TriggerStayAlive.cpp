@@ -2,7 +2,4 @@
 
 #include "game/triggers/CountingTrigger.h"
 
-bool TriggerStayAlive::eval()
-{
-    return countLiving(game, ActorKind::Recruit) == 0;
-}
+bool TriggerStayAlive::eval() { return countLiving(game, ActorKind::Recruit) == 0; }

@@ -10,23 +10,16 @@ TriggerTimeLimit::TriggerTimeLimit(Game& game, LevelData::Object const& object)
       linkId(uint32_t(object.getInt(LevelData::PropertyKey::Trigger, 0))),
       limit(object.getFloat(LevelData::PropertyKey::TimeLimit, 0)),
       ownText(objectiveText(object)),
-      ownObjective(hasObjective(object))
-{
-}
+      ownObjective(hasObjective(object)) {}
 
-void TriggerTimeLimit::link(ActorIdMap const& byId)
-{
-    linked = linkedTrigger(byId, int(linkId));
-}
+void TriggerTimeLimit::link(ActorIdMap const& byId) { linked = linkedTrigger(byId, int(linkId)); }
 
-void TriggerTimeLimit::actorRemoved(Actor* a)
-{
+void TriggerTimeLimit::actorRemoved(Actor* a) {
     if (linked && a->getTrigger() == linked)
         linked = nullptr;
 }
 
-float TriggerTimeLimit::think()
-{
+float TriggerTimeLimit::think() {
     float t = game.timer.time;
     if (!started && (!linked || evaluate(linked))) {
         started = 1;

@@ -2,7 +2,4 @@
 
 #include "game/world/Body.h"
 
-void Controllable::coast()
-{
-    goTo(getBody()->getPosition());
-}
+void Controllable::coast() { goTo(getBody()->getPosition()); }

@@ -2,8 +2,7 @@
 
 #include "game/units/Controllable.h"
 
-void PlayerController::setPlayer(Controllable* newUnit)
-{
+void PlayerController::setPlayer(Controllable* newUnit) {
     if (unit)
         unit->stopControlling();
     unit = newUnit;
@@ -11,43 +10,34 @@ void PlayerController::setPlayer(Controllable* newUnit)
         unit->startControlling();
 }
 
-void PlayerController::goTo(Vector2 point)
-{
+void PlayerController::goTo(Vector2 point) {
     if (unit)
         unit->goTo(point);
 }
 
-void PlayerController::coast()
-{
+void PlayerController::coast() {
     if (unit)
         unit->coast();
 }
 
-void PlayerController::aimAt(Vector2 point)
-{
+void PlayerController::aimAt(Vector2 point) {
     if (unit)
         unit->aimAt(point);
 }
 
-void PlayerController::startShooting()
-{
+void PlayerController::startShooting() {
     if (unit)
         unit->startShooting();
 }
 
-void PlayerController::stopShooting()
-{
+void PlayerController::stopShooting() {
     if (unit)
         unit->stopShooting();
 }
 
-bool PlayerController::isShooting() const
-{
-    return unit && unit->isShooting();
-}
+bool PlayerController::isShooting() const { return unit && unit->isShooting(); }
 
-void PlayerController::throwGrenade()
-{
+void PlayerController::throwGrenade() {
     if (unit)
         unit->throwGrenade();
 }

@@ -16,8 +16,7 @@ FloatingObject::FloatingObject(Game& game, LevelData::Object const& object)
       body(this, BodyMaterial::FloatingObject, std::make_unique<MotionModelStatic>(object.position)),
       variant(object.variant),
       scale(1 + 2 * randomFraction()),
-      respawn(object.getBool(LevelData::PropertyKey::Respawn, false))
-{
+      respawn(object.getBool(LevelData::PropertyKey::Respawn, false)) {
     for (Box const& b : variantBoxes(variant))
         body.addBox(b);
     tracker.body = &body;
@@ -27,16 +26,14 @@ FloatingObject::FloatingObject(Game& game, LevelData::Object const& object)
 
 void FloatingObject::place() { game.map.add(&body); }
 
-void FloatingObject::link(ActorIdMap const& byId)
-{
+void FloatingObject::link(ActorIdMap const& byId) {
     rivers.clear();
     for (auto const& [id, a] : byId)
         if (a && a->kind() == ActorKind::River)
             rivers.push_back(static_cast<River*>(a));
 }
 
-float FloatingObject::think()
-{
+float FloatingObject::think() {
     Vector2 p = body.getPosition();
     if (checkScrapAreas(p))
         return 0;
@@ -50,8 +47,7 @@ float FloatingObject::think()
     return 0;
 }
 
-bool FloatingObject::checkScrapAreas(Vector2 p)
-{
+bool FloatingObject::checkScrapAreas(Vector2 p) {
     for (River* r : rivers) {
         RiverArea* exit = r->getExitArea();
         if (!exit || !BodyUtil::pointInBody(exit->body, p))
@@ -73,7 +69,6 @@ bool FloatingObject::checkScrapAreas(Vector2 p)
 
 void FloatingObject::render() { renderer.drawVariantSprite(game.view, body.getPosition(), variant, 2, scale, 0.8f); }
 
-void FloatingObject::actorRemoved(Actor* a)
-{
+void FloatingObject::actorRemoved(Actor* a) {
     std::erase_if(rivers, [a](River* r) { return static_cast<Actor*>(r) == a; });
 }

@@ -12,8 +12,7 @@
 Raft::Raft(Game& game, LevelData::Object const& object)
     : game(game),
       body(this, BodyMaterial::Raft, std::make_unique<MotionModelLinear>(object.position, TopSpeed)),
-      blockingCheck(&game.map)
-{
+      blockingCheck(&game.map) {
     body.addBox(-45, -12, 95, 85);
     for (BodyMaterial m : {BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Building,
                            BodyMaterial::LaserTurret, BodyMaterial::Saucer, BodyMaterial::Border, BodyMaterial::Land})
@@ -28,16 +27,14 @@ Raft::Raft(Game& game, LevelData::Object const& object)
 
 void Raft::place() { game.map.add(&body); }
 
-void Raft::link(ActorIdMap const& byId)
-{
+void Raft::link(ActorIdMap const& byId) {
     rivers.clear();
     for (auto const& [id, a] : byId)
         if (a && a->kind() == ActorKind::River)
             rivers.push_back(static_cast<River*>(a));
 }
 
-float Raft::think()
-{
+float Raft::think() {
     float dt = game.timer.stepLength();
     tracker.current = body.getPosition();
     Vector2 p = body.getMotion().getPosition();
@@ -72,21 +69,18 @@ float Raft::think()
 
 void Raft::render() { renderer.drawStaticSprite(game.view, body.getPosition(), renderer.raft, 4, 1.0f, 1.0f, {}); }
 
-void Raft::addPassenger(Actor* passenger)
-{
+void Raft::addPassenger(Actor* passenger) {
     if (std::find(passengers.begin(), passengers.end(), passenger) == passengers.end())
         passengers.push_back(passenger);
 }
 
-void Raft::removePassenger(Actor* passenger)
-{
+void Raft::removePassenger(Actor* passenger) {
     auto it = std::find(passengers.begin(), passengers.end(), passenger);
     if (it != passengers.end())
         passengers.erase(it);
 }
 
-void Raft::actorRemoved(Actor* a)
-{
+void Raft::actorRemoved(Actor* a) {
     removePassenger(a);
     std::erase_if(rivers, [a](River* r) { return static_cast<Actor*>(r) == a; });
 }

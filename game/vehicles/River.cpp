@@ -10,8 +10,7 @@
 
 namespace {
 
-Vector2 closestPointOnSegment(Vector2 a, Vector2 b, Vector2 p)
-{
+Vector2 closestPointOnSegment(Vector2 a, Vector2 b, Vector2 p) {
     Vector2 ab = b - a;
     float l2 = ab.lengthSquared();
     if (l2 == 0)
@@ -27,13 +26,11 @@ River::River(Game& game, LevelData::Object const& object)
       body(this, BodyMaterial::Obstacle),
       firstMarkId(object.getInt(LevelData::PropertyKey::FirstRiverMark, 0)),
       exitAreaId(object.getInt(LevelData::PropertyKey::ExitArea, 0)),
-      entryAreaId(object.getInt(LevelData::PropertyKey::EntryArea, 0))
-{
+      entryAreaId(object.getInt(LevelData::PropertyKey::EntryArea, 0)) {
     body.setPosition(object.position);
 }
 
-void River::link(ActorIdMap const& byId)
-{
+void River::link(ActorIdMap const& byId) {
     Actor* m = findLinked(byId, firstMarkId);
     firstMark = m && m->kind() == ActorKind::Mark ? static_cast<Mark*>(m) : nullptr;
     Actor* exit = findLinked(byId, exitAreaId);
@@ -42,8 +39,7 @@ void River::link(ActorIdMap const& byId)
     entryArea = entry && entry->kind() == ActorKind::RiverArea ? static_cast<RiverArea*>(entry) : nullptr;
 }
 
-float River::think()
-{
+float River::think() {
     segments.clear();
     Mark* m = firstMark;
     // A chain may close on any of its marks, not only the first: each mark is
@@ -60,8 +56,7 @@ float River::think()
     return -1;
 }
 
-Vector2 River::getStreamVector(Vector2 p) const
-{
+Vector2 River::getStreamVector(Vector2 p) const {
     Vector2 stream;
     for (auto const& [from, to] : segments) {
         Vector2 a = from->getPosition();
@@ -77,8 +72,7 @@ Vector2 River::getStreamVector(Vector2 p) const
     return stream;
 }
 
-void River::actorRemoved(Actor* a)
-{
+void River::actorRemoved(Actor* a) {
     if (a == firstMark) {
         firstMark = nullptr;
         segments.clear();

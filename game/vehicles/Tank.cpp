@@ -12,15 +12,13 @@
 
 Tank::Tank(Game& game, LevelData::Object const& object)
     : Vehicle(game, object, TankParameters, &Animations::tank, ExplosionTypeTank(), true),
-      aimPoint(object.position)
-{
+      aimPoint(object.position) {
     engineStartSounds = Sounds::TankEngineStart();
     engineLoopSounds = Sounds::TankEngineLoop();
     engineStopSounds = Sounds::TankEngineStop();
 }
 
-float Tank::think()
-{
+float Tank::think() {
     float result = Vehicle::think();
     float t = game.timer.time;
     if (energy.getValue() > 0 && shooting && t > lastShotTime + ShotInterval) {
@@ -30,8 +28,7 @@ float Tank::think()
     return result;
 }
 
-void Tank::shoot()
-{
+void Tank::shoot() {
     Vector2 p = body.getPosition();
     if (aimPoint == p)
         return;
@@ -48,8 +45,7 @@ void Tank::shoot()
         game.fx.smoke(game.timer.time, at);
 }
 
-void Tank::render()
-{
+void Tank::render() {
     Vehicle::render();
     Vector2 p = body.getPosition();
     if (!(aimPoint == p)) {

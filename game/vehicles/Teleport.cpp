@@ -17,26 +17,22 @@ Teleport::Teleport(Game& game, LevelData::Object const& object)
     : game(game),
       body(this, BodyMaterial::Mark, std::make_unique<MotionModelStatic>(object.position)),
       destinationId(object.getInt(LevelData::PropertyKey::Destination, 0)),
-      phase(3 * randomFraction())
-{
+      phase(3 * randomFraction()) {
     body.addBox(-21, -22, 40, 44);
 }
 
 void Teleport::place() { game.map.add(&body); }
 
-void Teleport::link(ActorIdMap const& byId)
-{
+void Teleport::link(ActorIdMap const& byId) {
     Actor* a = findLinked(byId, destinationId);
     destination = a && a->kind() == ActorKind::Teleport ? static_cast<Teleport*>(a) : nullptr;
 }
 
-bool Teleport::arrived(Actor const* a) const
-{
+bool Teleport::arrived(Actor const* a) const {
     return std::any_of(arrivals.begin(), arrivals.end(), [a](Arrival const& e) { return e.actor == a; });
 }
 
-bool Teleport::accept(Actor const& a) const
-{
+bool Teleport::accept(Actor const& a) const {
     if (arrived(&a))
         return false;
     if (a.kind() == ActorKind::Recruit) {
@@ -47,8 +43,7 @@ bool Teleport::accept(Actor const& a) const
     return true;
 }
 
-float Teleport::think()
-{
+float Teleport::think() {
     if (!destination)
         return -1;
     float t = game.timer.time;
@@ -86,8 +81,7 @@ float Teleport::think()
     return 0;
 }
 
-void Teleport::teleport(Actor& a, float time)
-{
+void Teleport::teleport(Actor& a, float time) {
     Body* moving = a.getBody();
     MapBlockingCheck* check = a.getBlockingCheck();
     if (!destination || !moving || !check)
@@ -118,14 +112,12 @@ void Teleport::teleport(Actor& a, float time)
     destination->arrivals.push_back({&a, time});
 }
 
-void Teleport::render()
-{
+void Teleport::render() {
     float s = std::sin(4 * game.timer.time + phase);
     renderer.drawTeleport(game.view, body.getPosition(), int(5 * s + 5), 1 + 0.05f * s);
 }
 
-void Teleport::actorRemoved(Actor* a)
-{
+void Teleport::actorRemoved(Actor* a) {
     if (a == destination)
         destination = nullptr;
     auto it = std::find_if(arrivals.begin(), arrivals.end(), [a](Arrival const& e) { return e.actor == a; });

@@ -28,14 +28,13 @@ Vector2 facing(float h) { return {std::sin(h), -std::cos(h)}; }
 float length(Vector2 v) { return std::sqrt(v.lengthSquared()); }
 
 // Enemies shoot at a vehicle while someone is inside it.
-bool vehicleIsOccupied(Actor& a)
-{
+bool vehicleIsOccupied(Actor& a) {
     auto* v = dynamic_cast<Vehicle*>(&a);
     return v && uint32_t(v->getState()) > 1;
 }
 
-template <class T> void eraseFirst(std::vector<T*>& list, Actor* a)
-{
+template <class T>
+void eraseFirst(std::vector<T*>& list, Actor* a) {
     auto it = std::find_if(list.begin(), list.end(), [a](T* x) { return static_cast<Actor*>(x) == a; });
     if (it != list.end())
         list.erase(it);
@@ -43,8 +42,8 @@ template <class T> void eraseFirst(std::vector<T*>& list, Actor* a)
 
 }
 
-Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters parameters,
-                 Animation const* animation, ExplosionType explosionType, bool isTank)
+Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters parameters, Animation const* animation,
+                 ExplosionType explosionType, bool isTank)
     : game(game),
       body(this, BodyMaterial::Vehicle,
            std::make_unique<MotionModelAccelerating>(object.position, parameters.maxSpeed, parameters.acceleration,
@@ -55,8 +54,7 @@ Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters 
       animation(animation),
       explosionType(explosionType),
       isTank(isTank),
-      flatBattery(object.getBool(LevelData::PropertyKey::FlatBattery, false))
-{
+      flatBattery(object.getBool(LevelData::PropertyKey::FlatBattery, false)) {
     setVehicleTargetTest(vehicleIsOccupied);
     for (BodyMaterial m : {BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Building,
                            BodyMaterial::LaserTurret, BodyMaterial::Saucer, BodyMaterial::Border})
@@ -74,8 +72,7 @@ Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters 
 
 Vehicle::Vehicle(Game& game, LevelData::Object const& object)
     : Vehicle(game, object, CarParameters, object.variant == 132 ? &Animations::car01 : &Animations::car02,
-              ExplosionTypeCar(), false)
-{
+              ExplosionTypeCar(), false) {
     engineStartSounds = Sounds::CarEngineStart();
     engineLoopSounds = Sounds::CarEngineLoop();
     engineStopSounds = Sounds::CarEngineStop();
@@ -83,8 +80,7 @@ Vehicle::Vehicle(Game& game, LevelData::Object const& object)
 
 void Vehicle::place() { game.map.add(&body); }
 
-float Vehicle::think()
-{
+float Vehicle::think() {
     tracker.current = body.getPosition();
     float t = game.timer.time;
     float dt = game.timer.stepLength();
@@ -142,8 +138,7 @@ float Vehicle::think()
     return 0;
 }
 
-void Vehicle::updateRaft()
-{
+void Vehicle::updateRaft() {
     if (waterState.onRaft && waterState.raft) {
         auto* under = dynamic_cast<Raft*>(waterState.raft);
         if (under != raft) {
@@ -159,8 +154,7 @@ void Vehicle::updateRaft()
     }
 }
 
-bool Vehicle::inEnterRange(Recruit& r) const
-{
+bool Vehicle::inEnterRange(Recruit& r) const {
     Vector2 p = body.getPosition();
     Vector2 at = r.getBody()->getPosition();
     for (Box const& b : r.getBody()->boxes) {
@@ -171,8 +165,7 @@ bool Vehicle::inEnterRange(Recruit& r) const
     return false;
 }
 
-void Vehicle::pickUpPassengers(float t)
-{
+void Vehicle::pickUpPassengers(float t) {
     if (waterState.inDeepWater)
         return;
     auto isPassenger = [this](Recruit* r) {
@@ -218,8 +211,7 @@ void Vehicle::pickUpPassengers(float t)
     }
 }
 
-void Vehicle::passengerEnter(Recruit& r)
-{
+void Vehicle::passengerEnter(Recruit& r) {
     if (passengers.empty()) {
         game.playerController.setPlayer(this);
         halt();
@@ -237,14 +229,12 @@ void Vehicle::passengerEnter(Recruit& r)
     }
 }
 
-void Vehicle::exitPassengers(float t)
-{
+void Vehicle::exitPassengers(float t) {
     if (t - lastExitTime > parameters.exitInterval && !passengers.empty())
         passengerExit(t);
 }
 
-void Vehicle::passengerExit(float t)
-{
+void Vehicle::passengerExit(float t) {
     Recruit* r = passengers.front();
     Vector2 p = body.getPosition();
     FreeSpot spot = findFreeSpot(*r->getBody(), *r->getBlockingCheck(), p, parameters.exitSearchDistance);
@@ -265,8 +255,7 @@ void Vehicle::passengerExit(float t)
     lastExitTime = t;
 }
 
-void Vehicle::goTo(Vector2 p)
-{
+void Vehicle::goTo(Vector2 p) {
     Vector2 d = p - body.getPosition();
     float l = length(d);
     input = l > 0 ? d / l : Vector2{};
@@ -274,8 +263,7 @@ void Vehicle::goTo(Vector2 p)
 
 void Vehicle::coast() { input = {}; }
 
-void Vehicle::leaveVehicle()
-{
+void Vehicle::leaveVehicle() {
     if (!isControlled())
         return;
     halt();
@@ -291,8 +279,7 @@ void Vehicle::leaveVehicle()
     PlaySound(Sounds::CarDoorShut(), body.getPosition(), 1.0f);
 }
 
-bool Vehicle::onClick()
-{
+bool Vehicle::onClick() {
     if (state != VehicleState::Boarding && state != VehicleState::Driving)
         return false;
     if (isControlled())
@@ -304,8 +291,7 @@ bool Vehicle::onClick()
 
 bool Vehicle::isControlled() const { return game.playerController.getPlayer() == this; }
 
-bool Vehicle::carry(Pickup* item)
-{
+bool Vehicle::carry(Pickup* item) {
     if (!isControlled())
         return false;
     for (Recruit* r : passengers)
@@ -314,8 +300,7 @@ bool Vehicle::carry(Pickup* item)
     return false;
 }
 
-float Vehicle::getOpacity() const
-{
+float Vehicle::getOpacity() const {
     if (waterState.inDeepWater)
         return 0.3f;
     if (waterState.inShallowWater)
@@ -323,8 +308,7 @@ float Vehicle::getOpacity() const
     return 1.0f;
 }
 
-void Vehicle::halt()
-{
+void Vehicle::halt() {
     input = {};
     direction = 1;
     reversePending = 0;
@@ -333,8 +317,7 @@ void Vehicle::halt()
     agent->setGoal(body.getPosition());
 }
 
-void Vehicle::steer(float dt)
-{
+void Vehicle::steer(float dt) {
     if (input.x == 0 && input.y == 0)
         return;
     int s = input.dot(facing(heading)) < -Sqrt1_2 ? -1 : 1;
@@ -348,13 +331,13 @@ void Vehicle::steer(float dt)
     direction = s;
     Vector2 d = facing(heading) * float(s);
     float a = std::atan2(d.x * input.y - d.y * input.x, d.x * input.x + d.y * input.y);
-    float rate = parameters.turnSpeedScale > 0 ? std::min(speed / (4 * parameters.turnSpeedScale), parameters.maxTurnRate)
-                                               : parameters.maxTurnRate;
+    float rate = parameters.turnSpeedScale > 0
+                     ? std::min(speed / (4 * parameters.turnSpeedScale), parameters.maxTurnRate)
+                     : parameters.maxTurnRate;
     heading += std::clamp(a, -rate * dt, rate * dt);
 }
 
-void Vehicle::move(float t, float dt)
-{
+void Vehicle::move(float t, float dt) {
     steer(dt);
     MotionModel& motion = body.getMotion();
     bool halted = false;
@@ -397,8 +380,7 @@ void Vehicle::move(float t, float dt)
         r->getBody()->setPosition(body.getPosition());
 }
 
-void Vehicle::whirlDust(float t)
-{
+void Vehicle::whirlDust(float t) {
     if (speed <= parameters.dustSpeed || waterState.inWater || t <= lastDustTime + parameters.dustInterval)
         return;
     Vector2 p = tracker.previous;
@@ -407,8 +389,7 @@ void Vehicle::whirlDust(float t)
     lastDustTime = t;
 }
 
-void Vehicle::runOver()
-{
+void Vehicle::runOver() {
     if (speed <= parameters.runOverSpeed)
         return;
     for (Body* b : game.map.getInRadius(body.getPosition(), parameters.runOverRadius)) {
@@ -433,8 +414,7 @@ void Vehicle::runOver()
     }
 }
 
-void Vehicle::explode()
-{
+void Vehicle::explode() {
     Vector2 p = body.getPosition();
     auto explosion = std::make_unique<Explosion>(game, p, explosionType);
     explosion->place();
@@ -453,8 +433,7 @@ void Vehicle::explode()
     game.removeActor(this);
 }
 
-void Vehicle::render()
-{
+void Vehicle::render() {
     Vector2 p = body.getPosition();
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[isTank ? 6 : 5], 1.0f, 1.0f, 12);
     if (animation)
@@ -462,10 +441,9 @@ void Vehicle::render()
     updateEngineSound();
 }
 
-void Vehicle::updateEngineSound()
-{
-    bool running = state == VehicleState::Boarding || state == VehicleState::Driving ||
-                   state == VehicleState::LowBattery;
+void Vehicle::updateEngineSound() {
+    bool running =
+        state == VehicleState::Boarding || state == VehicleState::Driving || state == VehicleState::LowBattery;
     if (!flatBattery && running) {
         if (!engineStartHandle.playing() && !engineLoopHandle.playing())
             engineLoopHandle = StartSound(engineLoopSounds, true, body.getPosition(), 1.0f);
@@ -475,8 +453,7 @@ void Vehicle::updateEngineSound()
     MoveSound(engineLoopHandle, body.getPosition(), 1.0f);
 }
 
-void Vehicle::destroy()
-{
+void Vehicle::destroy() {
     engineStartHandle.stop();
     engineLoopHandle.stop();
     for (Recruit* r : passengers)
@@ -487,8 +464,7 @@ void Vehicle::destroy()
     raft = nullptr;
 }
 
-void Vehicle::actorRemoved(Actor* a)
-{
+void Vehicle::actorRemoved(Actor* a) {
     if (a == static_cast<Actor*>(raft))
         raft = nullptr;
     if (a == waterState.raft) {

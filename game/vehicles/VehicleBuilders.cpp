@@ -9,8 +9,7 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/world/Actor.h"
 
-std::unique_ptr<Actor> buildVehicleActor(Game& game, LevelData::Object const& object)
-{
+std::unique_ptr<Actor> buildVehicleActor(Game& game, LevelData::Object const& object) {
     switch (object.cls) {
     case Class::Car: {
         auto car = std::make_unique<Vehicle>(game, object);
@@ -46,12 +45,6 @@ std::unique_ptr<Actor> buildVehicleActor(Game& game, LevelData::Object const& ob
     }
 }
 
-int vehicleRunOverCount(Actor& vehicle)
-{
-    return static_cast<Vehicle&>(vehicle).getRunOverCount();
-}
+int vehicleRunOverCount(Actor& vehicle) { return static_cast<Vehicle&>(vehicle).getRunOverCount(); }
 
-bool raftHasPassengers(Actor& raft)
-{
-    return !static_cast<Raft&>(raft).getPassengers().empty();
-}
+bool raftHasPassengers(Actor& raft) { return !static_cast<Raft&>(raft).getPassengers().empty(); }

@@ -10,7 +10,9 @@
 #include <memory>
 
 Explosion::Explosion(Game& game, Vector2 centre, ExplosionType type)
-    : game(game), body(this, BodyMaterial::None), type(type) {
+    : game(game),
+      body(this, BodyMaterial::None),
+      type(type) {
     body.setPosition(centre);
     body.addBox(2 * type.radius, 2 * type.radius);
     birth = game.timer.time;

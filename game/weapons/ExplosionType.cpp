@@ -29,7 +29,8 @@ uint32_t nextMod(uint32_t n) { return Random::xorshift128() % n; }
 ExplosionSprite boomOrBang() { return nextMod(2) == 0 ? ExplosionSprite::Boom : ExplosionSprite::Bang; }
 
 ExplosionSprite boomCrashOrDestroy() {
-    static constexpr ExplosionSprite sprites[3] = {ExplosionSprite::Boom, ExplosionSprite::Crash, ExplosionSprite::Destroy};
+    static constexpr ExplosionSprite sprites[3] = {ExplosionSprite::Boom, ExplosionSprite::Crash,
+                                                   ExplosionSprite::Destroy};
     return sprites[nextMod(3)];
 }
 

@@ -13,7 +13,9 @@
 #include <memory>
 
 Grenade::Grenade(Game& game, Vector2 from, Vector2 to)
-    : game(game), body(this, BodyMaterial::Missile), blockingCheck(&game.map),
+    : game(game),
+      body(this, BodyMaterial::Missile),
+      blockingCheck(&game.map),
       flight(to - from) {
     body.addBox(4, 4);
     body.setPosition(from);

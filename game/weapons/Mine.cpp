@@ -8,7 +8,9 @@
 #include <memory>
 
 Mine::Mine(Game& game, LevelData::Object const& object)
-    : game(game), body(this, BodyMaterial::Mine), energy(1.0f, 0.0f) {
+    : game(game),
+      body(this, BodyMaterial::Mine),
+      energy(1.0f, 0.0f) {
     body.setPosition(object.position);
     body.addBox(20, 20);
     triggerRadius = 30 - 6 * randomFraction();

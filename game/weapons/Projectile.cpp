@@ -22,17 +22,22 @@ bool isAlienOrBrain(ActorKind k) { return k == ActorKind::Alien || k == ActorKin
 }
 
 Projectile::Projectile(Game& game, Actor* shooter, Vector2 from, Vector2 to, ProjectileProperties properties)
-    : game(game), body(this, BodyMaterial::None), blockingCheck(&game.map), shooter(shooter),
-      shooterKind(shooter ? shooter->kind() : ActorKind::None), properties(properties), direction(to - from) {
+    : game(game),
+      body(this, BodyMaterial::None),
+      blockingCheck(&game.map),
+      shooter(shooter),
+      shooterKind(shooter ? shooter->kind() : ActorKind::None),
+      properties(properties),
+      direction(to - from) {
     body.addBox(1, 1);
     body.setPosition(from);
-    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Recruit, BodyMaterial::Creature,
-                           BodyMaterial::Robot, BodyMaterial::Vehicle, BodyMaterial::Obstacle, BodyMaterial::Barrel,
-                           BodyMaterial::Mine, BodyMaterial::Saucer})
+    for (BodyMaterial m : {BodyMaterial::Building, BodyMaterial::LaserTurret, BodyMaterial::Recruit,
+                           BodyMaterial::Creature, BodyMaterial::Robot, BodyMaterial::Vehicle, BodyMaterial::Obstacle,
+                           BodyMaterial::Barrel, BodyMaterial::Mine, BodyMaterial::Saucer})
         blockingCheck.addBlockingMaterial(m);
     birth = game.timer.time;
-    float length = properties.fullRange() ? properties.range
-                                          : std::min(std::sqrt(direction.lengthSquared()), properties.range);
+    float length =
+        properties.fullRange() ? properties.range : std::min(std::sqrt(direction.lengthSquared()), properties.range);
     expiry = properties.speed > 0 ? birth + length / properties.speed : birth;
 }
 
@@ -98,13 +103,23 @@ void Projectile::hit(Body& targetBody, float) {
     WaterClass water = WaterCheck::inRadius(game.map, p, 60);
     Material m;
     switch (target->kind()) {
-    case ActorKind::Recruit: m = Material(16); break;
-    case ActorKind::Robot: m = Material(12); break;
-    case ActorKind::Sheep: m = Material(15); break;
+    case ActorKind::Recruit:
+        m = Material(16);
+        break;
+    case ActorKind::Robot:
+        m = Material(12);
+        break;
+    case ActorKind::Sheep:
+        m = Material(15);
+        break;
     case ActorKind::Alien:
     case ActorKind::Brain:
-    case ActorKind::FurBall: m = Material(14); break;
-    default: m = groundMaterial(game.tilemap, p); break;
+    case ActorKind::FurBall:
+        m = Material(14);
+        break;
+    default:
+        m = groundMaterial(game.tilemap, p);
+        break;
     }
     game.fx.bulletHit(game.timer.time, p, d, d * 6, m, target->getBloodType(), water == WaterClass::Dry);
     dropBloodStain(targetBody, d);

@@ -19,12 +19,15 @@ SoundSet ProjectileAcid::hitSound(BodyMaterial m) const {
     switch (m) {
     case BodyMaterial::Recruit:
     case BodyMaterial::Creature:
-    case BodyMaterial::Robot: return Sounds::AcidHitCharacter();
+    case BodyMaterial::Robot:
+        return Sounds::AcidHitCharacter();
     case BodyMaterial::Building:
     case BodyMaterial::LaserTurret:
     case BodyMaterial::Saucer:
-    case BodyMaterial::Vehicle: return Sounds::AcidSpit();
-    default: return {};
+    case BodyMaterial::Vehicle:
+        return Sounds::AcidSpit();
+    default:
+        return {};
     }
 }
 

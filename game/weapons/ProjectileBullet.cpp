@@ -14,13 +14,19 @@ void ProjectileBullet::outOfRangeParticles(Vector2 p) {
 SoundSet ProjectileBullet::hitSound(BodyMaterial m) const {
     switch (m) {
     case BodyMaterial::Recruit:
-    case BodyMaterial::Creature: return Sounds::BulletHitCharacter();
-    case BodyMaterial::Robot: return Sounds::MetalHit();
+    case BodyMaterial::Creature:
+        return Sounds::BulletHitCharacter();
+    case BodyMaterial::Robot:
+        return Sounds::MetalHit();
     case BodyMaterial::Building:
-    case BodyMaterial::LaserTurret: return Sounds::Ricochet();
-    case BodyMaterial::Saucer: return randomFraction() >= 0.5f ? Sounds::MetalHitRic() : Sounds::MetalHit();
-    case BodyMaterial::Vehicle: return Sounds::MetalHit();
-    default: return {};
+    case BodyMaterial::LaserTurret:
+        return Sounds::Ricochet();
+    case BodyMaterial::Saucer:
+        return randomFraction() >= 0.5f ? Sounds::MetalHitRic() : Sounds::MetalHit();
+    case BodyMaterial::Vehicle:
+        return Sounds::MetalHit();
+    default:
+        return {};
     }
 }
 

@@ -10,7 +10,8 @@
 
 ProjectileLaser::ProjectileLaser(Game& game, Actor* shooter, Vector2 from, Vector2 to, ProjectileProperties properties,
                                  BulletHoleType holeType)
-    : Projectile(game, shooter, from, to, properties), holeType(holeType) {}
+    : Projectile(game, shooter, from, to, properties),
+      holeType(holeType) {}
 
 void ProjectileLaser::outOfRangeParticles(Vector2 p) {
     if (WaterCheck::inRadius(game.map, p, 10) != WaterClass::Dry)
@@ -23,8 +24,10 @@ SoundSet ProjectileLaser::hitSound(BodyMaterial m) const {
     case BodyMaterial::Recruit:
     case BodyMaterial::Creature:
     case BodyMaterial::Building:
-    case BodyMaterial::Vehicle: return Sounds::LaserHit();
-    default: return {};
+    case BodyMaterial::Vehicle:
+        return Sounds::LaserHit();
+    default:
+        return {};
     }
 }
 

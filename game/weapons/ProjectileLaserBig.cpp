@@ -20,7 +20,10 @@ bool bursts(BodyMaterial m) {
 
 ProjectileLaserBig::ProjectileLaserBig(Game& game, Actor* shooter, Vector2 from, Vector2 to,
                                        ProjectileProperties properties)
-    : Projectile(game, shooter, from, to, properties), ball(10, 12.0f), lastPosition(from), previousPosition(from) {}
+    : Projectile(game, shooter, from, to, properties),
+      ball(10, 12.0f),
+      lastPosition(from),
+      previousPosition(from) {}
 
 float ProjectileLaserBig::think() {
     lastPosition = getPosition();
@@ -60,8 +63,10 @@ SoundSet ProjectileLaserBig::hitSound(BodyMaterial m) const {
     case BodyMaterial::Saucer:
     case BodyMaterial::Barrel:
     case BodyMaterial::Obstacle:
-    case BodyMaterial::Vehicle: return Sounds::LaserBigHit();
-    default: return {};
+    case BodyMaterial::Vehicle:
+        return Sounds::LaserBigHit();
+    default:
+        return {};
     }
 }
 

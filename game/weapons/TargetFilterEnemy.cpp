@@ -10,8 +10,11 @@ bool TargetFilterEnemy::acceptTarget(Actor& a) const {
         return false;
     switch (a.kind()) {
     case ActorKind::Recruit:
-    case ActorKind::Sheep: return true;
-    case ActorKind::Vehicle: return isVehicleOccupied(a);
-    default: return false;
+    case ActorKind::Sheep:
+        return true;
+    case ActorKind::Vehicle:
+        return isVehicleOccupied(a);
+    default:
+        return false;
     }
 }

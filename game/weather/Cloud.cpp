@@ -16,8 +16,7 @@ constexpr float shadowScale = 13;
 constexpr float cloudScale = 5;
 }
 
-Slice const* Cloud::cloudSlice(Variant v, bool shadow)
-{
+Slice const* Cloud::cloudSlice(Variant v, bool shadow) {
     if (v == cloud1)
         return shadow ? &Slices::legacy::cloud_frame_1 : &Slices::legacy::cloud_frame_0;
     if (v == cloud2)
@@ -26,21 +25,22 @@ Slice const* Cloud::cloudSlice(Variant v, bool shadow)
 }
 
 Cloud::Cloud(Game& game, LevelData::Object const& object)
-    : game(game), body(this, BodyMaterial::None, std::make_unique<MotionModelStatic>(object.position)),
-      variant(object.variant), altitude(object.getFloat(LevelData::PropertyKey::Altitude, 0)),
-      opacity(object.getFloat(LevelData::PropertyKey::Opacity, 1.0f))
-{
+    : game(game),
+      body(this, BodyMaterial::None, std::make_unique<MotionModelStatic>(object.position)),
+      variant(object.variant),
+      altitude(object.getFloat(LevelData::PropertyKey::Altitude, 0)),
+      opacity(object.getFloat(LevelData::PropertyKey::Opacity, 1.0f)) {
     Slice const* cloud = cloudSlice(variant, false);
     Slice const* shadow = cloudSlice(variant, true);
     // A variant without cloud graphics draws nothing; it still wraps, at the level's edge.
     if (cloud && shadow)
-        margin = {std::max(float(shadow->sourceWidth) * shadowScale + altitude * 250, float(cloud->sourceWidth) * cloudScale),
-                  std::max(float(shadow->sourceHeight) * shadowScale + altitude * 400,
-                           float(cloud->sourceHeight) * cloudScale)};
+        margin = {
+            std::max(float(shadow->sourceWidth) * shadowScale + altitude * 250, float(cloud->sourceWidth) * cloudScale),
+            std::max(float(shadow->sourceHeight) * shadowScale + altitude * 400,
+                     float(cloud->sourceHeight) * cloudScale)};
 }
 
-void Cloud::link(ActorIdMap const& byId)
-{
+void Cloud::link(ActorIdMap const& byId) {
     wind = nullptr;
     for (auto const& [id, actor] : byId) {
         if (actor && actor->kind() == ActorKind::Wind) {
@@ -50,8 +50,7 @@ void Cloud::link(ActorIdMap const& byId)
     }
 }
 
-float Cloud::think()
-{
+float Cloud::think() {
     if (!wind)
         return -1;
     float const dt = game.timer.stepLength();
@@ -70,13 +69,9 @@ float Cloud::think()
     return 0;
 }
 
-void Cloud::render()
-{
-    renderer.drawCloud(game.view, body.getPosition(), variant, altitude, opacity);
-}
+void Cloud::render() { renderer.drawCloud(game.view, body.getPosition(), variant, altitude, opacity); }
 
-void Cloud::actorRemoved(Actor* removed)
-{
+void Cloud::actorRemoved(Actor* removed) {
     if (removed == wind)
         wind = nullptr;
 }

@@ -4,8 +4,7 @@
 #include "game/sound/Sounds.h"
 #include "game/world/Game.h"
 
-float Thunder::think()
-{
+float Thunder::think() {
     if (game.timer.time - startTime < delay)
         return 0;
     PlaySound(Sounds::Thunder(), 1.0f);

@@ -8,19 +8,16 @@
 #include "game/world/Game.h"
 
 Thunderstorm::Thunderstorm(Game& game, LevelData::Object const& object)
-    : game(game), flashInterval(object.getFloat(LevelData::PropertyKey::FlashInterval, 1.0f)),
-      triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0))
-{
-}
+    : game(game),
+      flashInterval(object.getFloat(LevelData::PropertyKey::FlashInterval, 1.0f)),
+      triggerId(object.getInt(LevelData::PropertyKey::Trigger, 0)) {}
 
-void Thunderstorm::link(ActorIdMap const& byId)
-{
+void Thunderstorm::link(ActorIdMap const& byId) {
     Actor* linked = findLinked(byId, triggerId);
     trigger = linked ? linked->getTrigger() : nullptr;
 }
 
-float Thunderstorm::think()
-{
+float Thunderstorm::think() {
     if (trigger && !game.evaluator.eval(trigger))
         return 0;
     // One chance in n per step at 60 steps a second gives a flash every flashInterval seconds on average.
@@ -34,8 +31,7 @@ float Thunderstorm::think()
     return 0;
 }
 
-void Thunderstorm::actorRemoved(Actor* removed)
-{
+void Thunderstorm::actorRemoved(Actor* removed) {
     if (trigger && removed->getTrigger() == trigger)
         trigger = nullptr;
 }

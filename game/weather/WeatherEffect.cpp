@@ -2,7 +2,4 @@
 
 #include "game/render/Renderer.h"
 
-void WeatherEffect::render()
-{
-    renderer.drawWeather(game, type == Rain, int(particleCount));
-}
+void WeatherEffect::render() { renderer.drawWeather(game, type == Rain, int(particleCount)); }

@@ -2,23 +2,16 @@
 
 #include "game/world/Energy.h"
 
-void Actor::link(ActorIdMap const&)
-{
-}
+void Actor::link(ActorIdMap const&) {}
 
-Energy* Actor::getEnergy()
-{
-    return EnergyInfinite::instance();
-}
+Energy* Actor::getEnergy() { return EnergyInfinite::instance(); }
 
-bool Actor::isAlive()
-{
+bool Actor::isAlive() {
     Energy* e = getEnergy();
     return e && e->getValue() > 0;
 }
 
-Actor* findLinked(ActorIdMap const& byId, int id)
-{
+Actor* findLinked(ActorIdMap const& byId, int id) {
     if (id == 0)
         return nullptr;
     auto it = byId.find(id);

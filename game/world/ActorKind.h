@@ -5,13 +5,13 @@
 // The small runtime number each actor class reports, by which actors of a
 // sort are found. Distinct from the level-object class an actor was made from.
 enum class ActorKind : uint8_t {
-    None = 0,              // stains, holes, debris, flashes, smoke, static props, tombstones, water
+    None = 0, // stains, holes, debris, flashes, smoke, static props, tombstones, water
     Trigger = 1,
     Recruit = 2,
     RecruitImpostor = 3,
     Board = 4,
     BoardPlaybackActor = 5,
-    Vehicle = 6,           // cars and tanks
+    Vehicle = 6, // cars and tanks
     Alien = 7,
     Brain = 8,
     FurBall = 9,
@@ -26,29 +26,28 @@ enum class ActorKind : uint8_t {
     AirStrike = 18,
     Wind = 19,
     Cloud = 20,
-    WeatherEffect = 21,    // rain and snow
+    WeatherEffect = 21, // rain and snow
     Thunder = 22,
     Thunderstorm = 23,
     Rainbow = 24,
-    Mark = 25,             // plain, linked, river, player-start and sheep-pen marks
+    Mark = 25, // plain, linked, river, player-start and sheep-pen marks
     EnemyGenerator = 26,
     AmbientSound = 27,
     SoundScapePlaybackActor = 28,
     Rule = 29,
     Mine = 30,
-    Explosion = 31,        // explosions and sonic booms
+    Explosion = 31, // explosions and sonic booms
     Grenade = 32,
     Saucer = 33,
     LaserTurret = 34,
     Bulb = 35,
     Pickup = 36,
     Sheep = 37,
-    Projectile = 38,       // projectiles, rockets, falling bombs
+    Projectile = 38, // projectiles, rockets, falling bombs
     PickupTimeReset = 39,
 };
 
 // The enemies that kill-all conditions count.
-constexpr bool isEnemyKind(ActorKind k)
-{
+constexpr bool isEnemyKind(ActorKind k) {
     return k == ActorKind::Alien || k == ActorKind::Brain || k == ActorKind::FurBall || k == ActorKind::Robot;
 }

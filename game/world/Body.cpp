@@ -6,25 +6,24 @@
 #include "game/world/MotionModelStatic.h"
 
 Body::Body(Actor* owner, BodyMaterial material)
-    : owner(owner), material(material), motion(std::make_unique<MotionModelStatic>())
-{
-}
+    : owner(owner),
+      material(material),
+      motion(std::make_unique<MotionModelStatic>()) {}
 
 Body::Body(Actor* owner, BodyMaterial material, std::unique_ptr<MotionModel> motionModel)
-    : owner(owner), material(material), motion(std::move(motionModel))
-{
+    : owner(owner),
+      material(material),
+      motion(std::move(motionModel)) {
     assert(motion);
     motion->stop();
 }
 
-void Body::setMotion(std::unique_ptr<MotionModel> m)
-{
+void Body::setMotion(std::unique_ptr<MotionModel> m) {
     assert(m);
     motion = std::move(m);
 }
 
-Box Body::getBoundingBox() const
-{
+Box Body::getBoundingBox() const {
     if (boxes.empty())
         return {};
     float left = boxes[0].x, top = boxes[0].y;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/Box.h"
 #include "game/world/BodyMaterial.h"
+#include "game/world/Box.h"
 #include "game/world/MotionModel.h"
 
 class Actor;

@@ -9,8 +9,7 @@
 namespace BodyUtil {
 
 // Half-open: a point on a box's right or bottom edge is outside it.
-inline bool pointInBody(Body const& body, Vector2 p)
-{
+inline bool pointInBody(Body const& body, Vector2 p) {
     Vector2 at = body.getPosition();
     for (Box const& b : body.boxes) {
         float x = at.x + b.x, y = at.y + b.y;
@@ -21,8 +20,7 @@ inline bool pointInBody(Body const& body, Vector2 p)
 }
 
 // Boxes that only touch do not overlap.
-inline bool bodyBoxOverlapping(Body const& body, Vector2 corner, float w, float h)
-{
+inline bool bodyBoxOverlapping(Body const& body, Vector2 corner, float w, float h) {
     Vector2 at = body.getPosition();
     for (Box const& b : body.boxes)
         if (GameGeometry::BoxesOverlap(at.x + b.x, at.y + b.y, b.w, b.h, corner.x, corner.y, w, h))

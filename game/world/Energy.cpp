@@ -4,8 +4,7 @@
 
 #include "game/world/GameTimer.h"
 
-void Energy::monitorDamage(float change)
-{
+void Energy::monitorDamage(float change) {
     for (DamageMonitor* m : monitors) {
         m->total += change;
         m->current = m->source ? *m->source : 0.0f;
@@ -16,8 +15,7 @@ void Energy::monitorDamage(float change)
     }
 }
 
-void EnergyNormal::damage(float amount)
-{
+void EnergyNormal::damage(float amount) {
     if (amount > threshold) {
         monitorDamage(-amount);
         value -= amount;
@@ -27,14 +25,12 @@ void EnergyNormal::damage(float amount)
         m->absorbed += amount;
 }
 
-Energy* EnergyInfinite::instance()
-{
+Energy* EnergyInfinite::instance() {
     static EnergyInfinite shared;
     return &shared;
 }
 
-float EnergyReplenishing::think(GameTimer const& timer)
-{
+float EnergyReplenishing::think(GameTimer const& timer) {
     float v = value;
     float t = timer.time;
     if (v > 0) {

@@ -28,8 +28,7 @@ public:
 
 class EnergyNormal : public Energy {
 public:
-    explicit EnergyNormal(float v = 0, float damageThreshold = 0)
-    {
+    explicit EnergyNormal(float v = 0, float damageThreshold = 0) {
         value = v;
         threshold = damageThreshold;
     }

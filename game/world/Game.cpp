@@ -8,46 +8,36 @@
 #include "game/units/Controllable.h"
 #include "game/world/Tileset.h"
 
-Game::Game() : tilemap(tileset1), dialogDirector(*this)
-{
-}
+Game::Game() : tilemap(tileset1), dialogDirector(*this) {}
 
-Game::~Game()
-{
+Game::~Game() {
     // Back to front, as clear() does: later actors may point at earlier ones.
     while (!actors.empty())
         actors.pop_back();
 }
 
-Actor* Game::addActor(std::unique_ptr<Actor> actor)
-{
+Actor* Game::addActor(std::unique_ptr<Actor> actor) {
     Actor* raw = actor.get();
     raw->serial = nextSerial++;
     actors.push_back(std::move(actor));
     return raw;
 }
 
-void Game::removeActor(Actor* actor)
-{
+void Game::removeActor(Actor* actor) {
     if (actor)
         marked.push_back({actor, actor->serial});
 }
 
-void Game::setState(GameState s)
-{
+void Game::setState(GameState s) {
     state = s;
     if (s == GameState::Completed)
         speechHidden = 1;
     stateChangeTime = float(Realtime::now);
 }
 
-void Game::update()
-{
-    update(Realtime::now);
-}
+void Game::update() { update(Realtime::now); }
 
-void Game::update(double now)
-{
+void Game::update(double now) {
     if (started)
         accumulator += std::min(double(maxSteps) * stepLength, (now - lastRealTime) * timeScale);
     lastRealTime = now;
@@ -59,8 +49,7 @@ void Game::update(double now)
     }
 }
 
-void Game::updateStep()
-{
+void Game::updateStep() {
     timer.time = timer.time + 1.0f / (timer.stepsPerSecond * timer.speedFactor);
     float t = timer.time;
 
@@ -108,19 +97,16 @@ void Game::updateStep()
     fx.prune(double(t));
 }
 
-void Game::render()
-{
+void Game::render() {
     for (auto& a : actors)
         a->render();
 }
 
-bool Game::contains(Actor const* actor) const
-{
+bool Game::contains(Actor const* actor) const {
     return std::any_of(actors.begin(), actors.end(), [actor](auto const& a) { return a.get() == actor; });
 }
 
-void Game::removeMarkedActors()
-{
+void Game::removeMarkedActors() {
     while (!marked.empty()) {
         // Marks made while removing collect for the next round.
         std::vector<Mark> taken;
@@ -145,8 +131,7 @@ void Game::removeMarkedActors()
     }
 }
 
-void Game::forgetActor(Actor* a)
-{
+void Game::forgetActor(Actor* a) {
     Controllable* unit = playerController.getPlayer();
     if (unit && unit == a->getControllable())
         playerController.setPlayer(nullptr);
@@ -158,8 +143,7 @@ void Game::forgetActor(Actor* a)
         loseTrigger = nullptr;
 }
 
-void Game::initialize()
-{
+void Game::initialize() {
     winTrigger = nullptr;
     loseTrigger = nullptr;
     for (auto& a : actors) {
@@ -173,14 +157,12 @@ void Game::initialize()
     }
 }
 
-void Game::showHint(std::string_view text, float duration)
-{
+void Game::showHint(std::string_view text, float duration) {
     hintText = std::string(text);
     hintExpiry = timer.time + duration;
 }
 
-void Game::clear()
-{
+void Game::clear() {
     playerController.setPlayer(nullptr);
     dialogDirector.stop();
     hintCaption.clear();

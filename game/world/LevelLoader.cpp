@@ -14,8 +14,7 @@
 
 namespace {
 
-std::unique_ptr<Actor> buildObject(Game& game, LevelData::Object const& o)
-{
+std::unique_ptr<Actor> buildObject(Game& game, LevelData::Object const& o) {
     if (auto trigger = createTrigger(game, o))
         return trigger;
     switch (o.cls) {
@@ -91,8 +90,7 @@ std::unique_ptr<Actor> buildObject(Game& game, LevelData::Object const& o)
 }
 
 void addWaterBody(Game& game, Vector2 origin, BodyMaterial material, std::vector<Box> const& boxes,
-                  LevelActorCounts& counts)
-{
+                  LevelActorCounts& counts) {
     auto water = std::make_unique<WaterBody>(game, origin, material);
     for (Box const& b : boxes)
         water->body.addBox(b);
@@ -103,8 +101,7 @@ void addWaterBody(Game& game, Vector2 origin, BodyMaterial material, std::vector
 
 }
 
-LevelActorCounts createLevelActors(Game& game, LevelData const& level, CampaignRoster& roster)
-{
+LevelActorCounts createLevelActors(Game& game, LevelData const& level, CampaignRoster& roster) {
     LevelActorCounts counts;
     // Ordered by id: the link pass visits actors in id order.
     ActorIdMap byId;

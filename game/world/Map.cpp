@@ -6,14 +6,12 @@
 
 namespace {
 
-void appendOnce(std::vector<Body*>& list, Body* b)
-{
+void appendOnce(std::vector<Body*>& list, Body* b) {
     if (std::find(list.begin(), list.end(), b) == list.end())
         list.push_back(b);
 }
 
-void eraseFirst(std::vector<Body*>& list, Body* b)
-{
+void eraseFirst(std::vector<Body*>& list, Body* b) {
     auto it = std::find(list.begin(), list.end(), b);
     if (it != list.end())
         list.erase(it);
@@ -21,13 +19,9 @@ void eraseFirst(std::vector<Body*>& list, Body* b)
 
 }
 
-Map::Map()
-{
-    createMapBlockingCheck();
-}
+Map::Map() { createMapBlockingCheck(); }
 
-void Map::createMapBlockingCheck()
-{
+void Map::createMapBlockingCheck() {
     ownCheck = MapBlockingCheck(this);
     ownCheck.addBlockingMaterial(BodyMaterial::Obstacle);
     ownCheck.addBlockingMaterial(BodyMaterial::Saucer);
@@ -36,24 +30,16 @@ void Map::createMapBlockingCheck()
     ownCheck.addBlockingMaterial(BodyMaterial::Barrel);
 }
 
-Map::Cell Map::cellOf(Vector2 p)
-{
-    return {int(p.x * (1.0f / 256.0f)), int(p.y * (1.0f / 256.0f))};
-}
+Map::Cell Map::cellOf(Vector2 p) { return {int(p.x * (1.0f / 256.0f)), int(p.y * (1.0f / 256.0f))}; }
 
-std::vector<Body*> const* Map::cellBodies(Cell c) const
-{
+std::vector<Body*> const* Map::cellBodies(Cell c) const {
     auto it = cells.find(c);
     return it == cells.end() ? nullptr : &it->second;
 }
 
-void Map::add(Body* body)
-{
-    moving.push_back(body);
-}
+void Map::add(Body* body) { moving.push_back(body); }
 
-void Map::addStatic(Body* body)
-{
+void Map::addStatic(Body* body) {
     if (body->boxes.empty())
         return;
     Box bounds = body->getBoundingBox();
@@ -65,8 +51,7 @@ void Map::addStatic(Body* body)
     bodyCells[body] = std::move(covered);
 }
 
-void Map::remove(Body* body)
-{
+void Map::remove(Body* body) {
     if (!body)
         return;
     auto it = std::find(moving.begin(), moving.end(), body);
@@ -85,13 +70,11 @@ void Map::remove(Body* body)
     bodyCells.erase(registered);
 }
 
-bool Map::isRegistered(Body const* body) const
-{
+bool Map::isRegistered(Body const* body) const {
     return bodyCells.count(body) || std::find(moving.begin(), moving.end(), body) != moving.end();
 }
 
-std::vector<Body*> Map::getAt(Vector2 p) const
-{
+std::vector<Body*> Map::getAt(Vector2 p) const {
     std::vector<Body*> result;
     if (auto const* list = cellBodies(cellOf(p)))
         for (Body* b : *list)
@@ -103,8 +86,7 @@ std::vector<Body*> Map::getAt(Vector2 p) const
     return result;
 }
 
-std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
-{
+std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const {
     std::vector<Body*> result;
     forEachCoveredCell(corner.x, corner.y, w, h, [&](Cell c) {
         if (auto const* list = cellBodies(c))
@@ -118,8 +100,7 @@ std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
     return result;
 }
 
-std::vector<Body*> Map::getInRadius(Vector2 c, float r) const
-{
+std::vector<Body*> Map::getInRadius(Vector2 c, float r) const {
     std::vector<Body*> result;
     for (Body* b : getTouchingBox({c.x - r, c.y - r}, 2 * r, 2 * r)) {
         Vector2 at = b->getPosition();
@@ -132,8 +113,7 @@ std::vector<Body*> Map::getInRadius(Vector2 c, float r) const
     return result;
 }
 
-std::vector<Body*> Map::getOnLine(Vector2 a, Vector2 b) const
-{
+std::vector<Body*> Map::getOnLine(Vector2 a, Vector2 b) const {
     std::vector<Body*> result;
     walkLine(a, b, [&](Cell c) {
         if (auto const* list = cellBodies(c))
@@ -148,8 +128,7 @@ std::vector<Body*> Map::getOnLine(Vector2 a, Vector2 b) const
     return result;
 }
 
-std::vector<Map::Cell> Map::lineCells(Vector2 a, Vector2 b) const
-{
+std::vector<Map::Cell> Map::lineCells(Vector2 a, Vector2 b) const {
     std::vector<Cell> result;
     walkLine(a, b, [&](Cell c) {
         result.push_back(c);
@@ -158,8 +137,7 @@ std::vector<Map::Cell> Map::lineCells(Vector2 a, Vector2 b) const
     return result;
 }
 
-bool Map::bodyLineIntersecting(Body const& body, Vector2 a, Vector2 b)
-{
+bool Map::bodyLineIntersecting(Body const& body, Vector2 a, Vector2 b) {
     float minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
     float minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     Vector2 at = body.getPosition();
@@ -175,17 +153,15 @@ bool Map::bodyLineIntersecting(Body const& body, Vector2 a, Vector2 b)
     return false;
 }
 
-void Map::buildSearchNodes()
-{
-    const float spacing = 30;
+void Map::buildSearchNodes() {
+    float const spacing = 30;
     int cols = int(levelSize.x / spacing);
     int rows = int(levelSize.y / spacing);
     searchGrid = MapSearch::createNodes(cols, rows, spacing, ownCheck);
     searchNodes = MapSearch::filterNonNullNodes(searchGrid);
 }
 
-void Map::clear()
-{
+void Map::clear() {
     moving.clear();
     cells.clear();
     bodyCells.clear();

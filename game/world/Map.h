@@ -41,10 +41,14 @@ public:
 
     // Early-exit forms of the queries above: true at the first body the
     // predicate accepts. Order and membership match the list forms.
-    template <class F> bool anyAt(Vector2 p, F&& accept) const;
-    template <class F> bool anyTouchingBox(Vector2 corner, float w, float h, F&& accept) const;
-    template <class F> bool anyInRadius(Vector2 c, float r, F&& accept) const;
-    template <class F> bool anyOnLine(Vector2 a, Vector2 b, F&& accept) const;
+    template <class F>
+    bool anyAt(Vector2 p, F&& accept) const;
+    template <class F>
+    bool anyTouchingBox(Vector2 corner, float w, float h, F&& accept) const;
+    template <class F>
+    bool anyInRadius(Vector2 c, float r, F&& accept) const;
+    template <class F>
+    bool anyOnLine(Vector2 a, Vector2 b, F&& accept) const;
 
     // Cells a segment passes through, in visiting order (supercover walk).
     std::vector<Cell> lineCells(Vector2 a, Vector2 b) const;
@@ -63,15 +67,16 @@ public:
 
 private:
     struct CellHash {
-        size_t operator()(Cell c) const
-        {
+        size_t operator()(Cell c) const {
             return std::hash<uint64_t>()((uint64_t(uint32_t(c.x)) << 32) | uint32_t(c.y));
         }
     };
 
     static Cell cellOf(Vector2 p);
-    template <class F> void forEachCoveredCell(float x, float y, float w, float h, F&& visit) const;
-    template <class F> bool walkLine(Vector2 a, Vector2 b, F&& visit) const;
+    template <class F>
+    void forEachCoveredCell(float x, float y, float w, float h, F&& visit) const;
+    template <class F>
+    bool walkLine(Vector2 a, Vector2 b, F&& visit) const;
     std::vector<Body*> const* cellBodies(Cell c) const;
 
     std::vector<Body*> moving;

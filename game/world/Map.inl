@@ -7,8 +7,7 @@
 #include "game/world/GameGeometry.h"
 
 template <class F>
-void Map::forEachCoveredCell(float x, float y, float w, float h, F&& visit) const
-{
+void Map::forEachCoveredCell(float x, float y, float w, float h, F&& visit) const {
     int x0 = int(x * (1.0f / 256.0f));
     int y0 = int(y * (1.0f / 256.0f));
     int x1 = int(x + w + 255) / 256;
@@ -19,8 +18,7 @@ void Map::forEachCoveredCell(float x, float y, float w, float h, F&& visit) cons
 }
 
 template <class F>
-bool Map::anyAt(Vector2 p, F&& accept) const
-{
+bool Map::anyAt(Vector2 p, F&& accept) const {
     if (auto const* list = cellBodies(cellOf(p)))
         for (Body* b : *list)
             if (BodyUtil::pointInBody(*b, p) && accept(b))
@@ -32,8 +30,7 @@ bool Map::anyAt(Vector2 p, F&& accept) const
 }
 
 template <class F>
-bool Map::anyTouchingBox(Vector2 corner, float w, float h, F&& accept) const
-{
+bool Map::anyTouchingBox(Vector2 corner, float w, float h, F&& accept) const {
     bool found = false;
     forEachCoveredCell(corner.x, corner.y, w, h, [&](Cell c) {
         if (found)
@@ -54,8 +51,7 @@ bool Map::anyTouchingBox(Vector2 corner, float w, float h, F&& accept) const
 }
 
 template <class F>
-bool Map::anyInRadius(Vector2 c, float r, F&& accept) const
-{
+bool Map::anyInRadius(Vector2 c, float r, F&& accept) const {
     return anyTouchingBox({c.x - r, c.y - r}, 2 * r, 2 * r, [&](Body* b) {
         Vector2 at = b->getPosition();
         for (Box const& box : b->boxes)
@@ -66,8 +62,7 @@ bool Map::anyInRadius(Vector2 c, float r, F&& accept) const
 }
 
 template <class F>
-bool Map::anyOnLine(Vector2 a, Vector2 b, F&& accept) const
-{
+bool Map::anyOnLine(Vector2 a, Vector2 b, F&& accept) const {
     bool found = walkLine(a, b, [&](Cell c) {
         if (auto const* list = cellBodies(c))
             for (Body* body : *list)
@@ -86,8 +81,7 @@ bool Map::anyOnLine(Vector2 a, Vector2 b, F&& accept) const
 // Supercover Bresenham: every cell the segment passes through, and both side
 // cells where it passes exactly through a cell corner. Stops when visit says so.
 template <class F>
-bool Map::walkLine(Vector2 a, Vector2 b, F&& visit) const
-{
+bool Map::walkLine(Vector2 a, Vector2 b, F&& visit) const {
     Cell c0 = cellOf(a), c1 = cellOf(b);
     auto emit = [&](int x, int y) {
         // The debug "original" walk looks cells up with their coordinates exchanged.

@@ -7,8 +7,7 @@
 
 namespace MapSearch {
 
-std::vector<std::unique_ptr<MapSearchNode>> createNodes(int cols, int rows, float spacing, MapBlockingCheck& check)
-{
+std::vector<std::unique_ptr<MapSearchNode>> createNodes(int cols, int rows, float spacing, MapBlockingCheck& check) {
     std::vector<std::unique_ptr<MapSearchNode>> grid;
     if (cols <= 0 || rows <= 0)
         return grid;
@@ -21,7 +20,7 @@ std::vector<std::unique_ptr<MapSearchNode>> createNodes(int cols, int rows, floa
                 grid[size_t(row) * cols + col] = std::make_unique<MapSearchNode>(p);
         }
 
-    static const int directions[8][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+    static int const directions[8][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
             MapSearchNode* node = grid[size_t(row) * cols + col].get();
@@ -48,8 +47,7 @@ std::vector<std::unique_ptr<MapSearchNode>> createNodes(int cols, int rows, floa
     return grid;
 }
 
-std::vector<MapSearchNode*> filterNonNullNodes(std::vector<std::unique_ptr<MapSearchNode>> const& grid)
-{
+std::vector<MapSearchNode*> filterNonNullNodes(std::vector<std::unique_ptr<MapSearchNode>> const& grid) {
     std::vector<MapSearchNode*> nodes;
     for (auto const& node : grid)
         if (node)
@@ -57,8 +55,7 @@ std::vector<MapSearchNode*> filterNonNullNodes(std::vector<std::unique_ptr<MapSe
     return nodes;
 }
 
-MapSearchNode* findClosest(std::vector<MapSearchNode*> const& nodes, Vector2 p, MapBlockingCheck& check)
-{
+MapSearchNode* findClosest(std::vector<MapSearchNode*> const& nodes, Vector2 p, MapBlockingCheck& check) {
     MapSearchNode* best = nullptr;
     float bestDistance = 0;
     for (MapSearchNode* node : nodes) {
@@ -73,8 +70,7 @@ MapSearchNode* findClosest(std::vector<MapSearchNode*> const& nodes, Vector2 p, 
     return best;
 }
 
-std::vector<MapSearchNode*> findPath(MapSearchNode* start, MapSearchNode* goal, MapBlockingCheck& check)
-{
+std::vector<MapSearchNode*> findPath(MapSearchNode* start, MapSearchNode* goal, MapBlockingCheck& check) {
     std::vector<MapSearchNode*> path;
     if (!start || !goal)
         return path;

@@ -7,8 +7,7 @@
 #include "game/world/GameGeometry.h"
 #include "game/world/MapBlockingCheck.h"
 
-void MapSearchNode::addNeighbor(MapSearchNode* n)
-{
+void MapSearchNode::addNeighbor(MapSearchNode* n) {
     if (std::find(neighbors.begin(), neighbors.end(), n) != neighbors.end())
         return;
     neighbors.push_back(n);
@@ -17,8 +16,7 @@ void MapSearchNode::addNeighbor(MapSearchNode* n)
         recheckInterval = 100 + 20 * float(double(Random::xorshift128()) / 4294967295.0);
 }
 
-std::vector<MapSearchNode*> MapSearchNode::getNeighbors(MapBlockingCheck& check)
-{
+std::vector<MapSearchNode*> MapSearchNode::getNeighbors(MapBlockingCheck& check) {
     float now = float(Realtime::now);
     std::vector<MapSearchNode*> result;
     for (MapSearchNode* m : neighbors) {
@@ -37,12 +35,10 @@ std::vector<MapSearchNode*> MapSearchNode::getNeighbors(MapBlockingCheck& check)
     return result;
 }
 
-float MapSearchNode::getCost(MapSearchNode const* other) const
-{
+float MapSearchNode::getCost(MapSearchNode const* other) const {
     return GameGeometry::DistanceSquared(position, other->position);
 }
 
-float MapSearchNode::getEstimatedCost(MapSearchNode const* goal) const
-{
+float MapSearchNode::getEstimatedCost(MapSearchNode const* goal) const {
     return GameGeometry::DistanceSquared(position, goal->position);
 }

@@ -7,14 +7,15 @@
 
 MotionModelAccelerating::MotionModelAccelerating(Vector2 position, float maxSpeed, float acceleration,
                                                  std::unique_ptr<GoalSwitch> goalSwitch)
-    : MotionModel(position), maxSpeed(maxSpeed), acceleration(acceleration), goalSwitch(std::move(goalSwitch))
-{
+    : MotionModel(position),
+      maxSpeed(maxSpeed),
+      acceleration(acceleration),
+      goalSwitch(std::move(goalSwitch)) {
     assert(this->goalSwitch);
     this->goalSwitch->resetGoal(position);
 }
 
-float MotionModelAccelerating::getAdjustedSpeed() const
-{
+float MotionModelAccelerating::getAdjustedSpeed() const {
     float d = GameGeometry::Distance(position, goalSwitch->getGoal());
     // Near the goal the speed drops at once but still rises by one step at most.
     if (d < 100)
@@ -22,21 +23,18 @@ float MotionModelAccelerating::getAdjustedSpeed() const
     return std::min(maxSpeed, speed + acceleration);
 }
 
-void MotionModelAccelerating::stop()
-{
+void MotionModelAccelerating::stop() {
     goalSwitch->resetGoal(position);
     speed = 0;
 }
 
-Vector2 MotionModelAccelerating::test(float dt) const
-{
+Vector2 MotionModelAccelerating::test(float dt) const {
     Vector2 p = position;
     GameGeometry::Move(p, goalSwitch->getGoal(), getAdjustedSpeed(), dt);
     return p;
 }
 
-float MotionModelAccelerating::move(float dt)
-{
+float MotionModelAccelerating::move(float dt) {
     speed = getAdjustedSpeed();
     Vector2 goal = goalSwitch->getGoal();
     float r = GameGeometry::Move(position, goal, speed, dt);

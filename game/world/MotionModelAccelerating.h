@@ -9,7 +9,8 @@
 // 100 units of the goal; the goal comes from a goal switch (fur balls, vehicles).
 class MotionModelAccelerating : public MotionModel {
 public:
-    MotionModelAccelerating(Vector2 position, float maxSpeed, float acceleration, std::unique_ptr<GoalSwitch> goalSwitch);
+    MotionModelAccelerating(Vector2 position, float maxSpeed, float acceleration,
+                            std::unique_ptr<GoalSwitch> goalSwitch);
 
     void setGoal(Vector2 g) override { goalSwitch->setGoal(g); }
     void resetGoal(Vector2 g) override { goalSwitch->resetGoal(g); }

@@ -6,7 +6,9 @@
 class MotionModelLinear : public MotionModel {
 public:
     explicit MotionModelLinear(Vector2 position = {}, float speed = 0)
-        : MotionModel(position), goal(position), speed(speed) {}
+        : MotionModel(position),
+          goal(position),
+          speed(speed) {}
 
     void setGoal(Vector2 g) override { goal = g; }
     void resetGoal(Vector2 g) override { goal = g; }

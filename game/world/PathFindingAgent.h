@@ -9,10 +9,10 @@
 class PathFindingAgent {
 public:
     enum State : uint32_t {
-        Idle = 0,       // idle or arrived
-        Failed = 1,     // blocked, or no path
-        Following = 2,  // following waypoints
-        Straight = 3,   // moving straight
+        Idle = 0,      // idle or arrived
+        Failed = 1,    // blocked, or no path
+        Following = 2, // following waypoints
+        Straight = 3,  // moving straight
     };
 
     virtual ~PathFindingAgent() = default;

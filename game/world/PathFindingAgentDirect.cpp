@@ -3,25 +3,19 @@
 #include "game/world/Body.h"
 #include "game/world/MapBlockingCheck.h"
 
-void PathFindingAgentDirect::setGoal(Vector2 goal)
-{
+void PathFindingAgentDirect::setGoal(Vector2 goal) {
     body->getMotion().setGoal(goal);
     state = Straight;
 }
 
-Vector2 PathFindingAgentDirect::getGoal() const
-{
-    return body->getMotion().getGoal();
-}
+Vector2 PathFindingAgentDirect::getGoal() const { return body->getMotion().getGoal(); }
 
-void PathFindingAgentDirect::stop()
-{
+void PathFindingAgentDirect::stop() {
     body->getMotion().stop();
     state = Idle;
 }
 
-void PathFindingAgentDirect::move(float dt)
-{
+void PathFindingAgentDirect::move(float dt) {
     if (state != Straight)
         return;
     MotionModel& motion = body->getMotion();

@@ -4,24 +4,21 @@
 #include "game/world/MapBlockingCheck.h"
 
 PathFindingAgentSliding::PathFindingAgentSliding(Body* body, MapBlockingCheck* check)
-    : body(body), check(check), goal(body->getPosition())
-{
-}
+    : body(body),
+      check(check),
+      goal(body->getPosition()) {}
 
-void PathFindingAgentSliding::setGoal(Vector2 g)
-{
+void PathFindingAgentSliding::setGoal(Vector2 g) {
     goal = g;
     state = Straight;
 }
 
-void PathFindingAgentSliding::stop()
-{
+void PathFindingAgentSliding::stop() {
     goal = body->getPosition();
     state = Idle;
 }
 
-bool PathFindingAgentSliding::setTemporaryGoal(float dt)
-{
+bool PathFindingAgentSliding::setTemporaryGoal(float dt) {
     MotionModel& motion = body->getMotion();
     Vector2 position = motion.getPosition();
     motion.resetGoal(goal);
@@ -34,8 +31,7 @@ bool PathFindingAgentSliding::setTemporaryGoal(float dt)
     return !check->isBodyBlocked(motion.test(dt), *body);
 }
 
-void PathFindingAgentSliding::move(float dt)
-{
+void PathFindingAgentSliding::move(float dt) {
     if (state != Straight)
         return;
     MotionModel& motion = body->getMotion();

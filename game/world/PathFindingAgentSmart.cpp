@@ -6,13 +6,13 @@
 #include "game/world/MapSearch.h"
 
 PathFindingAgentSmart::PathFindingAgentSmart(Body* body, Map* map, MapBlockingCheck* check)
-    : body(body), map(map), check(check)
-{
+    : body(body),
+      map(map),
+      check(check) {
     body->getMotion().setGoal(body->getPosition());
 }
 
-void PathFindingAgentSmart::setGoal(Vector2 g)
-{
+void PathFindingAgentSmart::setGoal(Vector2 g) {
     waypoints.clear();
     if (check->isLineBlocked(body->getPosition(), g)) {
         navigateTo(g);
@@ -22,13 +22,9 @@ void PathFindingAgentSmart::setGoal(Vector2 g)
     state = Straight;
 }
 
-Vector2 PathFindingAgentSmart::getGoal() const
-{
-    return body->getMotion().getGoal();
-}
+Vector2 PathFindingAgentSmart::getGoal() const { return body->getMotion().getGoal(); }
 
-void PathFindingAgentSmart::navigateTo(Vector2 g)
-{
+void PathFindingAgentSmart::navigateTo(Vector2 g) {
     auto const& nodes = map->getSearchNodes();
     MapSearchNode* start = MapSearch::findClosest(nodes, body->getPosition(), *check);
     MapSearchNode* end = MapSearch::findClosest(nodes, g, *check);
@@ -45,8 +41,7 @@ void PathFindingAgentSmart::navigateTo(Vector2 g)
     state = Following;
 }
 
-void PathFindingAgentSmart::move(float dt)
-{
+void PathFindingAgentSmart::move(float dt) {
     MotionModel& motion = body->getMotion();
     if (state == Following || state == Straight) {
         float r = motion.move(dt);
@@ -68,8 +63,7 @@ void PathFindingAgentSmart::move(float dt)
     }
 }
 
-void PathFindingAgentSmart::stop()
-{
+void PathFindingAgentSmart::stop() {
     waypoints.clear();
     body->getMotion().setGoal(body->getPosition());
     state = Idle;

@@ -5,8 +5,7 @@
 
 #include "game/world/Tileset.h"
 
-void Tilemap::create(IVector2 newSize, IVector2 newTileSize, std::vector<uint16_t> newTiles)
-{
+void Tilemap::create(IVector2 newSize, IVector2 newTileSize, std::vector<uint16_t> newTiles) {
     size = newSize;
     tileSize = newTileSize;
     IVector2 world = size * tileSize;
@@ -14,21 +13,18 @@ void Tilemap::create(IVector2 newSize, IVector2 newTileSize, std::vector<uint16_
     tiles = std::move(newTiles);
 }
 
-bool Tilemap::inside(Vector2 p) const
-{
+bool Tilemap::inside(Vector2 p) const {
     return p.x >= 0 && p.y >= 0 && p.x / float(tileSize.x) < float(size.x) && p.y / float(tileSize.y) < float(size.y);
 }
 
-int Tilemap::getTileIndex(Vector2 p) const
-{
+int Tilemap::getTileIndex(Vector2 p) const {
     assert(inside(p) && "Invalid tilemap coordinates");
     int tx = int(p.x / float(tileSize.x));
     int ty = int(p.y / float(tileSize.y));
     return size.x * ty + tx;
 }
 
-Material Tilemap::getMaterial(Vector2 p) const
-{
+Material Tilemap::getMaterial(Vector2 p) const {
     int index = getTileIndex(p);
     if (index < 0 || index >= int(tiles.size()))
         return Material::None;

@@ -7,8 +7,7 @@
 
 namespace {
 
-WaterClass classify(std::vector<Body*> const& bodies)
-{
+WaterClass classify(std::vector<Body*> const& bodies) {
     bool raft = false, shallow = false, deep = false;
     for (Body const* b : bodies) {
         raft |= b->material == BodyMaterial::Raft;
@@ -28,14 +27,8 @@ WaterClass classify(std::vector<Body*> const& bodies)
 
 namespace WaterCheck {
 
-WaterClass at(Map const& map, Vector2 p)
-{
-    return classify(map.getAt(p));
-}
+WaterClass at(Map const& map, Vector2 p) { return classify(map.getAt(p)); }
 
-WaterClass inRadius(Map const& map, Vector2 c, float r)
-{
-    return classify(map.getInRadius(c, r));
-}
+WaterClass inRadius(Map const& map, Vector2 c, float r) { return classify(map.getInRadius(c, r)); }
 
 }

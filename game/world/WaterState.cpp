@@ -3,8 +3,7 @@
 #include "game/world/Body.h"
 #include "game/world/Map.h"
 
-void WaterState::update(Map const& map, Vector2 position, float)
-{
+void WaterState::update(Map const& map, Vector2 position, float) {
     onRaft = false;
     inDeepWater = false;
     inShallowWater = false;

@@ -19,25 +19,34 @@ struct FontCase {
     Glyph capitalA, smallA, space;
 };
 
-std::vector<FontCase> const& fonts()
-{
+std::vector<FontCase> const& fonts() {
     static std::vector<FontCase> const list = {
-        {font_din50, "font_din.lz4", 320, 50.000004f, {'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f}, {' ', -4, 46.000004f, 7.739666f}},
-        {font_comic50, "font_comic.lz4", 576, 50.0f, {'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}},
+        {font_din50,
+         "font_din.lz4",
+         320,
+         50.000004f,
+         {'A', -4, 16.000004f, 16.666668f},
+         {'a', -3, 24.000004f, 15.875111f},
+         {' ', -4, 46.000004f, 7.739666f}},
+        {font_comic50,
+         "font_comic.lz4",
+         576,
+         50.0f,
+         {'A', -2, -2, 38.781322f},
+         {'a', -2, 0, 35.364464f},
+         {' ', -4, 46, 22.722095f}},
     };
     return list;
 }
 
-void expectGlyph(Glyph const& actual, Glyph const& expected)
-{
+void expectGlyph(Glyph const& actual, Glyph const& expected) {
     EXPECT_EQ(actual.character, expected.character);
     EXPECT_EQ(actual.xOffset, expected.xOffset);
     EXPECT_EQ(actual.yOffset, expected.yOffset);
     EXPECT_EQ(actual.advance, expected.advance);
 }
 
-TEST(FontTable, DescribesBothFontsWithTheirFixedMetrics)
-{
+TEST(FontTable, DescribesBothFontsWithTheirFixedMetrics) {
     for (FontCase const& c : fonts()) {
         SCOPED_TRACE(c.file);
         TextureFontDesc const& f = c.font;
@@ -61,12 +70,12 @@ TEST(FontTable, DescribesBothFontsWithTheirFixedMetrics)
     }
 }
 
-TEST(FontTable, IndexMapsEveryPrintableCodeToItsGlyph)
-{
+TEST(FontTable, IndexMapsEveryPrintableCodeToItsGlyph) {
     struct Case {
         int code, glyph;
-    } const cases[] = {{' ', 0}, {'A', 1}, {'Z', 26}, {'a', 27}, {'z', 52}, {'0', 53}, {'9', 62}, {'!', 63}, {'~', 84},
-                       {':', 87}, {'\\', 88}, {'"', 89}, {'?', 96}, {127, 0}, {10, -1}, {0, -1}, {31, -1}};
+    } const cases[] = {{' ', 0},  {'A', 1},  {'Z', 26}, {'a', 27}, {'z', 52},  {'0', 53},
+                       {'9', 62}, {'!', 63}, {'~', 84}, {':', 87}, {'\\', 88}, {'"', 89},
+                       {'?', 96}, {127, 0},  {10, -1},  {0, -1},   {31, -1}};
     for (FontCase const& c : fonts()) {
         SCOPED_TRACE(c.file);
         for (Case const& k : cases)
@@ -81,8 +90,7 @@ TEST(FontTable, IndexMapsEveryPrintableCodeToItsGlyph)
     }
 }
 
-std::vector<uint8_t> decode(char const* file, size_t expected)
-{
+std::vector<uint8_t> decode(char const* file, size_t expected) {
     char const* dir = std::getenv("BRAKMOOR_DATA_DIR");
     std::ifstream in(std::string(dir ? dir : "data") + "/" + file, std::ios::binary);
     std::vector<char> block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -92,8 +100,7 @@ std::vector<uint8_t> decode(char const* file, size_t expected)
     return pixels;
 }
 
-TEST(FontTable, GlyphSlicesHoldDistanceFieldsCrossingOneHalf)
-{
+TEST(FontTable, GlyphSlicesHoldDistanceFieldsCrossingOneHalf) {
     for (FontCase const& c : fonts()) {
         SCOPED_TRACE(c.file);
         TextureFontDesc const& f = c.font;

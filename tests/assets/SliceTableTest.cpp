@@ -9,8 +9,7 @@ namespace {
 
 int indexOf(Slice const& slice) { return int(&slice - Slices::table); }
 
-TEST(SliceTable, HoldsEveryNameOnceWithItsConstant)
-{
+TEST(SliceTable, HoldsEveryNameOnceWithItsConstant) {
     std::set<std::string> names;
     for (int i = 0; i < Slices::count; ++i) {
         std::string name = Slices::names[i];
@@ -33,8 +32,7 @@ TEST(SliceTable, HoldsEveryNameOnceWithItsConstant)
         EXPECT_STREQ(Slices::names[indexOf(c.slice)], c.name);
 }
 
-TEST(SliceTable, EverySliceLiesInsideItsLayerAndFrame)
-{
+TEST(SliceTable, EverySliceLiesInsideItsLayerAndFrame) {
     for (int i = 0; i < Slices::count; ++i) {
         Slice const& s = Slices::table[i];
         SCOPED_TRACE(Slices::names[i]);
@@ -56,8 +54,7 @@ TEST(SliceTable, EverySliceLiesInsideItsLayerAndFrame)
     EXPECT_EQ(atlas.textureSize.y, 2048);
 }
 
-TEST(SliceTable, KeepsTheFramesOtherCodeMeasures)
-{
+TEST(SliceTable, KeepsTheFramesOtherCodeMeasures) {
     Slice const& alien = Slices::legacy::alien_frame_8;
     EXPECT_EQ(alien.sourceWidth, 34);
     EXPECT_EQ(alien.sourceHeight, 68);
@@ -92,24 +89,17 @@ TEST(SliceTable, KeepsTheFramesOtherCodeMeasures)
     EXPECT_EQ(Slices::legacy::board_frame_0.sourceHeight, 160);
 }
 
-TEST(SliceTable, HotspotFollowsTheSliceItBelongsTo)
-{
+TEST(SliceTable, HotspotFollowsTheSliceItBelongsTo) {
     struct Case {
         Slice const* slice;
         float x, y;
     } const cases[] = {
-        {&Slices::legacy::alien_frame_8, -18, -17},
-        {&Slices::legacy::alien_frame_0, -17, -22},
-        {&Slices::legacy::recruit_frame_15, -30, -32},
-        {&Slices::legacy::recruit_frame_16, -32, -32},
-        {&Slices::legacy::recruit_frame_80, -18, -16},
-        {&Slices::legacy::Robot_frame_14, -42, -33},
-        {&Slices::legacy::sheep_frame_28, -37, -36},
-        {&Slices::legacy::car01_frame_3, -34, -25},
-        {&Slices::legacy::tank_turret_frame_8, -16, -38},
-        {&Slices::legacy::grenade_frame_7, 0, 0},
-        {&Slices::legacy::tombstone_frame_12, -26, -54},
-        {&Slices::legacy::manor_frame_0, -256, -224},
+        {&Slices::legacy::alien_frame_8, -18, -17},       {&Slices::legacy::alien_frame_0, -17, -22},
+        {&Slices::legacy::recruit_frame_15, -30, -32},    {&Slices::legacy::recruit_frame_16, -32, -32},
+        {&Slices::legacy::recruit_frame_80, -18, -16},    {&Slices::legacy::Robot_frame_14, -42, -33},
+        {&Slices::legacy::sheep_frame_28, -37, -36},      {&Slices::legacy::car01_frame_3, -34, -25},
+        {&Slices::legacy::tank_turret_frame_8, -16, -38}, {&Slices::legacy::grenade_frame_7, 0, 0},
+        {&Slices::legacy::tombstone_frame_12, -26, -54},  {&Slices::legacy::manor_frame_0, -256, -224},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(Slices::names[indexOf(*c.slice)]);
@@ -134,8 +124,7 @@ TEST(SliceTable, HotspotFollowsTheSliceItBelongsTo)
     }
 }
 
-TEST(SliceTable, HotspotOfASliceOutsideTheTableIsZero)
-{
+TEST(SliceTable, HotspotOfASliceOutsideTheTableIsZero) {
     Slice copy = Slices::legacy::alien_frame_8;
     SliceHotspot h = Slices::hotspot(&copy);
     EXPECT_EQ(h.x, 0);

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // What the device received through SDL's disk driver, as the floats it was given.
-std::vector<float> recordedSamples(const fs::path& file) {
+std::vector<float> recordedSamples(fs::path const& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<float> samples(bytes.size() / sizeof(float));
@@ -31,15 +31,16 @@ std::vector<float> recordedSamples(const fs::path& file) {
     return samples;
 }
 
-float peak(const std::vector<float>& samples) {
+float peak(std::vector<float> const& samples) {
     float most = 0;
     for (float s : samples)
         most = std::max(most, std::fabs(s));
     return most;
 }
 
-fs::path diskFile(const char* name) {
-    fs::path file = fs::temp_directory_path() / (std::string("brakmoor-") + name + "-" + std::to_string(::getpid()) + ".raw");
+fs::path diskFile(char const* name) {
+    fs::path file =
+        fs::temp_directory_path() / (std::string("brakmoor-") + name + "-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     return file;

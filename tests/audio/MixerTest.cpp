@@ -14,14 +14,16 @@ protected:
 
     void SetUp() override { mixer.wire(&sounds.bank, false); }
 
-    SoundID play(uint32_t sound, SoundParameters p = {}, SoundFlags flags = {}) { return mixer.game.playSound(sound, p, flags); }
+    SoundID play(uint32_t sound, SoundParameters p = {}, SoundFlags flags = {}) {
+        return mixer.game.playSound(sound, p, flags);
+    }
     void render(uint64_t frames) {
         out.assign(2 * frames, -1.0f);
         mixer.refill(out.data(), frames);
     }
     float left(uint64_t frame) const { return out[2 * frame]; }
     float right(uint64_t frame) const { return out[2 * frame + 1]; }
-    const AudioSubmix::Channel& voice(SoundID id) const { return mixer.game.channel(id.channel); }
+    AudioSubmix::Channel const& voice(SoundID id) const { return mixer.game.channel(id.channel); }
 };
 
 SoundParameters panned(float pan) {
@@ -38,7 +40,7 @@ TEST_F(MixerTest, AVoiceReachesTheDeviceThroughBothSubmixGainsAndItsPan) {
         float left, right;
     };
     const Case cases[] = {{0.0f, 1, 1}, {-1.0f, 1, 0}, {1.0f, 0, 1}, {0.5f, 0.5f, 1}, {-3.0f, 1, 0}};
-    for (const Case& c : cases) {
+    for (Case const& c : cases) {
         SoundID id = play(TestBank::Constant, panned(c.pan));
         render(128);
         EXPECT_FLOAT_EQ(left(64), gameToDevice(1000 * c.left)) << c.pan;

@@ -1,7 +1,7 @@
+#include "game/sound/Music.h"
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
-#include "game/sound/Music.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/UISound.h"
 

@@ -1,8 +1,8 @@
+#include "game/sound/PositionalSound.h"
 #include "Common/Random.h"
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
-#include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/Sounds.h"
 
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override { ConnectSounds(nullptr); }
 
-    const AudioSubmix::Channel& voiceOf(SoundHandle h) { return mixer.game.channel(h.id.channel); }
+    AudioSubmix::Channel const& voiceOf(SoundHandle h) { return mixer.game.channel(h.id.channel); }
 };
 
 } // namespace
@@ -38,14 +38,10 @@ TEST_F(PositionalSoundTest, GainAndPanFollowDistanceFromTheListener) {
         float pan;
     };
     const Case cases[] = {
-        {{0, 0}, 1.0f, -3.098f, 0.0f},
-        {{60, 0}, 1.0f, -3.098f, 0.5f},
-        {{240, 0}, 1.0f, -9.119f, 1.0f},
-        {{0, 240}, 1.0f, -9.119f, 0.0f},
-        {{-480, 0}, 2.0f, -9.119f, -1.0f},
-        {{0, 0}, 0.0f, -60.0f, 0.0f},
+        {{0, 0}, 1.0f, -3.098f, 0.0f},   {{60, 0}, 1.0f, -3.098f, 0.5f},    {{240, 0}, 1.0f, -9.119f, 1.0f},
+        {{0, 240}, 1.0f, -9.119f, 0.0f}, {{-480, 0}, 2.0f, -9.119f, -1.0f}, {{0, 0}, 0.0f, -60.0f, 0.0f},
     };
-    for (const Case& c : cases) {
+    for (Case const& c : cases) {
         SoundHandle h = StartSound(Sounds::Teleport(), false, c.position, c.volume);
         ASSERT_TRUE(h.playing());
         EXPECT_NEAR(voiceOf(h).gain.value, c.gain, 0.001f);
@@ -58,7 +54,11 @@ TEST_F(PositionalSoundTest, GainAndPanFollowDistanceFromTheListener) {
 struct RandomModel {
     uint32_t x, y, z, w;
 
-    RandomModel() : x(Random::xorshift128()), y(Random::xorshift128()), z(Random::xorshift128()), w(Random::xorshift128()) {}
+    RandomModel()
+        : x(Random::xorshift128()),
+          y(Random::xorshift128()),
+          z(Random::xorshift128()),
+          w(Random::xorshift128()) {}
     uint32_t next() {
         uint32_t t = x ^ (x << 11);
         x = y;
@@ -71,25 +71,41 @@ struct RandomModel {
 
 TEST_F(PositionalSoundTest, EveryPlayOfANonEmptySetDrawsOneRandomNumber) {
     struct Case {
-        const char* what;
+        char const* what;
         void (*play)();
         int draws;
     };
     const Case cases[] = {
-        {"one-member set", [] { PlaySound(Sounds::Teleport(), {0, 0}, 1.0f); }, 1},
+        {"one-member set",
+         [] {
+             PlaySound(Sounds::Teleport(), {0, 0}, 1.0f);
+         },
+         1},
         {"unpositioned", [] { PlaySound(Sounds::Thunder(), 1.0f); }, 1},
-        {"started", [] { StartSound(Sounds::Walk(), false, {0, 0}, 1.0f); }, 1},
-        {"empty set", [] { PlaySound(SoundSet{}, {0, 0}, 1.0f); }, 0},
-        {"id missing from the bank", [] {
+        {"started",
+         [] {
+             StartSound(Sounds::Walk(), false, {0, 0}, 1.0f);
+         },
+         1},
+        {"empty set",
+         [] {
+             PlaySound(SoundSet{}, {0, 0}, 1.0f);
+         },
+         0},
+        {"id missing from the bank",
+         [] {
              static const uint32_t missing[] = {5};
              PlaySound(SoundSet{missing, 1}, {0, 0}, 1.0f);
-         }, 1},
-        {"no mixer", [] {
+         },
+         1},
+        {"no mixer",
+         [] {
              ConnectSounds(nullptr);
              PlaySound(Sounds::MachineGun(), {0, 0}, 1.0f);
-         }, 1},
+         },
+         1},
     };
-    for (const Case& c : cases) {
+    for (Case const& c : cases) {
         RandomModel model;
         c.play();
         for (int i = 0; i < c.draws; ++i)

@@ -46,7 +46,10 @@ protected:
 
 TEST_F(SoundActorsTest, ALoopingAmbienceStartsAtOnceAndPlaysOn) {
     auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1)
-                                    .with(Key::Sound, "AtmoGrass02.wav").with(Key::Loop, "1").with(Key::X, "240").with(Key::Y, "0"));
+                                    .with(Key::Sound, "AtmoGrass02.wav")
+                                    .with(Key::Loop, "1")
+                                    .with(Key::X, "240")
+                                    .with(Key::Y, "0"));
     step();
     ASSERT_TRUE(a->handle.playing());
     EXPECT_EQ(mixer.game.channel(a->handle.id.channel).bufferID, soundBank.lookup(Assets::Sound::AtmoGrass02));
@@ -68,7 +71,8 @@ TEST_F(SoundActorsTest, AOneShotLeavesTheWorldAfterItEnds) {
 }
 
 TEST_F(SoundActorsTest, UnknownOrMiscapitalisedNamesNeverSound) {
-    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "Cricket.wav").with(Key::Loop, "1"));
+    auto* a =
+        add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "Cricket.wav").with(Key::Loop, "1"));
     auto* b = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 2));
     step();
     step();
@@ -80,8 +84,9 @@ TEST_F(SoundActorsTest, UnknownOrMiscapitalisedNamesNeverSound) {
 
 TEST_F(SoundActorsTest, AFollowedActorDyingAtZeroEndsTheAmbience) {
     TestActor* owner = follower({100, 0}, 5);
-    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
-                                {{7, owner}});
+    auto* a = add<AmbientSound>(
+        ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
+        {{7, owner}});
     step();
     SoundHandle h = a->handle;
     ASSERT_TRUE(h.playing());
@@ -93,8 +98,9 @@ TEST_F(SoundActorsTest, AFollowedActorDyingAtZeroEndsTheAmbience) {
 
 TEST_F(SoundActorsTest, AnAmbienceOutlivesItsOwnerLeavingAtItsLastPlace) {
     TestActor* owner = follower({360, 0}, 5);
-    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
-                                {{7, owner}});
+    auto* a = add<AmbientSound>(
+        ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "rain2.wav").with(Key::Loop, "1").with(Key::Owner, "7"),
+        {{7, owner}});
     step();
     game.removeActor(owner);
     step();
@@ -107,7 +113,8 @@ TEST_F(SoundActorsTest, ALoopWaitsForAFreeVoice) {
     std::vector<SoundID> busy;
     for (int i = 0; i < 64; ++i)
         busy.push_back(mixer.game.playSound(0, {}, {1, 0, 0}));
-    auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav").with(Key::Loop, "true"));
+    auto* a = add<AmbientSound>(
+        ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav").with(Key::Loop, "true"));
     step();
     EXPECT_FALSE(a->started);
     mixer.game.removeSound(busy[0]);
@@ -132,9 +139,10 @@ TEST_F(SoundActorsTest, TheSoundscapeRemovesItselfAfterKeepaliveAndTheHumGoesOn)
 
 TEST_F(SoundActorsTest, ASoundscapeEndsWhenItsOwnerFallsBelowZeroNotAtZero) {
     TestActor* owner = follower({0, 0}, 5);
-    auto* s = add<SoundScapePlaybackActor>(
-        ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground2.wav 1").with(Key::Owner, "7"),
-        {{7, owner}});
+    auto* s = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 1)
+                                               .with(Key::Script, "loop SaucerBackground2.wav 1")
+                                               .with(Key::Owner, "7"),
+                                           {{7, owner}});
     step();
     owner->energy->setValue(0);
     step();
@@ -146,7 +154,8 @@ TEST_F(SoundActorsTest, ASoundscapeEndsWhenItsOwnerFallsBelowZeroNotAtZero) {
 }
 
 TEST_F(SoundActorsTest, TheWorldBeingClearedEndsEveryLoop) {
-    add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground1.wav 1"));
+    add<SoundScapePlaybackActor>(
+        ObjectBuilder(Class::SoundScapePlaybackActor, 1).with(Key::Script, "loop SaucerBackground1.wav 1"));
     add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 2).with(Key::Sound, "rain2.wav").with(Key::Loop, "1"));
     step();
     EXPECT_EQ(mixer.game.freeChannelCount(), 62u);

@@ -15,18 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataDir() {
-    const char* dir = std::getenv("BRAKMOOR_DATA_DIR");
+    char const* dir = std::getenv("BRAKMOOR_DATA_DIR");
     return dir ? fs::path(dir) : fs::path("data");
 }
 
-std::vector<char> readFile(const fs::path& path) {
+std::vector<char> readFile(fs::path const& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes(in ? fs::file_size(path) : 0);
     in.read(bytes.data(), std::streamsize(bytes.size()));
     return bytes;
 }
 
-void writeFile(const fs::path& path, const std::vector<char>& bytes) {
+void writeFile(fs::path const& path, std::vector<char> const& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
@@ -37,7 +37,8 @@ public:
     fs::path dir;
 
     BankFolder() {
-        dir = fs::temp_directory_path() / ("brakmoor-banks-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir = fs::temp_directory_path() /
+              ("brakmoor-banks-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(dir);
     }
     ~BankFolder() { fs::remove_all(dir); }
@@ -65,12 +66,12 @@ TEST(SoundBank, TableKeepsTheBankLayout) {
         uint64_t byteOffset;
     };
     const Row rows[] = {
-        {939, 1, 14544, 0}, {940, 1, 11296, 29088}, {944, 1, 331776, 100556}, {1075, 2, 16196, 0},
-        {1076, 1, 2009, 14285272}, {1176, 2, 744448, 32392}, {1180, 2, 26704250, 5353096},
-        {1209, 1, 705600, 35187040}, {1212, 1, 3016, 38015896},
+        {939, 1, 14544, 0},           {940, 1, 11296, 29088},      {944, 1, 331776, 100556},
+        {1075, 2, 16196, 0},          {1076, 1, 2009, 14285272},   {1176, 2, 744448, 32392},
+        {1180, 2, 26704250, 5353096}, {1209, 1, 705600, 35187040}, {1212, 1, 3016, 38015896},
     };
-    for (const Row& r : rows) {
-        const SoundBankEntry& e = soundBank.buffers[soundBank.lookup(r.id)];
+    for (Row const& r : rows) {
+        SoundBankEntry const& e = soundBank.buffers[soundBank.lookup(r.id)];
         EXPECT_EQ(e.channels, r.channels) << r.id;
         EXPECT_EQ(e.sampleCount, r.sampleCount) << r.id;
         EXPECT_EQ(e.byteOffset, r.byteOffset) << r.id;
@@ -78,7 +79,7 @@ TEST(SoundBank, TableKeepsTheBankLayout) {
     uint64_t end[3] = {};
     int stereo = 0;
     for (size_t i = 0; i < soundBank.bufferCount; ++i) {
-        const SoundBankEntry& e = soundBank.buffers[i];
+        SoundBankEntry const& e = soundBank.buffers[i];
         ASSERT_EQ(e.byteOffset, end[e.channels]) << soundBank.ids[i];
         end[e.channels] += 2 * e.sampleCount;
         stereo += e.channels == 2;
@@ -96,11 +97,13 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
     soundBank.open({"audio_mono", "audio_stereo"});
     fs::current_path(cwd);
 
-    EXPECT_EQ(reinterpret_cast<const char*>(soundBank.buffers[1].samples) - reinterpret_cast<const char*>(soundBank.buffers[0].samples), 29088);
+    EXPECT_EQ(reinterpret_cast<char const*>(soundBank.buffers[1].samples) -
+                  reinterpret_cast<char const*>(soundBank.buffers[0].samples),
+              29088);
     EXPECT_EQ(soundBank.buffers[soundBank.lookup(Assets::Sound::MenuBlip)].samples, soundBank.stereoSamples);
     // Every sound was made: none of them is silence.
     for (size_t i = 0; i < soundBank.bufferCount; ++i) {
-        const SoundBankEntry& e = soundBank.buffers[i];
+        SoundBankEntry const& e = soundBank.buffers[i];
         int peak = 0;
         for (uint64_t s = 0; s < e.sampleCount && peak <= 3000; ++s)
             peak = std::max(peak, std::abs(int(e.samples[s])));
@@ -109,11 +112,11 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
     // Loops meet themselves without a click: the step over the seam is no
     // bigger than the steps inside the sound.
     namespace S = Assets::Sound;
-    for (uint32_t id : {S::CarEngineLoop, S::TankEngineLoop, S::LaserTurretHum, S::RocketLoop, S::FurBallRolling,
-                        S::RobotIdle1, S::RobotWalk1, S::AtmoGrass01, S::AtmoGrass02, S::AtmoDesert1, S::AtmoSnow01,
-                        S::cricket, S::rain2, S::SaucerBackground1, S::SaucerBackground4, S::AirportTraffic,
-                        S::tuckaGold, S::music_theme}) {
-        const SoundBankEntry& e = soundBank.buffers[soundBank.lookup(id)];
+    for (uint32_t id :
+         {S::CarEngineLoop, S::TankEngineLoop, S::LaserTurretHum, S::RocketLoop, S::FurBallRolling, S::RobotIdle1,
+          S::RobotWalk1, S::AtmoGrass01, S::AtmoGrass02, S::AtmoDesert1, S::AtmoSnow01, S::cricket, S::rain2,
+          S::SaucerBackground1, S::SaucerBackground4, S::AirportTraffic, S::tuckaGold, S::music_theme}) {
+        SoundBankEntry const& e = soundBank.buffers[soundBank.lookup(id)];
         uint64_t frames = e.sampleCount / e.channels;
         for (uint64_t c = 0; c < e.channels; ++c) {
             // Steps near the seam, two seconds on either side, are the measure.
@@ -121,7 +124,8 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
             uint64_t window = std::min<uint64_t>(88200, frames / 2);
             auto widen = [&](uint64_t from, uint64_t to) {
                 for (uint64_t i = from; i + 1 < to; ++i)
-                    largest = std::max(largest, std::abs(e.samples[(i + 1) * e.channels + c] - e.samples[i * e.channels + c]));
+                    largest = std::max(largest,
+                                       std::abs(e.samples[(i + 1) * e.channels + c] - e.samples[i * e.channels + c]));
             };
             widen(0, window);
             widen(frames - window, frames);
@@ -148,9 +152,9 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
     cut.insert(cut.end(), tail.begin() + std::ptrdiff_t(lastPage), tail.end());
 
     struct Case {
-        const char* what;
+        char const* what;
         std::vector<char> mono, stereo;
-        const char* message;
+        char const* message;
     };
     // When both banks are damaged the mono bank's reason is reported, so the
     // mono cases pair with a broken stereo bank that fails at once.
@@ -161,7 +165,7 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
         {"mono given as stereo", mono, mono, "audio_stereo.ogg does not match the generated code"},
         {"cut mono", cut, garbage, "audio_mono.ogg is truncated or corrupt"},
     };
-    for (const Case& c : cases) {
+    for (Case const& c : cases) {
         BankFolder folder;
         writeFile(folder.dir / "audio_mono.ogg", c.mono);
         writeFile(folder.dir / "audio_stereo.ogg", c.stereo);
@@ -184,8 +188,8 @@ TEST(SoundBankDeathTest, OneSampleTooManyDoesNotMatch) {
 TEST(SoundBank, RawBanksAreUsedInPlace) {
     BankFolder folder;
     std::vector<char> mono(8, 0), stereo(8, 0);
-    mono[2] = 7;    // second mono sample
-    stereo[6] = 9;  // right sample of the second stereo frame
+    mono[2] = 7;   // second mono sample
+    stereo[6] = 9; // right sample of the second stereo frame
     writeFile(folder.dir / "audio_mono.raw", mono);
     writeFile(folder.dir / "audio_stereo.raw", stereo);
     SoundBankEntry entries[] = {{1, 2, 0, nullptr}, {1, 2, 4, nullptr}, {2, 4, 0, nullptr}};

@@ -1,8 +1,8 @@
+#include "game/sound/SoundScape.h"
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
 #include "game/sound/SoundOutput.h"
-#include "game/sound/SoundScape.h"
 #include "game/sound/SoundScapePlayer.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ namespace {
 using Op = SoundScapeOp;
 namespace S = Assets::Sound;
 
-std::string describe(const std::vector<SoundScapeCommand>& commands) {
-    const char* names[] = {"play", "loop", "stop", "stopall", "delay", "goto", "keepalive", "wait"};
+std::string describe(std::vector<SoundScapeCommand> const& commands) {
+    char const* names[] = {"play", "loop", "stop", "stopall", "delay", "goto", "keepalive", "wait"};
     std::string s;
-    for (const SoundScapeCommand& c : commands) {
+    for (SoundScapeCommand const& c : commands) {
         s += names[int(c.op)];
         if (c.op == Op::play || c.op == Op::loop)
             s += "(" + std::to_string(c.sound) + "," + std::to_string(c.channel) + ")";
@@ -30,9 +30,7 @@ std::string describe(const std::vector<SoundScapeCommand>& commands) {
     return s;
 }
 
-std::string id(uint32_t sound) {
-    return std::to_string(sound);
-}
+std::string id(uint32_t sound) { return std::to_string(sound); }
 
 } // namespace
 
@@ -44,8 +42,9 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
     const Case cases[] = {
         {"loop SaucerBackground3.wav 1, delay 14, play SaucerNoise3.wav 2, delay 24, play SaucerNoise2.wav 2, "
          "delay 23, play SaucerNoise4.wav 2, goto 1 ",
-         "loop(" + id(S::SaucerBackground3) + ",1) delay(14.000000) play(" + id(S::SaucerNoise3) + ",2) delay(24.000000) play("
-             + id(S::SaucerNoise2) + ",2) delay(23.000000) play(" + id(S::SaucerNoise4) + ",2) goto "},
+         "loop(" + id(S::SaucerBackground3) + ",1) delay(14.000000) play(" + id(S::SaucerNoise3) +
+             ",2) delay(24.000000) play(" + id(S::SaucerNoise2) + ",2) delay(23.000000) play(" + id(S::SaucerNoise4) +
+             ",2) goto "},
         {"", ""},
         {" ,, , ", ""},
         {"play nothing.wav 3", "play(-1,3) "},
@@ -58,7 +57,8 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
         {"stop x7", "stop(0) "},
         {"stop -3", "stop(-3) "},
         {"wait 0012abc", "wait(12) "},
-        {"stop 2147483647 stop 2147483648 stop -2147483648 stop -2147483649", "stop(2147483647) stop(0) stop(-2147483648) stop(0) "},
+        {"stop 2147483647 stop 2147483648 stop -2147483648 stop -2147483649",
+         "stop(2147483647) stop(0) stop(-2147483648) stop(0) "},
         {"stop 99999999999999999999", "stop(0) "},
         {"play loop 2", "play(-1,2) "}, // "loop" is taken as the name
         {"loop\tcricket.wav 1", ""},    // a tab is part of the token
@@ -67,7 +67,7 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
         {"play", "play(-1,0) "},
         {"delay nan delay -2", "delay(nan) delay(-2.000000) "},
     };
-    for (const Case& c : cases)
+    for (Case const& c : cases)
         EXPECT_EQ(describe(ParseSoundScape(c.script)), c.commands) << '"' << c.script << '"';
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 struct SetCase {
-    const char* name;
+    char const* name;
     SoundSet (*set)();
     size_t count;
     uint32_t first;
@@ -28,7 +28,7 @@ const SetCase setCases[] = {
 } // namespace
 
 TEST(SoundSets, MembersFollowTheNumbersInTheirNames) {
-    for (const SetCase& c : setCases) {
+    for (SetCase const& c : setCases) {
         SoundSet set = c.set();
         ASSERT_EQ(set.count, c.count) << c.name;
         EXPECT_EQ(set.ids[0], c.first) << c.name;
@@ -47,20 +47,65 @@ TEST(SoundSets, EveryCallReturnsTheSameView) {
 
 TEST(SoundSets, EveryMemberIsInTheBank) {
     SoundSet (*all[])() = {
-        Sounds::Laser, Sounds::AlienVoiceHurt, Sounds::AlienVoiceIdle, Sounds::GibBig, Sounds::GibsLow,
-        Sounds::BrainVoice, Sounds::GrenadeExplode, Sounds::StructureExplode, Sounds::RobotExplode,
-        Sounds::CarExplode, Sounds::SaucerExplode, Sounds::FurBallPop, Sounds::FurBallRolling,
-        Sounds::GrenadeHitGround, Sounds::GrenadeHitWater, Sounds::LaserTurretHum, Sounds::MachineGun,
-        Sounds::Checkpoint, Sounds::MineBeep, Sounds::Ricochet, Sounds::MetalHit, Sounds::MetalHitRic,
-        Sounds::BulletHitCharacter, Sounds::LaserHit, Sounds::AcidSpit, Sounds::AcidHitCharacter,
-        Sounds::LaserBigHit, Sounds::LaserOutOfRange, Sounds::UseNothing, Sounds::GrenadeThrow, Sounds::Wade,
-        Sounds::Walk, Sounds::PickupAmmo, Sounds::PickupMoney, Sounds::PickupHint, Sounds::PickupPortable,
-        Sounds::PickupRankBoost, Sounds::PickupTimeFast, Sounds::PickupTimeSlow, Sounds::RobotMotor,
-        Sounds::RobotIdle, Sounds::RobotWalk, Sounds::RocketStart, Sounds::RocketLoop, Sounds::Sheep,
-        Sounds::SheepBell, Sounds::SonicBoom, Sounds::TankEngineStart, Sounds::TankEngineLoop,
-        Sounds::TankEngineStop, Sounds::TeleportShort, Sounds::Teleport, Sounds::CarEngineStart,
-        Sounds::CarEngineLoop, Sounds::CarEngineStop, Sounds::CarDoorShut, Sounds::CarCrash,
-        Sounds::CarLowBattery, Sounds::Thunder,
+        Sounds::Laser,
+        Sounds::AlienVoiceHurt,
+        Sounds::AlienVoiceIdle,
+        Sounds::GibBig,
+        Sounds::GibsLow,
+        Sounds::BrainVoice,
+        Sounds::GrenadeExplode,
+        Sounds::StructureExplode,
+        Sounds::RobotExplode,
+        Sounds::CarExplode,
+        Sounds::SaucerExplode,
+        Sounds::FurBallPop,
+        Sounds::FurBallRolling,
+        Sounds::GrenadeHitGround,
+        Sounds::GrenadeHitWater,
+        Sounds::LaserTurretHum,
+        Sounds::MachineGun,
+        Sounds::Checkpoint,
+        Sounds::MineBeep,
+        Sounds::Ricochet,
+        Sounds::MetalHit,
+        Sounds::MetalHitRic,
+        Sounds::BulletHitCharacter,
+        Sounds::LaserHit,
+        Sounds::AcidSpit,
+        Sounds::AcidHitCharacter,
+        Sounds::LaserBigHit,
+        Sounds::LaserOutOfRange,
+        Sounds::UseNothing,
+        Sounds::GrenadeThrow,
+        Sounds::Wade,
+        Sounds::Walk,
+        Sounds::PickupAmmo,
+        Sounds::PickupMoney,
+        Sounds::PickupHint,
+        Sounds::PickupPortable,
+        Sounds::PickupRankBoost,
+        Sounds::PickupTimeFast,
+        Sounds::PickupTimeSlow,
+        Sounds::RobotMotor,
+        Sounds::RobotIdle,
+        Sounds::RobotWalk,
+        Sounds::RocketStart,
+        Sounds::RocketLoop,
+        Sounds::Sheep,
+        Sounds::SheepBell,
+        Sounds::SonicBoom,
+        Sounds::TankEngineStart,
+        Sounds::TankEngineLoop,
+        Sounds::TankEngineStop,
+        Sounds::TeleportShort,
+        Sounds::Teleport,
+        Sounds::CarEngineStart,
+        Sounds::CarEngineLoop,
+        Sounds::CarEngineStop,
+        Sounds::CarDoorShut,
+        Sounds::CarCrash,
+        Sounds::CarLowBattery,
+        Sounds::Thunder,
     };
     EXPECT_EQ(std::size(all), 59u);
     for (auto set : all) {

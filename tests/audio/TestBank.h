@@ -10,8 +10,8 @@ struct TestBank {
     enum : uint32_t { Constant, Ramp, Stereo, Count };
 
     std::vector<int16_t> constant = std::vector<int16_t>(1000, 1000); // mono, 1000 frames of 1000
-    std::vector<int16_t> ramp;                                         // mono, 0, 1, ... 99
-    std::vector<int16_t> stereo;                                       // 500 frames of (1000, 2000)
+    std::vector<int16_t> ramp;                                        // mono, 0, 1, ... 99
+    std::vector<int16_t> stereo;                                      // 500 frames of (1000, 2000)
     SoundBankEntry entries[Count];
     uint32_t ids[Count] = {1, 2, 3};
     SoundBank bank{0, 0, 0, entries, ids, Count};

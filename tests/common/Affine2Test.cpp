@@ -14,31 +14,27 @@ struct MapCase {
     Vector2 out;
 };
 
-Affine2 translatedThenScaled()
-{
+Affine2 translatedThenScaled() {
     Affine2 m;
     m.translate(3, 4);
     m.scale(2);
     return m;
 }
 
-Affine2 scaledNonUniform()
-{
+Affine2 scaledNonUniform() {
     Affine2 m;
     m.scale(2, 3);
     return m;
 }
 
-Affine2 inverted(Affine2 m)
-{
+Affine2 inverted(Affine2 m) {
     m.inv();
     return m;
 }
 
 }
 
-TEST(Affine2, MapsPointsThroughChainsThatMultiplyOnTheRight)
-{
+TEST(Affine2, MapsPointsThroughChainsThatMultiplyOnTheRight) {
     MapCase const cases[] = {
         {"identity", Affine2(), {7, -2}, {7, -2}},
         {"translate then scale scales about the translation", translatedThenScaled(), {1, 1}, {5, 6}},
@@ -54,8 +50,7 @@ TEST(Affine2, MapsPointsThroughChainsThatMultiplyOnTheRight)
     }
 }
 
-TEST(Affine2, RotationIsClockwiseOnScreenAndZeroIsAPlainCopy)
-{
+TEST(Affine2, RotationIsClockwiseOnScreenAndZeroIsAPlainCopy) {
     Vector2 const p = Affine2().rotatedRad(std::numbers::pi_v<float> / 2).apply({1, 0});
     EXPECT_NEAR(p.x, 0, 1e-6);
     EXPECT_NEAR(p.y, 1, 1e-6);
@@ -66,8 +61,7 @@ TEST(Affine2, RotationIsClockwiseOnScreenAndZeroIsAPlainCopy)
     EXPECT_EQ(m.rotatedRad(1.0f).getTranslation(), m.getTranslation());
 }
 
-TEST(Affine2, ReadsTranslationAndAxisScales)
-{
+TEST(Affine2, ReadsTranslationAndAxisScales) {
     Affine2 m;
     m.translate(5, 6);
     m.scale(2, 3);
@@ -76,8 +70,7 @@ TEST(Affine2, ReadsTranslationAndAxisScales)
 }
 
 #ifndef NDEBUG
-TEST(Affine2DeathTest, InvertingASingularMatrixAsserts)
-{
+TEST(Affine2DeathTest, InvertingASingularMatrixAsserts) {
     Affine2 m(1, 2, 0, 2, 4, 0);
     EXPECT_DEATH(m.inv(), "Can't invert a singular affine matrix");
 }

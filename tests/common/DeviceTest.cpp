@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Device, TracerPidTellsWhetherADebuggerIsAttached)
-{
+TEST(Device, TracerPidTellsWhetherADebuggerIsAttached) {
     struct Case {
         char const* status;
         bool attached;
@@ -20,8 +19,7 @@ TEST(Device, TracerPidTellsWhetherADebuggerIsAttached)
         EXPECT_EQ(Device::tracerAttached(c.status), c.attached) << c.status;
 }
 
-TEST(Device, TestsRunWithoutADebugger)
-{
+TEST(Device, TestsRunWithoutADebugger) {
     EXPECT_EQ(Device::info().debuggerAttached, 0);
     // Computed once and kept.
     EXPECT_EQ(&Device::info(), &Device::info());

@@ -12,16 +12,14 @@ namespace {
 // A scratch folder per test, under the system's temporary folder.
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/brakmoor-file-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path write(char const* name, size_t bytes)
-    {
+    std::filesystem::path write(char const* name, size_t bytes) {
         std::filesystem::path const p = folder / name;
         std::ofstream out(p, std::ios::binary);
         for (size_t i = 0; i < bytes; ++i)
@@ -34,16 +32,14 @@ protected:
 
 using FileDeathTest = FileTest;
 
-std::string fatalPattern(std::string const& name, std::string const& reason)
-{
-    return "^" + name + " " + reason + "\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\(/tmp/.*/"
-        + name + "\\)\n$";
+std::string fatalPattern(std::string const& name, std::string const& reason) {
+    return "^" + name + " " + reason + "\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\(/tmp/.*/" +
+           name + "\\)\n$";
 }
 
 }
 
-TEST_F(FileTest, LoadsTheExpectedBytesOrTheWholeFile)
-{
+TEST_F(FileTest, LoadsTheExpectedBytesOrTheWholeFile) {
     std::filesystem::path const p = write("block.lz4", 64);
     File::Loaded part = File(p).load(32);
     ASSERT_NE(part.data, nullptr);
@@ -60,12 +56,11 @@ TEST_F(FileTest, LoadsTheExpectedBytesOrTheWholeFile)
     whole.unload();
 }
 
-TEST_F(FileDeathTest, DataFileProblemsEndWithStatusOneAndTheMessage)
-{
+TEST_F(FileDeathTest, DataFileProblemsEndWithStatusOneAndTheMessage) {
     std::filesystem::path const short16 = write("font_din.lz4", 16);
     std::filesystem::path const empty = write("audio_mono.ogg", 0);
     EXPECT_EXIT(File(short16).load(32), ::testing::ExitedWithCode(1),
-        fatalPattern("font_din\\.lz4", "is 16 bytes where 32 were expected, so it is truncated or corrupt"));
+                fatalPattern("font_din\\.lz4", "is 16 bytes where 32 were expected, so it is truncated or corrupt"));
     // Opened by bare name, as from the resource folder: the line still gives the full path.
     EXPECT_EXIT(
         {
@@ -74,14 +69,13 @@ TEST_F(FileDeathTest, DataFileProblemsEndWithStatusOneAndTheMessage)
         },
         ::testing::ExitedWithCode(1), fatalPattern("textures\\.lz4", "cannot be opened"));
     EXPECT_EXIT(File(empty).load(0), ::testing::ExitedWithCode(1),
-        fatalPattern("audio_mono\\.ogg", "cannot be mapped into memory"));
+                fatalPattern("audio_mono\\.ogg", "cannot be mapped into memory"));
 }
 
-TEST(FileFolders, SaveFolderIsNamedFromOrganisationThenApplication)
-{
+TEST(FileFolders, SaveFolderIsNamedFromOrganisationThenApplication) {
     char const* xdg = std::getenv("XDG_DATA_HOME");
     ASSERT_NE(xdg, nullptr) << "the test environment sets XDG_DATA_HOME";
     EXPECT_EQ(File::documentsPath("Quillstone Games", "Brakmoor"),
-        std::filesystem::path(xdg) / "Quillstone Games" / "Brakmoor");
+              std::filesystem::path(xdg) / "Quillstone Games" / "Brakmoor");
     EXPECT_EQ(File::bundlePath().filename(), "data");
 }

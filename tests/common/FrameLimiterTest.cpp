@@ -6,8 +6,7 @@
 
 namespace {
 
-std::chrono::milliseconds timeFrames(FrameLimiter& limiter, int frames)
-{
+std::chrono::milliseconds timeFrames(FrameLimiter& limiter, int frames) {
     auto const start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
         limiter.endFrame();
@@ -16,15 +15,13 @@ std::chrono::milliseconds timeFrames(FrameLimiter& limiter, int frames)
 
 }
 
-TEST(FrameLimiter, WithoutVsyncFramesTakeARefreshPeriod)
-{
+TEST(FrameLimiter, WithoutVsyncFramesTakeARefreshPeriod) {
     FrameLimiter limiter;
     limiter.start(false, 100);
     EXPECT_GE(timeFrames(limiter, 10).count(), 95);
 }
 
-TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited)
-{
+TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited) {
     FrameLimiter limiter;
     limiter.start(true, 100);
     // The first ten instant frames show that the swap does not wait.

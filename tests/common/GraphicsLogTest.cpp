@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(GraphicsLog, ErrorsPrintOneLineAndWarningsNothing)
-{
+TEST(GraphicsLog, ErrorsPrintOneLineAndWarningsNothing) {
     struct Case {
         uint32_t level;
         char const* message;
@@ -23,7 +22,7 @@ TEST(GraphicsLog, ErrorsPrintOneLineAndWarningsNothing)
     }
 }
 
-TEST(GraphicsLogDeathTest, APanicStopsTheProgram)
-{
-    EXPECT_DEATH(GraphicsLog("gfx", 0, 1, "no device", 9, "gfx.cpp", nullptr), "Sokol \\[panic\\] no device at gfx.cpp:9");
+TEST(GraphicsLogDeathTest, APanicStopsTheProgram) {
+    EXPECT_DEATH(GraphicsLog("gfx", 0, 1, "no device", 9, "gfx.cpp", nullptr),
+                 "Sokol \\[panic\\] no device at gfx.cpp:9");
 }

@@ -9,15 +9,13 @@
 
 namespace {
 
-Screen fitted(Vector2 window)
-{
+Screen fitted(Vector2 window) {
     Screen s;
     s.update(window, 1, {});
     return s;
 }
 
-AppEvent key(AppEventType type, uint32_t code, uint32_t modifiers = 0, bool repeat = false)
-{
+AppEvent key(AppEventType type, uint32_t code, uint32_t modifiers = 0, bool repeat = false) {
     AppEvent e;
     e.type = type;
     e.keyCode = code;
@@ -27,8 +25,7 @@ AppEvent key(AppEventType type, uint32_t code, uint32_t modifiers = 0, bool repe
 }
 
 AppEvent mouse(AppEventType type, float x, float y, float dx = 0, float dy = 0,
-    AppMouseButton button = AppMouseButton::Left)
-{
+               AppMouseButton button = AppMouseButton::Left) {
     AppEvent e;
     e.type = type;
     e.mouseX = x;
@@ -41,54 +38,74 @@ AppEvent mouse(AppEventType type, float x, float y, float dx = 0, float dy = 0,
 
 }
 
-TEST(Input, MapsDesktopKeysToGameKeys)
-{
+TEST(Input, MapsDesktopKeysToGameKeys) {
     struct Case {
         uint32_t appKey;
         KeyCode key;
     };
     Case const cases[] = {
-        {AppKey::Space, KeyCode::Space}, {AppKey::Minus, KeyCode::Minus}, {AppKey::KpSubtract, KeyCode::Minus},
-        {AppKey::KpAdd, KeyCode::Plus}, {AppKey::Num0, KeyCode::Num0}, {AppKey::Num9, KeyCode::Num9},
-        {AppKey::Equal, KeyCode::Equal}, {AppKey::Comma, KeyCode::Comma}, {AppKey::Period, KeyCode::Period},
-        {AppKey::A, KeyCode::A}, {AppKey::Z, KeyCode::Z}, {'W', KeyCode('w')},
-        {AppKey::Escape, KeyCode::Escape}, {AppKey::Enter, KeyCode::Enter}, {AppKey::KpEnter, KeyCode::Enter},
-        {AppKey::Tab, KeyCode::Tab}, {AppKey::Backspace, KeyCode::Backspace},
-        {AppKey::Left, KeyCode::Left}, {AppKey::Right, KeyCode::Right}, {AppKey::Up, KeyCode::Up},
-        {AppKey::Down, KeyCode::Down}, {AppKey::PageDown, KeyCode::PageDown}, {AppKey::PageUp, KeyCode::PageUp},
-        {AppKey::End, KeyCode::End}, {AppKey::Home, KeyCode::Home},
-        {AppKey::RightShift, KeyCode::RightShift}, {AppKey::RightAlt, KeyCode::RightAlt},
-        {AppKey::RightControl, KeyCode::RightControl}, {AppKey::RightSuper, KeyCode::RightSuper},
-        {AppKey::LeftShift, KeyCode::LeftShift}, {AppKey::LeftAlt, KeyCode::LeftAlt},
-        {AppKey::LeftControl, KeyCode::LeftControl}, {AppKey::LeftSuper, KeyCode::LeftSuper},
+        {AppKey::Space, KeyCode::Space},
+        {AppKey::Minus, KeyCode::Minus},
+        {AppKey::KpSubtract, KeyCode::Minus},
+        {AppKey::KpAdd, KeyCode::Plus},
+        {AppKey::Num0, KeyCode::Num0},
+        {AppKey::Num9, KeyCode::Num9},
+        {AppKey::Equal, KeyCode::Equal},
+        {AppKey::Comma, KeyCode::Comma},
+        {AppKey::Period, KeyCode::Period},
+        {AppKey::A, KeyCode::A},
+        {AppKey::Z, KeyCode::Z},
+        {'W', KeyCode('w')},
+        {AppKey::Escape, KeyCode::Escape},
+        {AppKey::Enter, KeyCode::Enter},
+        {AppKey::KpEnter, KeyCode::Enter},
+        {AppKey::Tab, KeyCode::Tab},
+        {AppKey::Backspace, KeyCode::Backspace},
+        {AppKey::Left, KeyCode::Left},
+        {AppKey::Right, KeyCode::Right},
+        {AppKey::Up, KeyCode::Up},
+        {AppKey::Down, KeyCode::Down},
+        {AppKey::PageDown, KeyCode::PageDown},
+        {AppKey::PageUp, KeyCode::PageUp},
+        {AppKey::End, KeyCode::End},
+        {AppKey::Home, KeyCode::Home},
+        {AppKey::RightShift, KeyCode::RightShift},
+        {AppKey::RightAlt, KeyCode::RightAlt},
+        {AppKey::RightControl, KeyCode::RightControl},
+        {AppKey::RightSuper, KeyCode::RightSuper},
+        {AppKey::LeftShift, KeyCode::LeftShift},
+        {AppKey::LeftAlt, KeyCode::LeftAlt},
+        {AppKey::LeftControl, KeyCode::LeftControl},
+        {AppKey::LeftSuper, KeyCode::LeftSuper},
         {AppKey::Menu, KeyCode::Menu},
-        {AppKey::F1, KeyCode::None}, {AppKey::Slash, KeyCode::None}, {AppKey::Kp0, KeyCode::None},
+        {AppKey::F1, KeyCode::None},
+        {AppKey::Slash, KeyCode::None},
+        {AppKey::Kp0, KeyCode::None},
         {AppKey::Invalid, KeyCode::None},
     };
     for (Case const& c : cases)
         EXPECT_EQ(mapKeyCode(c.appKey), c.key) << c.appKey;
 }
 
-TEST(Input, PhysicalKeysMapByPositionNotByLayout)
-{
+TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
     // USB HID usage ids: the keys under W, A, S, D on any layout, and the arrows.
     struct Case {
         int scancode;
         KeyCode key;
     };
     Case const cases[] = {
-        {26, KeyCode::W}, {4, KeyCode::A}, {22, KeyCode::S}, {7, KeyCode::D}, {8, KeyCode::E}, {23, KeyCode::T},
-        {30, KeyCode::Num1}, {39, KeyCode::Num0}, {41, KeyCode::Escape}, {40, KeyCode::Enter},
-        {44, KeyCode::Space}, {79, KeyCode::Right}, {80, KeyCode::Left}, {81, KeyCode::Down}, {82, KeyCode::Up},
-        {86, KeyCode::Minus}, {87, KeyCode::Plus}, {88, KeyCode::Enter}, {225, KeyCode::LeftShift},
-        {229, KeyCode::RightShift}, {227, KeyCode::LeftSuper}, {58, KeyCode::None},
+        {26, KeyCode::W},          {4, KeyCode::A},      {22, KeyCode::S},          {7, KeyCode::D},
+        {8, KeyCode::E},           {23, KeyCode::T},     {30, KeyCode::Num1},       {39, KeyCode::Num0},
+        {41, KeyCode::Escape},     {40, KeyCode::Enter}, {44, KeyCode::Space},      {79, KeyCode::Right},
+        {80, KeyCode::Left},       {81, KeyCode::Down},  {82, KeyCode::Up},         {86, KeyCode::Minus},
+        {87, KeyCode::Plus},       {88, KeyCode::Enter}, {225, KeyCode::LeftShift}, {229, KeyCode::RightShift},
+        {227, KeyCode::LeftSuper}, {58, KeyCode::None},
     };
     for (Case const& c : cases)
         EXPECT_EQ(mapKeyCode(appKeyFromScancode(c.scancode)), c.key) << c.scancode;
 }
 
-TEST(Input, QuitShortcutIsSuperQAlone)
-{
+TEST(Input, QuitShortcutIsSuperQAlone) {
     struct Case {
         char const* name;
         AppEvent e;
@@ -106,8 +123,7 @@ TEST(Input, QuitShortcutIsSuperQAlone)
         EXPECT_EQ(isQuitShortcut(c.e, KeyModifiersFromAppEvent(c.e)), c.quits) << c.name;
 }
 
-TEST(Input, KeysAndModifiersFollowKeyEvents)
-{
+TEST(Input, KeysAndModifiersFollowKeyEvents) {
     Input in;
     Screen const s = fitted({1024, 768});
     in.modifiers = 0x30; // upper bits are not the modifier keys' business
@@ -118,7 +134,8 @@ TEST(Input, KeysAndModifiersFollowKeyEvents)
     EXPECT_EQ(in.keys[uint32_t(KeyCode::LeftShift)], 1);
     EXPECT_EQ(in.keys[uint32_t(KeyCode::RightShift)], 0);
 
-    translateEvent(in, key(AppEventType::KeyDown, AppKey::LeftControl, AppModifier::Control | AppModifier::Shift), s, true);
+    translateEvent(in, key(AppEventType::KeyDown, AppKey::LeftControl, AppModifier::Control | AppModifier::Shift), s,
+                   true);
     EXPECT_EQ(in.modifiers, 0x30 | KeyModifier::Shift | KeyModifier::Control);
     translateEvent(in, key(AppEventType::KeyUp, AppKey::LeftShift), s, true);
     translateEvent(in, key(AppEventType::KeyUp, AppKey::LeftControl), s, true);
@@ -137,8 +154,7 @@ TEST(Input, KeysAndModifiersFollowKeyEvents)
     EXPECT_EQ(in.keys[uint32_t(KeyCode::D)], 1);
 }
 
-TEST(Input, MousePositionsMapIntoTheVirtualScreen)
-{
+TEST(Input, MousePositionsMapIntoTheVirtualScreen) {
     struct Case {
         char const* name;
         Vector2 window;
@@ -164,8 +180,7 @@ TEST(Input, MousePositionsMapIntoTheVirtualScreen)
     }
 }
 
-TEST(Input, MouseDeltaDoesNotDependOnTheBars)
-{
+TEST(Input, MouseDeltaDoesNotDependOnTheBars) {
     // Both show the picture 600 pixels high; only the bars differ.
     Vector2 const windows[] = {{800, 600}, {1200, 600}, {2000, 600}};
     for (Vector2 w : windows) {
@@ -175,8 +190,7 @@ TEST(Input, MouseDeltaDoesNotDependOnTheBars)
     }
 }
 
-TEST(Input, MouseButtonsSetAndClearTheirBits)
-{
+TEST(Input, MouseButtonsSetAndClearTheirBits) {
     Input in;
     Screen const s = fitted({800, 600});
     translateEvent(in, mouse(AppEventType::MouseDown, 1, 1, 0, 0, AppMouseButton::Left), s, true);
@@ -196,8 +210,7 @@ TEST(Input, MouseButtonsSetAndClearTheirBits)
     EXPECT_EQ(in.events[3].type, InputEventType::MouseUp);
 }
 
-TEST(Input, OtherEventsBecomeTheirRecords)
-{
+TEST(Input, OtherEventsBecomeTheirRecords) {
     Input in;
     Screen const s = fitted({800, 600});
     AppEvent resized;
@@ -229,8 +242,7 @@ TEST(Input, OtherEventsBecomeTheirRecords)
     EXPECT_EQ(in.events[3].type, InputEventType::Quit);
 }
 
-TEST(Input, TouchesReportChangedOnesAndKeepTheFullList)
-{
+TEST(Input, TouchesReportChangedOnesAndKeepTheFullList) {
     Input in;
     Screen const s = fitted({800, 600});
     AppEvent began;

@@ -7,8 +7,7 @@
 
 namespace {
 
-Parameters parse(std::vector<char const*> args)
-{
+Parameters parse(std::vector<char const*> args) {
     args.insert(args.begin(), "brakmoor");
     Parameters p;
     parseParameters(p, int(args.size()), args.data());
@@ -17,8 +16,7 @@ Parameters parse(std::vector<char const*> args)
 
 }
 
-TEST(Parameters, NoArgumentsLeaveEverythingOff)
-{
+TEST(Parameters, NoArgumentsLeaveEverythingOff) {
     Parameters const p = parse({});
     EXPECT_EQ(p.mute + p.here + p.debug + p.overlays + p.checklevels + p.report + p.test, 0);
     EXPECT_EQ(p.capture, nullptr);
@@ -27,16 +25,19 @@ TEST(Parameters, NoArgumentsLeaveEverythingOff)
     EXPECT_EQ(p.speed, 0);
 }
 
-TEST(Parameters, FlagsAreMatchedExactly)
-{
+TEST(Parameters, FlagsAreMatchedExactly) {
     struct Case {
         char const* arg;
         uint8_t Parameters::*member;
     };
     Case const cases[] = {
-        {"--mute", &Parameters::mute}, {"--here", &Parameters::here}, {"--debug", &Parameters::debug},
-        {"--overlays", &Parameters::overlays}, {"--checklevels", &Parameters::checklevels},
-        {"--report", &Parameters::report}, {"--test", &Parameters::test},
+        {"--mute", &Parameters::mute},
+        {"--here", &Parameters::here},
+        {"--debug", &Parameters::debug},
+        {"--overlays", &Parameters::overlays},
+        {"--checklevels", &Parameters::checklevels},
+        {"--report", &Parameters::report},
+        {"--test", &Parameters::test},
     };
     for (Case const& c : cases) {
         EXPECT_EQ(parse({c.arg}).*c.member, 1) << c.arg;
@@ -47,8 +48,7 @@ TEST(Parameters, FlagsAreMatchedExactly)
     }
 }
 
-TEST(Parameters, ValueOptionsSwallowTheNextArgument)
-{
+TEST(Parameters, ValueOptionsSwallowTheNextArgument) {
     Parameters const p = parse({"--level", "--debug", "--soak", "sand-01", "--capture", "clip.mov", "--speed", "2.5"});
     EXPECT_EQ(p.level, "--debug");
     EXPECT_EQ(p.debug, 0);
@@ -57,8 +57,7 @@ TEST(Parameters, ValueOptionsSwallowTheNextArgument)
     EXPECT_FLOAT_EQ(p.speed, 2.5f);
 }
 
-TEST(Parameters, RepeatsOverrideAndAFinalValueOptionIsIgnored)
-{
+TEST(Parameters, RepeatsOverrideAndAFinalValueOptionIsIgnored) {
     struct Case {
         char const* name;
         std::vector<char const*> args;
@@ -84,8 +83,7 @@ TEST(Parameters, RepeatsOverrideAndAFinalValueOptionIsIgnored)
     }
 }
 
-TEST(Parameters, MuteWithCaptureIsRefusedInEitherOrder)
-{
+TEST(Parameters, MuteWithCaptureIsRefusedInEitherOrder) {
     EXPECT_NE(parametersConflict(parse({"--mute", "--capture", "x.mov"})), nullptr);
     EXPECT_NE(parametersConflict(parse({"--capture", "x.mov", "--mute"})), nullptr);
     EXPECT_EQ(parametersConflict(parse({"--mute", "--capture"})), nullptr);

@@ -4,15 +4,13 @@
 
 // The generators' state is process-wide, so these tests run in a process of
 // their own (ctest runs each test separately) and read the first values.
-TEST(Random, Xorshift128StartsFromItsFixedSeed)
-{
+TEST(Random, Xorshift128StartsFromItsFixedSeed) {
     EXPECT_EQ(Random::xorshift128(), 3465545897u);
     EXPECT_EQ(Random::xorshift128(), 157440483u);
     EXPECT_EQ(Random::xorshift128(), 2267219177u);
 }
 
-TEST(Random, Xorshift96StartsFromItsFixedSeedAndIsIndependent)
-{
+TEST(Random, Xorshift96StartsFromItsFixedSeedAndIsIndependent) {
     // Draws from the simulation's source must not move the names' source.
     Random::xorshift128();
     EXPECT_EQ(Random::xorshift96(), 1588437975u);

@@ -11,8 +11,7 @@ namespace {
 void ignoreSignal(int) {}
 }
 
-TEST(Realtime, UpdateMeasuresSecondsSinceInit)
-{
+TEST(Realtime, UpdateMeasuresSecondsSinceInit) {
     Realtime::init();
     Realtime::update();
     EXPECT_GE(Realtime::now, 0);
@@ -24,8 +23,7 @@ TEST(Realtime, UpdateMeasuresSecondsSinceInit)
     EXPECT_DOUBLE_EQ(Realtime::dt, Realtime::now - first);
 }
 
-TEST(Realtime, SleepLastsThroughASignal)
-{
+TEST(Realtime, SleepLastsThroughASignal) {
     struct sigaction action {};
     action.sa_handler = ignoreSignal;
     sigaction(SIGUSR1, &action, nullptr);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Screen, LetterboxFitsTheVirtualScreenBetweenEqualBars)
-{
+TEST(Screen, LetterboxFitsTheVirtualScreenBetweenEqualBars) {
     struct Case {
         char const* name;
         Vector2 window;
@@ -30,8 +29,7 @@ TEST(Screen, LetterboxFitsTheVirtualScreenBetweenEqualBars)
     }
 }
 
-TEST(Screen, FixedWidthKeepsTheWidthAndScalesInsets)
-{
+TEST(Screen, FixedWidthKeepsTheWidthAndScalesInsets) {
     Screen s;
     s.fitMode = 1;
     s.update({1600, 1600}, 2, {10, 20, 30, 40});

@@ -63,7 +63,8 @@ TEST(Camera, ShakeMovesBothAxesEquallyFadesOutAndNeverMovesThePosition) {
         Vector2 o = camera.projected - camera.position;
         EXPECT_FLOAT_EQ(o.x, o.y);
         EXPECT_LE(std::abs(o.x), 10.0f + 1e-3f);
-        if (o.x != 0) moved = true;
+        if (o.x != 0)
+            moved = true;
         if (t >= 10.6f + 1e-4f) {
             EXPECT_EQ(o.x, 0.0f) << t;
         }
@@ -154,7 +155,8 @@ TEST(CameraFreeLook, MouseEdgesShowLevelEdges) {
     camera.viewSize = View;
     camera.worldSize = {2400, 1800};
     input.mousePosition = {800, 600};
-    for (int i = 0; i < 100; ++i) camera.updatePosition();
+    for (int i = 0; i < 100; ++i)
+        camera.updatePosition();
     EXPECT_NEAR(camera.position.x, 1600, 0.01);
     EXPECT_NEAR(camera.position.y, 1200, 0.01);
 }

@@ -37,7 +37,8 @@ Picture shoot(int frame) {
     Picture picture;
     int channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
-    if (!pixels) return picture;
+    if (!pixels)
+        return picture;
     picture.pixels.assign(pixels, pixels + size_t(picture.width) * size_t(picture.height) * 4);
     stbi_image_free(pixels);
     return picture;
@@ -46,7 +47,8 @@ Picture shoot(int frame) {
 }
 
 TEST(Screenshot, TheBusiestLevelChangesAsTheWorldSteps) {
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
     Picture early = shoot(5);
     Picture late = shoot(60);
     ASSERT_FALSE(early.pixels.empty());

@@ -17,23 +17,20 @@ namespace {
 using Key = LevelData::PropertyKey;
 
 template <class Enemy>
-Enemy* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {})
-{
+Enemy* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {}) {
     auto enemy = std::make_unique<Enemy>(w.game, w.object(cls, id, p, std::move(properties)));
     enemy->place();
     return w.add(std::move(enemy), id);
 }
 
-TargetDummy* addTarget(EnemyWorld& w, Vector2 p, float energy = 1000.0f)
-{
+TargetDummy* addTarget(EnemyWorld& w, Vector2 p, float energy = 1000.0f) {
     auto dummy = std::make_unique<TargetDummy>(w.game, p, energy);
     w.game.map.add(&dummy->body);
     return w.add(std::move(dummy));
 }
 
 // Attack starts as the robot decides them, over `seconds` of game time.
-std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* robot, float seconds)
-{
+std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* robot, float seconds) {
     std::vector<std::pair<RobotState, float>> attacks;
     RobotState last = robot->getState();
     w.stepUntil(seconds, [&] {
@@ -47,12 +44,11 @@ std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* rob
     return attacks;
 }
 
-TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown)
-{
+TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown) {
     EnemyWorld w;
     Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
     TargetDummy* target = addTarget(w, {600, 500});
-    const auto attacks = robotAttacks(w, robot, 40.0f);
+    auto const attacks = robotAttacks(w, robot, 40.0f);
     ASSERT_GE(attacks.size(), 3u);
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         EXPECT_EQ(attacks[i].first, RobotState::SonicAttack);
@@ -65,12 +61,11 @@ TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown)
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
-TEST(Robot, LaserBallAtLongRangeThenShorterCooldown)
-{
+TEST(Robot, LaserBallAtLongRangeThenShorterCooldown) {
     EnemyWorld w;
     Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {200, 500});
     TargetDummy* target = addTarget(w, {650, 500});
-    const auto attacks = robotAttacks(w, robot, 60.0f);
+    auto const attacks = robotAttacks(w, robot, 60.0f);
     ASSERT_GE(attacks.size(), 3u);
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         EXPECT_EQ(attacks[i].first, RobotState::LaserAttack);
@@ -81,8 +76,7 @@ TEST(Robot, LaserBallAtLongRangeThenShorterCooldown)
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
-TEST(Robot, PausesAtTheLastMarkThenStandsIdle)
-{
+TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::Mark, 2, {500, 500})), 2);
     Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
@@ -95,8 +89,7 @@ TEST(Robot, PausesAtTheLastMarkThenStandsIdle)
     EXPECT_NEAR(w.now(), 2.6f, 0.05f);
 }
 
-TEST(Brain, KeepsItsDistanceFromAStandingTarget)
-{
+TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
     EnemyWorld w;
     Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
     TargetDummy* target = addTarget(w, {700, 500});
@@ -115,8 +108,7 @@ TEST(Brain, KeepsItsDistanceFromAStandingTarget)
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
-TEST(FurBall, PopsOnlyFromABlast)
-{
+TEST(FurBall, PopsOnlyFromABlast) {
     EnemyWorld w;
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
     for (float hit : {0.1f, 0.15f, 0.65f, 0.7f}) {
@@ -132,8 +124,7 @@ TEST(FurBall, PopsOnlyFromABlast)
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return !w.contains(ball); }));
 }
 
-TEST(FurBall, CrushesWhatItRollsOverButNotWhileStill)
-{
+TEST(FurBall, CrushesWhatItRollsOverButNotWhileStill) {
     EnemyWorld w;
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
     TargetDummy* near = addTarget(w, {540, 500}, 10.0f);
@@ -143,8 +134,7 @@ TEST(FurBall, CrushesWhatItRollsOverButNotWhileStill)
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return near->energy.getValue() < 10.0f; }));
 }
 
-TEST(Alien, SpotsATargetAndFiresBursts)
-{
+TEST(Alien, SpotsATargetAndFiresBursts) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
     TargetDummy* target = addTarget(w, {500, 500});
@@ -154,7 +144,7 @@ TEST(Alien, SpotsATargetAndFiresBursts)
     EXPECT_TRUE(w.stepUntil(1.5f, [&] { return alien->getState() == AlienState::Approaching; }));
     EXPECT_EQ(alien->getTarget(), target);
     EXPECT_TRUE(w.stepUntil(5.0f, [&] { return alien->getState() == AlienState::Shooting; }));
-    const float burst = alien->getBurstStart();
+    float const burst = alien->getBurstStart();
     EXPECT_GE(alien->getBurstShots(), 2);
     EXPECT_LE(alien->getBurstShots(), 4);
     EXPECT_TRUE(w.stepUntil(3.0f, [&] { return alien->getState() != AlienState::Shooting; }));
@@ -163,8 +153,7 @@ TEST(Alien, SpotsATargetAndFiresBursts)
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return target->energy.getValue() < 1000.0f; }));
 }
 
-TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld)
-{
+TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
     alien->getEnergy()->setValue(0.0f);
@@ -175,8 +164,7 @@ TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld)
     EXPECT_FALSE(w.contains(alien));
 }
 
-TEST(Alien, WalksItsChainOfMarks)
-{
+TEST(Alien, WalksItsChainOfMarks) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {400, 500}, {{Key::NextMark, "3"}})), 2);
     w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {400, 700}, {{Key::NextMark, "0"}})), 3);
@@ -187,4 +175,4 @@ TEST(Alien, WalksItsChainOfMarks)
     EXPECT_LT(GameGeometry::Distance(alien->getBody()->getPosition(), {400, 700}), 1.0f);
 }
 
-}  // namespace
+} // namespace

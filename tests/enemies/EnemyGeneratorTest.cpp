@@ -12,8 +12,7 @@ using Key = LevelData::PropertyKey;
 
 // A generator owned by a dummy with its own energy, spawning at a mark.
 struct GeneratorWorld : EnemyWorld {
-    GeneratorWorld(std::vector<std::pair<Key, std::string>> patterns, bool withSpawnMark = true)
-    {
+    GeneratorWorld(std::vector<std::pair<Key, std::string>> patterns, bool withSpawnMark = true) {
         owner = add(std::make_unique<TargetDummy>(game, Vector2{1500, 1500}, 5.0f, ActorKind::Saucer), 1);
         game.map.add(&owner->body);
         if (withSpawnMark) {
@@ -26,8 +25,7 @@ struct GeneratorWorld : EnemyWorld {
         link();
     }
 
-    int whiteSmoke() const
-    {
+    int whiteSmoke() const {
         int n = 0;
         for (FX const& fx : game.fx.effects) {
             n += fx.kind == FXKind::WhiteSmoke ? 1 : 0;
@@ -40,8 +38,7 @@ struct GeneratorWorld : EnemyWorld {
     FlagTrigger* trigger;
 };
 
-TEST(EnemyGenerator, SpawnsOneAtOnceThenEachAfterItsInterval)
-{
+TEST(EnemyGenerator, SpawnsOneAtOnceThenEachAfterItsInterval) {
     GeneratorWorld w({{Key::Pattern0, "spawn Brain 3 0.4, delay 100"}});
     std::vector<float> times;
     std::vector<int> smoke;
@@ -56,7 +53,7 @@ TEST(EnemyGenerator, SpawnsOneAtOnceThenEachAfterItsInterval)
         return false;
     });
     ASSERT_EQ(times.size(), 3u);
-    const float step = w.game.timer.stepLength();
+    float const step = w.game.timer.stepLength();
     EXPECT_FLOAT_EQ(times[0], step);
     EXPECT_GT(times[1], times[0] + 0.4f);
     EXPECT_LE(times[1], times[0] + 0.4f + step * 1.01f);
@@ -69,8 +66,7 @@ TEST(EnemyGenerator, SpawnsOneAtOnceThenEachAfterItsInterval)
     EXPECT_EQ(w.generator->getIndex(), 1);
 }
 
-TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds)
-{
+TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds) {
     GeneratorWorld w({{Key::Pattern0, "limit Brain 3, spawn Brain 1 0, run 0"}});
     w.stepUntil(2.0f);
     EXPECT_EQ(w.count(ActorKind::Brain), 3);
@@ -82,7 +78,7 @@ TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds)
         }
     }
     victim->getEnergy()->damage(5.0f);
-    const float killed = w.now();
+    float const killed = w.now();
     EXPECT_TRUE(w.stepUntil(5.0f, [&] { return w.count(ActorKind::Brain) == 2; }));
     EXPECT_TRUE(w.stepUntil(5.0f, [&] { return w.count(ActorKind::Brain) == 3; }));
     // The limit waits 4 s between counts, so the gap is refilled within that.
@@ -91,23 +87,22 @@ TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds)
     EXPECT_EQ(w.count(ActorKind::Brain), 3);
 }
 
-TEST(EnemyGenerator, DelaysWaitTheirSecondsOnce)
-{
+TEST(EnemyGenerator, DelaysWaitTheirSecondsOnce) {
     struct Case {
-        const char* script;
-        float wait;  // game time from the first step to the brain
+        char const* script;
+        float wait; // game time from the first step to the brain
     };
     const Case cases[] = {
         {"delay 2.5, spawn Brain 1 0", 2.5f},
-        {"delay 0, spawn Brain 1 0", 1.0f / 60.0f},  // until the next step
-        {"delay -1, spawn Brain 1 0", 0.0f},         // no wait at all
+        {"delay 0, spawn Brain 1 0", 1.0f / 60.0f}, // until the next step
+        {"delay -1, spawn Brain 1 0", 0.0f},        // no wait at all
         {"delay -3, spawn Brain 1 0", 0.0f},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.script);
         GeneratorWorld w({{Key::Pattern0, c.script}});
         w.step(1);
-        const float first = w.now();
+        float const first = w.now();
         if (c.wait == 0) {
             EXPECT_EQ(w.count(ActorKind::Brain), 1);
             continue;
@@ -118,8 +113,7 @@ TEST(EnemyGenerator, DelaysWaitTheirSecondsOnce)
     }
 }
 
-TEST(EnemyGenerator, WaitsForItsTrigger)
-{
+TEST(EnemyGenerator, WaitsForItsTrigger) {
     GeneratorWorld w({{Key::Pattern0, "trigger 4, spawn Brain 1 0"}});
     w.stepUntil(2.0f);
     EXPECT_EQ(w.count(ActorKind::Brain), 0);
@@ -128,18 +122,17 @@ TEST(EnemyGenerator, WaitsForItsTrigger)
     EXPECT_TRUE(w.stepUntil(0.55f, [&] { return w.count(ActorKind::Brain) == 1; }));
 }
 
-TEST(EnemyGenerator, RunsEndFinishOrHaltIt)
-{
+TEST(EnemyGenerator, RunsEndFinishOrHaltIt) {
     struct Case {
-        const char* script;
+        char const* script;
         int pattern;
     };
     const Case cases[] = {
-        {"run 3", -1},                // no such pattern property: finished
-        {"run -1", -1},               // finished
-        {"run 12", 12},               // halted for good
-        {"delay 0, run 1", -1},       // pattern 1 is empty
-        {"SPAWN aLIEN 10 4, RUN 0", -1},  // nothing it understands
+        {"run 3", -1},                   // no such pattern property: finished
+        {"run -1", -1},                  // finished
+        {"run 12", 12},                  // halted for good
+        {"delay 0, run 1", -1},          // pattern 1 is empty
+        {"SPAWN aLIEN 10 4, RUN 0", -1}, // nothing it understands
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.script);
@@ -151,8 +144,7 @@ TEST(EnemyGenerator, RunsEndFinishOrHaltIt)
     }
 }
 
-TEST(EnemyGenerator, ScriptThatNeverWaitsCannotHangAStep)
-{
+TEST(EnemyGenerator, ScriptThatNeverWaitsCannotHangAStep) {
     // Without a spawn point every spawn ends at once, so this pattern loops
     // inside one step unless the generator bounds it.
     GeneratorWorld w({{Key::Pattern0, "spawn Brain 5 1, run 0"}}, false);
@@ -164,18 +156,17 @@ TEST(EnemyGenerator, ScriptThatNeverWaitsCannotHangAStep)
     // spreads them over steps instead of flooding one.
     GeneratorWorld flood({{Key::Pattern0, "spawn Brain 1 0, run 0"}});
     flood.step(1);
-    const int first = flood.count(ActorKind::Brain);
+    int const first = flood.count(ActorKind::Brain);
     EXPECT_GT(first, 0);
     EXPECT_LE(first, EnemyGenerator::MaxStatementsPerStep);
     flood.step(1);
     EXPECT_GT(flood.count(ActorKind::Brain), first);
 }
 
-TEST(EnemyGenerator, OwnerDestroyedEndsTheWaves)
-{
+TEST(EnemyGenerator, OwnerDestroyedEndsTheWaves) {
     GeneratorWorld w({{Key::Pattern0, "spawn Brain 1 0, delay 0.5, run 0"}});
     w.stepUntil(1.0f);
-    const int made = w.count(ActorKind::Brain);
+    int const made = w.count(ActorKind::Brain);
     EXPECT_GE(made, 2);
     w.owner->energy.damage(10.0f);
     w.step(1);
@@ -187,8 +178,7 @@ TEST(EnemyGenerator, OwnerDestroyedEndsTheWaves)
     EXPECT_EQ(w.count(ActorKind::Brain), made);
 }
 
-TEST(EnemyGenerator, OwnerRemovedFromTheWorldEndsIt)
-{
+TEST(EnemyGenerator, OwnerRemovedFromTheWorldEndsIt) {
     GeneratorWorld w({{Key::Pattern0, "delay 1, spawn Brain 1 0, run 0"}});
     w.step(1);
     w.game.removeActor(w.owner);
@@ -199,4 +189,4 @@ TEST(EnemyGenerator, OwnerRemovedFromTheWorldEndsIt)
     EXPECT_EQ(w.count(ActorKind::Brain), 0);
 }
 
-}  // namespace
+} // namespace

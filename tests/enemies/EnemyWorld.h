@@ -24,9 +24,10 @@
 class TargetDummy : public Actor {
 public:
     TargetDummy(Game& game, Vector2 p, float energyValue = 1000.0f, ActorKind k = ActorKind::Sheep)
-        : game(game), body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(p, 0.0f)),
-          energy(energyValue, 0.0f), actorKind(k)
-    {
+        : game(game),
+          body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(p, 0.0f)),
+          energy(energyValue, 0.0f),
+          actorKind(k) {
         body.addBox(20, 20);
     }
     float think() override { return 0; }
@@ -61,8 +62,7 @@ public:
     // A level object; property texts are kept alive by the world.
     LevelData::Object object(Class cls, std::uint32_t id, Vector2 p,
                              std::vector<std::pair<LevelData::PropertyKey, std::string>> properties = {},
-                             Variant variant = 0)
-    {
+                             Variant variant = 0) {
         LevelData::Object o{cls, id, p, 2, variant, {}};
         for (auto& [key, text] : properties) {
             texts.push_back(text);
@@ -73,8 +73,7 @@ public:
 
     // Adds the actor and, with an id, keeps it for link().
     template <class A>
-    A* add(std::unique_ptr<A> actor, int id = 0)
-    {
+    A* add(std::unique_ptr<A> actor, int id = 0) {
         A* raw = actor.get();
         game.addActor(std::move(actor));
         if (id) {
@@ -83,24 +82,21 @@ public:
         return raw;
     }
 
-    void link()
-    {
+    void link() {
         for (auto& [id, actor] : byId) {
             actor->link(byId);
         }
     }
 
-    void step(int n = 1)
-    {
+    void step(int n = 1) {
         for (int i = 0; i < n; ++i) {
             game.updateStep();
         }
     }
 
     // Steps for the game time given, or until done() holds; whether it held.
-    bool stepUntil(float seconds, std::function<bool()> done = {})
-    {
-        const float end = game.timer.time + seconds;
+    bool stepUntil(float seconds, std::function<bool()> done = {}) {
+        float const end = game.timer.time + seconds;
         while (game.timer.time < end) {
             game.updateStep();
             if (done && done()) {
@@ -110,8 +106,7 @@ public:
         return false;
     }
 
-    int count(ActorKind k) const
-    {
+    int count(ActorKind k) const {
         int n = 0;
         for (auto const& a : game.actors) {
             n += a->kind() == k ? 1 : 0;

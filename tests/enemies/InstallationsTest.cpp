@@ -16,23 +16,20 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-Saucer* addSaucer(EnemyWorld& w, int id, Vector2 p, const char* energy, bool golden = false)
-{
+Saucer* addSaucer(EnemyWorld& w, int id, Vector2 p, char const* energy, bool golden = false) {
     auto actor = createStructure(w.game, w.object(Class::Saucer, id, p,
                                                   {{Key::Energy, energy}, {Key::Golden, golden ? "true" : "false"}},
                                                   Saucer::PlainVariant));
     return w.add(std::unique_ptr<Saucer>(static_cast<Saucer*>(actor.release())), id);
 }
 
-void blast(EnemyWorld& w, Vector2 p)
-{
+void blast(EnemyWorld& w, Vector2 p) {
     auto explosion = std::make_unique<Explosion>(w.game, p, ExplosionTypeGrenade());
     explosion->place();
     w.add(std::move(explosion));
 }
 
-TEST(Saucer, BulletsDoNotHurtItButBlastsDo)
-{
+TEST(Saucer, BulletsDoNotHurtItButBlastsDo) {
     EnemyWorld w;
     Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
     for (int i = 0; i < 20; ++i) {
@@ -50,8 +47,7 @@ TEST(Saucer, BulletsDoNotHurtItButBlastsDo)
     EXPECT_TRUE(w.contains(saucer));
 }
 
-TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds)
-{
+TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds) {
     EnemyWorld w;
     Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
     Actor* objective = w.add(createTrigger(w.game, w.object(Class::TriggerDestroyEnemyGenerators, 2, {0, 0})), 2);
@@ -97,8 +93,7 @@ TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds)
     EXPECT_TRUE(walker.isPointBlocked({box.x + box.w / 2, box.y + box.h / 2}));
 }
 
-TEST(Saucer, WithoutEnergyItExplodesAtOnce)
-{
+TEST(Saucer, WithoutEnergyItExplodesAtOnce) {
     EnemyWorld w;
     Saucer* saucer = addSaucer(w, 1, {500, 500}, "");
     w.step(1);
@@ -106,21 +101,19 @@ TEST(Saucer, WithoutEnergyItExplodesAtOnce)
 }
 
 struct FenceWorld : EnemyWorld {
-    FenceWorld()
-    {
+    FenceWorld() {
         left = add(makeTurret(1, {200, 300}, "2"), 1);
         right = add(makeTurret(2, {600, 300}, "0"), 2);
         link();
     }
 
-    std::unique_ptr<LaserTurret> makeTurret(int id, Vector2 p, const char* other)
-    {
-        auto actor = createStructure(game, object(Class::LaserTurret, id, p, {{Key::Energy, "5"}, {Key::Connection1, other}}));
+    std::unique_ptr<LaserTurret> makeTurret(int id, Vector2 p, char const* other) {
+        auto actor =
+            createStructure(game, object(Class::LaserTurret, id, p, {{Key::Energy, "5"}, {Key::Connection1, other}}));
         return std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release()));
     }
 
-    TargetDummy* standOnBeam(ActorKind k, float x)
-    {
+    TargetDummy* standOnBeam(ActorKind k, float x) {
         auto dummy = std::make_unique<TargetDummy>(game, Vector2{x, 300}, 1.5f, k);
         game.map.add(&dummy->body);
         return add(std::move(dummy));
@@ -130,8 +123,7 @@ struct FenceWorld : EnemyWorld {
     LaserTurret* right;
 };
 
-TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies)
-{
+TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies) {
     FenceWorld w;
     EXPECT_TRUE(w.left->isActive(0));
     EXPECT_FALSE(w.right->isActive(0));
@@ -148,8 +140,7 @@ TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies)
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
 }
 
-TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck)
-{
+TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     FenceWorld w;
     w.step(1);
     w.right->getEnergy()->damage(10.0f);
@@ -163,18 +154,17 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck)
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
 }
 
-TEST(LaserTurret, OnlyTurretsCanBeConnected)
-{
+TEST(LaserTurret, OnlyTurretsCanBeConnected) {
     EnemyWorld w;
     addSaucer(w, 2, {600, 300}, "5");
-    auto actor = createStructure(w.game, w.object(Class::LaserTurret, 1, {200, 300}, {{Key::Energy, "5"}, {Key::Connection1, "2"}}));
+    auto actor = createStructure(
+        w.game, w.object(Class::LaserTurret, 1, {200, 300}, {{Key::Energy, "5"}, {Key::Connection1, "2"}}));
     auto* turret = w.add(std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release())), 1);
     w.link();
     EXPECT_FALSE(turret->isActive(0));
 }
 
-TEST(StructureFactory, MakesOnlyItsFourClasses)
-{
+TEST(StructureFactory, MakesOnlyItsFourClasses) {
     EnemyWorld w;
     EXPECT_EQ(createStructure(w.game, w.object(Class::Car, 1, {0, 0})), nullptr);
     auto bulb = createStructure(w.game, w.object(Class::Bulb, 2, {10, 10}, {{Key::Lit, "1"}}));
@@ -190,4 +180,4 @@ TEST(StructureFactory, MakesOnlyItsFourClasses)
     w.game.map.remove(mine->getBody());
 }
 
-}  // namespace
+} // namespace

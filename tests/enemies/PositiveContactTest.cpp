@@ -15,9 +15,8 @@ namespace {
 // The first level with enemies only: three soldiers against six aliens.
 class PositiveContact : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const int index = findLevelFile("grass-positive-contact.xml");
+    void SetUp() override {
+        int const index = findLevelFile("grass-positive-contact.xml");
         ASSERT_GE(index, 0);
         LevelData const& level = getLevelData(unsigned(index));
         game.clear();
@@ -30,8 +29,7 @@ protected:
 
     void TearDown() override { game.clear(); }
 
-    int count(ActorKind k) const
-    {
+    int count(ActorKind k) const {
         int n = 0;
         for (auto const& a : game.actors) {
             n += a->kind() == k ? 1 : 0;
@@ -40,8 +38,7 @@ protected:
     }
 
     // A grenade-sized blast on every actor of the kind.
-    void blastEvery(ActorKind k)
-    {
+    void blastEvery(ActorKind k) {
         std::vector<Vector2> where;
         for (auto const& a : game.actors) {
             if (a->kind() == k && a->getBody()) {
@@ -55,9 +52,8 @@ protected:
         }
     }
 
-    bool stepUntilState(GameState wanted, float seconds)
-    {
-        const float end = game.timer.time + seconds;
+    bool stepUntilState(GameState wanted, float seconds) {
+        float const end = game.timer.time + seconds;
         while (game.timer.time < end) {
             game.updateStep();
             if (game.state == wanted) {
@@ -71,8 +67,7 @@ protected:
     CampaignRoster roster;
 };
 
-TEST_F(PositiveContact, KillingTheAliensWinsTheMission)
-{
+TEST_F(PositiveContact, KillingTheAliensWinsTheMission) {
     EXPECT_EQ(count(ActorKind::Alien), 6);
     EXPECT_EQ(count(ActorKind::Recruit), 3);
     ASSERT_NE(game.winTrigger, nullptr);
@@ -84,8 +79,7 @@ TEST_F(PositiveContact, KillingTheAliensWinsTheMission)
     EXPECT_EQ(count(ActorKind::Alien), 0);
 }
 
-TEST_F(PositiveContact, DyingLosesIt)
-{
+TEST_F(PositiveContact, DyingLosesIt) {
     ASSERT_NE(game.loseTrigger, nullptr);
     game.updateStep();
     blastEvery(ActorKind::Recruit);
@@ -93,14 +87,13 @@ TEST_F(PositiveContact, DyingLosesIt)
     EXPECT_GT(count(ActorKind::Alien), 0);
 }
 
-TEST_F(PositiveContact, PlaysOnByItselfWithoutFault)
-{
+TEST_F(PositiveContact, PlaysOnByItselfWithoutFault) {
     // Nobody steers the squad: the aliens hunt it and it shoots back.
-    const float end = game.timer.time + 40.0f;
+    float const end = game.timer.time + 40.0f;
     while (game.timer.time < end && game.state == GameState::Playing) {
         game.updateStep();
     }
     EXPECT_NE(game.state, GameState::Cancelled);
 }
 
-}  // namespace
+} // namespace

@@ -13,23 +13,23 @@ namespace {
 using Key = LevelData::PropertyKey;
 
 struct StrikeWorld : EnemyWorld {
-    StrikeWorld() : EnemyWorld({1000, 1000})
-    {
+    StrikeWorld() : EnemyWorld({1000, 1000}) {
         trigger = add(std::make_unique<FlagTrigger>(), 1);
         add(createMark(game, object(Class::Mark, 2, {0, 100})), 2);
         add(createMark(game, object(Class::Mark, 3, {600, 150})), 3);
         add(createMark(game, object(Class::Mark, 4, {300, 700})), 4);
-        add(std::make_unique<TargetDummy>(game, Vector2{0, 0}), 5);  // not a mark: ignored
-        strike = add(std::make_unique<AirStrike>(
-                         game, object(Class::AirStrike, 6, {0, 0},
-                                      {{Key::Trigger, "1"}, {Key::Target1, "2"}, {Key::Target2, "3"},
-                                       {Key::Target3, "5"}, {Key::Target5, "4"}})),
+        add(std::make_unique<TargetDummy>(game, Vector2{0, 0}), 5); // not a mark: ignored
+        strike = add(std::make_unique<AirStrike>(game, object(Class::AirStrike, 6, {0, 0},
+                                                              {{Key::Trigger, "1"},
+                                                               {Key::Target1, "2"},
+                                                               {Key::Target2, "3"},
+                                                               {Key::Target3, "5"},
+                                                               {Key::Target5, "4"}})),
                      6);
         link();
     }
 
-    TargetDummy* victimAt(Vector2 p)
-    {
+    TargetDummy* victimAt(Vector2 p) {
         auto dummy = std::make_unique<TargetDummy>(game, p, 10.0f);
         game.map.add(&dummy->body);
         return add(std::move(dummy));
@@ -39,8 +39,7 @@ struct StrikeWorld : EnemyWorld {
     AirStrike* strike;
 };
 
-TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses)
-{
+TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses) {
     StrikeWorld w;
     // Two marks share the top band; one plane per band that holds a mark.
     ASSERT_EQ(w.strike->getPlanes().size(), 2u);
@@ -56,7 +55,7 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses)
 
     w.trigger->value = true;
     w.step(1);
-    const float start = w.now();
+    float const start = w.now();
     // The mark at x = 0 is bombed just after 1.25 s.
     EXPECT_TRUE(w.stepUntil(1.4f, [&] { return w.count(ActorKind::Projectile) == 1; }));
     EXPECT_NEAR(w.now() - start, 1.25f, 0.02f);
@@ -73,18 +72,17 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses)
     EXPECT_FLOAT_EQ(farAway->energy.getValue(), 10.0f);
 }
 
-TEST(AirStrike, WithoutATriggerItNeverStarts)
-{
+TEST(AirStrike, WithoutATriggerItNeverStarts) {
     EnemyWorld w({1000, 1000});
-    auto* strike = w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 1, {0, 0}, {{Key::Trigger, "9"}})), 1);
+    auto* strike =
+        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 1, {0, 0}, {{Key::Trigger, "9"}})), 1);
     w.link();
     w.stepUntil(10.0f);
     EXPECT_FALSE(strike->hasStarted());
     EXPECT_TRUE(w.contains(strike));
 }
 
-TEST(SonicBoom, HurtsEverythingInItsCircleOnceAndGoes)
-{
+TEST(SonicBoom, HurtsEverythingInItsCircleOnceAndGoes) {
     EnemyWorld w;
     auto* inside = w.add(std::make_unique<TargetDummy>(w.game, Vector2{630, 500}, 1.0f));
     auto* outside = w.add(std::make_unique<TargetDummy>(w.game, Vector2{660, 500}, 1.0f));
@@ -98,20 +96,18 @@ TEST(SonicBoom, HurtsEverythingInItsCircleOnceAndGoes)
     EXPECT_FLOAT_EQ(outside->energy.getValue(), 1.0f);
 }
 
-TEST(SmokeGenerator, EqualDelaysGiveAFixedInterval)
-{
+TEST(SmokeGenerator, EqualDelaysGiveAFixedInterval) {
     EnemyWorld w;
     auto* smoke = w.add(std::make_unique<SmokeGenerator>(w.game, Vector2{10, 10}, 0.5f, 0.5f));
     w.step(1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(smoke->nextThinkTime - w.now(), 0.5f, 1e-4f);
-        const float next = smoke->nextThinkTime;
+        float const next = smoke->nextThinkTime;
         EXPECT_TRUE(w.stepUntil(0.6f, [&] { return w.now() >= next; }));
     }
 }
 
-TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker)
-{
+TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker) {
     EnemyWorld w;
     auto* soldier = w.add(std::make_unique<TargetDummy>(w.game, Vector2{300, 500}, 1.0f, ActorKind::Recruit));
     soldier->body.material = BodyMaterial::Recruit;
@@ -130,4 +126,4 @@ TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker)
     EXPECT_FLOAT_EQ(soldier->energy.getValue(), 1.0f);
 }
 
-}  // namespace
+} // namespace

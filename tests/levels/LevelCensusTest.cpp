@@ -10,21 +10,19 @@
 
 namespace {
 
-std::map<std::string, int> classCensus(const LevelData& level)
-{
+std::map<std::string, int> classCensus(LevelData const& level) {
     std::map<std::string, int> census;
-    for (const LevelData::Object& object : level.objects) {
+    for (LevelData::Object const& object : level.objects) {
         ++census[std::string(ClassName(object.cls))];
     }
     return census;
 }
 
-TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes)
-{
+TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes) {
     ASSERT_EQ(std::size(expectedLevels), 58u);
-    for (const ExpectedLevel& expected : expectedLevels) {
+    for (ExpectedLevel const& expected : expectedLevels) {
         SCOPED_TRACE(expected.file);
-        const LevelData& level = getLevelData(static_cast<unsigned>(expected.index));
+        LevelData const& level = getLevelData(static_cast<unsigned>(expected.index));
         EXPECT_EQ(level.file, expected.file);
         EXPECT_EQ(level.title, expected.title);
         EXPECT_EQ(level.mineDetector, expected.mineDetector);
@@ -34,7 +32,8 @@ TEST(LevelCensus, EveryRecordHasTheHeaderTilesAndObjectsItsLevelDescribes)
         EXPECT_EQ(level.tileWidth, expected.tileWidth);
         EXPECT_EQ(level.tileHeight, expected.tileHeight);
         EXPECT_EQ(level.size, (Vector2{expected.sizeX, expected.sizeY}));
-        EXPECT_EQ(level.tiles, std::vector<std::uint16_t>(expected.tiles, expected.tiles + expected.width * expected.height));
+        EXPECT_EQ(level.tiles,
+                  std::vector<std::uint16_t>(expected.tiles, expected.tiles + expected.width * expected.height));
         EXPECT_EQ(static_cast<int>(level.objects.size()), expected.objects);
         std::map<std::string, int> wanted;
         for (int i = 0; i < expected.classCount; ++i) {
@@ -49,8 +48,7 @@ struct FirstSetCensus {
     int squad, alien, brain, robot, furBall, saucer, car, tank, raft, generators;
 };
 
-TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators)
-{
+TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators) {
     const FirstSetCensus census[26] = {
         {2, 0, 0, 0, 1, 1, 0, 0, 0, 1},   {3, 3, 0, 0, 0, 1, 0, 0, 1, 1},   {2, 2, 1, 0, 0, 1, 0, 0, 0, 1},
         {3, 1, 9, 0, 0, 1, 0, 0, 1, 1},   {4, 4, 0, 0, 0, 1, 0, 0, 1, 1},   {4, 3, 6, 2, 0, 1, 0, 0, 1, 1},
@@ -65,7 +63,7 @@ TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators)
     for (unsigned i = 0; i < 26; ++i) {
         SCOPED_TRACE(getLevelData(i).file);
         std::map<std::string, int> counts = classCensus(getLevelData(i));
-        const FirstSetCensus& c = census[i];
+        FirstSetCensus const& c = census[i];
         EXPECT_EQ(counts["PlayerStartMark"], c.squad);
         EXPECT_EQ(counts["Alien"], c.alien);
         EXPECT_EQ(counts["Brain"], c.brain);
@@ -85,22 +83,20 @@ TEST(LevelCensus, FirstSetSquadsEnemiesVehiclesAndGenerators)
 struct ClassKeys {
     Class cls;
     int objects;
-    const char* keys;
-    const char* otherKeys;
+    char const* keys;
+    char const* otherKeys;
     int otherObjects;
 };
 
-std::string keyList(const LevelData::Object& object)
-{
+std::string keyList(LevelData::Object const& object) {
     std::string text;
-    for (const LevelData::Property& p : object.properties) {
+    for (LevelData::Property const& p : object.properties) {
         text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned>(p.key));
     }
     return text;
 }
 
-TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
-{
+TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder) {
     constexpr ClassKeys table[] = {
         {Class::Alien, 117, "11 33 88 89", "", 0},
         {Class::AmbientSound, 41, "11 39 52 54 79 88 89", "", 0},
@@ -151,18 +147,18 @@ TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
         {Class::WeatherEffectSnow, 1, "11 88 89", "", 0},
         {Class::Wind, 10, "11 85 86 88 89", "", 0},
     };
-    std::map<Class, const ClassKeys*> byClass;
-    for (const ClassKeys& row : table) {
+    std::map<Class, ClassKeys const*> byClass;
+    for (ClassKeys const& row : table) {
         byClass[row.cls] = &row;
     }
     std::map<Class, int> objects, otherShape;
     std::size_t objectTotal = 0, propertyTotal = 0;
     for (unsigned i = 0; i < 26; ++i) {
-        const LevelData& level = getLevelData(i);
+        LevelData const& level = getLevelData(i);
         objectTotal += level.objects.size();
-        for (const LevelData::Object& object : level.objects) {
+        for (LevelData::Object const& object : level.objects) {
             propertyTotal += object.properties.size();
-            const auto row = byClass.find(object.cls);
+            auto const row = byClass.find(object.cls);
             ASSERT_NE(row, byClass.end()) << level.file << ": " << ClassName(object.cls) << " " << object.id;
             ++objects[object.cls];
             const std::string keys = keyList(object);
@@ -176,15 +172,14 @@ TEST(LevelCensus, FirstSetClassesCarryTheirKeysInAscendingOrder)
     }
     EXPECT_EQ(objectTotal, 2611u);
     EXPECT_EQ(propertyTotal, 11482u);
-    for (const ClassKeys& row : table) {
+    for (ClassKeys const& row : table) {
         EXPECT_EQ(objects[row.cls], row.objects) << ClassName(row.cls);
         EXPECT_EQ(otherShape[row.cls], row.otherObjects) << ClassName(row.cls);
     }
 }
 
-const LevelData::Object* objectById(const LevelData& level, int id)
-{
-    for (const LevelData::Object& object : level.objects) {
+LevelData::Object const* objectById(LevelData const& level, int id) {
+    for (LevelData::Object const& object : level.objects) {
         if (static_cast<int>(object.id) == id) {
             return &object;
         }
@@ -192,24 +187,23 @@ const LevelData::Object* objectById(const LevelData& level, int id)
     return nullptr;
 }
 
-TEST(LevelCensus, FirstSetBuildsItsMissionsFromTheRecurringGroups)
-{
+TEST(LevelCensus, FirstSetBuildsItsMissionsFromTheRecurringGroups) {
     using Key = LevelData::PropertyKey;
     int saucers = 0, carpets = 0;
     for (unsigned i = 0; i < 26; ++i) {
-        const LevelData& level = getLevelData(i);
+        LevelData const& level = getLevelData(i);
         SCOPED_TRACE(level.file);
         int wins = 0, loses = 0, atmospheres = 0;
-        for (const LevelData::Object& object : level.objects) {
+        for (LevelData::Object const& object : level.objects) {
             if (object.cls == Class::TriggerWin) {
                 ++wins;
-                const LevelData::Object* delay = objectById(level, object.getInt(Key::Trigger, 0));
+                LevelData::Object const* delay = objectById(level, object.getInt(Key::Trigger, 0));
                 ASSERT_NE(delay, nullptr);
                 EXPECT_EQ(delay->cls, Class::TriggerDelay);
             }
             if (object.cls == Class::TriggerLose) {
                 ++loses;
-                const LevelData::Object* alive = objectById(level, object.getInt(Key::Trigger, 0));
+                LevelData::Object const* alive = objectById(level, object.getInt(Key::Trigger, 0));
                 ASSERT_NE(alive, nullptr);
                 EXPECT_EQ(alive->cls, Class::TriggerStayAlive);
             }
@@ -222,17 +216,18 @@ TEST(LevelCensus, FirstSetBuildsItsMissionsFromTheRecurringGroups)
                 EXPECT_EQ(object.variant, 66);
                 // Each saucer stands on its carpet, which lies a little left of and below it.
                 int own = 0;
-                for (const LevelData::Object& decal : level.objects) {
-                    const float left = object.position.x - decal.position.x;
-                    const float below = decal.position.y - object.position.y;
+                for (LevelData::Object const& decal : level.objects) {
+                    float const left = object.position.x - decal.position.x;
+                    float const below = decal.position.y - object.position.y;
                     own += decal.cls == Class::Decal && decal.variant == 107 && left >= 50 && left <= 66 &&
                            below >= 97 && below <= 118;
                 }
                 EXPECT_EQ(own, 1) << "saucer " << object.id;
                 // and owns exactly one generator.
                 int generators = 0;
-                for (const LevelData::Object& g : level.objects) {
-                    generators += g.cls == Class::EnemyGenerator && g.getInt(Key::Owner, 0) == static_cast<int>(object.id);
+                for (LevelData::Object const& g : level.objects) {
+                    generators +=
+                        g.cls == Class::EnemyGenerator && g.getInt(Key::Owner, 0) == static_cast<int>(object.id);
                 }
                 EXPECT_EQ(generators, 1) << "saucer " << object.id;
             }
@@ -246,4 +241,4 @@ TEST(LevelCensus, FirstSetBuildsItsMissionsFromTheRecurringGroups)
     EXPECT_EQ(carpets, 21);
 }
 
-}  // namespace
+} // namespace

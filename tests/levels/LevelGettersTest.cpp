@@ -10,20 +10,18 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-LevelData::Object objectWith(std::string_view text)
-{
+LevelData::Object objectWith(std::string_view text) {
     LevelData::Object object;
     object.properties = {{Key::Amount, text}};
     return object;
 }
 
 struct IntCase {
-    const char* text;
+    char const* text;
     int expected;
 };
 
-TEST(LevelGetters, GetIntReadsLeadingDigitsAndFallsBackOnAnythingElse)
-{
+TEST(LevelGetters, GetIntReadsLeadingDigitsAndFallsBackOnAnythingElse) {
     constexpr int def = -77;
     const IntCase cases[] = {
         {"12", 12},
@@ -44,13 +42,12 @@ TEST(LevelGetters, GetIntReadsLeadingDigitsAndFallsBackOnAnythingElse)
         {"1.9", 1},
         {"abc", def},
     };
-    for (const IntCase& c : cases) {
+    for (IntCase const& c : cases) {
         EXPECT_EQ(objectWith(c.text).getInt(Key::Amount, def), c.expected) << '"' << c.text << '"';
     }
 }
 
-TEST(LevelGetters, GetIntReadsOnlyTheTextRangeOfTheView)
-{
+TEST(LevelGetters, GetIntReadsOnlyTheTextRangeOfTheView) {
     // The digits after the view's end must not be read, as they would by a
     // parser that runs to a terminator.
     const std::string backing = "12345";
@@ -60,12 +57,11 @@ TEST(LevelGetters, GetIntReadsOnlyTheTextRangeOfTheView)
 }
 
 struct FloatCase {
-    const char* text;
+    char const* text;
     float expected;
 };
 
-TEST(LevelGetters, GetFloatReadsADecimalNumberAndGivesZeroForOtherText)
-{
+TEST(LevelGetters, GetFloatReadsADecimalNumberAndGivesZeroForOtherText) {
     constexpr float def = 1.0f;
     const FloatCase cases[] = {
         {"1747.6199", 1747.6199f},
@@ -85,31 +81,29 @@ TEST(LevelGetters, GetFloatReadsADecimalNumberAndGivesZeroForOtherText)
         {"1e99", 0.0f},
         {"-", 0.0f},
     };
-    for (const FloatCase& c : cases) {
-        const float value = objectWith(c.text).getFloat(Key::Amount, def);
+    for (FloatCase const& c : cases) {
+        float const value = objectWith(c.text).getFloat(Key::Amount, def);
         EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     }
-    const float negativeZero = objectWith("-0").getFloat(Key::Amount, def);
+    float const negativeZero = objectWith("-0").getFloat(Key::Amount, def);
     EXPECT_EQ(negativeZero, 0.0f);
     EXPECT_TRUE(std::signbit(negativeZero));
 }
 
-TEST(LevelGetters, GetBoolIsTrueOnlyForExactlyTrueOrOne)
-{
+TEST(LevelGetters, GetBoolIsTrueOnlyForExactlyTrueOrOne) {
     const struct {
-        const char* text;
+        char const* text;
         bool expected;
     } cases[] = {
-        {"1", true}, {"true", true}, {"0", false}, {"True", false}, {"yes", false},
-        {"", false}, {"1 ", false}, {"10", false}, {"false", false},
+        {"1", true}, {"true", true}, {"0", false},  {"True", false},  {"yes", false},
+        {"", false}, {"1 ", false},  {"10", false}, {"false", false},
     };
-    for (const auto& c : cases) {
+    for (auto const& c : cases) {
         EXPECT_EQ(objectWith(c.text).getBool(Key::Amount, !c.expected), c.expected) << '"' << c.text << '"';
     }
 }
 
-TEST(LevelGetters, AbsentKeyGivesTheDefault)
-{
+TEST(LevelGetters, AbsentKeyGivesTheDefault) {
     const LevelData::Object object = objectWith("5");
     EXPECT_EQ(object.getInt(Key::Delay, 42), 42);
     EXPECT_FLOAT_EQ(object.getFloat(Key::Delay, 2.5f), 2.5f);
@@ -118,8 +112,7 @@ TEST(LevelGetters, AbsentKeyGivesTheDefault)
     EXPECT_EQ(object.find(Key::Delay), nullptr);
 }
 
-TEST(LevelGetters, FirstPropertyWithTheKeyIsRead)
-{
+TEST(LevelGetters, FirstPropertyWithTheKeyIsRead) {
     LevelData::Object object;
     object.properties = {{Key::Delay, "1"}, {Key::Amount, "3"}, {Key::Delay, "2"}};
     EXPECT_EQ(object.getInt(Key::Delay, 0), 1);
@@ -127,8 +120,7 @@ TEST(LevelGetters, FirstPropertyWithTheKeyIsRead)
     EXPECT_TRUE(object.getBool(Key::Delay, false));
 }
 
-TEST(LevelGetters, ClassAndKeyNames)
-{
+TEST(LevelGetters, ClassAndKeyNames) {
     EXPECT_EQ(ClassName(Class::Empty), "Empty");
     EXPECT_EQ(ClassName(Class::Board), "Board");
     EXPECT_EQ(ClassName(Class::TriggerCheckpoints), "TriggerCheckpoints");
@@ -154,4 +146,4 @@ TEST(LevelGetters, ClassAndKeyNames)
     EXPECT_EQ(PropertyKeyName(static_cast<Key>(91)), "");
 }
 
-}  // namespace
+} // namespace

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,8 +19,7 @@ struct ImportRun {
     std::string output;
 };
 
-ImportRun runImporter(const fs::path& source, const fs::path& output)
-{
+ImportRun runImporter(fs::path const& source, fs::path const& output) {
     const std::string command = std::string("'") + LEVELIMPORT_EXE + "' '" + source.string() + "' '" + output.string() +
                                 "' '" + (output / "stamp").string() + "' 2>&1";
     ImportRun run;
@@ -32,24 +31,26 @@ ImportRun runImporter(const fs::path& source, const fs::path& output)
     while (std::fgets(buffer.data(), buffer.size(), pipe)) {
         run.output += buffer.data();
     }
-    const int status = pclose(pipe);
+    int const status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
 // A two-object level; `changed` replaces the second object.
-std::string tinyLevel(const std::string& changed = "", const std::string& header = "")
-{
+std::string tinyLevel(std::string const& changed = "", std::string const& header = "") {
     const std::string second = changed.empty() ? R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3,
          "variant": 0, "variantName": null, "properties": [["Trigger", "3"]]})"
                                                : changed;
-    return R"({)" + (header.empty() ? std::string(R"("index": 0, "record": "levelData_01", "file": "tiny.xml", "title": "Tiny")") : header) +
+    return R"({)" +
+           (header.empty() ? std::string(R"("index": 0, "record": "levelData_01", "file": "tiny.xml", "title": "Tiny")")
+                           : header) +
            R"(, "mineDetector": 0, "grenades": 0, "sizeInTiles": [2, 1], "tileSize": [256, 256], "levelSize": [512, 256],
         "tiles": [[0, 1]],
         "objects": [
             {"id": 3, "class": "TriggerStayAlive", "x": 10, "y": 20, "layer": 3, "variant": 0, "variantName": null,
              "properties": []},
-            )" + second + R"(
+            )" +
+           second + R"(
         ]
     })";
 }
@@ -60,11 +61,9 @@ protected:
     fs::path source;
     fs::path output;
 
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("levelimport-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("levelimport-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         source = folder / "source";
         output = folder / "out";
         fs::remove_all(folder);
@@ -74,15 +73,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    void write(const std::string& name, const std::string& text)
-    {
+    void write(std::string const& name, std::string const& text) {
         std::ofstream(source / name, std::ios::binary) << text;
     }
-    void writeLevel(const std::string& level) { write("00-tiny.json", level); }
+    void writeLevel(std::string const& level) { write("00-tiny.json", level); }
 };
 
-TEST_F(LevelImport, WellFormedSourceWritesEveryRecord)
-{
+TEST_F(LevelImport, WellFormedSourceWritesEveryRecord) {
     writeLevel(tinyLevel());
     const ImportRun run = runImporter(source, output);
     EXPECT_EQ(run.status, 0) << run.output;
@@ -91,11 +88,10 @@ TEST_F(LevelImport, WellFormedSourceWritesEveryRecord)
     EXPECT_TRUE(fs::exists(output / "LevelRecords.cpp"));
 }
 
-TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing)
-{
+TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing) {
     const struct {
-        const char* what;
-        const char* text;
+        char const* what;
+        char const* text;
         std::vector<std::string> mentions;
     } cases[] = {
         {"unknown class",
@@ -120,13 +116,13 @@ TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing)
          R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 2, "variant": 0, "properties": []})",
          {"00-tiny.json", "object id 7", "layer"}},
     };
-    for (const auto& c : cases) {
+    for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         writeLevel(tinyLevel(c.text));
         fs::remove_all(output);
         const ImportRun run = runImporter(source, output);
         EXPECT_EQ(run.status, 1) << run.output;
-        for (const std::string& mention : c.mentions) {
+        for (std::string const& mention : c.mentions) {
             EXPECT_NE(run.output.find(mention), std::string::npos) << run.output;
         }
         EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
@@ -134,8 +130,7 @@ TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing)
     }
 }
 
-TEST_F(LevelImport, FileThatDoesNotParseFailsNamingTheFile)
-{
+TEST_F(LevelImport, FileThatDoesNotParseFailsNamingTheFile) {
     write("00-tiny.json", "{\"index\": 0, \"objects\": [");
     const ImportRun run = runImporter(source, output);
     EXPECT_EQ(run.status, 1);
@@ -144,8 +139,7 @@ TEST_F(LevelImport, FileThatDoesNotParseFailsNamingTheFile)
     EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
 }
 
-TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten)
-{
+TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten) {
     write("index.json", R"([{"index": 0, "record": "levelData_01", "file": "tiny.xml", "title": "Tiny"},
                             {"index": 1, "record": "levelData_02", "file": "other.xml", "title": "Other"}])");
     writeLevel(tinyLevel());
@@ -158,20 +152,18 @@ TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten)
     EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
 }
 
-std::string readAll(const fs::path& path)
-{
+std::string readAll(fs::path const& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime)
-{
+TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime) {
     const fs::path first = folder / "first";
     const fs::path second = folder / "second";
     ASSERT_EQ(runImporter(LEVEL_SOURCE_DIR, first).status, 0);
     ASSERT_EQ(runImporter(LEVEL_SOURCE_DIR, second).status, 0);
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(first)) {
+    for (fs::directory_entry const& entry : fs::directory_iterator(first)) {
         if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
             ++files;
             EXPECT_EQ(readAll(entry.path()), readAll(second / entry.path().filename())) << entry.path().filename();
@@ -180,4 +172,4 @@ TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime)
     EXPECT_EQ(files, 10);
 }
 
-}  // namespace
+} // namespace

@@ -15,17 +15,15 @@ using Key = LevelData::PropertyKey;
 constexpr unsigned FirstSetCount = 26;
 constexpr unsigned TileCount = 62;
 
-bool isLinkKey(Key key)
-{
-    const auto k = static_cast<unsigned>(key);
+bool isLinkKey(Key key) {
+    auto const k = static_cast<unsigned>(key);
     return k >= 12 && k <= 53;
 }
 
 // Links that name no object on purpose: the golden saucer's spare link in
 // the leader level, and the headquarters stages' win and lose triggers,
 // which their scenes make unneeded.
-bool isKnownDangling(const LevelData& level, const LevelData::Object& object, Key key)
-{
+bool isKnownDangling(LevelData const& level, LevelData::Object const& object, Key key) {
     if (level.file == "grass-take-me-to-your-leader-.xml") {
         return object.cls == Class::Saucer && key == Key::SaucerLink;
     }
@@ -35,8 +33,7 @@ bool isKnownDangling(const LevelData& level, const LevelData::Object& object, Ke
     return false;
 }
 
-bool carriesVariantName(Class c, bool firstSet)
-{
+bool carriesVariantName(Class c, bool firstSet) {
     switch (c) {
     case Class::Barrel:
     case Class::Barrier:
@@ -54,13 +51,12 @@ bool carriesVariantName(Class c, bool firstSet)
     }
 }
 
-TEST(LevelInvariants, EveryRecordIsWholeAndConsistent)
-{
+TEST(LevelInvariants, EveryRecordIsWholeAndConsistent) {
     std::set<std::tuple<std::string, unsigned, unsigned>> dangling;
     for (unsigned index = 0; index < static_cast<unsigned>(getLevelCount()); ++index) {
-        const LevelData& level = getLevelData(index);
+        LevelData const& level = getLevelData(index);
         SCOPED_TRACE(level.file);
-        const bool firstSet = index < FirstSetCount;
+        bool const firstSet = index < FirstSetCount;
 
         ASSERT_EQ(level.tiles.size(), static_cast<std::size_t>(level.width * level.height));
         for (std::uint16_t tile : level.tiles) {
@@ -70,24 +66,24 @@ TEST(LevelInvariants, EveryRecordIsWholeAndConsistent)
         EXPECT_LE(level.size.y, static_cast<float>(level.height * level.tileHeight));
 
         std::set<std::uint32_t> ids;
-        for (const LevelData::Object& object : level.objects) {
+        for (LevelData::Object const& object : level.objects) {
             EXPECT_GE(object.id, 1u);
             EXPECT_TRUE(ids.insert(object.id).second) << "id " << object.id << " twice";
         }
         // Stored in ascending id order everywhere but the one level that
         // keeps its editor's order.
-        const bool ascending = std::is_sorted(level.objects.begin(), level.objects.end(),
-                                              [](const auto& a, const auto& b) { return a.id < b.id; });
+        bool const ascending = std::is_sorted(level.objects.begin(), level.objects.end(),
+                                              [](auto const& a, auto const& b) { return a.id < b.id; });
         EXPECT_EQ(ascending, level.file != "snow-if-i-should-fall-behind.xml");
 
-        for (const LevelData::Object& object : level.objects) {
+        for (LevelData::Object const& object : level.objects) {
             SCOPED_TRACE("object " + std::to_string(object.id) + " " + std::string(ClassName(object.cls)));
             EXPECT_LT(static_cast<unsigned>(object.cls), ClassCount);
             EXPECT_GE(object.layer, 1u);
             EXPECT_LE(object.layer, 4u);
 
             std::set<Key> keys;
-            for (const LevelData::Property& p : object.properties) {
+            for (LevelData::Property const& p : object.properties) {
                 EXPECT_TRUE(keys.insert(p.key).second) << "key " << static_cast<unsigned>(p.key) << " twice";
                 EXPECT_NE(PropertyKeyName(p.key), "") << "key " << static_cast<unsigned>(p.key);
             }
@@ -111,11 +107,11 @@ TEST(LevelInvariants, EveryRecordIsWholeAndConsistent)
                 EXPECT_TRUE(carriesVariantName(object.cls, firstSet) || object.cls == Class::Saucer);
             }
 
-            for (const LevelData::Property& p : object.properties) {
+            for (LevelData::Property const& p : object.properties) {
                 if (!isLinkKey(p.key)) {
                     continue;
                 }
-                const int target = object.getInt(p.key, 0);
+                int const target = object.getInt(p.key, 0);
                 if (target > 0 && !ids.count(static_cast<std::uint32_t>(target))) {
                     EXPECT_TRUE(isKnownDangling(level, object, p.key))
                         << "key " << PropertyKeyName(p.key) << " names missing id " << target;
@@ -128,8 +124,7 @@ TEST(LevelInvariants, EveryRecordIsWholeAndConsistent)
     EXPECT_EQ(dangling.size(), 9u);
 }
 
-TEST(LevelInvariants, ListKeysAreStoredWhole)
-{
+TEST(LevelInvariants, ListKeysAreStoredWhole) {
     const struct {
         Class cls;
         Key first;
@@ -141,9 +136,9 @@ TEST(LevelInvariants, ListKeysAreStoredWhole)
     };
     int checked = 0;
     for (unsigned index = 0; index < static_cast<unsigned>(getLevelCount()); ++index) {
-        const LevelData& level = getLevelData(index);
-        for (const LevelData::Object& object : level.objects) {
-            for (const auto& list : lists) {
+        LevelData const& level = getLevelData(index);
+        for (LevelData::Object const& object : level.objects) {
+            for (auto const& list : lists) {
                 if (object.cls != list.cls) {
                     continue;
                 }
@@ -159,14 +154,13 @@ TEST(LevelInvariants, ListKeysAreStoredWhole)
     EXPECT_GT(checked, 0);
 }
 
-TEST(LevelInvariants, ListedPropertyOrderIsKeptWhereTheLevelGivesIt)
-{
+TEST(LevelInvariants, ListedPropertyOrderIsKeptWhereTheLevelGivesIt) {
     // This level lists Input2 before Input1 on one of its logic triggers.
-    const LevelData& level = getLevelData(static_cast<unsigned>(findLevelFile("snow-if-i-should-fall-behind.xml")));
-    const auto it = std::find_if(level.objects.begin(), level.objects.end(), [](const auto& o) { return o.id == 351; });
+    LevelData const& level = getLevelData(static_cast<unsigned>(findLevelFile("snow-if-i-should-fall-behind.xml")));
+    auto const it = std::find_if(level.objects.begin(), level.objects.end(), [](auto const& o) { return o.id == 351; });
     ASSERT_NE(it, level.objects.end());
     ASSERT_EQ(it->cls, Class::TriggerLogicalAnd);
-    const auto position = [&](Key key) {
+    auto const position = [&](Key key) {
         for (std::size_t i = 0; i < it->properties.size(); ++i) {
             if (it->properties[i].key == key) {
                 return i;
@@ -178,4 +172,4 @@ TEST(LevelInvariants, ListedPropertyOrderIsKeptWhereTheLevelGivesIt)
     EXPECT_LT(position(Key::Input1), it->properties.size());
 }
 
-}  // namespace
+} // namespace

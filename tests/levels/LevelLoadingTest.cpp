@@ -7,9 +7,8 @@
 
 namespace {
 
-LevelActorCounts load(const char* file)
-{
-    const int index = findLevelFile(file);
+LevelActorCounts load(char const* file) {
+    int const index = findLevelFile(file);
     EXPECT_GE(index, 0) << file;
     Game game;
     CampaignRoster roster;
@@ -22,12 +21,11 @@ LevelActorCounts load(const char* file)
 // together are the level's figure: its objects, a soldier per start mark,
 // the water and land bodies of its tiles and the four borders. (That none
 // is skipped waits on the builders of every actor class.)
-TEST(LevelLoading, TutorialAndCarsThatGoBoomAccountForTheirActors)
-{
+TEST(LevelLoading, TutorialAndCarsThatGoBoomAccountForTheirActors) {
     const LevelActorCounts tutorial = load("grass-tutorial.xml");
     EXPECT_EQ(tutorial.created + tutorial.skipped, 42u);
     const LevelActorCounts cars = load("grass-cars-that-go-boom.xml");
     EXPECT_EQ(cars.created + cars.skipped, 376u);
 }
 
-}  // namespace
+} // namespace

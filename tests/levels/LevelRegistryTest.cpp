@@ -7,29 +7,49 @@
 
 namespace {
 
-std::vector<std::string> registryOrder()
-{
+std::vector<std::string> registryOrder() {
     std::vector<std::string> files = {"snow-little-creatures.xml"};
     for (int n = 1; n <= 25; ++n) {
         files.push_back("grass-2-" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".xml");
     }
-    for (const char* file :
-         {"grass-batalla-grande.xml", "grass-cars-that-go-boom.xml", "grass-first-day-in-the-mines.xml",
-          "grass-hold-on-to-your-genre.xml", "grass-join-the-army.xml", "grass-lay-my-burden-down.xml",
-          "grass-new-shepherd-in-town.xml", "grass-on-a-gravel-road.xml", "grass-pit-stop-boys.xml",
-          "grass-positive-contact.xml", "grass-stayin'-alive.xml", "grass-take-me-to-your-leader-.xml",
-          "grass-tutorial.xml", "grass-walk-this-way.xml", "menu.xml", "sand-boom-boom.xml", "sand-dead-road.xml",
-          "sand-desert-skies.xml", "sand-it's-tricky.xml", "sand-triple-trouble.xml", "sand-we-ate-sand.xml",
-          "snow-accept-my-sacrifice.xml", "snow-against-robots.xml", "snow-found-my-rosebud.xml", "snow-gunz-yo.xml",
-          "snow-if-i-should-fall-behind.xml", "grass-one-more-mission.xml", "grass-sure-shot.xml", "hq-money.xml",
-          "hq-score.xml", "hq-weather.xml", "hq.xml"}) {
+    for (char const* file : {"grass-batalla-grande.xml",
+                             "grass-cars-that-go-boom.xml",
+                             "grass-first-day-in-the-mines.xml",
+                             "grass-hold-on-to-your-genre.xml",
+                             "grass-join-the-army.xml",
+                             "grass-lay-my-burden-down.xml",
+                             "grass-new-shepherd-in-town.xml",
+                             "grass-on-a-gravel-road.xml",
+                             "grass-pit-stop-boys.xml",
+                             "grass-positive-contact.xml",
+                             "grass-stayin'-alive.xml",
+                             "grass-take-me-to-your-leader-.xml",
+                             "grass-tutorial.xml",
+                             "grass-walk-this-way.xml",
+                             "menu.xml",
+                             "sand-boom-boom.xml",
+                             "sand-dead-road.xml",
+                             "sand-desert-skies.xml",
+                             "sand-it's-tricky.xml",
+                             "sand-triple-trouble.xml",
+                             "sand-we-ate-sand.xml",
+                             "snow-accept-my-sacrifice.xml",
+                             "snow-against-robots.xml",
+                             "snow-found-my-rosebud.xml",
+                             "snow-gunz-yo.xml",
+                             "snow-if-i-should-fall-behind.xml",
+                             "grass-one-more-mission.xml",
+                             "grass-sure-shot.xml",
+                             "hq-money.xml",
+                             "hq-score.xml",
+                             "hq-weather.xml",
+                             "hq.xml"}) {
         files.push_back(file);
     }
     return files;
 }
 
-TEST(LevelRegistry, HoldsTheLevelsInBuildOrder)
-{
+TEST(LevelRegistry, HoldsTheLevelsInBuildOrder) {
     const std::vector<std::string> files = registryOrder();
     ASSERT_EQ(getLevelCount(), 58);
     ASSERT_EQ(files.size(), 58u);
@@ -38,8 +58,7 @@ TEST(LevelRegistry, HoldsTheLevelsInBuildOrder)
     }
 }
 
-TEST(LevelRegistry, FindsLevelsByExactFileName)
-{
+TEST(LevelRegistry, FindsLevelsByExactFileName) {
     EXPECT_EQ(findLevelFile("snow-little-creatures.xml"), 0);
     EXPECT_EQ(findLevelFile("grass-2-25.xml"), 25);
     EXPECT_EQ(findLevelFile("menu.xml"), 40);
@@ -51,15 +70,13 @@ TEST(LevelRegistry, FindsLevelsByExactFileName)
     EXPECT_EQ(findLevelFile("test.xml"), -1);
 }
 
-TEST(LevelRegistryDeathTest, IndexPastTheLastLevelStopsTheProgram)
-{
+TEST(LevelRegistryDeathTest, IndexPastTheLastLevelStopsTheProgram) {
     EXPECT_DEATH(getLevelData(58), "getLevelData");
     EXPECT_DEATH(getLevelData(static_cast<unsigned>(-1)), "getLevelData");
 }
 
-TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField)
-{
-    const LevelData& level = getTestLevel();
+TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField) {
+    LevelData const& level = getTestLevel();
     EXPECT_EQ(level.file, "test.xml");
     EXPECT_EQ(level.title, "Test level");
     EXPECT_EQ(level.mineDetector, 1);
@@ -75,7 +92,7 @@ TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField)
     EXPECT_EQ(level.tiles[80], 0);
 
     ASSERT_EQ(level.objects.size(), 3u);
-    const LevelData::Object& start = level.objects[0];
+    LevelData::Object const& start = level.objects[0];
     EXPECT_EQ(start.cls, Class::PlayerStartMark);
     EXPECT_EQ(start.id, 1u);
     EXPECT_EQ(start.position, (Vector2{1114.0f, 1114.0f}));
@@ -90,4 +107,4 @@ TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField)
     EXPECT_EQ(findLevelFile("test.xml"), -1) << "the test level is not in the registry";
 }
 
-}  // namespace
+} // namespace

@@ -11,58 +11,55 @@
 
 namespace {
 
-float segmentDistance(Vector2 p, Vector2 a, Vector2 b)
-{
+float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 d = b - a;
-    const float l = d.lengthSquared();
-    const float t = l > 0 ? std::clamp((p - a).dot(d) / l, 0.0f, 1.0f) : 0.0f;
+    float const l = d.lengthSquared();
+    float const t = l > 0 ? std::clamp((p - a).dot(d) / l, 0.0f, 1.0f) : 0.0f;
     const Vector2 c = a + d * t - p;
     return std::sqrt(c.lengthSquared());
 }
 
-bool isStartOrPickup(Class c)
-{
+bool isStartOrPickup(Class c) {
     return c == Class::PlayerStartMark || (c >= Class::PickupGrenades && c <= Class::PickupTimeSlow);
 }
 
 // The scenery of the first level set, compared with the groups it came from.
-TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
-{
+TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear) {
     SourceReader reader(LEVEL_SOURCE_DIR);
     std::vector<SourceLevel> sources;
     ASSERT_TRUE(reader.readAll(sources)) << reader.error();
     int pieces = 0;
     for (unsigned index = 0; index < 26; ++index) {
-        const LevelData& level = getLevelData(index);
-        const SourceLevel& source = sources[index];
+        LevelData const& level = getLevelData(index);
+        SourceLevel const& source = sources[index];
         SCOPED_TRACE(level.file);
 
         std::set<std::uint32_t> listed;
-        for (const SourceObject& o : source.objects) {
+        for (SourceObject const& o : source.objects) {
             listed.insert(o.id);
         }
         using Kind = std::pair<Class, int>;
         std::map<Kind, int> wanted;
         std::map<Kind, std::vector<std::array<float, 4>>> areas;
         std::set<std::pair<float, float>> given;
-        for (const DecorGroup& g : source.decor) {
+        for (DecorGroup const& g : source.decor) {
             const Kind kind{g.cls, g.variant};
             wanted[kind] += g.count;
             if (g.hasArea) {
                 areas[kind].push_back({g.area[0], g.area[1], g.area[2], g.area[3]});
             }
-            for (const auto& [x, y] : g.positions) {
+            for (auto const& [x, y] : g.positions) {
                 given.insert({x, y});
                 areas[kind].push_back({x, y, x, y});
             }
         }
 
-        std::map<std::uint32_t, const LevelData::Object*> byId;
-        for (const LevelData::Object& o : level.objects) {
+        std::map<std::uint32_t, LevelData::Object const*> byId;
+        for (LevelData::Object const& o : level.objects) {
             byId[o.id] = &o;
         }
         std::map<Kind, int> found;
-        for (const LevelData::Object& piece : level.objects) {
+        for (LevelData::Object const& piece : level.objects) {
             if (listed.count(piece.id)) {
                 continue;
             }
@@ -70,14 +67,15 @@ TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
             const Kind kind{piece.cls, piece.variant};
             ++found[kind];
             const Vector2 p = piece.position;
-            const auto& own = areas[kind];
-            EXPECT_TRUE(std::any_of(own.begin(), own.end(),
-                                    [&](const auto& a) { return p.x >= a[0] && p.x <= a[2] && p.y >= a[1] && p.y <= a[3]; }))
+            auto const& own = areas[kind];
+            EXPECT_TRUE(
+                std::any_of(own.begin(), own.end(),
+                            [&](auto const& a) { return p.x >= a[0] && p.x <= a[2] && p.y >= a[1] && p.y <= a[3]; }))
                 << ClassName(piece.cls) << " " << piece.id << " at " << p.x << ", " << p.y << " lies outside its areas";
             if (given.count({p.x, p.y})) {
                 continue;
             }
-            for (const LevelData::Object& other : level.objects) {
+            for (LevelData::Object const& other : level.objects) {
                 if (!listed.count(other.id)) {
                     continue;
                 }
@@ -86,13 +84,13 @@ TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
                     EXPECT_GE(std::sqrt((p - q).lengthSquared()), 40.0f) << piece.id << " crowds " << other.id;
                 }
                 if (other.cls == Class::TriggerEnter) {
-                    const float w = other.getFloat(LevelData::PropertyKey::Width, 0);
-                    const float h = other.getFloat(LevelData::PropertyKey::Height, 0);
+                    float const w = other.getFloat(LevelData::PropertyKey::Width, 0);
+                    float const h = other.getFloat(LevelData::PropertyKey::Height, 0);
                     EXPECT_FALSE(p.x >= q.x && p.x <= q.x + w && p.y >= q.y && p.y <= q.y + h)
                         << piece.id << " stands in the trigger area of " << other.id;
                 }
-                const int next = other.getInt(LevelData::PropertyKey::NextMark, 0);
-                const auto target = byId.find(static_cast<std::uint32_t>(next));
+                int const next = other.getInt(LevelData::PropertyKey::NextMark, 0);
+                auto const target = byId.find(static_cast<std::uint32_t>(next));
                 if (piece.cls != Class::Decal && next > 0 && target != byId.end()) {
                     EXPECT_GE(segmentDistance(p, q, target->second->position), 32.0f)
                         << piece.id << " stands across the path from " << other.id << " to " << next;
@@ -104,22 +102,21 @@ TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
     EXPECT_GT(pieces, 0);
 }
 
-TEST(LevelScenery, PiecesTakeTheFreeIdsAboveTheLowestListedOne)
-{
+TEST(LevelScenery, PiecesTakeTheFreeIdsAboveTheLowestListedOne) {
     SourceReader reader(LEVEL_SOURCE_DIR);
     std::vector<SourceLevel> sources;
     ASSERT_TRUE(reader.readAll(sources)) << reader.error();
     for (unsigned index = 0; index < 26; ++index) {
-        const SourceLevel& source = sources[index];
-        const LevelData& level = getLevelData(index);
+        SourceLevel const& source = sources[index];
+        LevelData const& level = getLevelData(index);
         std::set<std::uint32_t> listed;
-        for (const SourceObject& o : source.objects) {
+        for (SourceObject const& o : source.objects) {
             listed.insert(o.id);
         }
         // The pieces' ids are exactly the first free ones counted upward
         // from the lowest listed id.
         std::vector<std::uint32_t> pieceIds, freeIds;
-        for (const LevelData::Object& o : level.objects) {
+        for (LevelData::Object const& o : level.objects) {
             if (!listed.count(o.id)) {
                 pieceIds.push_back(o.id);
             }
@@ -133,4 +130,4 @@ TEST(LevelScenery, PiecesTakeTheFreeIdsAboveTheLowestListedOne)
     }
 }
 
-}  // namespace
+} // namespace

@@ -12,38 +12,32 @@ using Key = LevelData::PropertyKey;
 
 // An open field with search nodes, sheep and marks built from level objects.
 struct Field : ::testing::Test {
-    Field()
-    {
+    Field() {
         game.map.levelSize = {1200, 1200};
         game.map.buildSearchNodes();
     }
 
-    Sheep* sheep(ObjectBuilder const& o)
-    {
+    Sheep* sheep(ObjectBuilder const& o) {
         auto* s = static_cast<Sheep*>(game.addActor(buildPropActor(game, o.get())));
         byId[int(o.get().id)] = s;
         return s;
     }
-    Actor* mark(ObjectBuilder const& o)
-    {
+    Actor* mark(ObjectBuilder const& o) {
         Actor* m = game.addActor(createMark(game, o.get()));
         byId[int(o.get().id)] = m;
         return m;
     }
     // A stand-in of the given kind with a body on the map.
-    TestActor* intruder(ActorKind kind, Vector2 p)
-    {
+    TestActor* intruder(ActorKind kind, Vector2 p) {
         auto* a = static_cast<TestActor*>(game.addActor(std::make_unique<TestActor>(game, kind)));
         game.map.add(&a->giveBody(BodyMaterial::None, p, 10, 10));
         return a;
     }
-    void link()
-    {
+    void link() {
         for (auto const& [id, a] : byId)
             a->link(byId);
     }
-    void steps(int n)
-    {
+    void steps(int n) {
         for (int i = 0; i < n; ++i)
             game.updateStep();
     }
@@ -53,8 +47,7 @@ struct Field : ::testing::Test {
     ActorIdMap byId;
 };
 
-TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot)
-{
+TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
     link();
     EXPECT_EQ(s->getState(), SheepState::Idle);
@@ -77,8 +70,7 @@ TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot)
     EXPECT_LT(s->getPosition().x, before.x - 20);
 }
 
-TEST_F(Field, FrightenedSheepWithoutPathCalmsDownAndStandsWhereItStopped)
-{
+TEST_F(Field, FrightenedSheepWithoutPathCalmsDownAndStandsWhereItStopped) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
     link();
     TestActor* alien = intruder(ActorKind::Alien, {650, 600});
@@ -94,8 +86,7 @@ TEST_F(Field, FrightenedSheepWithoutPathCalmsDownAndStandsWhereItStopped)
     EXPECT_EQ(s->getPosition(), stopped);
 }
 
-TEST_F(Field, SheepIgnoringDangerNeverFlees)
-{
+TEST_F(Field, SheepIgnoringDangerNeverFlees) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::IgnoreDanger, "true"));
     link();
     intruder(ActorKind::Alien, {630, 600});
@@ -105,8 +96,7 @@ TEST_F(Field, SheepIgnoringDangerNeverFlees)
     EXPECT_EQ(s->getPosition(), Vector2(600, 600));
 }
 
-TEST_F(Field, FurBallsNeverFrightenASheep)
-{
+TEST_F(Field, FurBallsNeverFrightenASheep) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
     link();
     intruder(ActorKind::FurBall, {630, 600});
@@ -114,8 +104,7 @@ TEST_F(Field, FurBallsNeverFrightenASheep)
     EXPECT_EQ(s->getState(), SheepState::Idle);
 }
 
-TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays)
-{
+TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
     Actor* pen = mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 600}));
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PenMark, "9"));
     link();
@@ -137,8 +126,7 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays)
     EXPECT_EQ(s->getState(), SheepState::Penned);
 }
 
-TEST_F(Field, SheepFollowsItsLinkedMarksAndStopsAtTheLast)
-{
+TEST_F(Field, SheepFollowsItsLinkedMarksAndStopsAtTheLast) {
     mark(ObjectBuilder(Class::LinkedMark, 5).at({640, 600}).with(Key::NextMark, "6"));
     mark(ObjectBuilder(Class::LinkedMark, 6).at({640, 640}));
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PathMark, "5"));
@@ -149,8 +137,7 @@ TEST_F(Field, SheepFollowsItsLinkedMarksAndStopsAtTheLast)
     EXPECT_TRUE(GameGeometry::WithinRange(s->getPosition(), {640, 640}, 2));
 }
 
-TEST_F(Field, KilledSheepBurstsAndIsRemovedAtItsNextThink)
-{
+TEST_F(Field, KilledSheepBurstsAndIsRemovedAtItsNextThink) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
     link();
     size_t const before = game.actors.size();

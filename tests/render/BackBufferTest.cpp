@@ -25,7 +25,8 @@ class BackBufferPass : public GfxFixture {
 protected:
     void SetUp() override {
         GfxFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
+        if (HasFatalFailure() || IsSkipped())
+            return;
         backBuffer.init();
         makeTarget(200, 150);
     }
@@ -52,7 +53,8 @@ TEST_F(BackBufferPass, IdentityTableReproducesColours) {
     EXPECT_EQ(pixel(100, 75), (std::array<uint8_t, 4>{255, 0, 0, 255}));
     present(0.5f, 0.5f, 0.5f);
     auto grey = pixel(100, 75);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(grey[i], 128, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(grey[i], 128, 1);
     present(0.8f, 0.4f, 0.2f);
     auto mixed = pixel(10, 10);
     EXPECT_NEAR(mixed[0], 204, 2);
@@ -89,7 +91,8 @@ TEST_F(BackBufferPass, SaturationZeroGivesWeightedGrey) {
     present(1, 0, 0);
     auto grey = pixel(100, 75);
     int expected = int(std::lround(0.3086 * 255));
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(grey[i], expected, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(grey[i], expected, 1);
 }
 
 TEST_F(BackBufferPass, BrightnessScalesColourAndAlpha) {

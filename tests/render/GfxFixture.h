@@ -17,18 +17,22 @@ protected:
     static inline std::vector<std::string> errors;
 
     static void log(char const*, uint32_t level, uint32_t, char const* message, uint32_t, char const*, void*) {
-        if (level <= gfx::Error) errors.push_back(message ? message : "null");
+        if (level <= gfx::Error)
+            errors.push_back(message ? message : "null");
     }
 
     void SetUp() override {
         errors.clear();
-        if (!context.open(64, 64)) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!context.open(64, 64))
+            GTEST_SKIP() << "no display (run under xvfb-run)";
         ASSERT_TRUE(gfx::setup({log, nullptr}));
     }
 
     void TearDown() override {
-        if (target.id) gfx::destroyAttachments(target);
-        if (targetImage.id) gfx::destroyImage(targetImage);
+        if (target.id)
+            gfx::destroyAttachments(target);
+        if (targetImage.id)
+            gfx::destroyImage(targetImage);
         gfx::shutdown();
         context.close();
         EXPECT_TRUE(errors.empty()) << errors.front();
@@ -65,6 +69,4 @@ protected:
 };
 
 // An RGBA8 colour with bytes red, green, blue, alpha in memory order.
-constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255) {
-    return r | g << 8 | b << 16 | a << 24;
-}
+constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255) { return r | g << 8 | b << 16 | a << 24; }

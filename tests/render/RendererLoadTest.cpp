@@ -24,7 +24,8 @@ TEST(HotspotFolding, FirstFoldWinsAndRoundsHalvesAwayFromZero) {
 TEST(RendererLoad, VariantSlicesAreFoldedExceptTheClouds) {
     Renderer r;
     r.load();
-    for (int v = 0; v <= 56; ++v) EXPECT_EQ(r.variantSlices[size_t(v)], nullptr) << v;
+    for (int v = 0; v <= 56; ++v)
+        EXPECT_EQ(r.variantSlices[size_t(v)], nullptr) << v;
     EXPECT_EQ(r.variantSlices[178], &Slices::legacy::cloud_frame_0);
     Slice const* manor = r.variantSlices[57];
     EXPECT_EQ(manor, r.folded(&Slices::legacy::manor_frame_0));
@@ -60,7 +61,8 @@ TEST(Variants, LookupsAnswerForEveryId) {
     EXPECT_EQ(variantBoxes(64).size(), 8u);
     EXPECT_EQ(variantBoxes(149), variantBoxes(147));
     int withBoxes = 0;
-    for (int v = 0; v < 256; ++v) withBoxes += !variantBoxes(Variant(v)).empty();
+    for (int v = 0; v < 256; ++v)
+        withBoxes += !variantBoxes(Variant(v)).empty();
     EXPECT_EQ(withBoxes, 70);
     EXPECT_EQ(variantDestroyed(65), 188);
     EXPECT_EQ(variantDestroyed(66), 0);
@@ -81,7 +83,8 @@ TEST(Animations, TracksFollowTheirDirectionSequences) {
                             &Slices::legacy::Robot_frame_17, &Slices::legacy::Robot_frame_16,
                             &Slices::legacy::Robot_frame_15, &Slices::legacy::Robot_frame_18,
                             &Slices::legacy::Robot_frame_19, &Slices::legacy::Robot_frame_18};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Animations::robotWalk.tracks[7].frames[size_t(i)].slice, robot[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Animations::robotWalk.tracks[7].frames[size_t(i)].slice, robot[i]);
 
     Animation::Track const& wade = Animations::recruitWade.tracks[6];
     EXPECT_EQ(wade.frameRate, 5);

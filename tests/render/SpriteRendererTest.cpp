@@ -84,8 +84,8 @@ TEST(SpriteSort, LayerThenYKeepingQueueOrderAmongEquals) {
         Layer layer;
         float y;
         int id;
-    } queued[] = {{16, 300, 0}, {31, 0, 1}, {16, 200, 2}, {1, 500, 3}, {16, 200, 4},
-                  {16, -0.0f, 5}, {16, 0.0f, 6}, {16, -5, 7}, {65535, -1e30f, 8}, {16, 200, 9}};
+    } queued[] = {{16, 300, 0},   {31, 0, 1},    {16, 200, 2}, {1, 500, 3},        {16, 200, 4},
+                  {16, -0.0f, 5}, {16, 0.0f, 6}, {16, -5, 7},  {65535, -1e30f, 8}, {16, 200, 9}};
     std::vector<Sprite> sprites;
     for (Queued const& q : queued) {
         Sprite s;
@@ -101,7 +101,8 @@ TEST(SpriteSort, LayerThenYKeepingQueueOrderAmongEquals) {
     SpriteRenderer::buildVertices(sprites, order, scratch, vertices);
     ASSERT_EQ(vertices.size(), sprites.size() * 4);
     std::vector<int> drawn;
-    for (size_t i = 0; i < vertices.size(); i += 4) drawn.push_back(int(vertices[i].color));
+    for (size_t i = 0; i < vertices.size(); i += 4)
+        drawn.push_back(int(vertices[i].color));
     EXPECT_EQ(drawn, (std::vector<int>{3, 7, 5, 6, 2, 4, 9, 0, 1, 8}));
 }
 
@@ -116,7 +117,8 @@ protected:
 
     void SetUp() override {
         GfxFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
+        if (HasFatalFailure() || IsSkipped())
+            return;
         std::vector<uint32_t> pixels(size_t(AtlasSize) * AtlasSize * 2, 0);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -124,7 +126,8 @@ protected:
                 pixels[size_t(y) * AtlasSize + size_t(x + 16)] = rgba(255, 0, 0);
                 pixels[size_t(AtlasSize) * AtlasSize + size_t(y) * AtlasSize + size_t(x)] = rgba(0, 255, 0);
             }
-        sprites.atlas = {2, {AtlasSize, AtlasSize}, CreateTextureArrayFromData({AtlasSize, AtlasSize}, pixels.data(), 2)};
+        sprites.atlas = {
+            2, {AtlasSize, AtlasSize}, CreateTextureArrayFromData({AtlasSize, AtlasSize}, pixels.data(), 2)};
         sprites.init(sprite_shader_desc(gfx::queryBackend()), {100});
         makeTarget(200, 150);
     }
@@ -237,7 +240,8 @@ TEST_F(SpriteRendererDraw, EmptyPassIssuesNoWorkAndFlushEmptiesTheQueue) {
 }
 
 TEST_F(SpriteRendererDraw, SpritesBeyondCapacityAreDropped) {
-    for (int i = 0; i < 150; ++i) queue(white, float(i), 0, 1);
+    for (int i = 0; i < 150; ++i)
+        queue(white, float(i), 0, 1);
     EXPECT_EQ(sprites.passes[0].sprites.size(), 100u);
     flush();
 }

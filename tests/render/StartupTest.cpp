@@ -65,26 +65,28 @@ std::vector<std::string> tracedSteps(std::string const& errors) {
     std::vector<std::string> steps;
     std::istringstream lines(errors);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("step: ", 0) == 0) steps.push_back(line.substr(6));
+        if (line.rfind("step: ", 0) == 0)
+            steps.push_back(line.substr(6));
     return steps;
 }
 
 }
 
 TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "grass-2-01"}, "order", {"BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::vector<std::string> expected = {
-        "folders", "graphics", "back buffer", "atlas", "box and canvas renderers", "fonts", "world renderer",
-        "sound bank", "mixer", "animations", "what runs",
-        // shutdown
-        "audio output", "sound bank", "renderers and fonts", "graphics"};
+    std::vector<std::string> expected = {"folders", "graphics", "back buffer", "atlas", "box and canvas renderers",
+                                         "fonts", "world renderer", "sound bank", "mixer", "animations", "what runs",
+                                         // shutdown
+                                         "audio output", "sound bank", "renderers and fonts", "graphics"};
     EXPECT_EQ(tracedSteps(run.errors), expected);
 }
 
 TEST(Startup, DebugInterfaceStartsAfterGraphicsAndStopsBeforeIt) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--debug", "--level", "grass-2-01"}, "debug", {"BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> steps = tracedSteps(run.errors);
@@ -109,7 +111,8 @@ void expectDrawnPicture(ShownRun const& run) {
     for (int i = 0; i < width * height; ++i) {
         unsigned char* p = pixels + 4 * i;
         colours.insert(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16);
-        if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++black;
+        if (p[0] < 8 && p[1] < 8 && p[2] < 8)
+            ++black;
     }
     stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 50u);
@@ -119,21 +122,24 @@ void expectDrawnPicture(ShownRun const& run) {
 }
 
 TEST(Startup, NamedLevelShowsThroughTheBackBuffer) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     expectDrawnPicture(runAndShoot({"--level", "grass-tutorial"}, "tutorial"));
 }
 
 TEST(Startup, TestLevelShowsThroughTheBackBuffer) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     expectDrawnPicture(runAndShoot({"--test"}, "test"));
 }
 
 TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "no-such-place"}, "unknown");
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::string expected = "\n*** No level named 'no-such-place'. Loading '" + getLevelData(0).file +
-                           "' instead. Levels are:\n";
+    std::string expected =
+        "\n*** No level named 'no-such-place'. Loading '" + getLevelData(0).file + "' instead. Levels are:\n";
     for (int i = 0; i < getLevelCount(); ++i) {
         char line[256];
         std::snprintf(line, sizeof line, "  %2d  %s\n", i, getLevelData(unsigned(i)).file.c_str());
@@ -144,14 +150,16 @@ TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
 }
 
 TEST(Startup, LooseLevelNameFindsTheLevel) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "Grass 2 01"}, "loose");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.find("No level named"), std::string::npos) << run.errors;
 }
 
 TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
-    if (noDisplay()) GTEST_SKIP() << "no display";
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
     fs::path folder = dataCopy("atlas");
     fs::path atlas = folder / "textures.lz4";
     struct Case {

@@ -6,10 +6,10 @@
 #include <lz4.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,7 +40,8 @@ std::string fatalLine(fs::path const& path, std::string const& reason) {
                        ".\n\nMissing or damaged data files. Try reinstalling. (" + path.string() + ")";
     std::string pattern;
     for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) pattern += '\\';
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+            pattern += '\\';
         pattern += c;
     }
     return pattern;

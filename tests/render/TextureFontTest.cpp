@@ -16,8 +16,10 @@ TextureFontDesc smallFont() {
     TextureFontDesc desc{};
     desc.size = 50;
     desc.textureSize = {320, 320};
-    desc.glyphs = {{' ', -4, 46.000004f, 7.739666f}, {'A', -4, 16.000004f, 16.666668f},
-                   {'a', -3, 24.000004f, 15.875111f}, {'!', 1, 2, 10}};
+    desc.glyphs = {{' ', -4, 46.000004f, 7.739666f},
+                   {'A', -4, 16.000004f, 16.666668f},
+                   {'a', -3, 24.000004f, 15.875111f},
+                   {'!', 1, 2, 10}};
     desc.glyphIndex.fill(-1);
     desc.glyphIndex[' '] = 0;
     desc.glyphIndex['A'] = 1;
@@ -140,7 +142,8 @@ TEST(TextureFont, ColourRangesColourTheirRunsOnly) {
         l.colorRanges = c.ranges;
         font.draw(l);
         std::vector<uint32_t> colours;
-        for (Sprite const& s : font.glyphSprites) colours.push_back(s.color);
+        for (Sprite const& s : font.glyphSprites)
+            colours.push_back(s.color);
         EXPECT_EQ(colours, c.colours);
     }
 }
@@ -161,7 +164,10 @@ TEST(GeneratedFonts, MetricsMeasureAndPlaceTheirGlyphs) {
         float lineHeight;
         Glyph a, small, space;
     } cases[] = {
-        {&font_din50, 50.000004f, {'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f},
+        {&font_din50,
+         50.000004f,
+         {'A', -4, 16.000004f, 16.666668f},
+         {'a', -3, 24.000004f, 15.875111f},
          {' ', -4, 46.000004f, 7.739666f}},
         {&font_comic50, 50, {'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}},
     };
@@ -172,7 +178,8 @@ TEST(GeneratedFonts, MetricsMeasureAndPlaceTheirGlyphs) {
         EXPECT_FLOAT_EQ(font.height(50), c.lineHeight);
         EXPECT_FLOAT_EQ(font.height(25), c.lineHeight / 2);
         // Every printable code has a glyph; code 127 draws as the space.
-        for (int code = 32; code < 127; ++code) EXPECT_GE(font.glyphIndex[size_t(code)], 0) << code;
+        for (int code = 32; code < 127; ++code)
+            EXPECT_GE(font.glyphIndex[size_t(code)], 0) << code;
         EXPECT_EQ(font.glyphIndex[127], 0);
         EXPECT_EQ(font.glyphIndex['\\'], 88);
         for (Glyph const& expected : {c.a, c.small, c.space}) {

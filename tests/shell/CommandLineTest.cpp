@@ -4,8 +4,7 @@
 
 using namespace std::chrono_literals;
 
-TEST(CommandLine, MuteWithCaptureIsRefusedBeforeAnyWindowOpens)
-{
+TEST(CommandLine, MuteWithCaptureIsRefusedBeforeAnyWindowOpens) {
     std::string const refusal = "--mute and --capture cannot be combined: the recording is the mix on its way to "
                                 "the speakers, so muting it records silence.\n";
     std::vector<std::string> const orders[] = {

@@ -16,29 +16,25 @@ namespace {
 // files from there; each test puts in what it needs.
 class DataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         char pattern[] = "/tmp/brakmoor-data-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (!folder.empty())
             std::filesystem::remove_all(folder);
     }
 
-    void linkBuilt(char const* name)
-    {
+    void linkBuilt(char const* name) {
         std::filesystem::create_symlink(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / name, folder / name);
     }
 
-    std::string expectedLine(std::string const& name, std::string const& reason)
-    {
-        return name + " " + reason + ".\n\nMissing or damaged data files. Try reinstalling. ("
-            + (folder / name).string() + ")\n";
+    std::string expectedLine(std::string const& name, std::string const& reason) {
+        return name + " " + reason + ".\n\nMissing or damaged data files. Try reinstalling. (" +
+               (folder / name).string() + ")\n";
     }
 
     std::filesystem::path folder;
@@ -46,16 +42,14 @@ protected:
 
 }
 
-TEST_F(DataFileTest, AMissingAtlasEndsWithStatusOneAndTheMessage)
-{
+TEST_F(DataFileTest, AMissingAtlasEndsWithStatusOneAndTheMessage) {
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(60s), 1);
     EXPECT_EQ(run.standardError(), expectedLine("textures.lz4", "cannot be opened"));
 }
 
-TEST_F(DataFileTest, AMissingFontIsNamedInTheMessage)
-{
+TEST_F(DataFileTest, AMissingFontIsNamedInTheMessage) {
     linkBuilt("textures.lz4");
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
@@ -63,8 +57,7 @@ TEST_F(DataFileTest, AMissingFontIsNamedInTheMessage)
     EXPECT_EQ(run.standardError(), expectedLine("font_din.lz4", "cannot be opened"));
 }
 
-TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage)
-{
+TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage) {
     {
         std::ofstream out(folder / "textures.lz4", std::ios::binary);
         for (int i = 0; i < 4096; ++i)
@@ -74,7 +67,8 @@ TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage)
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(60s), 1);
     std::string const err = run.standardError();
-    std::regex const layout("^textures\\.lz4 [^\n]+\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\("
-        + std::regex_replace((folder / "textures.lz4").string(), std::regex("[.]"), "\\.") + "\\)\n$");
+    std::regex const layout("^textures\\.lz4 [^\n]+\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\(" +
+                            std::regex_replace((folder / "textures.lz4").string(), std::regex("[.]"), "\\.") +
+                            "\\)\n$");
     EXPECT_TRUE(std::regex_match(err, layout)) << err;
 }

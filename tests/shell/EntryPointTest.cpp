@@ -8,8 +8,7 @@
 
 namespace {
 
-AppDescription start(std::vector<char const*> args)
-{
+AppDescription start(std::vector<char const*> args) {
     args.insert(args.begin(), "brakmoor");
     parameters = Parameters{};
     game.timeScale = double(1.35f);
@@ -18,8 +17,7 @@ AppDescription start(std::vector<char const*> args)
 
 }
 
-TEST(EntryPoint, DescribesTheWindowAndTheFourEntryPoints)
-{
+TEST(EntryPoint, DescribesTheWindowAndTheFourEntryPoints) {
     AppDescription const app = start({});
     EXPECT_EQ(app.width, 1024);
     EXPECT_EQ(app.height, 768);
@@ -31,8 +29,7 @@ TEST(EntryPoint, DescribesTheWindowAndTheFourEntryPoints)
     EXPECT_EQ(app.cleanup, &cleanup);
 }
 
-TEST(EntryPoint, SpeedAboveZeroReplacesTheWorldsTimeScale)
-{
+TEST(EntryPoint, SpeedAboveZeroReplacesTheWorldsTimeScale) {
     struct Case {
         std::vector<char const*> args;
         double scale;

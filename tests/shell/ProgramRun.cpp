@@ -13,8 +13,7 @@
 extern char** environ;
 
 ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::string> const& extraEnv,
-    std::string const& workingFolder)
-{
+                       std::string const& workingFolder) {
     char const* exe = std::getenv("BRAKMOOR_EXE");
     if (!exe)
         return;
@@ -56,8 +55,7 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     close(errFd);
 }
 
-ProgramRun::~ProgramRun()
-{
+ProgramRun::~ProgramRun() {
     if (pid > 0 && !status) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -66,8 +64,7 @@ ProgramRun::~ProgramRun()
         unlink(errPath.c_str());
 }
 
-std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout)
-{
+std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {
     if (status || pid <= 0)
         return status;
     auto const end = std::chrono::steady_clock::now() + timeout;
@@ -83,13 +80,9 @@ std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout)
     }
 }
 
-bool ProgramRun::running()
-{
-    return started() && !wait(std::chrono::milliseconds(0));
-}
+bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }
 
-std::string ProgramRun::standardError() const
-{
+std::string ProgramRun::standardError() const {
     std::ifstream in(errPath);
     std::stringstream text;
     text << in.rdbuf();

@@ -12,7 +12,7 @@ class ProgramRun {
 public:
     // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
     ProgramRun(std::vector<std::string> const& args, std::vector<std::string> const& extraEnv = {},
-        std::string const& workingFolder = "");
+               std::string const& workingFolder = "");
     ~ProgramRun();
 
     bool started() const { return pid > 0; }

@@ -19,17 +19,13 @@ constexpr auto startLimit = 60s;
 namespace {
 
 // Other tests' windows come and go while the tree is walked.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 // The program's window as the X server sees it, found by the owner's pid.
 class GameWindow {
 public:
     GameWindow() : display(XOpenDisplay(nullptr)) { XSetErrorHandler(ignoreXError); }
-    ~GameWindow()
-    {
+    ~GameWindow() {
         if (display)
             XCloseDisplay(display);
     }
@@ -37,8 +33,7 @@ public:
     bool connected() const { return display != nullptr; }
 
     // Waits until a mapped window of the process appears.
-    Window find(pid_t pid, std::chrono::milliseconds timeout)
-    {
+    Window find(pid_t pid, std::chrono::milliseconds timeout) {
         auto const end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
             if (Window w = search(DefaultRootWindow(display), pid))
@@ -48,8 +43,7 @@ public:
         return 0;
     }
 
-    std::string title(Window w)
-    {
+    std::string title(Window w) {
         char* name = nullptr;
         std::string result;
         if (XFetchName(display, w, &name) && name)
@@ -59,16 +53,14 @@ public:
         return result;
     }
 
-    XWindowAttributes attributes(Window w)
-    {
+    XWindowAttributes attributes(Window w) {
         XWindowAttributes a{};
         XGetWindowAttributes(display, w, &a);
         return a;
     }
 
     // What a window manager sends when the close button is pressed.
-    void close(Window w)
-    {
+    void close(Window w) {
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = w;
@@ -81,8 +73,7 @@ public:
     }
 
 private:
-    Window search(Window w, pid_t pid)
-    {
+    Window search(Window w, pid_t pid) {
         Atom const pidAtom = XInternAtom(display, "_NET_WM_PID", True);
         if (pidAtom != None) {
             Atom type = None;
@@ -90,7 +81,8 @@ private:
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
             if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                    &data) == Success && data) {
+                                   &data) == Success &&
+                data) {
                 bool const ours = count == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == pid;
                 XFree(data);
                 XWindowAttributes a{};
@@ -116,8 +108,7 @@ private:
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!std::getenv("DISPLAY") || !window.connected())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     }
@@ -126,8 +117,7 @@ protected:
 
 }
 
-TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm)
-{
+TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm) {
     ProgramRun run({});
     ASSERT_TRUE(run.started());
     Window const w = window.find(run.processId(), startLimit);
@@ -145,8 +135,7 @@ TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm)
     EXPECT_EQ(run.standardError(), "");
 }
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly)
-{
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly) {
     ProgramRun run({});
     ASSERT_TRUE(run.started());
     Window const w = window.find(run.processId(), startLimit);
@@ -157,8 +146,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly)
     EXPECT_EQ(run.standardError(), "");
 }
 
-TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly)
-{
+TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly) {
     // The quickest headless run: a soak of a level that does not exist.
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());

@@ -10,8 +10,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string levelName(int index)
-{
+std::string levelName(int index) {
     std::string name = getLevelData(unsigned(index)).file;
     if (name.size() > 4 && name.ends_with(".xml"))
         name.resize(name.size() - 4);
@@ -20,8 +19,7 @@ std::string levelName(int index)
 
 // A sanitizer build reports faults and leaks on standard error; a plain
 // build never prints these words.
-bool hasSanitizerReport(std::string const& err)
-{
+bool hasSanitizerReport(std::string const& err) {
     for (char const* word : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
         if (err.find(word) != std::string::npos)
             return true;
@@ -30,8 +28,7 @@ bool hasSanitizerReport(std::string const& err)
 
 class SoakEveryLevel : public testing::TestWithParam<int> {};
 
-TEST_P(SoakEveryLevel, RunsAllStepsWithoutAFault)
-{
+TEST_P(SoakEveryLevel, RunsAllStepsWithoutAFault) {
     std::string const name = levelName(GetParam());
     ProgramRun run({"--soak", name});
     ASSERT_TRUE(run.started());
@@ -45,8 +42,7 @@ TEST_P(SoakEveryLevel, RunsAllStepsWithoutAFault)
     EXPECT_NE(err.find("soak 3600 "), std::string::npos) << err;
 }
 
-std::string testName(testing::TestParamInfo<int> const& info)
-{
+std::string testName(testing::TestParamInfo<int> const& info) {
     std::string name = std::to_string(info.param) + "_";
     for (char c : levelName(info.param))
         name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');

@@ -1,7 +1,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/squad/Pickup.h"
-#include "game/weapons/Explosion.h"
 #include "game/squad/RecruitImpostor.h"
+#include "game/weapons/Explosion.h"
 #include "game/weapons/Mine.h"
 #include "tests/squad/LevelFixture.h"
 #include "tests/squad/TestWorld.h"
@@ -28,7 +28,11 @@ TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
         {Class::PickupMoney, 4, Vector2{600, 300}, 0, 0, {{K::Amount, "lots"}}},
         {Class::PickupPortable, 5, Vector2{600, 600}, 0, 255, {}},
         {Class::Mine, 6, Vector2{900, 900}, 0, 0, {{K::Energy, "nan"}}},
-        {Class::RecruitImpostor, 7, Vector2{100, 700}, 0, 0,
+        {Class::RecruitImpostor,
+         7,
+         Vector2{100, 700},
+         0,
+         0,
          {{K::Speed, "fast"}, {K::PathMark, "7"}, {K::Trigger, "99999999999"}, {K::HideTrigger, "3"}}},
         {Class::LinkedMark, 8, Vector2{100, 800}, 0, 0, {{K::NextMark, "8"}}},
         {Class::CheckpointMark, 9, Vector2{700, 700}, 0, 0, {{K::NextMark, ""}, {K::Trigger, "-"}}},

@@ -1,6 +1,6 @@
+#include "game/squad/Mark.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/LinkedMark.h"
-#include "game/squad/Mark.h"
 #include "game/squad/RecruitImpostor.h"
 #include "tests/squad/TestWorld.h"
 
@@ -39,7 +39,8 @@ TEST(Marks, LinkedMarksChainOnlyToMarks) {
 TEST(Marks, OnlyThePlayersUnitCollectsACheckpoint) {
     TestWorld w;
     ActorIdMap ids;
-    auto* dot = static_cast<CheckpointMark*>(addObject(w, ids, {Class::CheckpointMark, 1, Vector2{500, 500}, 0, 0, {}}));
+    auto* dot =
+        static_cast<CheckpointMark*>(addObject(w, ids, {Class::CheckpointMark, 1, Vector2{500, 500}, 0, 0, {}}));
     dot->link(ids);
     EXPECT_FALSE(dot->waiting);
     Recruit& other = w.addRecruit({500, 510});
@@ -62,8 +63,13 @@ TEST(RecruitImpostor, WalksItsPathOnceItsTriggerIsSetAndOnlyWithSpeed) {
     addObject(w, ids, {Class::Mark, 2, Vector2{200, 300}, 0, 0, {}});
     ids[1]->link(ids);
     auto make = [&](char const* speed) {
-        LevelData::Object object{Class::RecruitImpostor, 10, Vector2{100, 100}, 0, 0,
-                                 {{LevelData::PropertyKey::PathMark, "1"}, {LevelData::PropertyKey::Speed, speed},
+        LevelData::Object object{Class::RecruitImpostor,
+                                 10,
+                                 Vector2{100, 100},
+                                 0,
+                                 0,
+                                 {{LevelData::PropertyKey::PathMark, "1"},
+                                  {LevelData::PropertyKey::Speed, speed},
                                   {LevelData::PropertyKey::CastId, "4"}}};
         auto impostor = std::make_unique<RecruitImpostor>(w.game, object);
         impostor->place();

@@ -22,7 +22,11 @@ TEST(RandomDraws, MakersDrawTheirFixedCounts) {
         std::function<void()> make;
         int64_t draws;
     } cases[] = {
-        {"soldier: phase, ripple interval, plan time", [&] { w.addRecruit({10, 10}); }, 3},
+        {"soldier: phase, ripple interval, plan time",
+         [&] {
+             w.addRecruit({10, 10});
+         },
+         3},
         {"tombstone: its picture", [&] { w.game.addActor(std::make_unique<Tombstone>(w.game, Vector2(900, 900))); }, 1},
         {"mine: radius and fuse", [&] { w.game.addActor(std::make_unique<Mine>(w.game, mine)); }, 2},
         {"bullet hole: lifetime, fade, frame",

@@ -25,7 +25,7 @@ TEST(TeamList, ColoursRunOutAfterSixSquads) {
     EXPECT_EQ(squads[6]->getTeamColor(), 0);
     Recruit& late = w.addRecruit({100, 3000});
     EXPECT_EQ(late.getTeamColor(), 0);
-    EXPECT_EQ(late.getGroup().size(), 2u); // colour 0 counts as one group
+    EXPECT_EQ(late.getGroup().size(), 2u);                      // colour 0 counts as one group
     EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 3), 3); // only itself uses the wish
     EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 4), 3);
 }

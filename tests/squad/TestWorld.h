@@ -57,7 +57,8 @@ struct TestWorld {
         return n;
     }
 
-    template <class T> std::vector<T*> all() const {
+    template <class T>
+    std::vector<T*> all() const {
         std::vector<T*> found;
         for (auto const& a : game.actors)
             if (auto* t = dynamic_cast<T*>(a.get()))
@@ -70,7 +71,10 @@ struct TestWorld {
 // sheep as far as the squad's weapons can tell.
 struct Dummy : Actor {
     Dummy(Game& game, ActorKind k, Vector2 p, float energyValue = 1.0f, float threshold = 0)
-        : game(game), k(k), body(this, BodyMaterial::Creature), energy(energyValue, threshold) {
+        : game(game),
+          k(k),
+          body(this, BodyMaterial::Creature),
+          energy(energyValue, threshold) {
         body.setPosition(p);
         body.addBox(20, 20);
         game.map.add(&body);

@@ -43,7 +43,8 @@ struct Tutorial {
     void hold(KeyCode k, bool down) { input.keys[uint8_t(k)] = down; }
 
     // Holds a key until the condition holds (or a time limit passes).
-    template <class F> void walk(KeyCode k, F done) {
+    template <class F>
+    void walk(KeyCode k, F done) {
         hold(k, true);
         for (int i = 0; i < 60 * 10 && !done(); ++i)
             frame();

@@ -14,8 +14,7 @@ using Key = LevelData::PropertyKey;
 // waiting for a condition that never holds, and the checkpoints objective
 // linking after them.
 struct CheckpointLevel {
-    explicit CheckpointLevel(bool loop)
-    {
+    explicit CheckpointLevel(bool loop) {
         level.size = {1000, 1000};
         objects.emplace_back(Class::TriggerLogicalOr, 5); // no inputs: always false
         for (int id = 10; id <= 12; ++id) {
@@ -39,8 +38,7 @@ struct CheckpointLevel {
                 trigger = t;
         }
     }
-    bool done()
-    {
+    bool done() {
         game.evaluator.clear();
         return game.evaluator.eval(trigger);
     }
@@ -54,8 +52,7 @@ struct CheckpointLevel {
 
 }
 
-TEST(CheckpointChain, OpensTheChainAndWalksItMarkByMark)
-{
+TEST(CheckpointChain, OpensTheChainAndWalksItMarkByMark) {
     CheckpointLevel l(false);
     ASSERT_EQ(l.marks.size(), 3u);
     ASSERT_NE(l.trigger, nullptr);
@@ -74,8 +71,7 @@ TEST(CheckpointChain, OpensTheChainAndWalksItMarkByMark)
     }
 }
 
-TEST(CheckpointChain, ALoopingChainDoesNotHangTheLinkPass)
-{
+TEST(CheckpointChain, ALoopingChainDoesNotHangTheLinkPass) {
     CheckpointLevel l(true);
     ASSERT_EQ(l.marks.size(), 3u);
     EXPECT_EQ(l.marks[2]->next, l.marks[0]);

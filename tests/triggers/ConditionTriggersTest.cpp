@@ -1,14 +1,13 @@
+#include "game/scenes/CampaignRoster.h"
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
 #include "game/triggers/TriggerKillAllEnemy.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/world/LevelLoader.h"
 #include "tests/triggers/TriggerWorld.h"
 
 namespace {
 
-TestActor* living(Game& game, ActorKind kind, float energy)
-{
+TestActor* living(Game& game, ActorKind kind, float energy) {
     TestActor* a = addTestActor(game, kind);
     a->energy = std::make_unique<EnergyNormal>(energy);
     return a;
@@ -16,8 +15,7 @@ TestActor* living(Game& game, ActorKind kind, float energy)
 
 }
 
-TEST_F(TriggerWorld, CountingTriggersByKind)
-{
+TEST_F(TriggerWorld, CountingTriggersByKind) {
     struct Case {
         Class cls;
         ActorKind kind;
@@ -42,8 +40,7 @@ TEST_F(TriggerWorld, CountingTriggersByKind)
     }
 }
 
-TEST_F(TriggerWorld, KillAllEnemyRecountsEveryHalfSecond)
-{
+TEST_F(TriggerWorld, KillAllEnemyRecountsEveryHalfSecond) {
     auto* kill = make<TriggerKillAllEnemy>(ObjectBuilder(Class::TriggerKillAllEnemy, 1));
     game.timer.time = 1.0f;
     EXPECT_TRUE(eval(kill)) << "no enemies at the first evaluation";
@@ -61,8 +58,7 @@ TEST_F(TriggerWorld, KillAllEnemyRecountsEveryHalfSecond)
     EXPECT_TRUE(fresh->getTrigger()->eval());
 }
 
-TEST_F(TriggerWorld, SheepAliveAgainstItsMinimum)
-{
+TEST_F(TriggerWorld, SheepAliveAgainstItsMinimum) {
     ObjectBuilder none(Class::TriggerSheepAlive, 1), two(Class::TriggerSheepAlive, 2);
     two.with(Key::MinSheep, "2");
     Actor* zero = make(none);
@@ -75,11 +71,14 @@ TEST_F(TriggerWorld, SheepAliveAgainstItsMinimum)
     EXPECT_EQ(needTwo->getTrigger()->text(), "Protect the sheep");
 }
 
-TEST_F(TriggerWorld, EnterSeesLivingSoldiersAndVehiclesAndAnyImpostor)
-{
+TEST_F(TriggerWorld, EnterSeesLivingSoldiersAndVehiclesAndAnyImpostor) {
     ObjectBuilder box(Class::TriggerEnter, 1);
-    box.with(Key::X, "100").with(Key::Y, "100").with(Key::Width, "50").with(Key::Height, "50")
-        .with(Key::HasObjective, "1").with(Key::ObjectiveText, "Reach the hut");
+    box.with(Key::X, "100")
+        .with(Key::Y, "100")
+        .with(Key::Width, "50")
+        .with(Key::Height, "50")
+        .with(Key::HasObjective, "1")
+        .with(Key::ObjectiveText, "Reach the hut");
     Actor* enter = make(box);
     EXPECT_EQ(enter->getTrigger()->text(), "Reach the hut");
     EXPECT_FALSE(eval(enter));
@@ -103,8 +102,7 @@ TEST_F(TriggerWorld, EnterSeesLivingSoldiersAndVehiclesAndAnyImpostor)
     (void)outside;
 }
 
-TEST_F(TriggerWorld, EnergyWatchesOneActor)
-{
+TEST_F(TriggerWorld, EnergyWatchesOneActor) {
     TestActor* watched = living(game, ActorKind::None, 1.0f);
     byId[5] = watched;
     Actor* plain = addTestActor(game);
@@ -127,9 +125,9 @@ TEST_F(TriggerWorld, EnergyWatchesOneActor)
     EXPECT_FALSE(eval(onBuilding)) << "stays false once the actor is gone";
 }
 
-TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets)
-{
-    ObjectBuilder money(Class::TriggerMoney, 1), pickup(Class::TriggerPickup, 2), runOver(Class::TriggerRunOverCount, 3);
+TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets) {
+    ObjectBuilder money(Class::TriggerMoney, 1), pickup(Class::TriggerPickup, 2),
+        runOver(Class::TriggerRunOverCount, 3);
     money.with(Key::Amount, "50").with(Key::ObjectiveText, "Collect $50");
     pickup.with(Key::WatchedPickup, "9").with(Key::HasObjective, "true").with(Key::ObjectiveText, "not read");
     runOver.with(Key::RunOverActor, "9");
@@ -149,8 +147,7 @@ TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets)
     EXPECT_FALSE(eval(r)) << "no Trigger link, no vehicle";
 }
 
-TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark)
-{
+TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark) {
     Actor* dots = make(ObjectBuilder(Class::TriggerCheckpoints, 1));
     link();
     EXPECT_EQ(dots->getTrigger()->text(), "Collect all the dots");
@@ -164,16 +161,16 @@ TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark)
     EXPECT_TRUE(eval(dots));
 }
 
-TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds)
-{
+TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds) {
     InputTrigger* go = input(10);
-    ObjectBuilder killObject(Class::KillAllEnemy, 1), idle(Class::KillAllEnemy, 2), saucerRule(Class::DestroyGoldenSaucer, 3);
+    ObjectBuilder killObject(Class::KillAllEnemy, 1), idle(Class::KillAllEnemy, 2),
+        saucerRule(Class::DestroyGoldenSaucer, 3);
     killObject.with(Key::Trigger, "10");
     saucerRule.with(Key::Trigger, "10");
     auto* kill = static_cast<KillAllEnemy*>(game.addActor(std::make_unique<KillAllEnemy>(game, killObject.get())));
     auto* lazy = static_cast<KillAllEnemy*>(game.addActor(std::make_unique<KillAllEnemy>(game, idle.get())));
-    auto* saucer = static_cast<DestroyGoldenSaucer*>(
-        game.addActor(std::make_unique<DestroyGoldenSaucer>(game, saucerRule.get())));
+    auto* saucer =
+        static_cast<DestroyGoldenSaucer*>(game.addActor(std::make_unique<DestroyGoldenSaucer>(game, saucerRule.get())));
     byId[1] = kill;
     byId[2] = lazy;
     byId[3] = saucer;
@@ -199,8 +196,7 @@ namespace {
 
 // A hint pickup at (200, 200) watched by a pickup trigger, and a controlled unit standing on it.
 struct PickupLevel {
-    explicit PickupLevel(bool respawn)
-    {
+    explicit PickupLevel(bool respawn) {
         level.size = {1000, 1000};
         objects.emplace_back(Class::PickupHint, 30);
         objects.back().at({200, 200});
@@ -219,13 +215,11 @@ struct PickupLevel {
                 trigger = t;
         }
     }
-    bool collected()
-    {
+    bool collected() {
         game.evaluator.clear();
         return game.evaluator.eval(trigger);
     }
-    void walkOn()
-    {
+    void walkOn() {
         unit = static_cast<TestUnit*>(game.addActor(std::make_unique<TestUnit>(game)));
         unit->giveBody(BodyMaterial::Recruit, {200, 200});
         game.map.add(unit->body.get());
@@ -242,8 +236,7 @@ struct PickupLevel {
 
 }
 
-TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves)
-{
+TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves) {
     PickupLevel l(false);
     ASSERT_TRUE(l.pickup && l.trigger);
     for (int i = 0; i < 3; ++i)
@@ -256,8 +249,7 @@ TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves)
     EXPECT_TRUE(l.collected()) << "remembered after the pickup left the world";
 }
 
-TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue)
-{
+TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue) {
     PickupLevel l(true);
     l.walkOn();
     for (int i = 0; i < 5; ++i)
@@ -266,8 +258,7 @@ TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue)
     EXPECT_TRUE(l.collected());
 }
 
-TEST_F(TriggerWorld, SheepInPenAndLoseWithoutLivingSheep)
-{
+TEST_F(TriggerWorld, SheepInPenAndLoseWithoutLivingSheep) {
     Actor* pen = make(ObjectBuilder(Class::TriggerSheepInPen, 1));
     EXPECT_EQ(pen->getTrigger()->text(), "Get sheep into pen");
     EXPECT_TRUE(eval(pen)) << "no sheep lives";

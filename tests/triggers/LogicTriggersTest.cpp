@@ -4,8 +4,7 @@
 #include "game/triggers/TriggerTimeLimit.h"
 #include "tests/triggers/TriggerWorld.h"
 
-TEST_F(TriggerWorld, FactoryMakesTriggerClassesOnly)
-{
+TEST_F(TriggerWorld, FactoryMakesTriggerClassesOnly) {
     for (uint32_t c = 0; c < 80; ++c) {
         ObjectBuilder o(Class(c), 1);
         auto actor = createTrigger(game, o.get());
@@ -20,8 +19,7 @@ TEST_F(TriggerWorld, FactoryMakesTriggerClassesOnly)
     }
 }
 
-TEST_F(TriggerWorld, AndOrWithAndWithoutChildren)
-{
+TEST_F(TriggerWorld, AndOrWithAndWithoutChildren) {
     Actor* emptyAnd = make(ObjectBuilder(Class::TriggerLogicalAnd, 1));
     Actor* emptyOr = make(ObjectBuilder(Class::TriggerLogicalOr, 2));
     InputTrigger* x = input(10, true, "First");
@@ -58,11 +56,10 @@ TEST_F(TriggerWorld, AndOrWithAndWithoutChildren)
     EXPECT_TRUE(eval(both)) << "a removed child no longer holds the and back";
 }
 
-TEST_F(TriggerWorld, ProxiesForwardAndDropRemovedLinks)
-{
+TEST_F(TriggerWorld, ProxiesForwardAndDropRemovedLinks) {
     InputTrigger* x = input(10, true, "Rescue");
-    ObjectBuilder winObject(Class::TriggerWin, 1), missing(Class::TriggerWin, 2), notObject(Class::TriggerLogicalNot, 3),
-        bareNot(Class::TriggerLogicalNot, 4);
+    ObjectBuilder winObject(Class::TriggerWin, 1), missing(Class::TriggerWin, 2),
+        notObject(Class::TriggerLogicalNot, 3), bareNot(Class::TriggerLogicalNot, 4);
     winObject.with(Key::Trigger, "10");
     missing.with(Key::Trigger, "77");
     notObject.with(Key::Trigger, "10");
@@ -89,8 +86,7 @@ TEST_F(TriggerWorld, ProxiesForwardAndDropRemovedLinks)
     EXPECT_TRUE(eval(negation)) << "true from then on";
 }
 
-TEST_F(TriggerWorld, DelayDebouncesBothEdges)
-{
+TEST_F(TriggerWorld, DelayDebouncesBothEdges) {
     InputTrigger* x = input(10);
     ObjectBuilder delayObject(Class::TriggerDelay, 1);
     delayObject.with(Key::Trigger, "10").with(Key::Delay, "2");
@@ -121,8 +117,7 @@ TEST_F(TriggerWorld, DelayDebouncesBothEdges)
     EXPECT_FALSE(eval(unlinked));
 }
 
-TEST_F(TriggerWorld, DelayTextIsItsOwnOnlyWithAnObjective)
-{
+TEST_F(TriggerWorld, DelayTextIsItsOwnOnlyWithAnObjective) {
     input(10, true, "Linked line");
     ObjectBuilder own(Class::TriggerDelay, 1), forward(Class::TriggerDelay, 2), random(Class::TriggerDelayRandom, 3);
     own.with(Key::Trigger, "10").with(Key::HasObjective, "true").with(Key::ObjectiveText, "Hold the hill");
@@ -139,8 +134,7 @@ TEST_F(TriggerWorld, DelayTextIsItsOwnOnlyWithAnObjective)
     EXPECT_LE(c->delay, 5);
 }
 
-TEST_F(TriggerWorld, SwitchFlipsOnceWhenItsLinkFirstHolds)
-{
+TEST_F(TriggerWorld, SwitchFlipsOnceWhenItsLinkFirstHolds) {
     InputTrigger* x = input(10);
     ObjectBuilder switchObject(Class::TriggerSwitch, 1);
     switchObject.with(Key::Trigger, "10").with(Key::InitialState, "true");
@@ -163,8 +157,7 @@ TEST_F(TriggerWorld, SwitchFlipsOnceWhenItsLinkFirstHolds)
     EXPECT_TRUE(eval(keeps)) << "without a link it keeps its initial state";
 }
 
-TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp)
-{
+TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp) {
     ObjectBuilder limitObject(Class::TriggerTimeLimit, 1);
     limitObject.with(Key::TimeLimit, "240").with(Key::HasObjective, "1").with(Key::ObjectiveText, "Survive");
     auto* limit = make<TriggerTimeLimit>(limitObject);
@@ -190,8 +183,7 @@ TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp)
     EXPECT_TRUE(eval(both)) << "the and of a finished time limit holds";
 }
 
-TEST_F(TriggerWorld, TimeLimitWaitsForItsLink)
-{
+TEST_F(TriggerWorld, TimeLimitWaitsForItsLink) {
     InputTrigger* x = input(10);
     ObjectBuilder limitObject(Class::TriggerTimeLimit, 1);
     limitObject.with(Key::TimeLimit, "1").with(Key::Trigger, "10");

@@ -9,8 +9,7 @@ namespace {
 class Node : public TriggerActor {
 public:
     explicit Node(Game& game) : TriggerActor(game, Class::TriggerLogicalAnd) {}
-    bool eval() override
-    {
+    bool eval() override {
         ++evals;
         bool all = own;
         for (Trigger* t : inputs)
@@ -26,8 +25,7 @@ public:
 
 }
 
-TEST(TriggerEvaluator, NullIsFalseAndEachTriggerRunsOncePerClearing)
-{
+TEST(TriggerEvaluator, NullIsFalseAndEachTriggerRunsOncePerClearing) {
     Game game;
     TriggerEvaluator& memo = game.evaluator;
     EXPECT_FALSE(memo.eval(nullptr));
@@ -41,8 +39,7 @@ TEST(TriggerEvaluator, NullIsFalseAndEachTriggerRunsOncePerClearing)
     EXPECT_EQ(a.evals, 2);
 }
 
-TEST(TriggerEvaluator, CycleReadsFalseAndNestedAppendsKeepResults)
-{
+TEST(TriggerEvaluator, CycleReadsFalseAndNestedAppendsKeepResults) {
     Game game;
     // a -> b -> a: a is re-entered while being evaluated and reads false there.
     Node a(game), b(game);

@@ -10,11 +10,10 @@
 class InputTrigger : public TriggerActor {
 public:
     InputTrigger(Game& game, bool objective = false, std::string line = "")
-        : TriggerActor(game, Class::TriggerEnter), objective(objective), line(std::move(line))
-    {
-    }
-    bool eval() override
-    {
+        : TriggerActor(game, Class::TriggerEnter),
+          objective(objective),
+          line(std::move(line)) {}
+    bool eval() override {
         ++evals;
         return value;
     }
@@ -31,26 +30,22 @@ struct TriggerWorld : ::testing::Test {
     using Key = LevelData::PropertyKey;
 
     template <class T = Actor>
-    T* make(ObjectBuilder const& o)
-    {
+    T* make(ObjectBuilder const& o) {
         Actor* a = game.addActor(createTrigger(game, o.get()));
         byId[int(o.get().id)] = a;
         return dynamic_cast<T*>(a);
     }
-    InputTrigger* input(int id, bool objective = false, std::string line = "")
-    {
+    InputTrigger* input(int id, bool objective = false, std::string line = "") {
         auto* t = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game, objective, line)));
         byId[id] = t;
         return t;
     }
-    void link()
-    {
+    void link() {
         for (auto const& [id, a] : byId)
             a->link(byId);
     }
     // Evaluates through the memo as a fresh step would.
-    bool eval(Trigger* t)
-    {
+    bool eval(Trigger* t) {
         game.evaluator.clear();
         return game.evaluator.eval(t);
     }

@@ -1,5 +1,5 @@
-#include "game/vehicles/FloatingObject.h"
 #include "game/vehicles/River.h"
+#include "game/vehicles/FloatingObject.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ River& addRiver(VehicleWorld& w, uint32_t exitArea = 0, uint32_t entryArea = 0) 
 }
 
 void addArea(VehicleWorld& w, uint32_t id, Vector2 p, float width, float height) {
-    w.add(Class::RiverArea, id, p, 0, {{Key::Width, w.text(std::to_string(width))}, {Key::Height, w.text(std::to_string(height))}});
+    w.add(Class::RiverArea, id, p, 0,
+          {{Key::Width, w.text(std::to_string(width))}, {Key::Height, w.text(std::to_string(height))}});
 }
 
 FloatingObject& addFlotsam(VehicleWorld& w, Vector2 p, bool respawn = false) {
@@ -40,10 +41,10 @@ TEST(River, LegsOfOpenClosedAndLoopingChains) {
         uint32_t closeOn;
         size_t legs;
     } cases[] = {
-        {{{0, 0}}, 0, 0},                            // a lone mark: no current
+        {{{0, 0}}, 0, 0}, // a lone mark: no current
         {{{0, 0}, {100, 0}, {200, 0}}, 0, 2},
-        {{{0, 0}, {100, 0}, {100, 100}}, 10, 3},     // closed on the first mark
-        {{{0, 0}, {100, 0}, {100, 100}}, 11, 3},     // closed on a middle mark: the walk still ends
+        {{{0, 0}, {100, 0}, {100, 100}}, 10, 3}, // closed on the first mark
+        {{{0, 0}, {100, 0}, {100, 100}}, 11, 3}, // closed on a middle mark: the walk still ends
     };
     for (Case const& c : cases) {
         VehicleWorld w;
@@ -80,8 +81,8 @@ TEST(River, ExitAreasTakeFlotsamOutOrBackToTheEntry) {
     for (bool respawn : {false, true}) {
         VehicleWorld w;
         addChain(w, {{0, 1000}, {4000, 1000}});
-        addArea(w, 20, {1020, 900}, 100, 200);  // exit
-        addArea(w, 21, {100, 950}, 60, 100);    // entry
+        addArea(w, 20, {1020, 900}, 100, 200); // exit
+        addArea(w, 21, {100, 950}, 60, 100);   // entry
         addRiver(w, 20, 21);
         FloatingObject& f = addFlotsam(w, {1000, 1000}, respawn);
         w.linkAll();

@@ -1,5 +1,5 @@
-#include "game/squad/Pickup.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/squad/Pickup.h"
 #include "game/world/ActorBuilders.h"
 #include "tests/vehicles/VehicleWorld.h"
 

@@ -19,8 +19,8 @@ TEST(SafeFiringOrigin, StartsOutsideTheShooterAndPushesNearTargetsOut) {
         Vector2 origin, target;
     } cases[] = {
         {{0, 0}, {100, 0}, 25, {25, 0}, {100, 0}},
-        {{0, 0}, {10, 0}, 30, {30, 0}, {31, 0}},   // target inside the safe distance
-        {{5, 5}, {5, 5}, 25, {5, 5}, {5, 5}},      // no direction: stays put
+        {{0, 0}, {10, 0}, 30, {30, 0}, {31, 0}}, // target inside the safe distance
+        {{5, 5}, {5, 5}, 25, {5, 5}, {5, 5}},    // no direction: stays put
         {{0, 0}, {0, -50}, 0, {0, 0}, {0, -50}},
         {{0, 0}, {0, 20}, 25, {0, 25}, {0, 26}},
     };

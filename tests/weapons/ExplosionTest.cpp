@@ -1,8 +1,8 @@
+#include "game/weapons/Explosion.h"
 #include "game/effects/Debris.h"
 #include "game/props/Building.h"
 #include "game/props/StaticProp.h"
 #include "game/strikes/SmokeGenerator.h"
-#include "game/weapons/Explosion.h"
 #include "game/weapons/ExplosionType.h"
 #include "tests/squad/TestWorld.h"
 
@@ -61,7 +61,7 @@ TEST(ExplosionType, PresetsDrawDurationCountAndSpriteInOrder) {
 
 TEST(Explosion, DealsFullDamageOnceToEveryBodyTheCircleMeets) {
     TestWorld w;
-    Dummy& inside = addDummy(w, ActorKind::Alien, {180, 100}, 5.0f);  // centre 80 away
+    Dummy& inside = addDummy(w, ActorKind::Alien, {180, 100}, 5.0f);   // centre 80 away
     Dummy& touching = addDummy(w, ActorKind::Alien, {209, 100}, 5.0f); // box edge at 99
     Dummy& outside = addDummy(w, ActorKind::Alien, {212, 100}, 5.0f);  // box edge at 102
     explodeAt(w, {100, 100}, quietGrenade());

@@ -1,5 +1,5 @@
-#include "game/weapons/Explosion.h"
 #include "game/weapons/Mine.h"
+#include "game/weapons/Explosion.h"
 #include "game/weapons/MineDetector.h"
 #include "tests/squad/TestWorld.h"
 

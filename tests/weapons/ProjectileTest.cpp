@@ -79,13 +79,13 @@ TEST(Projectile, AHitOnDryGroundSpraysAndSplattersBlood) {
     EXPECT_EQ(splatters, 1);
 }
 
-
 TEST(ProjectileLaserBig, BurstsIntoTenLasersOnABuildingWithoutDamage) {
     TestWorld w;
     // The lasers' 0.1 is absorbed by the threshold; the ball's 0.65 would not be.
     Dummy& hut = addDummy(w, ActorKind::None, {200, 100}, 1.0f, 0.1f);
     hut.body.material = BodyMaterial::Building;
-    auto* ball = &shoot<ProjectileLaserBig>(w, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
+    auto* ball =
+        &shoot<ProjectileLaserBig>(w, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
     while (w.contains(ball))
         w.step();
     EXPECT_EQ(w.all<ProjectileLaser>().size(), 10u);

@@ -9,8 +9,7 @@ namespace {
 
 // Drawing only queues sprites, so a bare pass without any graphics device will do.
 struct SkyDrawing : ::testing::Test {
-    SkyDrawing()
-    {
+    SkyDrawing() {
         engine.sprites.passes.resize(1);
         engine.sprites.passes[0].capacity = 1000;
         engine.sprites.passes[0].sprites.clear();
@@ -21,8 +20,7 @@ struct SkyDrawing : ::testing::Test {
 
     std::vector<Sprite> const& queued() const { return engine.sprites.passes[0].sprites; }
 
-    void drawOnce(Class cls, Variant variant = 0)
-    {
+    void drawOnce(Class cls, Variant variant = 0) {
         LevelData::Object object = ObjectBuilder(cls, 1).at({500, 400}).get();
         object.variant = variant;
         createWeatherActor(game, object)->render();
@@ -31,8 +29,7 @@ struct SkyDrawing : ::testing::Test {
     Game game;
 };
 
-TEST_F(SkyDrawing, RainAndSnowStayOnTheScreenWhereverTheCameraIs)
-{
+TEST_F(SkyDrawing, RainAndSnowStayOnTheScreenWhereverTheCameraIs) {
     for (Class cls : {Class::WeatherEffectRain, Class::WeatherEffectSnow}) {
         for (Vector2 camera : {Vector2(400, 300), Vector2(1234, 777), Vector2(1600, 1200)}) {
             for (float t : {0.0f, 3.7f, 120.25f}) {
@@ -54,8 +51,7 @@ TEST_F(SkyDrawing, RainAndSnowStayOnTheScreenWhereverTheCameraIs)
     }
 }
 
-TEST_F(SkyDrawing, CloudDrawsItsShadowBelowAndItselfAboveOnlyForCloudVariants)
-{
+TEST_F(SkyDrawing, CloudDrawsItsShadowBelowAndItselfAboveOnlyForCloudVariants) {
     drawOnce(Class::Cloud, 178);
     ASSERT_EQ(queued().size(), 2u);
     EXPECT_EQ(queued()[0].layer, 27);

@@ -18,33 +18,28 @@ using Key = LevelData::PropertyKey;
 struct Sky : ::testing::Test {
     Sky() { game.map.levelSize = {800, 600}; }
 
-    Actor* make(ObjectBuilder const& builder, Variant variant = 0)
-    {
+    Actor* make(ObjectBuilder const& builder, Variant variant = 0) {
         LevelData::Object object = builder.get();
         object.variant = variant;
         Actor* a = game.addActor(createWeatherActor(game, object));
         byId[int(object.id)] = a;
         return a;
     }
-    void link()
-    {
+    void link() {
         for (auto const& [id, a] : byId)
             a->link(byId);
     }
-    void steps(int n)
-    {
+    void steps(int n) {
         for (int i = 0; i < n; ++i)
             game.updateStep();
     }
-    int countOf(ActorKind k)
-    {
+    int countOf(ActorKind k) {
         int n = 0;
         for (auto& a : game.actors)
             n += a->kind() == k;
         return n;
     }
-    int flashes()
-    {
+    int flashes() {
         int n = 0;
         for (FX const& fx : game.fx.effects)
             n += fx.kind == FXKind::Flash;
@@ -55,8 +50,7 @@ struct Sky : ::testing::Test {
     ActorIdMap byId;
 };
 
-TEST_F(Sky, BuildsEachSkyClassAndNothingElse)
-{
+TEST_F(Sky, BuildsEachSkyClassAndNothingElse) {
     struct Case {
         Class cls;
         ActorKind kind;
@@ -79,8 +73,7 @@ TEST_F(Sky, BuildsEachSkyClassAndNothingElse)
     EXPECT_EQ(static_cast<WeatherEffect&>(*snow).getParticleCount(), 40u);
 }
 
-TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge)
-{
+TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge) {
     make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "20").with(Key::WindY, "0"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({790, 300}), 178));
     link();
@@ -98,8 +91,7 @@ TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge)
     EXPECT_NEAR(cloud->getPosition().x, -margin.x, 20.0 / 60 * 3);
 }
 
-TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel)
-{
+TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
     make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "-600"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 0}), 179));
     link();
@@ -109,16 +101,14 @@ TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel)
     EXPECT_GT(cloud->getPosition().y, 600);
 }
 
-TEST_F(Sky, CloudsWithoutWindNeverMove)
-{
+TEST_F(Sky, CloudsWithoutWindNeverMove) {
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
     link();
     steps(300);
     EXPECT_EQ(cloud->getPosition(), Vector2(100, 200));
 }
 
-TEST_F(Sky, CloudStopsWhenItsWindLeaves)
-{
+TEST_F(Sky, CloudStopsWhenItsWindLeaves) {
     Actor* wind = make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "60"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
     link();
@@ -130,8 +120,7 @@ TEST_F(Sky, CloudStopsWhenItsWindLeaves)
     EXPECT_FLOAT_EQ(cloud->getPosition().x, x);
 }
 
-TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows)
-{
+TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows) {
     auto* trigger = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game)));
     byId[5] = trigger;
     make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.5").with(Key::Trigger, "5"));
@@ -172,16 +161,14 @@ TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows)
     EXPECT_EQ(countOf(ActorKind::Thunder), 0);
 }
 
-TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes)
-{
+TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes) {
     make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.01"));
     link();
     steps(600);
     EXPECT_EQ(flashes(), 0);
 }
 
-TEST(Rainbow, SwingsAcrossAnEightHundredWideLevelInAboutTwelveAndAHalfSeconds)
-{
+TEST(Rainbow, SwingsAcrossAnEightHundredWideLevelInAboutTwelveAndAHalfSeconds) {
     double const pi = std::numbers::pi;
     EXPECT_FLOAT_EQ(Rainbow::swingX(800, 0), 400);
     EXPECT_NEAR(Rainbow::swingX(800, float(-2 * pi)), 0, 1e-3);

@@ -3,8 +3,7 @@
 #include "game/world/Energy.h"
 #include "game/world/GameTimer.h"
 
-TEST(Energy, ThresholdAbsorbsSmallHitsAndReportsLargeOnes)
-{
+TEST(Energy, ThresholdAbsorbsSmallHitsAndReportsLargeOnes) {
     float clock = 12.0f;
     EnergyNormal energy(2.0f, 0.7f);
     DamageMonitor monitor;
@@ -28,8 +27,7 @@ TEST(Energy, ThresholdAbsorbsSmallHitsAndReportsLargeOnes)
     EXPECT_FLOAT_EQ(monitor.total, -5.71f) << "setValue tells no monitor";
 }
 
-TEST(Energy, InfiniteIsSharedAndAlwaysOne)
-{
+TEST(Energy, InfiniteIsSharedAndAlwaysOne) {
     Energy* e = EnergyInfinite::instance();
     EXPECT_EQ(e, EnergyInfinite::instance());
     e->damage(100);
@@ -37,8 +35,7 @@ TEST(Energy, InfiniteIsSharedAndAlwaysOne)
     EXPECT_EQ(e->getValue(), 1.0f);
 }
 
-TEST(Energy, MonitorWithoutSourceSamplesZero)
-{
+TEST(Energy, MonitorWithoutSourceSamplesZero) {
     EnergyNormal energy(1.0f);
     DamageMonitor monitor;
     monitor.lastDamageValue = 9;
@@ -48,8 +45,7 @@ TEST(Energy, MonitorWithoutSourceSamplesZero)
     EXPECT_EQ(monitor.lastDamageValue, 0);
 }
 
-TEST(Energy, ReplenishingHealsAfterFourQuietSeconds)
-{
+TEST(Energy, ReplenishingHealsAfterFourQuietSeconds) {
     EnergyReplenishing energy;
     GameTimer timer;
     energy.think(timer);

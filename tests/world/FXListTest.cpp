@@ -5,14 +5,12 @@
 #include "game/effects/FXList.h"
 
 namespace {
-size_t countKind(FXList const& list, FXKind k)
-{
+size_t countKind(FXList const& list, FXKind k) {
     return size_t(std::count_if(list.effects.begin(), list.effects.end(), [k](FX const& fx) { return fx.kind == k; }));
 }
 }
 
-TEST(FXList, BulletSplashOnGroundAndOnWater)
-{
+TEST(FXList, BulletSplashOnGroundAndOnWater) {
     FXList dry;
     dry.bulletSplash(1, {10, 10}, BulletType::Bullet, Material::Grass);
     EXPECT_EQ(dry.effects.size(), 8u) << "spray, mark and six chips";
@@ -30,8 +28,7 @@ TEST(FXList, BulletSplashOnGroundAndOnWater)
     EXPECT_EQ(wet.effects[1].material, Material::Water);
 }
 
-TEST(FXList, BloodOnlyForBleedingMaterials)
-{
+TEST(FXList, BloodOnlyForBleedingMaterials) {
     FXList list;
     list.bulletHit(0, {0, 0}, {1, 0}, {6, 0}, Material(12), BloodColor::Green, true);
     list.bulletHit(0, {0, 0}, {1, 0}, {6, 0}, Material(14), BloodColor::None, true);
@@ -44,8 +41,7 @@ TEST(FXList, BloodOnlyForBleedingMaterials)
     EXPECT_EQ(list.effects[2].position, Vector2(12, 0));
 }
 
-TEST(FXList, ExplosionTagsItsSmokePuffs)
-{
+TEST(FXList, ExplosionTagsItsSmokePuffs) {
     FXList list;
     list.explosion(2, {100, 200}, ExplosionSprite::Bang);
     ASSERT_EQ(list.effects.size(), 11u);
@@ -53,8 +49,7 @@ TEST(FXList, ExplosionTagsItsSmokePuffs)
     EXPECT_FLOAT_EQ(list.effects[10].position.y, 200.9f);
 }
 
-TEST(FXList, BubblesWithZeroRadiusDrawOnlyCountAndDelays)
-{
+TEST(FXList, BubblesWithZeroRadiusDrawOnlyCountAndDelays) {
     FXList list;
     list.bubbles(5, {3, 4}, 0);
     ASSERT_GE(list.effects.size(), 3u);
@@ -66,8 +61,7 @@ TEST(FXList, BubblesWithZeroRadiusDrawOnlyCountAndDelays)
     }
 }
 
-TEST(FXList, PruneKeepsRecordsUpToTheirLifetime)
-{
+TEST(FXList, PruneKeepsRecordsUpToTheirLifetime) {
     FXList list;
     list.flash(10.0);
     list.prune(10.25);
@@ -92,8 +86,7 @@ TEST(FXList, PruneKeepsRecordsUpToTheirLifetime)
     EXPECT_GT(list.effects.size(), 1u);
 }
 
-TEST(FXList, RandomInRange)
-{
+TEST(FXList, RandomInRange) {
     EXPECT_EQ(FXList::randomInRange(2, 2), 2);
     for (int i = 0; i < 50; ++i) {
         float v = FXList::randomInRange(5, -5);

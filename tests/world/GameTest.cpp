@@ -12,8 +12,7 @@ namespace {
 class FixedTrigger : public TriggerActor {
 public:
     FixedTrigger(Game& game, Class cls, bool value = false) : TriggerActor(game, cls), value(value) {}
-    bool eval() override
-    {
+    bool eval() override {
         ++evals;
         return value;
     }
@@ -30,8 +29,7 @@ public:
     bool eval() override { return game.evaluator.eval(to); }
     std::string text() override { return ""; }
     bool isObjective() override { return false; }
-    void actorRemoved(Actor* a) override
-    {
+    void actorRemoved(Actor* a) override {
         if (a->getTrigger() == to)
             to = nullptr;
     }
@@ -39,23 +37,20 @@ public:
 };
 
 template <class T, class... A>
-T* add(Game& game, A&&... args)
-{
+T* add(Game& game, A&&... args) {
     return static_cast<T*>(game.addActor(std::make_unique<T>(game, std::forward<A>(args)...)));
 }
 
 }
 
-TEST(GameState, Names)
-{
+TEST(GameState, Names) {
     EXPECT_STREQ(GameStateName(GameState::Playing), "Playing");
     EXPECT_STREQ(GameStateName(GameState::CutsceneCompleted), "CutsceneCompleted");
     EXPECT_STREQ(GameStateName(GameState::Cancelled), "Cancelled");
     EXPECT_STREQ(GameStateName(GameState(6)), "?");
 }
 
-TEST(Game, UpdateRunsWholeStepsCappedAtEight)
-{
+TEST(Game, UpdateRunsWholeStepsCappedAtEight) {
     Game game;
     TestActor* a = addTestActor(game);
     game.update(10.0);
@@ -71,8 +66,7 @@ TEST(Game, UpdateRunsWholeStepsCappedAtEight)
     EXPECT_EQ(b->thinks, 0) << "after clear the clock restarts";
 }
 
-TEST(Game, StepAdvancesTheClockAndKeepsSchedules)
-{
+TEST(Game, StepAdvancesTheClockAndKeepsSchedules) {
     Game game;
     TestActor* once = addTestActor(game);
     once->onThink = [] { return -1.0f; };
@@ -98,8 +92,7 @@ TEST(Game, StepAdvancesTheClockAndKeepsSchedules)
     EXPECT_NEAR(game.timer.time - before, 1.0f / 120, 1e-6);
 }
 
-TEST(Game, ActorsAddedDuringThinkWaitForTheNextStep)
-{
+TEST(Game, ActorsAddedDuringThinkWaitForTheNextStep) {
     Game game;
     TestActor* child = nullptr;
     TestActor* parent = addTestActor(game);
@@ -116,8 +109,7 @@ TEST(Game, ActorsAddedDuringThinkWaitForTheNextStep)
     EXPECT_EQ(child->thinks, 1);
 }
 
-TEST(Game, RemovalTellsEveryOtherActorAndDestroysOnce)
-{
+TEST(Game, RemovalTellsEveryOtherActorAndDestroysOnce) {
     Game game;
     TestActor* keeper = addTestActor(game);
     TestActor* victim = addTestActor(game);
@@ -143,8 +135,7 @@ TEST(Game, RemovalTellsEveryOtherActorAndDestroysOnce)
     EXPECT_EQ(keeper->removedSeen[0], victim);
 }
 
-TEST(Game, ChainedRemovalCompletesBeforeTheSecondPass)
-{
+TEST(Game, ChainedRemovalCompletesBeforeTheSecondPass) {
     Game game;
     TestActor* first = addTestActor(game);
     TestActor* second = addTestActor(game);
@@ -161,8 +152,7 @@ TEST(Game, ChainedRemovalCompletesBeforeTheSecondPass)
     EXPECT_EQ(watcher->removedSeen.size(), 2u);
 }
 
-TEST(Game, StaleMarkDoesNotRemoveANewActorAtTheSameAddress)
-{
+TEST(Game, StaleMarkDoesNotRemoveANewActorAtTheSameAddress) {
     Game game;
     TestActor* old = addTestActor(game);
     TestActor* spawner = addTestActor(game);
@@ -196,8 +186,7 @@ struct ControllerWatcher : TestActor {
 
 }
 
-TEST(Game, RemovingTheControlledUnitClearsTheControllerFirst)
-{
+TEST(Game, RemovingTheControlledUnitClearsTheControllerFirst) {
     Game game;
     auto* unit = add<TestUnit>(game);
     auto* watcher = add<ControllerWatcher>(game);
@@ -208,8 +197,7 @@ TEST(Game, RemovingTheControlledUnitClearsTheControllerFirst)
     EXPECT_FALSE(watcher->heldWhenTold);
 }
 
-TEST(Game, WinAndLoseAreDecidedOncePerStep)
-{
+TEST(Game, WinAndLoseAreDecidedOncePerStep) {
     Game game;
     auto* win = add<FixedTrigger>(game, Class::TriggerWin, false);
     auto* lose = add<FixedTrigger>(game, Class::TriggerLose, false);
@@ -237,8 +225,7 @@ TEST(Game, WinAndLoseAreDecidedOncePerStep)
     EXPECT_TRUE(game.actors.empty());
 }
 
-TEST(Game, LoseMovesToFailedAndARemovedWinTriggerIsForgotten)
-{
+TEST(Game, LoseMovesToFailedAndARemovedWinTriggerIsForgotten) {
     Game game;
     auto* inner = add<FixedTrigger>(game, Class::TriggerKillAllEnemy, true);
     auto* win = add<Forward>(game, Class::TriggerWin, inner);
@@ -255,8 +242,7 @@ TEST(Game, LoseMovesToFailedAndARemovedWinTriggerIsForgotten)
     EXPECT_EQ(game.state, GameState::Failed);
 }
 
-TEST(Game, TriggerSharedByThinkAndWinTestIsEvaluatedOnce)
-{
+TEST(Game, TriggerSharedByThinkAndWinTestIsEvaluatedOnce) {
     Game game;
     auto* cond = add<FixedTrigger>(game, Class::TriggerKillAllEnemy, false);
     TestActor* reader = addTestActor(game);
@@ -277,8 +263,7 @@ TEST(Game, TriggerSharedByThinkAndWinTestIsEvaluatedOnce)
     EXPECT_EQ(game.state, GameState::Completed);
 }
 
-TEST(Game, HintShowsUntilItsExpiry)
-{
+TEST(Game, HintShowsUntilItsExpiry) {
     Game game;
     game.showHint("Two|lines", 0.05f);
     game.updateStep();
@@ -289,8 +274,7 @@ TEST(Game, HintShowsUntilItsExpiry)
     EXPECT_TRUE(game.hintCaption.lines.empty());
 }
 
-TEST(Game, ClearKeepsClockMoneyAndGrenades)
-{
+TEST(Game, ClearKeepsClockMoneyAndGrenades) {
     Game game;
     game.money = 30;
     game.grenades = 4;
@@ -308,8 +292,7 @@ TEST(Game, ClearKeepsClockMoneyAndGrenades)
     EXPECT_TRUE(game.actors.empty());
 }
 
-TEST(Game, SetStateHidesSpeechOnlyWhenCompleted)
-{
+TEST(Game, SetStateHidesSpeechOnlyWhenCompleted) {
     Game game;
     Realtime::now = 42.5;
     game.setState(GameState::Cutscene);
@@ -323,8 +306,7 @@ TEST(Game, SetStateHidesSpeechOnlyWhenCompleted)
     Realtime::now = 0;
 }
 
-TEST(Game, AlmostAWholeStepCountsAsOne)
-{
+TEST(Game, AlmostAWholeStepCountsAsOne) {
     Game game;
     TestActor* a = addTestActor(game);
     game.update(1.0);

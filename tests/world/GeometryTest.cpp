@@ -9,11 +9,10 @@
 using namespace GameGeometry;
 
 namespace {
-const float pi = 3.14159265358979f;
+float const pi = 3.14159265358979f;
 }
 
-TEST(GameGeometry, RangeIsStrictAndTouchingBoxesDoNotOverlap)
-{
+TEST(GameGeometry, RangeIsStrictAndTouchingBoxesDoNotOverlap) {
     EXPECT_FALSE(WithinRange({0, 0}, {3, 4}, 5));
     EXPECT_TRUE(WithinRange({0, 0}, {3, 4}, 5.001f));
     EXPECT_FLOAT_EQ(Distance({0, 0}, {3, 4}), 5);
@@ -23,8 +22,7 @@ TEST(GameGeometry, RangeIsStrictAndTouchingBoxesDoNotOverlap)
     EXPECT_TRUE(BoxesOverlap(0, 0, 10, 10, 2, 2, 1, 1));
 }
 
-TEST(GameGeometry, SegmentsMeetWhenCrossingOrTouching)
-{
+TEST(GameGeometry, SegmentsMeetWhenCrossingOrTouching) {
     struct Case {
         float ax, ay, bx, by, cx, cy, dx, dy;
         bool meet;
@@ -44,16 +42,14 @@ TEST(GameGeometry, SegmentsMeetWhenCrossingOrTouching)
             << c.ax << "," << c.ay << "-" << c.bx << "," << c.by << " vs " << c.cx << "," << c.cy;
 }
 
-TEST(GameGeometry, SegmentAgainstRectangle)
-{
+TEST(GameGeometry, SegmentAgainstRectangle) {
     EXPECT_TRUE(LineIntersectingRectangle(2, 2, 3, 3, 0, 0, 10, 10)) << "wholly inside";
     EXPECT_TRUE(LineIntersectingRectangle(-5, 5, 15, 5, 0, 0, 10, 10)) << "through";
     EXPECT_FALSE(LineIntersectingRectangle(-5, -5, -1, 20, 0, 0, 10, 10));
     EXPECT_FALSE(LineIntersectingRectangle(10, 2, 12, 2, 0, 0, 10, 10)) << "starts on the right edge, outside";
 }
 
-TEST(GameGeometry, CircleAgainstBox)
-{
+TEST(GameGeometry, CircleAgainstBox) {
     Box box{0, 0, 10, 10};
     EXPECT_TRUE(CircleIntersectingBox(5, 5, 0, box));
     EXPECT_TRUE(CircleIntersectingBox(5, -2, 2.5f, box));
@@ -62,8 +58,7 @@ TEST(GameGeometry, CircleAgainstBox)
     EXPECT_FALSE(CircleIntersectingBox(-3, -4, 5, box));
 }
 
-TEST(GameGeometry, MoveStepsAndReportsArrival)
-{
+TEST(GameGeometry, MoveStepsAndReportsArrival) {
     Vector2 p(0, 0);
     EXPECT_EQ(Move(p, {10, 0}, 100, 1.0f / 60), -1);
     EXPECT_NEAR(p.x, 1.6666666f, 1e-6);
@@ -76,8 +71,7 @@ TEST(GameGeometry, MoveStepsAndReportsArrival)
     EXPECT_EQ(p, Vector2(10, 0));
 }
 
-TEST(GameGeometry, DirectionIndices)
-{
+TEST(GameGeometry, DirectionIndices) {
     EXPECT_EQ(directionIndex8(0), 0);
     EXPECT_EQ(directionIndex8(-pi / 2), 6);
     EXPECT_EQ(directionIndex8(2 * pi), 0);
@@ -87,8 +81,7 @@ TEST(GameGeometry, DirectionIndices)
     EXPECT_EQ(directionIndex16(2 * pi - 0.01f), 0) << "rounds to 16, taken modulo";
 }
 
-TEST(GameGeometry, FindFreeSpotTriesDirectionsInOrder)
-{
+TEST(GameGeometry, FindFreeSpotTriesDirectionsInOrder) {
     Map map;
     MapBlockingCheck check(&map);
     check.addBlockingMaterial(BodyMaterial::Building);

@@ -3,8 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "tests/shell/ProgramRun.h"
 
-TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero)
-{
+TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero) {
     ProgramRun run({"--checklevels"});
     ASSERT_TRUE(run.started());
     auto status = run.wait(std::chrono::seconds(60));
@@ -22,8 +21,7 @@ TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero)
     }
 }
 
-TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits)
-{
+TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits) {
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());
     auto status = run.wait(std::chrono::seconds(60));
@@ -36,8 +34,7 @@ TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits)
 }
 
 namespace {
-std::string soakLines(std::string const& err)
-{
+std::string soakLines(std::string const& err) {
     std::string lines;
     size_t at = 0;
     while ((at = err.find("soak ", at)) != std::string::npos) {
@@ -49,8 +46,7 @@ std::string soakLines(std::string const& err)
 }
 }
 
-TEST(HeadlessRun, SoakRunsTheLevelAndTwoRunsTraceAlike)
-{
+TEST(HeadlessRun, SoakRunsTheLevelAndTwoRunsTraceAlike) {
     // Both runs at once: the start-up dominates and need not be paid twice.
     ProgramRun first({"--soak", "grass-2-03"});
     ProgramRun second({"--soak", "grass-2-03"});

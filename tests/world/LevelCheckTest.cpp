@@ -9,8 +9,7 @@
 #include "tests/world/TestActors.h"
 
 namespace {
-std::vector<std::string> lines(std::string const& text)
-{
+std::vector<std::string> lines(std::string const& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -19,8 +18,7 @@ std::vector<std::string> lines(std::string const& text)
 }
 }
 
-TEST(LevelCheck, CountsProxiesWhoseLinkNamesNothing)
-{
+TEST(LevelCheck, CountsProxiesWhoseLinkNamesNothing) {
     using Key = LevelData::PropertyKey;
     LevelData level;
     level.size = {256, 256};
@@ -40,8 +38,7 @@ TEST(LevelCheck, CountsProxiesWhoseLinkNamesNothing)
     EXPECT_EQ(unresolvedText(0), "");
 }
 
-TEST(LevelCheck, PrintsEveryLevelInRegistryOrderAndLeavesTheWorldCleared)
-{
+TEST(LevelCheck, PrintsEveryLevelInRegistryOrderAndLeavesTheWorldCleared) {
     Game game;
     testing::internal::CaptureStderr();
     checkLevels(game);
@@ -52,8 +49,7 @@ TEST(LevelCheck, PrintsEveryLevelInRegistryOrderAndLeavesTheWorldCleared)
     EXPECT_TRUE(game.actors.empty());
 }
 
-TEST(LevelCheck, MissingSoakLevelListsTheLevels)
-{
+TEST(LevelCheck, MissingSoakLevelListsTheLevels) {
     testing::internal::CaptureStderr();
     printSoakLevelMissing("nowhere");
     auto out = lines(testing::internal::GetCapturedStderr());

@@ -12,8 +12,7 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-size_t countMaterial(Game& game, BodyMaterial m)
-{
+size_t countMaterial(Game& game, BodyMaterial m) {
     size_t n = 0;
     for (auto& a : game.actors)
         if (Body* b = a->getBody(); b && b->material == m && dynamic_cast<WaterBody*>(a.get()))
@@ -21,8 +20,7 @@ size_t countMaterial(Game& game, BodyMaterial m)
     return n;
 }
 
-LevelData smallLevel()
-{
+LevelData smallLevel() {
     LevelData level;
     level.file = "small.xml";
     level.width = 2;
@@ -36,8 +34,7 @@ LevelData smallLevel()
 
 }
 
-TEST(LevelLoader, TestLevelBuildsGroundBordersAndObjects)
-{
+TEST(LevelLoader, TestLevelBuildsGroundBordersAndObjects) {
     Game game;
     CampaignRoster roster;
     LevelData const& level = getTestLevel();
@@ -56,8 +53,7 @@ TEST(LevelLoader, TestLevelBuildsGroundBordersAndObjects)
     EXPECT_EQ(counts.packed() >> 32, counts.skipped);
 }
 
-TEST(LevelLoader, ShoreTileMakesThreeBodiesAndBordersFrameTheLevel)
-{
+TEST(LevelLoader, ShoreTileMakesThreeBodiesAndBordersFrameTheLevel) {
     Game game;
     CampaignRoster roster;
     LevelData level = smallLevel();
@@ -76,8 +72,7 @@ TEST(LevelLoader, ShoreTileMakesThreeBodiesAndBordersFrameTheLevel)
     EXPECT_TRUE(border);
 }
 
-TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId)
-{
+TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId) {
     Game game;
     CampaignRoster roster;
     LevelData level = smallLevel();
@@ -102,8 +97,7 @@ TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId)
     EXPECT_EQ(game.winTrigger->text(), "Don't die");
 }
 
-TEST(LevelLoader, EveryRegisteredLevelLoadsAndSteps)
-{
+TEST(LevelLoader, EveryRegisteredLevelLoadsAndSteps) {
     Game game;
     CampaignRoster roster;
     for (int i = 0; i < getLevelCount(); ++i) {

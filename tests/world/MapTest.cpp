@@ -8,15 +8,13 @@
 
 namespace {
 
-std::unique_ptr<Body> staticBody(BodyMaterial m, Box box)
-{
+std::unique_ptr<Body> staticBody(BodyMaterial m, Box box) {
     auto b = std::make_unique<Body>(nullptr, m);
     b->addBox(box);
     return b;
 }
 
-std::unique_ptr<Body> movingBody(BodyMaterial m, Vector2 p, float w, float h)
-{
+std::unique_ptr<Body> movingBody(BodyMaterial m, Vector2 p, float w, float h) {
     auto b = std::make_unique<Body>(nullptr, m, std::make_unique<MotionModelLinear>(p, 0.0f));
     b->addBox(w, h);
     return b;
@@ -26,8 +24,7 @@ using Cells = std::vector<Map::Cell>;
 
 }
 
-TEST(Body, BoundingBoxSpansAllBoxesAtThePosition)
-{
+TEST(Body, BoundingBoxSpansAllBoxesAtThePosition) {
     Body b(nullptr, BodyMaterial::Building);
     EXPECT_EQ(b.getBoundingBox(), (Box{0, 0, 0, 0}));
     b.addBox(0, 0, 10, 10);
@@ -37,8 +34,7 @@ TEST(Body, BoundingBoxSpansAllBoxesAtThePosition)
     EXPECT_EQ(b.getBoundingBox(), (Box{95, 50, 15, 10}));
 }
 
-TEST(Map, PointQueriesAreHalfOpen)
-{
+TEST(Map, PointQueriesAreHalfOpen) {
     Map map;
     auto wall = staticBody(BodyMaterial::Building, {100, 100, 50, 50});
     map.addStatic(wall.get());
@@ -48,8 +44,7 @@ TEST(Map, PointQueriesAreHalfOpen)
     EXPECT_EQ(map.getAt({149.9f, 149.9f}).size(), 1u);
 }
 
-TEST(Map, StaticBodiesSpanningCellsAreReportedOnce)
-{
+TEST(Map, StaticBodiesSpanningCellsAreReportedOnce) {
     Map map;
     auto big = staticBody(BodyMaterial::Building, {200, 200, 400, 400}); // cells 0..2 both ways
     auto moving = movingBody(BodyMaterial::Recruit, {300, 300}, 20, 20);
@@ -66,8 +61,7 @@ TEST(Map, StaticBodiesSpanningCellsAreReportedOnce)
     EXPECT_EQ(line[0], big.get());
 }
 
-TEST(Map, BoxesSharingAnEdgeDoNotTouch)
-{
+TEST(Map, BoxesSharingAnEdgeDoNotTouch) {
     Map map;
     auto wall = staticBody(BodyMaterial::Building, {100, 100, 50, 50});
     map.addStatic(wall.get());
@@ -76,8 +70,7 @@ TEST(Map, BoxesSharingAnEdgeDoNotTouch)
     EXPECT_EQ(map.getTouchingBox({149, 100}, 10, 10).size(), 1u);
 }
 
-TEST(Map, RadiusQueryTestsTheCircleNotItsBox)
-{
+TEST(Map, RadiusQueryTestsTheCircleNotItsBox) {
     Map map;
     auto wall = staticBody(BodyMaterial::Building, {100, 100, 50, 50});
     map.addStatic(wall.get());
@@ -87,8 +80,7 @@ TEST(Map, RadiusQueryTestsTheCircleNotItsBox)
     EXPECT_EQ(map.getInRadius({125, 125}, 1).size(), 1u);
 }
 
-TEST(Map, SupercoverWalkVisitsCornerCells)
-{
+TEST(Map, SupercoverWalkVisitsCornerCells) {
     Map map;
     EXPECT_EQ(map.lineCells({10, 10}, {600, 10}), (Cells{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_EQ(map.lineCells({0, 0}, {512, 512}), (Cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}}));
@@ -98,8 +90,7 @@ TEST(Map, SupercoverWalkVisitsCornerCells)
     EXPECT_EQ(map.lineCells({10, 10}, {600, 10}), (Cells{{0, 0}, {0, 1}, {0, 2}})) << "debug walk swaps x and y";
 }
 
-TEST(Map, SegmentFindsBodiesInVisitedCellsOnly)
-{
+TEST(Map, SegmentFindsBodiesInVisitedCellsOnly) {
     Map map;
     // Both buildings share a visited cell; only the one the segment crosses is reported.
     auto hit = staticBody(BodyMaterial::Building, {500, 300, 40, 40});
@@ -111,8 +102,7 @@ TEST(Map, SegmentFindsBodiesInVisitedCellsOnly)
     EXPECT_EQ(bodies[0], hit.get());
 }
 
-TEST(Map, RemoveTakesBodiesOutOfTheirRegistration)
-{
+TEST(Map, RemoveTakesBodiesOutOfTheirRegistration) {
     Map map;
     auto wall = staticBody(BodyMaterial::Building, {100, 100, 300, 50});
     auto unit = movingBody(BodyMaterial::Recruit, {120, 120}, 10, 10);
@@ -131,16 +121,14 @@ TEST(Map, RemoveTakesBodiesOutOfTheirRegistration)
     EXPECT_FALSE(map.isRegistered(wall.get()));
 }
 
-TEST(Map, EmptyStaticBodyIsIgnored)
-{
+TEST(Map, EmptyStaticBodyIsIgnored) {
     Map map;
     Body empty(nullptr, BodyMaterial::Building);
     map.addStatic(&empty);
     EXPECT_FALSE(map.isRegistered(&empty));
 }
 
-TEST(MapBlockingCheck, FiltersByMaterialAndNeverBlocksItself)
-{
+TEST(MapBlockingCheck, FiltersByMaterialAndNeverBlocksItself) {
     Map map;
     auto water = staticBody(BodyMaterial::DeepWater, {0, 0, 256, 256});
     auto wall = staticBody(BodyMaterial::Building, {300, 0, 50, 50});

@@ -21,11 +21,11 @@ public:
     Vector2 goal;
 };
 
-const float dt = 1.0f / 60;
+float const dt = 1.0f / 60;
 
 struct Walker {
-    Walker(Vector2 p, float speed) : body(nullptr, BodyMaterial::Recruit, std::make_unique<MotionModelLinear>(p, speed))
-    {
+    Walker(Vector2 p, float speed)
+        : body(nullptr, BodyMaterial::Recruit, std::make_unique<MotionModelLinear>(p, speed)) {
         body.addBox(10, 10);
     }
     Body body;
@@ -33,8 +33,7 @@ struct Walker {
 
 struct Level : ::testing::Test {
     Level() : check(&map) { check.addBlockingMaterial(BodyMaterial::Building); }
-    Body& wall(Box box)
-    {
+    Body& wall(Box box) {
         walls.push_back(std::make_unique<Body>(nullptr, BodyMaterial::Building));
         walls.back()->addBox(box);
         map.addStatic(walls.back().get());
@@ -47,8 +46,7 @@ struct Level : ::testing::Test {
 
 }
 
-TEST(MotionModel, StaticNeverMovesAndLinearStopsAtItsPosition)
-{
+TEST(MotionModel, StaticNeverMovesAndLinearStopsAtItsPosition) {
     MotionModelStatic still({5, 5});
     still.setSpeed(100);
     still.setGoal({50, 50});
@@ -65,8 +63,7 @@ TEST(MotionModel, StaticNeverMovesAndLinearStopsAtItsPosition)
     EXPECT_EQ(walk.getGoal(), Vector2(30, 0));
 }
 
-TEST(MotionModel, AcceleratingRampsUpAndSlowsNearTheGoal)
-{
+TEST(MotionModel, AcceleratingRampsUpAndSlowsNearTheGoal) {
     auto sw = std::make_unique<FixedGoalSwitch>();
     MotionModelAccelerating car({0, 0}, 200, 10, std::move(sw));
     EXPECT_EQ(car.getGoal(), Vector2(0, 0)) << "the switch starts at the position";
@@ -88,8 +85,7 @@ TEST(MotionModel, AcceleratingRampsUpAndSlowsNearTheGoal)
     EXPECT_EQ(car.getGoal(), car.getPosition());
 }
 
-TEST_F(Level, DirectAgentFailsWithoutMovingWhenBlocked)
-{
+TEST_F(Level, DirectAgentFailsWithoutMovingWhenBlocked) {
     wall({100, -50, 20, 100});
     Walker w({95, 0}, 60); // its box touches the wall
     PathFindingAgentDirect agent(&w.body, &check);
@@ -105,8 +101,7 @@ TEST_F(Level, DirectAgentFailsWithoutMovingWhenBlocked)
     EXPECT_EQ(w.body.getPosition(), Vector2(0, 0));
 }
 
-TEST_F(Level, SlidingAgentSlidesAlongYWhenXIsBlockedToo)
-{
+TEST_F(Level, SlidingAgentSlidesAlongYWhenXIsBlockedToo) {
     // A wall to the right: the straight step and the step along x are both blocked.
     wall({105, -200, 20, 400});
     Walker w({100, 0}, 60);
@@ -122,8 +117,7 @@ TEST_F(Level, SlidingAgentSlidesAlongYWhenXIsBlockedToo)
     EXPECT_EQ(agent.getState(), PathFindingAgent::Straight) << "a slide goal is not the goal";
 }
 
-TEST_F(Level, SlidingAgentArrivesOnOpenGround)
-{
+TEST_F(Level, SlidingAgentArrivesOnOpenGround) {
     Walker w({0, 0}, 60);
     PathFindingAgentSliding agent(&w.body, &check);
     agent.setGoal({10, 10});
@@ -134,8 +128,7 @@ TEST_F(Level, SlidingAgentArrivesOnOpenGround)
     EXPECT_EQ(agent.getGoal(), w.body.getPosition());
 }
 
-TEST_F(Level, SmartAgentWalksStraightOrFollowsAPath)
-{
+TEST_F(Level, SmartAgentWalksStraightOrFollowsAPath) {
     map.levelSize = {600, 600};
     wall({0, 280, 480, 40});
     map.buildSearchNodes();
@@ -158,8 +151,7 @@ TEST_F(Level, SmartAgentWalksStraightOrFollowsAPath)
     EXPECT_LT(GameGeometry::Distance(w.body.getPosition(), {90, 360}), 0.01f) << "ends at the node nearest the goal";
 }
 
-TEST_F(Level, SmartAgentFailsWhenStartAndGoalShareTheirNearestNode)
-{
+TEST_F(Level, SmartAgentFailsWhenStartAndGoalShareTheirNearestNode) {
     map.levelSize = {600, 600};
     wall({300, 300, 30, 30});
     map.buildSearchNodes();

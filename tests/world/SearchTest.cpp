@@ -10,8 +10,7 @@ namespace {
 
 // A level of 600 x 600 with a wall across the middle that leaves a gap at the right.
 struct WalledLevel : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         map.levelSize = {600, 600};
         wall.addBox(0, 280, 480, 40);
         map.addStatic(&wall);
@@ -21,8 +20,7 @@ struct WalledLevel : ::testing::Test {
     Body wall{nullptr, BodyMaterial::Obstacle};
 };
 
-MapSearchNode* nodeAt(Map& map, Vector2 p)
-{
+MapSearchNode* nodeAt(Map& map, Vector2 p) {
     for (MapSearchNode* n : map.getSearchNodes())
         if (n->position == p)
             return n;
@@ -31,8 +29,7 @@ MapSearchNode* nodeAt(Map& map, Vector2 p)
 
 }
 
-TEST(MapSearch, OpenLevelHasNoNodes)
-{
+TEST(MapSearch, OpenLevelHasNoNodes) {
     Map map;
     map.levelSize = {600, 600};
     map.buildSearchNodes();
@@ -40,8 +37,7 @@ TEST(MapSearch, OpenLevelHasNoNodes)
     EXPECT_EQ(MapSearch::findClosest(map.getSearchNodes(), {10, 10}, map.getBlockingCheck()), nullptr);
 }
 
-TEST_F(WalledLevel, NodesLieOnFreeGridPointsNearObstacles)
-{
+TEST_F(WalledLevel, NodesLieOnFreeGridPointsNearObstacles) {
     ASSERT_FALSE(map.getSearchNodes().empty());
     for (MapSearchNode* n : map.getSearchNodes())
         EXPECT_TRUE(map.getBlockingCheck().isRadiusBlocked(n->position, 48));
@@ -50,8 +46,7 @@ TEST_F(WalledLevel, NodesLieOnFreeGridPointsNearObstacles)
     EXPECT_EQ(nodeAt(map, {240, 90}), nullptr) << "far from the wall";
 }
 
-TEST_F(WalledLevel, NeighboursLinkBothWaysAlongFreeLines)
-{
+TEST_F(WalledLevel, NeighboursLinkBothWaysAlongFreeLines) {
     MapSearchNode* a = nodeAt(map, {240, 270});
     MapSearchNode* b = nodeAt(map, {270, 270});
     ASSERT_TRUE(a && b);
@@ -64,8 +59,7 @@ TEST_F(WalledLevel, NeighboursLinkBothWaysAlongFreeLines)
     EXPECT_LE(a->recheckInterval, 120);
 }
 
-TEST_F(WalledLevel, PathGoesAroundTheWallAndEndsAtTheGoal)
-{
+TEST_F(WalledLevel, PathGoesAroundTheWallAndEndsAtTheGoal) {
     MapBlockingCheck& check = map.getBlockingCheck();
     MapSearchNode* start = MapSearch::findClosest(map.getSearchNodes(), {100, 250}, check);
     MapSearchNode* goal = MapSearch::findClosest(map.getSearchNodes(), {100, 350}, check);
@@ -87,8 +81,7 @@ TEST_F(WalledLevel, PathGoesAroundTheWallAndEndsAtTheGoal)
     EXPECT_TRUE(MapSearch::findPath(nullptr, goal, check).empty());
 }
 
-TEST_F(WalledLevel, NeighbourVerdictsAreCachedPerCheck)
-{
+TEST_F(WalledLevel, NeighbourVerdictsAreCachedPerCheck) {
     MapSearchNode* a = nodeAt(map, {240, 270});
     MapSearchNode* b = nodeAt(map, {270, 270});
     ASSERT_TRUE(a && b);
@@ -115,8 +108,7 @@ TEST_F(WalledLevel, NeighbourVerdictsAreCachedPerCheck)
     Realtime::now = 0;
 }
 
-TEST(MapSearch, OpenListPutsEqualCostsNewestFirst)
-{
+TEST(MapSearch, OpenListPutsEqualCostsNewestFirst) {
     // Start S with two neighbours at equal cost to the goal: the later-linked one is expanded first.
     MapSearchNode s({0, 0}), left({-10, 10}), right({10, 10}), goal({0, 20});
     s.addNeighbor(&left);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/levels/LevelData.h"
+#include "game/units/Controllable.h"
 #include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
-#include "game/units/Controllable.h"
 #include "game/world/MotionModelLinear.h"
 
 // A configurable actor for world tests: its think runs a callback, it can
@@ -19,18 +19,15 @@ class TestActor : public Actor {
 public:
     explicit TestActor(Game& game, ActorKind k = ActorKind::None) : game(game), actorKind(k) {}
 
-    float think() override
-    {
+    float think() override {
         ++thinks;
         return onThink ? onThink() : 0;
     }
-    float postThink() override
-    {
+    float postThink() override {
         ++postThinks;
         return Actor::postThink();
     }
-    void destroy() override
-    {
+    void destroy() override {
         ++destroys;
         if (onDestroy)
             onDestroy();
@@ -41,8 +38,7 @@ public:
     Body* getBody() override { return body.get(); }
 
     // A body of one w x h box centred on p with a linear motion model.
-    Body& giveBody(BodyMaterial m, Vector2 p, float w = 20, float h = 20)
-    {
+    Body& giveBody(BodyMaterial m, Vector2 p, float w = 20, float h = 20) {
         body = std::make_unique<Body>(this, m, std::make_unique<MotionModelLinear>(p, 0.0f));
         body->addBox(w, h);
         return *body;
@@ -79,13 +75,11 @@ public:
     void leaveVehicle() override {}
     void splitSquad() override {}
     bool isControlled() const override { return controlled; }
-    void startControlling() override
-    {
+    void startControlling() override {
         controlled = true;
         calls += "start ";
     }
-    void stopControlling() override
-    {
+    void stopControlling() override {
         controlled = false;
         calls += "stop ";
     }
@@ -99,24 +93,24 @@ public:
     std::string calls;
 };
 
-inline TestActor* addTestActor(Game& game, ActorKind k = ActorKind::None)
-{
+inline TestActor* addTestActor(Game& game, ActorKind k = ActorKind::None) {
     return static_cast<TestActor*>(game.addActor(std::make_unique<TestActor>(game, k)));
 }
 
 // Level objects for tests. Property texts are kept alive by the builder.
 class ObjectBuilder {
 public:
-    ObjectBuilder(Class cls, uint32_t id) { object.cls = cls; object.id = id; }
+    ObjectBuilder(Class cls, uint32_t id) {
+        object.cls = cls;
+        object.id = id;
+    }
 
-    ObjectBuilder& with(LevelData::PropertyKey key, std::string value)
-    {
+    ObjectBuilder& with(LevelData::PropertyKey key, std::string value) {
         texts.push_back(std::make_unique<std::string>(std::move(value)));
         object.properties.push_back({key, *texts.back()});
         return *this;
     }
-    ObjectBuilder& at(Vector2 p)
-    {
+    ObjectBuilder& at(Vector2 p) {
         object.position = p;
         return *this;
     }

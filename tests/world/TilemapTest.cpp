@@ -8,31 +8,29 @@
 #include "game/world/WaterCheck.h"
 #include "game/world/WaterState.h"
 
-TEST(Tileset, ShapeMaterials)
-{
+TEST(Tileset, ShapeMaterials) {
     struct Case {
         int tile;
         Vector2 uv;
         Material m;
     } cases[] = {
-        {27, {0.5f, 0.5f}, Material::Water},  {27, {0.0f, 0.9f}, Material::Water},
-        {62, {0.5f, 0.5f}, Material::None},   {-1, {0.5f, 0.5f}, Material::None},
-        {9, {0.5f, 0.5f}, Material::Path},    {9, {0.1f, 0.5f}, Material::Grass},
-        {9, {0.18f, 0.5f}, Material::Path},   {8, {0.5f, 0.82f}, Material::Path},
-        {25, {0.2f, 0.5f}, Material::Grass},  {25, {0.25f, 0.5f}, Material::Water},
-        {24, {0.9f, 0.5f}, Material::Grass},  {26, {0.41f, 0.45f}, Material::Grass},
-        {26, {0.9f, 0.9f}, Material::Water},  {21, {0.9f, 0.9f}, Material::Water},
-        {21, {0.1f, 0.1f}, Material::Grass},  {23, {0.1f, 0.1f}, Material::Grass},
-        {23, {0.5f, 0.5f}, Material::Water},  {7, {0.5f, 0.0f}, Material::Path},
-        {32, {0.5f, 0.5f}, Material::Sand},   {50, {0.5f, 0.5f}, Material::Snow},
+        {27, {0.5f, 0.5f}, Material::Water},    {27, {0.0f, 0.9f}, Material::Water},
+        {62, {0.5f, 0.5f}, Material::None},     {-1, {0.5f, 0.5f}, Material::None},
+        {9, {0.5f, 0.5f}, Material::Path},      {9, {0.1f, 0.5f}, Material::Grass},
+        {9, {0.18f, 0.5f}, Material::Path},     {8, {0.5f, 0.82f}, Material::Path},
+        {25, {0.2f, 0.5f}, Material::Grass},    {25, {0.25f, 0.5f}, Material::Water},
+        {24, {0.9f, 0.5f}, Material::Grass},    {26, {0.41f, 0.45f}, Material::Grass},
+        {26, {0.9f, 0.9f}, Material::Water},    {21, {0.9f, 0.9f}, Material::Water},
+        {21, {0.1f, 0.1f}, Material::Grass},    {23, {0.1f, 0.1f}, Material::Grass},
+        {23, {0.5f, 0.5f}, Material::Water},    {7, {0.5f, 0.0f}, Material::Path},
+        {32, {0.5f, 0.5f}, Material::Sand},     {50, {0.5f, 0.5f}, Material::Snow},
         {61, {0.5f, 0.5f}, Material::Airfield},
     };
     for (Case const& c : cases)
         EXPECT_EQ(tileset1.material(c.tile, c.uv), c.m) << "tile " << c.tile << " at " << c.uv.x << "," << c.uv.y;
 }
 
-TEST(Tilemap, InsideAndMaterialAtWorldPoints)
-{
+TEST(Tilemap, InsideAndMaterialAtWorldPoints) {
     Tilemap map(tileset1);
     map.create({2, 1}, {256, 256}, {9, 27});
     EXPECT_EQ(map.worldSize, Vector2(512, 256));
@@ -45,16 +43,15 @@ TEST(Tilemap, InsideAndMaterialAtWorldPoints)
     EXPECT_EQ(map.getMaterial({400, 10}), Material::Water);
 }
 
-TEST(TileWaterBoxes, RecordsByTile)
-{
+TEST(TileWaterBoxes, RecordsByTile) {
     struct Case {
         uint16_t tile;
         size_t deep, shallow, land;
     } cases[] = {
-        {0, 0, 0, 1},  {15, 0, 0, 1}, {16, 2, 7, 8}, {17, 2, 7, 8}, {21, 2, 7, 8}, {18, 1, 1, 1}, {22, 1, 1, 1},
-        {24, 1, 1, 1}, {25, 1, 1, 1}, {20, 2, 6, 7}, {26, 3, 7, 3}, {27, 1, 0, 0}, {28, 3, 4, 2}, {31, 3, 4, 2},
-        {19, 0, 0, 0}, {23, 0, 0, 0}, {38, 0, 0, 0}, {39, 0, 0, 0}, {37, 0, 0, 1}, {59, 0, 0, 1}, {60, 0, 0, 0},
-        {61, 0, 0, 0}, {999, 0, 0, 0},
+        {0, 0, 0, 1},  {15, 0, 0, 1}, {16, 2, 7, 8}, {17, 2, 7, 8}, {21, 2, 7, 8},  {18, 1, 1, 1},
+        {22, 1, 1, 1}, {24, 1, 1, 1}, {25, 1, 1, 1}, {20, 2, 6, 7}, {26, 3, 7, 3},  {27, 1, 0, 0},
+        {28, 3, 4, 2}, {31, 3, 4, 2}, {19, 0, 0, 0}, {23, 0, 0, 0}, {38, 0, 0, 0},  {39, 0, 0, 0},
+        {37, 0, 0, 1}, {59, 0, 0, 1}, {60, 0, 0, 0}, {61, 0, 0, 0}, {999, 0, 0, 0},
     };
     for (Case const& c : cases) {
         TileWaterBoxes const& r = tileWaterBoxes(c.tile);
@@ -67,16 +64,14 @@ TEST(TileWaterBoxes, RecordsByTile)
 }
 
 namespace {
-std::unique_ptr<Body> water(BodyMaterial m, Box box)
-{
+std::unique_ptr<Body> water(BodyMaterial m, Box box) {
     auto b = std::make_unique<Body>(nullptr, m);
     b->addBox(box);
     return b;
 }
 }
 
-TEST(Water, CheckAndStateClassifyTheBodiesAtAPoint)
-{
+TEST(Water, CheckAndStateClassifyTheBodiesAtAPoint) {
     Map map;
     auto deep = water(BodyMaterial::DeepWater, {0, 0, 100, 100});
     auto shallow = water(BodyMaterial::ShallowWater, {50, 0, 100, 100});
@@ -104,8 +99,7 @@ TEST(Water, CheckAndStateClassifyTheBodiesAtAPoint)
     EXPECT_EQ(state.raft, nullptr) << "the raft body's owner";
 }
 
-TEST(Tileset, EveryTileHasItsOwnPicture)
-{
+TEST(Tileset, EveryTileHasItsOwnPicture) {
     ASSERT_EQ(tileset1.tiles.size(), 62u);
     for (size_t i = 0; i < tileset1.tiles.size(); ++i) {
         ASSERT_NE(tileset1.tiles[i].art, nullptr) << i;

@@ -2,8 +2,7 @@
 
 #include "tests/world/TestActors.h"
 
-TEST(PlayerController, WithoutAUnitCommandsAreIgnored)
-{
+TEST(PlayerController, WithoutAUnitCommandsAreIgnored) {
     PlayerController controller;
     controller.goTo({1, 2});
     controller.startShooting();
@@ -13,8 +12,7 @@ TEST(PlayerController, WithoutAUnitCommandsAreIgnored)
     EXPECT_EQ(controller.getPlayer(), nullptr);
 }
 
-TEST(PlayerController, ForwardsAndPairsStartWithStop)
-{
+TEST(PlayerController, ForwardsAndPairsStartWithStop) {
     Game game;
     TestUnit a(game), b(game);
     PlayerController controller;
@@ -32,8 +30,7 @@ TEST(PlayerController, ForwardsAndPairsStartWithStop)
     EXPECT_EQ(a.goal, Vector2(0, 0));
 }
 
-TEST(Controllable, CoastStopsWhereTheUnitStands)
-{
+TEST(Controllable, CoastStopsWhereTheUnitStands) {
     Game game;
     TestUnit unit(game);
     unit.giveBody(BodyMaterial::Recruit, {40, 70});

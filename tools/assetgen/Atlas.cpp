@@ -10,8 +10,7 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-Rect opaqueBounds(Picture const& picture)
-{
+Rect opaqueBounds(Picture const& picture) {
     int x0 = picture.width, y0 = picture.height, x1 = -1, y1 = -1;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -28,15 +27,14 @@ Rect opaqueBounds(Picture const& picture)
 
 // Shelf packing over several layers, tallest pictures first; deterministic
 // because ties are broken by catalogue order.
-bool pack(std::vector<Rect> const& sizes, std::vector<Frame> const& frames, int size, int layers, std::vector<Rect>& places,
-          std::vector<int>& pages)
-{
+bool pack(std::vector<Rect> const& sizes, std::vector<Frame> const& frames, int size, int layers,
+          std::vector<Rect>& places, std::vector<int>& pages) {
     // Pinned slices go first; packed cells step around them on layer 0.
     std::vector<Rect> reserved;
     for (size_t i = 0; i < sizes.size(); ++i)
         if (frames[i].pinned)
-            reserved.push_back({frames[i].pinX - slicePadding, frames[i].pinY - slicePadding, sizes[i].w + 2 * slicePadding,
-                                sizes[i].h + 2 * slicePadding});
+            reserved.push_back({frames[i].pinX - slicePadding, frames[i].pinY - slicePadding,
+                                sizes[i].w + 2 * slicePadding, sizes[i].h + 2 * slicePadding});
     auto blocked = [&](int page, int x, int y, int w, int h) -> Rect const* {
         if (page != 0)
             return nullptr;
@@ -97,8 +95,7 @@ bool pack(std::vector<Rect> const& sizes, std::vector<Frame> const& frames, int 
 
 // Gives every transparent pixel of the padded rectangle the colour of its
 // nearest visible neighbours, so linear filtering never pulls in black.
-void bleed(Picture& page, PlacedSlice const& s)
-{
+void bleed(Picture& page, PlacedSlice const& s) {
     int x0 = std::max(0, s.atlasX - slicePadding), y0 = std::max(0, s.atlasY - slicePadding);
     int x1 = std::min(page.width, s.atlasX + s.width + slicePadding);
     int y1 = std::min(page.height, s.atlasY + s.height + slicePadding);
@@ -171,8 +168,8 @@ void bleed(Picture& page, PlacedSlice const& s)
 
 } // namespace
 
-bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers, Atlas& atlas)
-{
+bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers,
+                Atlas& atlas) {
     std::vector<Rect> trims(frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
         Frame const& f = frames[i];
@@ -224,8 +221,7 @@ bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pi
     return true;
 }
 
-std::vector<uint8_t> atlasPixels(Atlas const& atlas)
-{
+std::vector<uint8_t> atlasPixels(Atlas const& atlas) {
     std::vector<uint8_t> bytes;
     bytes.reserve(atlas.pages.size() * size_t(atlas.size) * atlas.size * 4);
     for (Picture const& page : atlas.pages)

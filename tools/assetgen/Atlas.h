@@ -31,7 +31,8 @@ struct Atlas {
 // and bleeds colour into every transparent pixel around and inside each slice.
 // An empty picture becomes a 0 x 0 slice at (1, 1) of layer 0. Returns false
 // when the pictures do not fit.
-bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers, Atlas& atlas);
+bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers,
+                Atlas& atlas);
 
 // The layers one after another, as the game's texture files hold them.
 std::vector<uint8_t> atlasPixels(Atlas const& atlas);

@@ -21,8 +21,7 @@ struct BuildingStyle {
     float ruinX, ruinY;
 };
 
-void drawBuilding(cairo_t* cr, BuildingStyle const& b)
-{
+void drawBuilding(cairo_t* cr, BuildingStyle const& b) {
     Footprint const& f = b.ground;
     double w = f.x1 - f.x0;
     double wallTop = f.y1 - b.wallHeight;
@@ -126,8 +125,7 @@ void drawBuilding(cairo_t* cr, BuildingStyle const& b)
     fillOnly(cr, hex(0x2a2420));
 }
 
-void drawRuin(cairo_t* cr, BuildingStyle const& b, Footprint f)
-{
+void drawRuin(cairo_t* cr, BuildingStyle const& b, Footprint f) {
     Dice dice(uint32_t(b.width * 31 + b.height));
     double w = f.x1 - f.x0, h = f.y1 - f.y0;
     ellipsePath(cr, (f.x0 + f.x1) / 2, (f.y0 + f.y1) / 2, w * 0.55, h * 0.55);
@@ -168,25 +166,142 @@ void drawRuin(cairo_t* cr, BuildingStyle const& b, Footprint f)
 
 } // namespace
 
-void addBuildings(Catalogue& c)
-{
+void addBuildings(Catalogue& c) {
     // Footprints are the collision boxes' union in picture pixels (the boxes
     // divided by the picture's size factor).
     BuildingStyle const styles[] = {
-        {"manor", 512, 320, -256, -224, {-106, -32, 119, 80}, 60, palette::roofRed, palette::wall, true, 330, 140, -192, -37},
-        {"hut", 256, 136, -128, -80, {-65, -33, 49, 41}, 30, palette::wood, palette::wall.darker(0.1), true, 170, 70, -98, -16},
-        {"ice_hut", 288, 176, -144, -112, {-96, -16, 96, 48}, 36, palette::snow.darker(0.08), hex(0xb8d4e6), true, 230, 110, -113, -54},
-        {"ice_hut_red", 272, 176, -128, -112, {-80, -16, 112, 48}, 36, palette::red, hex(0xb8d4e6), true, 230, 115, -99, -59},
-        {"metal_hut", 200, 120, -96, -64, {-64, -16, 90, 41}, 28, palette::roofGrey, palette::steel, false, 200, 70, -99, -23},
-        {"metal_barn", 352, 256, -208, -160, {-112, -32, 128, 80}, 48, palette::roofGrey.darker(0.1), palette::steel, false, 350, 145, -212, -56},
-        {"mountain_chalet", 272, 240, -144, -144, {-86, 0, 106, 80}, 44, palette::darkWood, palette::wood, true, 230, 130, -114, -44},
-        {"hall_01", 350, 190, -219, -105, {-95, -66, 114, 66}, 40, palette::roofGrey, palette::wall.darker(0.15), false, 350, 155, -230, -82},
-        {"small_hall", 340, 220, -208, -152, {-119, -131, 120, 48}, 42, palette::roofGrey.lighter(0.1), palette::wall, false, 340, 130, -211, -75},
+        {"manor",
+         512,
+         320,
+         -256,
+         -224,
+         {-106, -32, 119, 80},
+         60,
+         palette::roofRed,
+         palette::wall,
+         true,
+         330,
+         140,
+         -192,
+         -37},
+        {"hut",
+         256,
+         136,
+         -128,
+         -80,
+         {-65, -33, 49, 41},
+         30,
+         palette::wood,
+         palette::wall.darker(0.1),
+         true,
+         170,
+         70,
+         -98,
+         -16},
+        {"ice_hut",
+         288,
+         176,
+         -144,
+         -112,
+         {-96, -16, 96, 48},
+         36,
+         palette::snow.darker(0.08),
+         hex(0xb8d4e6),
+         true,
+         230,
+         110,
+         -113,
+         -54},
+        {"ice_hut_red",
+         272,
+         176,
+         -128,
+         -112,
+         {-80, -16, 112, 48},
+         36,
+         palette::red,
+         hex(0xb8d4e6),
+         true,
+         230,
+         115,
+         -99,
+         -59},
+        {"metal_hut",
+         200,
+         120,
+         -96,
+         -64,
+         {-64, -16, 90, 41},
+         28,
+         palette::roofGrey,
+         palette::steel,
+         false,
+         200,
+         70,
+         -99,
+         -23},
+        {"metal_barn",
+         352,
+         256,
+         -208,
+         -160,
+         {-112, -32, 128, 80},
+         48,
+         palette::roofGrey.darker(0.1),
+         palette::steel,
+         false,
+         350,
+         145,
+         -212,
+         -56},
+        {"mountain_chalet",
+         272,
+         240,
+         -144,
+         -144,
+         {-86, 0, 106, 80},
+         44,
+         palette::darkWood,
+         palette::wood,
+         true,
+         230,
+         130,
+         -114,
+         -44},
+        {"hall_01",
+         350,
+         190,
+         -219,
+         -105,
+         {-95, -66, 114, 66},
+         40,
+         palette::roofGrey,
+         palette::wall.darker(0.15),
+         false,
+         350,
+         155,
+         -230,
+         -82},
+        {"small_hall",
+         340,
+         220,
+         -208,
+         -152,
+         {-119, -131, 120, 48},
+         42,
+         palette::roofGrey.lighter(0.1),
+         palette::wall,
+         false,
+         340,
+         130,
+         -211,
+         -75},
     };
     for (BuildingStyle const& b : styles) {
         c.add(legacy(b.stem, 0), b.width, b.height, b.hx, b.hy, [b](cairo_t* cr) { drawBuilding(cr, b); });
         Footprint ruin = b.ground;
         ruin.y0 = std::max(ruin.y0, double(b.ruinY) + 4);
-        c.add(legacy(b.stem, 1), b.ruinWidth, b.ruinHeight, b.ruinX, b.ruinY, [b, ruin](cairo_t* cr) { drawRuin(cr, b, ruin); });
+        c.add(legacy(b.stem, 1), b.ruinWidth, b.ruinHeight, b.ruinX, b.ruinY,
+              [b, ruin](cairo_t* cr) { drawRuin(cr, b, ruin); });
     }
 }

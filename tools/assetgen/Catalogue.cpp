@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-std::vector<Frame> buildCatalogue(std::vector<std::string> const& names)
-{
+std::vector<Frame> buildCatalogue(std::vector<std::string> const& names) {
     Catalogue c;
     addSoldiers(c);
     addCreatures(c);

@@ -11,8 +11,7 @@ struct Catalogue {
     std::map<std::string, Frame> frames;
 
     // A frame of w x h whose anchor lies at -(hx, hy); `draw` paints around the anchor.
-    Frame& add(std::string const& name, int w, int h, float hx, float hy, std::function<void(cairo_t*)> draw)
-    {
+    Frame& add(std::string const& name, int w, int h, float hx, float hy, std::function<void(cairo_t*)> draw) {
         Frame& f = frames[name];
         f.name = name;
         f.width = w;
@@ -23,8 +22,7 @@ struct Catalogue {
         return f;
     }
     // A frame whose anchor is its centre.
-    Frame& addCentred(std::string const& name, int w, int h, std::function<void(cairo_t*)> draw)
-    {
+    Frame& addCentred(std::string const& name, int w, int h, std::function<void(cairo_t*)> draw) {
         return add(name, w, h, -w / 2.0f, -h / 2.0f, std::move(draw));
     }
 };

@@ -20,8 +20,7 @@ struct Sheet {
     std::vector<PlacedSlice> slices;
 };
 
-bool readManifest(std::string const& path, std::vector<Sheet>& sheets)
-{
+bool readManifest(std::string const& path, std::vector<Sheet>& sheets) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "check: cannot read manifest %s\n", path.c_str());
@@ -45,8 +44,8 @@ bool readManifest(std::string const& path, std::vector<Sheet>& sheets)
         s.name = first;
         int extrude = 0;
         std::string hx, hy;
-        words >> s.sourceWidth >> s.sourceHeight >> s.trimX >> s.trimY >> s.atlasX >> s.atlasY >> s.width >> s.height >> s.page >> hx
-            >> hy >> extrude;
+        words >> s.sourceWidth >> s.sourceHeight >> s.trimX >> s.trimY >> s.atlasX >> s.atlasY >> s.width >> s.height >>
+            s.page >> hx >> hy >> extrude;
         if (!words)
             return false;
         s.hotX = std::stof(hx);
@@ -60,8 +59,7 @@ bool readManifest(std::string const& path, std::vector<Sheet>& sheets)
 struct Faults {
     int count = 0;
     template <typename... Args>
-    void report(char const* format, Args... args)
-    {
+    void report(char const* format, Args... args) {
         if (++count <= 40) {
             std::fprintf(stderr, "check: ");
             std::fprintf(stderr, format, args...);
@@ -70,8 +68,7 @@ struct Faults {
     }
 };
 
-void checkLayout(Sheet const& sheet, Faults& faults)
-{
+void checkLayout(Sheet const& sheet, Faults& faults) {
     for (PlacedSlice const& s : sheet.slices) {
         char const* n = s.name.c_str();
         if (s.width < 0 || s.height < 0 || s.page < 0 || s.page >= sheet.layers)
@@ -88,7 +85,8 @@ void checkLayout(Sheet const& sheet, Faults& faults)
     for (PlacedSlice const& s : sheet.slices)
         if (s.width > 0 && s.height > 0)
             order.push_back(&s);
-    std::sort(order.begin(), order.end(), [](auto a, auto b) { return std::tie(a->page, a->atlasX) < std::tie(b->page, b->atlasX); });
+    std::sort(order.begin(), order.end(),
+              [](auto a, auto b) { return std::tie(a->page, a->atlasX) < std::tie(b->page, b->atlasX); });
     int p = slicePadding;
     for (size_t i = 0; i < order.size(); ++i)
         for (size_t j = i + 1; j < order.size() && order[j]->page == order[i]->page; ++j) {
@@ -98,18 +96,19 @@ void checkLayout(Sheet const& sheet, Faults& faults)
                 break;
             bool apart = b.atlasY - p >= a.atlasY + a.height + p || a.atlasY - p >= b.atlasY + b.height + p;
             if (!apart)
-                faults.report("%s: %s and %s overlap or share padding", sheet.file.c_str(), a.name.c_str(), b.name.c_str());
+                faults.report("%s: %s and %s overlap or share padding", sheet.file.c_str(), a.name.c_str(),
+                              b.name.c_str());
         }
 }
 
-void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults& faults)
-{
+void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults& faults) {
     auto at = [&](int page, int x, int y) { return &pixels[((size_t(page) * sheet.size + y) * sheet.size + x) * 4]; };
     for (PlacedSlice const& s : sheet.slices) {
         if (s.width == 0 || s.height == 0)
             continue;
         int x0 = std::max(0, s.atlasX - slicePadding), y0 = std::max(0, s.atlasY - slicePadding);
-        int x1 = std::min(sheet.size, s.atlasX + s.width + slicePadding), y1 = std::min(sheet.size, s.atlasY + s.height + slicePadding);
+        int x1 = std::min(sheet.size, s.atlasX + s.width + slicePadding),
+            y1 = std::min(sheet.size, s.atlasY + s.height + slicePadding);
         bool visible = false;
         int badPadding = 0, badBleed = 0;
         for (int y = y0; y < y1; ++y)
@@ -119,7 +118,8 @@ void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults&
                 if (inside && c[3] != 0)
                     visible = true;
                 if (s.extrude) {
-                    int ex = std::clamp(x, s.atlasX, s.atlasX + s.width - 1), ey = std::clamp(y, s.atlasY, s.atlasY + s.height - 1);
+                    int ex = std::clamp(x, s.atlasX, s.atlasX + s.width - 1),
+                        ey = std::clamp(y, s.atlasY, s.atlasY + s.height - 1);
                     if (!inside && !std::equal(c, c + 4, at(s.page, ex, ey)))
                         ++badPadding;
                     continue;
@@ -150,17 +150,18 @@ void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults&
         if (!visible)
             faults.report("%s: %s has no visible pixel", sheet.file.c_str(), s.name.c_str());
         if (badPadding)
-            faults.report("%s: %s has %d padding pixels that are not clear", sheet.file.c_str(), s.name.c_str(), badPadding);
+            faults.report("%s: %s has %d padding pixels that are not clear", sheet.file.c_str(), s.name.c_str(),
+                          badPadding);
         if (badBleed)
-            faults.report("%s: %s has %d edge pixels without bled colour", sheet.file.c_str(), s.name.c_str(), badBleed);
+            faults.report("%s: %s has %d edge pixels without bled colour", sheet.file.c_str(), s.name.c_str(),
+                          badBleed);
     }
 }
 
 // The picture's visible extent must cover most of each collision box, so that
 // what blocks a unit is what the player sees.
-void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels, std::map<std::string, PlacedSlice const*> const& byName,
-                Faults& faults)
-{
+void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels,
+                std::map<std::string, PlacedSlice const*> const& byName, Faults& faults) {
     for (FixedBoxes const& fixed : fixedBoxes()) {
         auto it = byName.find(fixed.name);
         if (it == byName.end())
@@ -176,22 +177,24 @@ void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels, std::map
                     x1 = std::max(x1, x + 1);
                     y1 = std::max(y1, y + 1);
                 }
-        double ex0 = x0 + s.trimX + s.hotX, ey0 = y0 + s.trimY + s.hotY, ex1 = x1 + s.trimX + s.hotX, ey1 = y1 + s.trimY + s.hotY;
+        double ex0 = x0 + s.trimX + s.hotX, ey0 = y0 + s.trimY + s.hotY, ex1 = x1 + s.trimX + s.hotX,
+               ey1 = y1 + s.trimY + s.hotY;
         for (std::vector<float> const& b : fixed.boxes) {
-            double bx0 = b[0] / fixed.scale, by0 = b[1] / fixed.scale, bx1 = (b[0] + b[2]) / fixed.scale, by1 = (b[1] + b[3]) / fixed.scale;
-            double w = std::max(0.0, std::min(ex1, bx1) - std::max(ex0, bx0)), h = std::max(0.0, std::min(ey1, by1) - std::max(ey0, by0));
+            double bx0 = b[0] / fixed.scale, by0 = b[1] / fixed.scale, bx1 = (b[0] + b[2]) / fixed.scale,
+                   by1 = (b[1] + b[3]) / fixed.scale;
+            double w = std::max(0.0, std::min(ex1, bx1) - std::max(ex0, bx0)),
+                   h = std::max(0.0, std::min(ey1, by1) - std::max(ey0, by0));
             double covered = w * h / ((bx1 - bx0) * (by1 - by0));
             if (covered < 0.75)
-                faults.report("%s: the picture covers %.0f%% of its collision box (%g, %g, %g, %g)", fixed.name.c_str(), covered * 100, b[0],
-                              b[1], b[2], b[3]);
+                faults.report("%s: the picture covers %.0f%% of its collision box (%g, %g, %g, %g)", fixed.name.c_str(),
+                              covered * 100, b[0], b[1], b[2], b[3]);
         }
     }
 }
 
 } // namespace
 
-bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::string const& manifest)
-{
+bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::string const& manifest) {
     Faults faults;
     std::vector<std::string> names;
     std::vector<Sheet> sheets;
@@ -203,12 +206,13 @@ bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::
         char const* file;
         int layers, size;
         size_t slices;
-    } const expected[] = {{"textures.lz4", 4, 2048, names.size()}, {"font_din.lz4", 1, 320, 97}, {"font_comic.lz4", 1, 576, 97}};
+    } const expected[] = {
+        {"textures.lz4", 4, 2048, names.size()}, {"font_din.lz4", 1, 320, 97}, {"font_comic.lz4", 1, 576, 97}};
     for (size_t i = 0; i < 3; ++i)
-        if (sheets[i].file != expected[i].file || sheets[i].layers != expected[i].layers || sheets[i].size != expected[i].size
-            || sheets[i].slices.size() != expected[i].slices)
-            faults.report("%s: the manifest describes %zu slices on %d layers of %d", expected[i].file, sheets[i].slices.size(),
-                          sheets[i].layers, sheets[i].size);
+        if (sheets[i].file != expected[i].file || sheets[i].layers != expected[i].layers ||
+            sheets[i].size != expected[i].size || sheets[i].slices.size() != expected[i].slices)
+            faults.report("%s: the manifest describes %zu slices on %d layers of %d", expected[i].file,
+                          sheets[i].slices.size(), sheets[i].layers, sheets[i].size);
 
     std::map<std::string, PlacedSlice const*> byName;
     for (PlacedSlice const& s : sheets[0].slices)
@@ -219,17 +223,18 @@ bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::
     for (FixedHotspot const& h : fixedHotspots()) {
         auto it = byName.find(h.name);
         if (it != byName.end() && (it->second->hotX != h.x || it->second->hotY != h.y))
-            faults.report("%s: hotspot (%g, %g) where (%g, %g) is fixed", h.name.c_str(), it->second->hotX, it->second->hotY, h.x, h.y);
+            faults.report("%s: hotspot (%g, %g) where (%g, %g) is fixed", h.name.c_str(), it->second->hotX,
+                          it->second->hotY, h.x, h.y);
     }
     for (FixedSize const& f : fixedSizes()) {
         auto it = byName.find(f.name);
         if (it == byName.end())
             continue;
         PlacedSlice const& s = *it->second;
-        if (s.sourceWidth != f.sourceWidth || s.sourceHeight != f.sourceHeight
-            || (f.width && (s.trimX != f.trimX || s.trimY != f.trimY || s.width != f.width || s.height != f.height)))
-            faults.report("%s: frame %dx%d trim (%d, %d) %dx%d differs from the fixed size", f.name.c_str(), s.sourceWidth,
-                          s.sourceHeight, s.trimX, s.trimY, s.width, s.height);
+        if (s.sourceWidth != f.sourceWidth || s.sourceHeight != f.sourceHeight ||
+            (f.width && (s.trimX != f.trimX || s.trimY != f.trimY || s.width != f.width || s.height != f.height)))
+            faults.report("%s: frame %dx%d trim (%d, %d) %dx%d differs from the fixed size", f.name.c_str(),
+                          s.sourceWidth, s.sourceHeight, s.trimX, s.trimY, s.width, s.height);
     }
     PlacedSlice const& space = sheets[1].slices.empty() ? PlacedSlice{} : sheets[1].slices[0];
     if (space.width != 0 || space.height != 0 || space.atlasX != 1 || space.atlasY != 1)

@@ -15,8 +15,7 @@
 
 namespace {
 
-bool writeSheet(std::string const& path, uint8_t const* rgba, int size, bool alphaOnly)
-{
+bool writeSheet(std::string const& path, uint8_t const* rgba, int size, bool alphaOnly) {
     std::vector<uint8_t> rgb(size_t(size) * size * 3);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -36,8 +35,7 @@ bool writeSheet(std::string const& path, uint8_t const* rgba, int size, bool alp
 
 } // namespace
 
-bool writeContactSheets(std::string const& dataDir, std::string const& outDir)
-{
+bool writeContactSheets(std::string const& dataDir, std::string const& outDir) {
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     struct File {
@@ -56,16 +54,15 @@ bool writeContactSheets(std::string const& dataDir, std::string const& outDir)
         }
         std::string stem = std::filesystem::path(f.name).stem().string();
         for (int layer = 0; layer < f.layers; ++layer)
-            ok = writeSheet(outDir + "/" + stem + "_" + std::to_string(layer) + ".png", pixels.data() + layer * layerBytes, f.size,
-                            f.layers == 1)
-                && ok;
+            ok = writeSheet(outDir + "/" + stem + "_" + std::to_string(layer) + ".png",
+                            pixels.data() + layer * layerBytes, f.size, f.layers == 1) &&
+                 ok;
     }
     return ok;
 }
 
 bool writeSliceSheet(std::string const& dataDir, std::string const& manifest, std::string const& filter, int scale,
-                     std::string const& outPath)
-{
+                     std::string const& outPath) {
     constexpr int size = 2048, layers = 4;
     std::vector<uint8_t> pixels;
     long long decoded = 0;
@@ -106,7 +103,8 @@ bool writeSliceSheet(std::string const& dataDir, std::string const& manifest, st
         Entry const& e = entries[i];
         for (int py = 0; py < e.h * scale; ++py)
             for (int px = 0; px < e.w * scale; ++px) {
-                uint8_t const* src = &pixels[((size_t(e.page) * size + e.y + py / scale) * size + e.x + px / scale) * 4];
+                uint8_t const* src =
+                    &pixels[((size_t(e.page) * size + e.y + py / scale) * size + e.x + px / scale) * 4];
                 std::copy_n(src, 4, &rgba[(size_t(spots[i].second + py) * width + spots[i].first + px) * 4]);
             }
     }

@@ -9,8 +9,7 @@ constexpr double phaseOf[5] = {0, 0.5, 1, -0.5, -1};
 
 // A six-legged alien facing up: a broad head with two eyes, a ridged back and
 // a short tail. Fits 15 pixels ahead of its position and 20 behind.
-void drawAlien(cairo_t* cr, double stride)
-{
+void drawAlien(cairo_t* cr, double stride) {
     for (int pair = 0; pair < 3; ++pair)
         for (int side = -1; side <= 1; side += 2) {
             double swing = ((pair % 2) ? 1 : -1) * side * stride * 4;
@@ -61,8 +60,7 @@ void drawAlien(cairo_t* cr, double stride)
 
 // A two-legged combat robot facing up: a boxy hull, a red eye slit and two
 // gun arms.
-void drawRobot(cairo_t* cr, double stride)
-{
+void drawRobot(cairo_t* cr, double stride) {
     for (int side = -1; side <= 1; side += 2) {
         roundedRectPath(cr, side * 8.0 - 4, -side * stride * 8 - 4, 8, 10, 2);
         fillOutlined(cr, palette::gunmetal, 1.4);
@@ -83,8 +81,7 @@ void drawRobot(cairo_t* cr, double stride)
 
 // A sheep facing up: a woolly body with a scalloped edge, a dark head and
 // legs that step out from under the wool.
-void drawSheep(cairo_t* cr, double stride)
-{
+void drawSheep(cairo_t* cr, double stride) {
     for (int leg = 0; leg < 4; ++leg) {
         int side = leg % 2 ? 1 : -1;
         double y = leg < 2 ? -6 : 8;
@@ -124,8 +121,7 @@ void drawSheep(cairo_t* cr, double stride)
 }
 
 // A pink brain seen from above, its eye stalk pointing up.
-void drawBrain(cairo_t* cr)
-{
+void drawBrain(cairo_t* cr) {
     ellipsePath(cr, 0, 0, 26, 22);
     fillOutlined(cr, palette::brainPink, 2);
     cairo_move_to(cr, 0, -20);
@@ -151,8 +147,7 @@ void drawBrain(cairo_t* cr)
     fillOnly(cr, hex(0xb0201a));
 }
 
-void drawFurBall(cairo_t* cr, int frame)
-{
+void drawFurBall(cairo_t* cr, int frame) {
     Dice dice(100 + frame);
     cairo_new_path(cr);
     for (int i = 0; i < 36; ++i) {
@@ -173,8 +168,7 @@ void drawFurBall(cairo_t* cr, int frame)
 }
 
 // A tombstone rising out of a dirt mound; `rise` 0 .. 1.
-void drawTombstone(cairo_t* cr, int type, double rise)
-{
+void drawTombstone(cairo_t* cr, int type, double rise) {
     ellipsePath(cr, 0, -1, 18, 6);
     fillOutlined(cr, palette::dirt, 1.4);
     double h = 34 * rise;
@@ -207,8 +201,7 @@ void drawTombstone(cairo_t* cr, int type, double rise)
 
 } // namespace
 
-void addCreatures(Catalogue& c)
-{
+void addCreatures(Catalogue& c) {
     for (int n = 0; n < 80; ++n) {
         int d = (n % 16 + 8) % 16;
         double stride = phaseOf[n / 16];

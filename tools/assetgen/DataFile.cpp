@@ -15,11 +15,10 @@ constexpr int compressionLevel = 6;
 
 } // namespace
 
-bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels)
-{
+bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels) {
     std::vector<char> block(size_t(LZ4_compressBound(int(pixels.size()))));
-    int size = LZ4_compress_HC(reinterpret_cast<char const*>(pixels.data()), block.data(), int(pixels.size()), int(block.size()),
-                               compressionLevel);
+    int size = LZ4_compress_HC(reinterpret_cast<char const*>(pixels.data()), block.data(), int(pixels.size()),
+                               int(block.size()), compressionLevel);
     if (size <= 0) {
         std::fprintf(stderr, "assetgen: cannot compress %s\n", path.c_str());
         return false;
@@ -43,13 +42,13 @@ bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels)
     return true;
 }
 
-bool readLz4File(std::string const& path, size_t expected, std::vector<uint8_t>& pixels, long long& decoded)
-{
+bool readLz4File(std::string const& path, size_t expected, std::vector<uint8_t>& pixels, long long& decoded) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
     std::vector<char> block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     pixels.assign(expected, 0);
-    decoded = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(pixels.data()), int(block.size()), int(expected));
+    decoded =
+        LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(pixels.data()), int(block.size()), int(expected));
     return decoded == (long long)expected;
 }

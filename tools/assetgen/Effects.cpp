@@ -7,8 +7,7 @@
 
 namespace {
 
-void starburst(cairo_t* cr, double inner, double outer, int points, Rgb colour, uint32_t seed, double width = 3)
-{
+void starburst(cairo_t* cr, double inner, double outer, int points, Rgb colour, uint32_t seed, double width = 3) {
     Dice dice(seed);
     cairo_new_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -20,16 +19,14 @@ void starburst(cairo_t* cr, double inner, double outer, int points, Rgb colour, 
     fillOutlined(cr, colour, width);
 }
 
-void explosion(cairo_t* cr, std::string const& word, Rgb fill, uint32_t seed, double size)
-{
+void explosion(cairo_t* cr, std::string const& word, Rgb fill, uint32_t seed, double size) {
     starburst(cr, size * 0.55, size, 14, hex(0xd8401c), seed, 4);
     starburst(cr, size * 0.42, size * 0.78, 12, fill, seed + 1, 3);
     starburst(cr, size * 0.3, size * 0.5, 10, hex(0xfff4b0), seed + 2, 2);
     paintText(cr, word, 0, 0, size * 0.42, hex(0xffe23a));
 }
 
-void puff(cairo_t* cr, double r, Rgb colour, double alpha, uint32_t seed)
-{
+void puff(cairo_t* cr, double r, Rgb colour, double alpha, uint32_t seed) {
     Dice dice(seed);
     for (int i = 0; i < 7; ++i) {
         double a = i * 2 * M_PI / 7 + dice.range(-0.3, 0.3), d = r * 0.4;
@@ -45,8 +42,7 @@ void puff(cairo_t* cr, double r, Rgb colour, double alpha, uint32_t seed)
     }
 }
 
-void chunk(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed)
-{
+void chunk(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed) {
     Dice dice(seed);
     cairo_new_path(cr);
     int corners = 5 + int(dice.unit() * 3);
@@ -62,16 +58,14 @@ void chunk(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed)
 }
 
 // Marks that tell the kinds of debris apart.
-void wheel(cairo_t* cr, double r)
-{
+void wheel(cairo_t* cr, double r) {
     ellipsePath(cr, 0, 0, r, r);
     fillOutlined(cr, hex(0x222222), 1.3);
     ellipsePath(cr, 0, 0, r * 0.45, r * 0.45);
     fillOutlined(cr, palette::steel, 1.0);
 }
 
-void bolts(cairo_t* cr, double rx, double ry)
-{
+void bolts(cairo_t* cr, double rx, double ry) {
     for (int i = 0; i < 3; ++i) {
         double a = i * 2.1 + 0.4;
         ellipsePath(cr, rx * 0.45 * std::cos(a), ry * 0.45 * std::sin(a), 1.3, 1.3);
@@ -79,8 +73,7 @@ void bolts(cairo_t* cr, double rx, double ry)
     }
 }
 
-void stripes(cairo_t* cr, double rx, double ry, Rgb colour)
-{
+void stripes(cairo_t* cr, double rx, double ry, Rgb colour) {
     cairo_save(cr);
     ellipsePath(cr, 0, 0, rx * 0.7, ry * 0.7);
     cairo_clip(cr);
@@ -94,8 +87,7 @@ void stripes(cairo_t* cr, double rx, double ry, Rgb colour)
     cairo_restore(cr);
 }
 
-void gib(cairo_t* cr, double rx, double ry, Rgb colour, Rgb blood, uint32_t seed)
-{
+void gib(cairo_t* cr, double rx, double ry, Rgb colour, Rgb blood, uint32_t seed) {
     ellipsePath(cr, rx * 0.1, ry * 0.15, rx * 0.95, ry * 0.9);
     setColour(cr, blood, 0.7);
     cairo_fill(cr);
@@ -110,12 +102,12 @@ struct DebrisKind {
 
 } // namespace
 
-void addEffects(Catalogue& c)
-{
+void addEffects(Catalogue& c) {
     c.addCentred("fx::explosion_01_boom", 200, 200, [](cairo_t* cr) { explosion(cr, "BOOM", hex(0xf08a1c), 1, 96); });
     c.addCentred("fx::explosion_02_crash", 200, 200, [](cairo_t* cr) { explosion(cr, "CRASH", hex(0xf0a01c), 2, 96); });
     c.addCentred("fx::explosion_03_bang", 200, 200, [](cairo_t* cr) { explosion(cr, "BANG", hex(0xf07a1c), 3, 96); });
-    c.addCentred("fx::explosion_04_destroy", 240, 240, [](cairo_t* cr) { explosion(cr, "BLAM", hex(0xe8601c), 4, 116); });
+    c.addCentred("fx::explosion_04_destroy", 240, 240,
+                 [](cairo_t* cr) { explosion(cr, "BLAM", hex(0xe8601c), 4, 116); });
     c.addCentred("fx::explosion_05_splat", 200, 200, [](cairo_t* cr) {
         starburst(cr, 56, 92, 16, hex(0x7ab030), 5, 4);
         starburst(cr, 40, 66, 12, hex(0xb0e050), 6, 3);
@@ -166,13 +158,19 @@ void addEffects(Catalogue& c)
 
     // Debris: pieces roughly twice as large as their hotspot reaches.
     std::vector<DebrisKind> const kinds = {
-        {"alien_gibs", {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
+        {"alien_gibs",
+         {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::alienGreen, hex(0x8aaf30), s); }},
-        {"brain_gibs", {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
+        {"brain_gibs",
+         {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::brainPink, hex(0xef9c6a), s); }},
-        {"sheep_gibs", {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, s % 2 ? palette::wool : hex(0xb04040), hex(0x942e16), s); }},
-        {"furball_debris", {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
+        {"sheep_gibs",
+         {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             gib(cr, rx, ry, s % 2 ? palette::wool : hex(0xb04040), hex(0x942e16), s);
+         }},
+        {"furball_debris",
+         {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              Dice dice(s);
              cairo_new_path(cr);
@@ -183,41 +181,68 @@ void addEffects(Catalogue& c)
              cairo_close_path(cr);
              fillOutlined(cr, hex(0xb0763a), 1.3);
          }},
-        {"building_debris", {{-9, -28}, {-16, -16}, {-12, -16}, {-36, -14}, {-11, -13}, {-11, -21}, {-17, -15}, {-13, -20}, {-13, -22}, {-13, -28}, {-16, -29}},
+        {"building_debris",
+         {{-9, -28},
+          {-16, -16},
+          {-12, -16},
+          {-36, -14},
+          {-11, -13},
+          {-11, -21},
+          {-17, -15},
+          {-13, -20},
+          {-13, -22},
+          {-13, -28},
+          {-16, -29}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s);
              stripes(cr, ry, rx, palette::stone.darker(0.35));
          }},
-        {"car_debris", {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
+        {"car_debris",
+         {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              if (s % 2)
                  chunk(cr, rx, ry, hex(0xc8402c), s);
              else
                  wheel(cr, std::min(rx, ry));
          }},
-        {"tank_debris", {{-9, -9}, {-8, -8}, {-9, -7}, {-11, -9}, {-8, -7}, {-7, -5}, {-9, -9}, {-7, -10}, {-9, -8}, {-9, -10}, {-6, -12}},
+        {"tank_debris",
+         {{-9, -9},
+          {-8, -8},
+          {-9, -7},
+          {-11, -9},
+          {-8, -7},
+          {-7, -5},
+          {-9, -9},
+          {-7, -10},
+          {-9, -8},
+          {-9, -10},
+          {-6, -12}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, s % 3 ? palette::olive : hex(0x34372e), s);
              stripes(cr, rx, ry, palette::outline);
          }},
-        {"robot_debris", {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
+        {"robot_debris",
+         {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::steel, s);
              bolts(cr, rx, ry);
          }},
-        {"saucer_debris", {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
+        {"saucer_debris",
+         {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::steel.darker(0.1), s);
              ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
              fillOutlined(cr, s % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.0);
          }},
-        {"saucer_gold_debris", {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
+        {"saucer_gold_debris",
+         {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::gold, s);
              ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
              fillOutlined(cr, hex(0x7ee0ff), 1.0);
          }},
-        {"laser_turret_debris", {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
+        {"laser_turret_debris",
+         {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::gunmetal.lighter(0.2), s);
              if (s % 3 == 0) {
@@ -227,7 +252,8 @@ void addEffects(Catalogue& c)
                  bolts(cr, rx, ry);
              }
          }},
-        {"terrain_debris_grass", {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
+        {"terrain_debris_grass",
+         {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::dirt, s);
              for (int k = -3; k <= 3; ++k) {
@@ -239,9 +265,11 @@ void addEffects(Catalogue& c)
              setColour(cr, palette::grass.darker(0.1));
              cairo_stroke(cr);
          }},
-        {"terrain_debris_sand", {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
+        {"terrain_debris_sand",
+         {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::sand, s); }},
-        {"terrain_debris_snow", {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
+        {"terrain_debris_snow",
+         {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::snow.darker(0.05), s); }},
     };
     uint32_t seed = 500;
@@ -250,7 +278,8 @@ void addEffects(Catalogue& c)
             float hx = k.hotspots[i].first, hy = k.hotspots[i].second;
             auto draw = k.draw;
             uint32_t s = seed++;
-            c.add(legacy(k.stem, int(i)), int(-2 * hx), int(-2 * hy), hx, hy, [draw, hx, hy, s](cairo_t* cr) { draw(cr, -hx * 0.8, -hy * 0.8, s); });
+            c.add(legacy(k.stem, int(i)), int(-2 * hx), int(-2 * hy), hx, hy,
+                  [draw, hx, hy, s](cairo_t* cr) { draw(cr, -hx * 0.8, -hy * 0.8, s); });
         }
 
     for (int i = 0; i < 13; ++i) {

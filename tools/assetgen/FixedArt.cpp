@@ -2,20 +2,18 @@
 
 namespace {
 
-void frames(std::vector<FixedHotspot>& list, std::string const& stem, int first, int last, float x, float y)
-{
+void frames(std::vector<FixedHotspot>& list, std::string const& stem, int first, int last, float x, float y) {
     for (int i = first; i <= last; ++i)
         list.push_back({"legacy::" + stem + "_frame_" + std::to_string(i), x, y});
 }
 
-void series(std::vector<FixedHotspot>& list, std::string const& stem, std::vector<std::pair<float, float>> const& hotspots)
-{
+void series(std::vector<FixedHotspot>& list, std::string const& stem,
+            std::vector<std::pair<float, float>> const& hotspots) {
     for (size_t i = 0; i < hotspots.size(); ++i)
         list.push_back({"legacy::" + stem + "_frame_" + std::to_string(i), hotspots[i].first, hotspots[i].second});
 }
 
-std::vector<FixedHotspot> makeHotspots()
-{
+std::vector<FixedHotspot> makeHotspots() {
     std::vector<FixedHotspot> h;
     // Animation frames.
     frames(h, "recruit", 0, 79, -32, -32);
@@ -48,7 +46,18 @@ std::vector<FixedHotspot> makeHotspots()
     h.push_back({"legacy::rainbow_frame_0", -96, 0});
     h.push_back({"legacy::recruit_blue_frame_0", -17, -31});
     h.push_back({"legacy::board_frame_0", -203, -52});
-    series(h, "board_pictures", {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36}, {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}});
+    series(h, "board_pictures",
+           {{-43, -36},
+            {-40, -36},
+            {-38, -34},
+            {-32, -32},
+            {-32, -31},
+            {-38, -36},
+            {-48, -39},
+            {-51, -37},
+            {-48, -33},
+            {-48, -41},
+            {-25, -37}});
     frames(h, "teleport", 0, 4, -48, -52);
     frames(h, "teleport", 5, 9, -48, -51);
     frames(h, "teleport", 10, 12, -48, -49);
@@ -63,17 +72,45 @@ std::vector<FixedHotspot> makeHotspots()
     frames(h, "pills", 0, 3, -24, -16);
 
     // Debris kinds.
-    series(h, "alien_gibs", {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}});
-    series(h, "brain_gibs", {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}});
+    series(h, "alien_gibs",
+           {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}});
+    series(
+        h, "brain_gibs",
+        {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}});
     series(h, "sheep_gibs", {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}});
     series(h, "furball_debris", {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}});
-    series(h, "building_debris", {{-9, -28}, {-16, -16}, {-12, -16}, {-36, -14}, {-11, -13}, {-11, -21}, {-17, -15}, {-13, -20}, {-13, -22}, {-13, -28}, {-16, -29}});
+    series(h, "building_debris",
+           {{-9, -28},
+            {-16, -16},
+            {-12, -16},
+            {-36, -14},
+            {-11, -13},
+            {-11, -21},
+            {-17, -15},
+            {-13, -20},
+            {-13, -22},
+            {-13, -28},
+            {-16, -29}});
     series(h, "car_debris", {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}});
-    series(h, "tank_debris", {{-9, -9}, {-8, -8}, {-9, -7}, {-11, -9}, {-8, -7}, {-7, -5}, {-9, -9}, {-7, -10}, {-9, -8}, {-9, -10}, {-6, -12}});
+    series(h, "tank_debris",
+           {{-9, -9},
+            {-8, -8},
+            {-9, -7},
+            {-11, -9},
+            {-8, -7},
+            {-7, -5},
+            {-9, -9},
+            {-7, -10},
+            {-9, -8},
+            {-9, -10},
+            {-6, -12}});
     series(h, "robot_debris", {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}});
-    series(h, "saucer_debris", {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}});
-    series(h, "saucer_gold_debris", {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}});
-    series(h, "laser_turret_debris", {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}});
+    series(h, "saucer_debris",
+           {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}});
+    series(h, "saucer_gold_debris",
+           {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}});
+    series(h, "laser_turret_debris",
+           {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}});
     series(h, "terrain_debris_grass", {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}});
     series(h, "terrain_debris_sand", {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}});
     series(h, "terrain_debris_snow", {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}});
@@ -83,53 +120,142 @@ std::vector<FixedHotspot> makeHotspots()
         char const* name;
         float x, y;
     } const variants[] = {
-        {"manor_frame_0", -256, -224}, {"hut_frame_0", -128, -80}, {"ice_hut_frame_0", -144, -112}, {"ice_hut_red_frame_0", -128, -112},
-        {"metal_hut_frame_0", -96, -64}, {"metal_barn_frame_0", -208, -160}, {"mountain_chalet_frame_0", -144, -144},
-        {"hall_01_frame_0", -219, -105}, {"small_hall_frame_0", -208, -152}, {"saucer_frame_0", -288, -160},
-        {"saucer_wreck_frame_0", -232, 32}, {"saucer_gold_frame_0", -288, -160}, {"saucer_gold_wreck_frame_0", -207, 16},
-        {"wall_horizontal_1_frame_0", 0, 0}, {"wall_horizontal_2_frame_0", 0, 0}, {"wall_horizontal_left_frame_0", -66, -19},
-        {"wall_horizontal_right_frame_0", -28, -21}, {"wall_vertical_top_frame_0", -64, -24}, {"wall_vertical_bottom_frame_0", -50, 0},
-        {"wall_vertical_frame_0", 0, 0}, {"wall_corner_ul_frame_0", -58, -21}, {"wall_corner_ur_frame_0", -40, -17},
-        {"wall_corner_ll_frame_0", -57, 0}, {"wall_corner_lr_frame_0", -48, 0}, {"blob_grenade_frame_0", -19, -1},
-        {"blob_rocket_frame_0", -15, 5}, {"blood_green_frame_0", -8, -7.5f}, {"blood_green_frame_1", -5, -5},
-        {"blood_green_frame_2", -14.5f, -13.5f}, {"blood_green_frame_3", -39.5f, -44}, {"blood_red_frame_0", -8, -8.5f},
-        {"blood_red_frame_1", -5, -5}, {"blood_red_frame_2", -13.5f, -14.5f}, {"blood_red_frame_3", -39.5f, -44},
-        {"blood_pink_frame_0", -8, -8}, {"blood_pink_frame_1", -5, -5}, {"blood_pink_frame_2", -13, -12}, {"blood_pink_frame_3", -40, -34},
-        {"blob_robot_frame_0", -15, 15}, {"blob_tombstone_frame_0", -18, -8}, {"blob_sheep_frame_0", -18, -1},
-        {"blob_vehicle_frame_0", -34, -18}, {"blob_tank_frame_0", -32, -16}, {"blob_recruit_frame_0", -18, -1},
-        {"blob_alien_frame_0", -15, 17}, {"blob_brain_frame_0", -15, 20}, {"blob_saucer_frame_0", -32, -19},
-        {"blob_plane_frame_0", -60, -38}, {"blob_debris_frame_0", -30, -20}, {"blob_laser_frame_0", -27, 17}, {"carpet_frame_0", 0, 0},
-        {"laser_hole_frame_0", -9, -9}, {"explosion_smudge_frame_0", -79, -78}, {"explosion_smudge_frame_1", -80, -78},
-        {"explosion_smudge_frame_2", -62, -61}, {"road_line_frame_0", 0, 0}, {"road_line_frame_1", 0, 0}, {"road_line_frame_2", 0, 0},
-        {"road_line_frame_3", 0, 0}, {"road_line_vertical_frame_0", 0, 0}, {"road_line_vertical_frame_1", 0, 0},
-        {"road_line_vertical_frame_2", 0, 0}, {"road_line_vertical_frame_3", 0, 0}, {"mud_holes_frame_0", -32, -16},
-        {"mud_holes_frame_1", -48, -17}, {"mud_holes_frame_2", -28, -16}, {"mud_holes_frame_3", -32, -30}, {"mud_holes_frame_4", -27, -18},
-        {"mud_holes_frame_5", -41, -21}, {"water_splash_recruit_frame_0", -25, -19}, {"water_splash_recruit_frame_1", -24, -19},
-        {"car02_frame_0", -27, -32}, {"car01_frame_0", -27, -32}, {"tank_frame_0", -28, -24}, {"tree01miniboro_frame_0", -112, -64},
-        {"tree02brushwood_frame_0", -140, -48}, {"tree03alej_frame_0", -160, -139}, {"tree04boro_frame_0", -258, -211},
-        {"tree05megaboro_frame_0", -240, -224}, {"tree06duby_frame_0", -240, -194}, {"sheep_pen_horizontal_frame_0", -159, -32},
-        {"sheep_pen_vertical_frame_0", -56, -247}, {"sheep_pen_gate_open_frame_0", -54, -36}, {"sheep_pen_gate_closed_frame_0", -152, -53},
-        {"sheep_pen_gate_open_right_frame_0", -82, -36}, {"minefield_sign_frame_0", -103, -68}, {"menhir_frame_0", -82, -38},
-        {"mushroom_1_frame_0", -31, -20}, {"mushroom_2_frame_0", -48, -26}, {"mushroom_3_frame_0", -32, -23},
-        {"mushroom_4_frame_0", -32, -21}, {"mushroom_5_frame_0", -32, -22}, {"wagon_frame_0", -64, -48}, {"rosebud_frame_0", -96, 0},
-        {"rosebud_black_frame_0", -48, 0}, {"snowman_frame_0", -86, -55}, {"small_rock_01_frame_0", -50, -27},
-        {"small_rock_02_frame_0", -54, -31}, {"small_rock_03_frame_0", -88, -47}, {"small_rock_04_frame_0", -58, -33},
-        {"small_rock_05_frame_0", -42, -22}, {"roadsign_frame_0", -139, -104}, {"skull_frame_0", -57, -33}, {"skull_frame_1", -56, -32},
-        {"skull_frame_2", -51, -34}, {"skeleton_frame_0", -64, -32}, {"skeleton_frame_1", -68, -36}, {"skeleton_frame_2", -65, -30},
-        {"water_floating_01_frame_0", -60, -53}, {"car_battery_frame_0", -35, -23}, {"car_battery_icon_frame_0", -24, -25},
-        {"barrel_frame_0", -42, -22}, {"barrel_frame_1", -43, -13}, {"barrel_frame_2", -50, -15}, {"cloud_frame_0", -90, -80},
-        {"cloud_frame_2", -86, -45}, {"manor_frame_1", -192, -37}, {"hut_frame_1", -98, -16}, {"ice_hut_frame_1", -113, -54},
-        {"ice_hut_red_frame_1", -99, -59}, {"metal_hut_frame_1", -99, -23}, {"metal_barn_frame_1", -212, -56},
-        {"mountain_chalet_frame_1", -114, -44}, {"hall_01_frame_1", -230, -82}, {"small_hall_frame_1", -211, -75},
-        {"airfield_line_frame_0", 0, 0}, {"airfield_crates_frame_0", 0, 0}, {"flagpole_frame_0", -30, -288}, {"flagpole_shadow_frame_0", 0, 0},
+        {"manor_frame_0", -256, -224},
+        {"hut_frame_0", -128, -80},
+        {"ice_hut_frame_0", -144, -112},
+        {"ice_hut_red_frame_0", -128, -112},
+        {"metal_hut_frame_0", -96, -64},
+        {"metal_barn_frame_0", -208, -160},
+        {"mountain_chalet_frame_0", -144, -144},
+        {"hall_01_frame_0", -219, -105},
+        {"small_hall_frame_0", -208, -152},
+        {"saucer_frame_0", -288, -160},
+        {"saucer_wreck_frame_0", -232, 32},
+        {"saucer_gold_frame_0", -288, -160},
+        {"saucer_gold_wreck_frame_0", -207, 16},
+        {"wall_horizontal_1_frame_0", 0, 0},
+        {"wall_horizontal_2_frame_0", 0, 0},
+        {"wall_horizontal_left_frame_0", -66, -19},
+        {"wall_horizontal_right_frame_0", -28, -21},
+        {"wall_vertical_top_frame_0", -64, -24},
+        {"wall_vertical_bottom_frame_0", -50, 0},
+        {"wall_vertical_frame_0", 0, 0},
+        {"wall_corner_ul_frame_0", -58, -21},
+        {"wall_corner_ur_frame_0", -40, -17},
+        {"wall_corner_ll_frame_0", -57, 0},
+        {"wall_corner_lr_frame_0", -48, 0},
+        {"blob_grenade_frame_0", -19, -1},
+        {"blob_rocket_frame_0", -15, 5},
+        {"blood_green_frame_0", -8, -7.5f},
+        {"blood_green_frame_1", -5, -5},
+        {"blood_green_frame_2", -14.5f, -13.5f},
+        {"blood_green_frame_3", -39.5f, -44},
+        {"blood_red_frame_0", -8, -8.5f},
+        {"blood_red_frame_1", -5, -5},
+        {"blood_red_frame_2", -13.5f, -14.5f},
+        {"blood_red_frame_3", -39.5f, -44},
+        {"blood_pink_frame_0", -8, -8},
+        {"blood_pink_frame_1", -5, -5},
+        {"blood_pink_frame_2", -13, -12},
+        {"blood_pink_frame_3", -40, -34},
+        {"blob_robot_frame_0", -15, 15},
+        {"blob_tombstone_frame_0", -18, -8},
+        {"blob_sheep_frame_0", -18, -1},
+        {"blob_vehicle_frame_0", -34, -18},
+        {"blob_tank_frame_0", -32, -16},
+        {"blob_recruit_frame_0", -18, -1},
+        {"blob_alien_frame_0", -15, 17},
+        {"blob_brain_frame_0", -15, 20},
+        {"blob_saucer_frame_0", -32, -19},
+        {"blob_plane_frame_0", -60, -38},
+        {"blob_debris_frame_0", -30, -20},
+        {"blob_laser_frame_0", -27, 17},
+        {"carpet_frame_0", 0, 0},
+        {"laser_hole_frame_0", -9, -9},
+        {"explosion_smudge_frame_0", -79, -78},
+        {"explosion_smudge_frame_1", -80, -78},
+        {"explosion_smudge_frame_2", -62, -61},
+        {"road_line_frame_0", 0, 0},
+        {"road_line_frame_1", 0, 0},
+        {"road_line_frame_2", 0, 0},
+        {"road_line_frame_3", 0, 0},
+        {"road_line_vertical_frame_0", 0, 0},
+        {"road_line_vertical_frame_1", 0, 0},
+        {"road_line_vertical_frame_2", 0, 0},
+        {"road_line_vertical_frame_3", 0, 0},
+        {"mud_holes_frame_0", -32, -16},
+        {"mud_holes_frame_1", -48, -17},
+        {"mud_holes_frame_2", -28, -16},
+        {"mud_holes_frame_3", -32, -30},
+        {"mud_holes_frame_4", -27, -18},
+        {"mud_holes_frame_5", -41, -21},
+        {"water_splash_recruit_frame_0", -25, -19},
+        {"water_splash_recruit_frame_1", -24, -19},
+        {"car02_frame_0", -27, -32},
+        {"car01_frame_0", -27, -32},
+        {"tank_frame_0", -28, -24},
+        {"tree01miniboro_frame_0", -112, -64},
+        {"tree02brushwood_frame_0", -140, -48},
+        {"tree03alej_frame_0", -160, -139},
+        {"tree04boro_frame_0", -258, -211},
+        {"tree05megaboro_frame_0", -240, -224},
+        {"tree06duby_frame_0", -240, -194},
+        {"sheep_pen_horizontal_frame_0", -159, -32},
+        {"sheep_pen_vertical_frame_0", -56, -247},
+        {"sheep_pen_gate_open_frame_0", -54, -36},
+        {"sheep_pen_gate_closed_frame_0", -152, -53},
+        {"sheep_pen_gate_open_right_frame_0", -82, -36},
+        {"minefield_sign_frame_0", -103, -68},
+        {"menhir_frame_0", -82, -38},
+        {"mushroom_1_frame_0", -31, -20},
+        {"mushroom_2_frame_0", -48, -26},
+        {"mushroom_3_frame_0", -32, -23},
+        {"mushroom_4_frame_0", -32, -21},
+        {"mushroom_5_frame_0", -32, -22},
+        {"wagon_frame_0", -64, -48},
+        {"rosebud_frame_0", -96, 0},
+        {"rosebud_black_frame_0", -48, 0},
+        {"snowman_frame_0", -86, -55},
+        {"small_rock_01_frame_0", -50, -27},
+        {"small_rock_02_frame_0", -54, -31},
+        {"small_rock_03_frame_0", -88, -47},
+        {"small_rock_04_frame_0", -58, -33},
+        {"small_rock_05_frame_0", -42, -22},
+        {"roadsign_frame_0", -139, -104},
+        {"skull_frame_0", -57, -33},
+        {"skull_frame_1", -56, -32},
+        {"skull_frame_2", -51, -34},
+        {"skeleton_frame_0", -64, -32},
+        {"skeleton_frame_1", -68, -36},
+        {"skeleton_frame_2", -65, -30},
+        {"water_floating_01_frame_0", -60, -53},
+        {"car_battery_frame_0", -35, -23},
+        {"car_battery_icon_frame_0", -24, -25},
+        {"barrel_frame_0", -42, -22},
+        {"barrel_frame_1", -43, -13},
+        {"barrel_frame_2", -50, -15},
+        {"cloud_frame_0", -90, -80},
+        {"cloud_frame_2", -86, -45},
+        {"manor_frame_1", -192, -37},
+        {"hut_frame_1", -98, -16},
+        {"ice_hut_frame_1", -113, -54},
+        {"ice_hut_red_frame_1", -99, -59},
+        {"metal_hut_frame_1", -99, -23},
+        {"metal_barn_frame_1", -212, -56},
+        {"mountain_chalet_frame_1", -114, -44},
+        {"hall_01_frame_1", -230, -82},
+        {"small_hall_frame_1", -211, -75},
+        {"airfield_line_frame_0", 0, 0},
+        {"airfield_crates_frame_0", 0, 0},
+        {"flagpole_frame_0", -30, -288},
+        {"flagpole_shadow_frame_0", 0, 0},
     };
     for (V const& v : variants)
         h.push_back({std::string("legacy::") + v.name, v.x, v.y});
     return h;
 }
 
-std::vector<FixedSize> makeSizes()
-{
+std::vector<FixedSize> makeSizes() {
     std::vector<FixedSize> s = {
         {"legacy::alien_frame_8", 34, 68, 0, 2, 32, 64},
         {"ui::white16", 16, 16, 0, 0, 16, 16},
@@ -174,27 +300,42 @@ std::vector<FixedSize> makeSizes()
         {"legacy::caption_right_frame_0", 8, 4, 0, 0, 0, 0},
         {"legacy::caption_right_bottom_frame_0", 8, 8, 0, 0, 0, 0},
     };
-    int const boardPictures[11][2] = {{80, 74}, {80, 74}, {80, 74}, {72, 69}, {70, 66}, {80, 77}, {106, 82}, {106, 82}, {106, 34}, {106, 72}, {50, 77}};
+    int const boardPictures[11][2] = {{80, 74},  {80, 74},  {80, 74},  {72, 69},  {70, 66}, {80, 77},
+                                      {106, 82}, {106, 82}, {106, 34}, {106, 72}, {50, 77}};
     for (int i = 0; i < 11; ++i)
-        s.push_back({"legacy::board_pictures_frame_" + std::to_string(i), boardPictures[i][0], boardPictures[i][1], 0, 0, 0, 0});
-    for (char const* edge : {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
+        s.push_back({"legacy::board_pictures_frame_" + std::to_string(i), boardPictures[i][0], boardPictures[i][1], 0,
+                     0, 0, 0});
+    for (char const* edge :
+         {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
         for (int f = 0; f < 2; ++f)
             s.push_back({std::string("legacy::") + edge + "_frame_" + std::to_string(f), 4, 59, 0, 0, 0, 0});
     return s;
 }
 
-std::vector<FixedBoxes> makeBoxes()
-{
+std::vector<FixedBoxes> makeBoxes() {
     auto l = [](char const* n) { return std::string("legacy::") + n; };
     return {
         {l("manor_frame_0"), 1, {{-105, -32, 224, 48}, {-106, 16, 197, 32}, {-80, 48, 144, 32}}},
-        {l("hut_frame_0"), 1.4f, {{-91.428566f, 22.857141f, 159.99998f, 34.285713f}, {-66.428566f, -45.714283f, 127.142845f, 68.57143f}}},
+        {l("hut_frame_0"),
+         1.4f,
+         {{-91.428566f, 22.857141f, 159.99998f, 34.285713f}, {-66.428566f, -45.714283f, 127.142845f, 68.57143f}}},
         {l("ice_hut_frame_0"), 1, {{-96, -16, 192, 32}, {-80, 16, 144, 16}, {-64, 32, 64, 16}}},
         {l("ice_hut_red_frame_0"), 1, {{-80, -16, 192, 32}, {-64, 16, 128, 16}, {-48, 32, 48, 16}}},
         {l("metal_hut_frame_0"), 1, {{-64, -16, 96, 57}, {32, -16, 58, 32}}},
-        {l("metal_barn_frame_0"), 1, {{-112, -32, 240, 64}, {-112, 32, 208, 16}, {-112, 48, 192, 16}, {-96, 64, 160, 16}}},
+        {l("metal_barn_frame_0"),
+         1,
+         {{-112, -32, 240, 64}, {-112, 32, 208, 16}, {-112, 48, 192, 16}, {-96, 64, 160, 16}}},
         {l("mountain_chalet_frame_0"), 1, {{-86, 0, 192, 48}, {-64, 48, 128, 32}}},
-        {l("hall_01_frame_0"), 1.3f, {{-73.84615f, -86.15384f, 86.15384f, 24.615383f}, {-110.769226f, -61.53846f, 209.23076f, 86.15384f}, {98.46153f, -36.923077f, 49.230766f, 86.15384f}, {-73.84615f, 24.615383f, 172.30768f, 24.615383f}, {-24.615383f, 49.230766f, 147.6923f, 12.307692f}, {0, 61.53846f, 110.769226f, 12.307692f}, {24.615383f, 73.84615f, 61.53846f, 12.307692f}, {-123.07692f, -36.923077f, 12.307692f, 49.230766f}}},
+        {l("hall_01_frame_0"),
+         1.3f,
+         {{-73.84615f, -86.15384f, 86.15384f, 24.615383f},
+          {-110.769226f, -61.53846f, 209.23076f, 86.15384f},
+          {98.46153f, -36.923077f, 49.230766f, 86.15384f},
+          {-73.84615f, 24.615383f, 172.30768f, 24.615383f},
+          {-24.615383f, 49.230766f, 147.6923f, 12.307692f},
+          {0, 61.53846f, 110.769226f, 12.307692f},
+          {24.615383f, 73.84615f, 61.53846f, 12.307692f},
+          {-123.07692f, -36.923077f, 12.307692f, 49.230766f}}},
         {l("small_hall_frame_0"), 1, {{-119, -131, 239, 147}, {-119, 16, 144, 16}, {-119, 32, 96, 16}}},
         {l("saucer_frame_0"), 1, {{-191, -82, 385, 248}}},
         {l("saucer_wreck_frame_0"), 1, {{-189, 96, 369, 67}, {-93, 34, 71, 62}, {-178, 64, 85, 32}, {48, 43, 100, 53}}},
@@ -262,20 +403,17 @@ std::vector<FixedBoxes> makeBoxes()
 
 } // namespace
 
-std::vector<FixedBoxes> const& fixedBoxes()
-{
+std::vector<FixedBoxes> const& fixedBoxes() {
     static std::vector<FixedBoxes> const list = makeBoxes();
     return list;
 }
 
-std::vector<FixedHotspot> const& fixedHotspots()
-{
+std::vector<FixedHotspot> const& fixedHotspots() {
     static std::vector<FixedHotspot> const list = makeHotspots();
     return list;
 }
 
-std::vector<FixedSize> const& fixedSizes()
-{
+std::vector<FixedSize> const& fixedSizes() {
     static std::vector<FixedSize> const list = makeSizes();
     return list;
 }

@@ -22,8 +22,7 @@ constexpr int supersample = 4;
 
 // Squared distances along one line to the nearest marked sample (lower envelope
 // of parabolas).
-void distanceLine(std::vector<float>& f, int n)
-{
+void distanceLine(std::vector<float>& f, int n) {
     std::vector<float> d(n), z(n + 1);
     std::vector<int> v(n);
     int k = 0;
@@ -51,8 +50,7 @@ void distanceLine(std::vector<float>& f, int n)
     f = d;
 }
 
-std::vector<float> squaredDistanceTo(std::vector<uint8_t> const& marked, int w, int h)
-{
+std::vector<float> squaredDistanceTo(std::vector<uint8_t> const& marked, int w, int h) {
     constexpr float far = 1e12f;
     std::vector<float> grid(size_t(w) * h);
     for (size_t i = 0; i < grid.size(); ++i)
@@ -76,8 +74,7 @@ std::vector<float> squaredDistanceTo(std::vector<uint8_t> const& marked, int w, 
 
 // Signed distance in supersampled pixels from each sample to the outline:
 // negative inside the glyph.
-std::vector<float> signedDistance(std::vector<uint8_t> const& coverage, int w, int h)
-{
+std::vector<float> signedDistance(std::vector<uint8_t> const& coverage, int w, int h) {
     std::vector<uint8_t> inside(coverage.size()), outside(coverage.size());
     for (size_t i = 0; i < coverage.size(); ++i) {
         inside[i] = coverage[i] >= 128;
@@ -92,8 +89,7 @@ std::vector<float> signedDistance(std::vector<uint8_t> const& coverage, int w, i
 
 } // namespace
 
-std::string fontCharset()
-{
+std::string fontCharset() {
     std::string charset = " ";
     for (char c = 'A'; c <= 'Z'; ++c)
         charset += c;
@@ -104,8 +100,7 @@ std::string fontCharset()
     return charset + signs;
 }
 
-std::vector<uint8_t> fontGlyphOrder()
-{
+std::vector<uint8_t> fontGlyphOrder() {
     std::string const charset = fontCharset();
     std::vector<uint8_t> order;
     // Space, letters, digits and the signs up to the tilde keep charset order.
@@ -121,8 +116,7 @@ std::vector<uint8_t> fontGlyphOrder()
     return order;
 }
 
-bool bakeFont(FontRecipe const& recipe, BakedFont& font)
-{
+bool bakeFont(FontRecipe const& recipe, BakedFont& font) {
     std::ifstream in(recipe.fontPath, std::ios::binary);
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
@@ -213,7 +207,8 @@ bool bakeFont(FontRecipe const& recipe, BakedFont& font)
                 // Keep the given offsets and move the image under them, so
                 // the glyph still lands where the font puts it.
                 if (image.width > 0) {
-                    int dx = int(std::lround(o.xOffset - glyph.xOffset)), dy = int(std::lround(o.yOffset - glyph.yOffset));
+                    int dx = int(std::lround(o.xOffset - glyph.xOffset)),
+                        dy = int(std::lround(o.yOffset - glyph.yOffset));
                     image = shifted(image, dx, dy);
                 }
                 glyph.xOffset = o.xOffset;

@@ -17,8 +17,8 @@ struct Frame {
     int height = 0;
     float hotX = 0; // hotspot: frame top-left relative to the anchor
     float hotY = 0;
-    bool trim = true;     // cut away transparent borders
-    bool extrude = false; // opaque art that tiles: edge pixels continue into the padding
+    bool trim = true;       // cut away transparent borders
+    bool extrude = false;   // opaque art that tiles: edge pixels continue into the padding
     bool fixedTrim = false; // trim rectangle given instead of measured
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
     bool pinned = false; // placed at a given spot of layer 0 instead of packed

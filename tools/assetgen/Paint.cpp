@@ -1,9 +1,10 @@
 #include "tools/assetgen/Paint.h"
 
-void paintText(cairo_t* cr, std::string const& text, double x, double y, double size, Rgb colour, bool bold, bool centred)
-{
+void paintText(cairo_t* cr, std::string const& text, double x, double y, double size, Rgb colour, bool bold,
+               bool centred) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

@@ -53,8 +53,7 @@ constexpr Rgb dirt = hex(0x8f6b43);
 inline void setColour(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 // Fills the current path and strokes it with the outline, keeping the path.
-inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5, double alpha = 1.0)
-{
+inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5, double alpha = 1.0) {
     setColour(cr, fill, alpha);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, outlineWidth);
@@ -65,8 +64,7 @@ inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5, doubl
 
 // Outlines the union of all sub-paths, not each overlapping piece: the wide
 // stroke goes under the fill, so only its outer half shows.
-inline void fillUnionOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5)
-{
+inline void fillUnionOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5) {
     cairo_set_line_width(cr, 2 * outlineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColour(cr, palette::outline);
@@ -75,14 +73,12 @@ inline void fillUnionOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5)
     cairo_fill(cr);
 }
 
-inline void fillOnly(cairo_t* cr, Rgb fill, double alpha = 1.0)
-{
+inline void fillOnly(cairo_t* cr, Rgb fill, double alpha = 1.0) {
     setColour(cr, fill, alpha);
     cairo_fill(cr);
 }
 
-inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
+inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, std::max(rx, 1e-3), std::max(ry, 1e-3));
@@ -91,8 +87,7 @@ inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
-inline void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r)
-{
+inline void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -103,8 +98,7 @@ inline void roundedRectPath(cairo_t* cr, double x, double y, double w, double h,
 }
 
 // A soft dark ellipse, the shadow under things standing on the ground.
-inline void shadowBlob(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45)
-{
+inline void shadowBlob(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
@@ -123,8 +117,7 @@ inline void shadowBlob(cairo_t* cr, double cx, double cy, double rx, double ry, 
 struct Dice {
     uint32_t state;
     explicit Dice(uint32_t seed) : state(seed * 2654435761u + 0x9e3779b9u) {}
-    uint32_t next()
-    {
+    uint32_t next() {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
@@ -138,7 +131,10 @@ struct Dice {
 inline void faceHeading(cairo_t* cr, double heading) { cairo_rotate(cr, heading); }
 
 // Draws short text in the comic style used on signs, buttons and screens.
-void paintText(cairo_t* cr, std::string const& text, double x, double y, double size, Rgb colour, bool bold = true, bool centred = true);
+void paintText(cairo_t* cr, std::string const& text, double x, double y, double size, Rgb colour, bool bold = true,
+               bool centred = true);
 
 // Name helpers: "legacy::stem_frame_N".
-inline std::string legacy(std::string const& stem, int frame) { return "legacy::" + stem + "_frame_" + std::to_string(frame); }
+inline std::string legacy(std::string const& stem, int frame) {
+    return "legacy::" + stem + "_frame_" + std::to_string(frame);
+}

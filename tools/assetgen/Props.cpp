@@ -11,8 +11,7 @@ struct Box {
     double x, y, w, h;
 };
 
-void stoneBlocks(cairo_t* cr, Box b, uint32_t seed)
-{
+void stoneBlocks(cairo_t* cr, Box b, uint32_t seed) {
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     fillOutlined(cr, palette::stone, 2);
     Dice dice(seed);
@@ -34,16 +33,14 @@ void stoneBlocks(cairo_t* cr, Box b, uint32_t seed)
     fillOnly(cr, palette::stone.lighter(0.25));
 }
 
-void drawWall(cairo_t* cr, std::vector<Box> const& boxes, uint32_t seed)
-{
+void drawWall(cairo_t* cr, std::vector<Box> const& boxes, uint32_t seed) {
     for (Box const& b : boxes)
         stoneBlocks(cr, b, seed++);
 }
 
 // A tree from above: a canopy of leaf clumps (or needle tufts for pines)
 // lit from the top left, within `radius` of its centre.
-void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, double spread, uint32_t seed)
-{
+void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, double spread, uint32_t seed) {
     Dice dice(seed);
     cairo_new_path(cr);
     for (int i = 0; i < clumps; ++i) {
@@ -54,8 +51,7 @@ void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, do
     ellipsePath(cr, cx, cy, radius * spread * 1.1, radius * spread * 1.1);
 }
 
-void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint32_t seed)
-{
+void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint32_t seed) {
     // Ragged needle tips: spike lengths and spacing vary, so tiers do not look
     // turned on a lathe.
     Dice dice(seed);
@@ -70,7 +66,8 @@ void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint3
     cairo_close_path(cr);
     fillUnionOutlined(cr, tone, 1.8);
     for (int i = 0; i < spikes / 2; ++i) {
-        double a = dice.range(0, 2 * M_PI), r0 = radius * dice.range(0.3, 0.6), r1 = r0 + radius * dice.range(0.15, 0.3);
+        double a = dice.range(0, 2 * M_PI), r0 = radius * dice.range(0.3, 0.6),
+               r1 = r0 + radius * dice.range(0.15, 0.3);
         cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
         cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
     }
@@ -79,8 +76,7 @@ void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint3
     cairo_stroke(cr);
 }
 
-void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed)
-{
+void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed) {
     radius -= 3; // room for the outline
     shadowBlob(cr, cx + radius * 0.3, cy + radius * 0.35, radius * 0.95, radius * 0.7, 0.35);
     if (pine) {
@@ -110,8 +106,7 @@ void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool p
     }
 }
 
-void drawFence(cairo_t* cr, Box b, bool horizontal)
-{
+void drawFence(cairo_t* cr, Box b, bool horizontal) {
     double length = horizontal ? b.w : b.h;
     int posts = std::max(2, int(length / 40) + 1);
     for (int rail = 0; rail < 2; ++rail) {
@@ -131,8 +126,7 @@ void drawFence(cairo_t* cr, Box b, bool horizontal)
     }
 }
 
-void drawRock(cairo_t* cr, Box b, uint32_t seed, Rgb tone = palette::stone)
-{
+void drawRock(cairo_t* cr, Box b, uint32_t seed, Rgb tone = palette::stone) {
     Dice dice(seed);
     double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     shadowBlob(cr, cx + 6, cy + b.h * 0.25, b.w * 0.55, b.h * 0.4, 0.35);
@@ -140,7 +134,8 @@ void drawRock(cairo_t* cr, Box b, uint32_t seed, Rgb tone = palette::stone)
     for (int i = 0; i < 9; ++i) {
         double a = i * 2 * M_PI / 9;
         double r = dice.range(0.85, 1.05);
-        cairo_line_to(cr, cx + r * b.w / 2 * std::cos(a), cy + r * b.h / 2 * std::sin(a) - (std::sin(a) < 0 ? b.h * 0.2 : 0));
+        cairo_line_to(cr, cx + r * b.w / 2 * std::cos(a),
+                      cy + r * b.h / 2 * std::sin(a) - (std::sin(a) < 0 ? b.h * 0.2 : 0));
     }
     cairo_close_path(cr);
     fillOutlined(cr, tone, 2);
@@ -148,8 +143,7 @@ void drawRock(cairo_t* cr, Box b, uint32_t seed, Rgb tone = palette::stone)
     fillOnly(cr, tone.lighter(0.3), 0.9);
 }
 
-void drawMushroom(cairo_t* cr, Box b, Rgb cap)
-{
+void drawMushroom(cairo_t* cr, Box b, Rgb cap) {
     double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     cairo_rectangle(cr, cx - b.w * 0.12, cy - b.h * 0.1, b.w * 0.24, b.h * 0.5);
     fillOutlined(cr, hex(0xf2e8d0), 1.5);
@@ -157,13 +151,13 @@ void drawMushroom(cairo_t* cr, Box b, Rgb cap)
     fillOutlined(cr, cap, 1.8);
     Dice dice(uint32_t(b.w * 10));
     for (int i = 0; i < 5; ++i) {
-        ellipsePath(cr, cx + dice.range(-0.35, 0.35) * b.w, cy - b.h * 0.15 + dice.range(-0.25, 0.2) * b.h, b.w * 0.07, b.w * 0.06);
+        ellipsePath(cr, cx + dice.range(-0.35, 0.35) * b.w, cy - b.h * 0.15 + dice.range(-0.25, 0.2) * b.h, b.w * 0.07,
+                    b.w * 0.06);
         fillOnly(cr, palette::white);
     }
 }
 
-void drawSplat(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed, double alpha = 0.9)
-{
+void drawSplat(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed, double alpha = 0.9) {
     Dice dice(seed);
     cairo_new_path(cr);
     for (int i = 0; i < 14; ++i) {
@@ -185,8 +179,7 @@ void drawSplat(cairo_t* cr, double rx, double ry, Rgb colour, uint32_t seed, dou
 
 void drawSoftBlob(cairo_t* cr, double cx, double cy, double rx, double ry) { shadowBlob(cr, cx, cy, rx, ry, 0.4); }
 
-void drawScorch(cairo_t* cr, double r, uint32_t seed)
-{
+void drawScorch(cairo_t* cr, double r, uint32_t seed) {
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.08, 0.06, 0.05, 0.85);
     cairo_pattern_add_color_stop_rgba(p, 0.6, 0.12, 0.1, 0.08, 0.6);
@@ -203,8 +196,7 @@ void drawScorch(cairo_t* cr, double r, uint32_t seed)
     cairo_pattern_destroy(p);
 }
 
-void drawCrate(cairo_t* cr, double w, double h)
-{
+void drawCrate(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
     fillOutlined(cr, palette::wood, 2);
     cairo_rectangle(cr, -w / 2 + 4, -h / 2 + 4, w - 8, h - 8);
@@ -216,8 +208,7 @@ void drawCrate(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
 }
 
-void drawBarrel(cairo_t* cr, Box b, Rgb colour, bool tipped)
-{
+void drawBarrel(cairo_t* cr, Box b, Rgb colour, bool tipped) {
     double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     if (tipped) {
         roundedRectPath(cr, b.x - 4, cy - b.h * 0.35, b.w + 8, b.h * 0.7, 8);
@@ -252,8 +243,7 @@ void drawBarrel(cairo_t* cr, Box b, Rgb colour, bool tipped)
     fillOutlined(cr, palette::gold, 1.2);
 }
 
-void drawSign(cairo_t* cr, double w, double h, double postHeight, std::string const& text, Rgb board)
-{
+void drawSign(cairo_t* cr, double w, double h, double postHeight, std::string const& text, Rgb board) {
     cairo_rectangle(cr, -3, -postHeight, 6, postHeight);
     fillOutlined(cr, palette::darkWood, 1.5);
     roundedRectPath(cr, -w / 2, -postHeight - h, w, h, 4);
@@ -263,8 +253,7 @@ void drawSign(cairo_t* cr, double w, double h, double postHeight, std::string co
 
 } // namespace
 
-void addProps(Catalogue& c)
-{
+void addProps(Catalogue& c) {
     struct WallPiece {
         char const* stem;
         int w, h;
@@ -308,10 +297,15 @@ void addProps(Catalogue& c)
         {"tree06duby", 480, 400, -240, -194, 6, 0, 175, palette::leaf, false},
     };
     for (TreeKind const& t : trees)
-        c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy, [t, s = seed++](cairo_t* cr) { drawTree(cr, t.cx, t.cy, t.radius, t.leaf, t.pine, s); });
+        c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy,
+              [t, s = seed++](cairo_t* cr) { drawTree(cr, t.cx, t.cy, t.radius, t.leaf, t.pine, s); });
 
-    c.add(legacy("sheep_pen_horizontal", 0), 320, 64, -159, -32, [](cairo_t* cr) { drawFence(cr, {-126, -24, 250, 28}, true); });
-    c.add(legacy("sheep_pen_vertical", 0), 112, 290, -56, -247, [](cairo_t* cr) { drawFence(cr, {-20, -217, 40, 241}, false); });
+    c.add(legacy("sheep_pen_horizontal", 0), 320, 64, -159, -32, [](cairo_t* cr) {
+        drawFence(cr, {-126, -24, 250, 28}, true);
+    });
+    c.add(legacy("sheep_pen_vertical", 0), 112, 290, -56, -247, [](cairo_t* cr) {
+        drawFence(cr, {-20, -217, 40, 241}, false);
+    });
     c.add(legacy("sheep_pen_gate_open", 0), 120, 124, -54, -36, [](cairo_t* cr) {
         drawFence(cr, {-46, -25, 85, 35}, true);
         drawFence(cr, {21, 10, 21, 71}, false);
@@ -324,7 +318,9 @@ void addProps(Catalogue& c)
         setColour(cr, palette::darkWood);
         cairo_stroke(cr);
     });
-    c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) { drawFence(cr, {-31, -26, 69, 29}, true); });
+    c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) {
+        drawFence(cr, {-31, -26, 69, 29}, true);
+    });
     c.add(legacy("minefield_sign", 0), 206, 136, -103, -68, [](cairo_t* cr) {
         // A trampled patch round the post fills the sign's collision box.
         ellipsePath(cr, 1, 4, 40, 18);
@@ -345,11 +341,21 @@ void addProps(Catalogue& c)
         cairo_stroke(cr);
     });
 
-    c.add(legacy("mushroom_1", 0), 62, 44, -31, -20, [](cairo_t* cr) { drawMushroom(cr, {-14, -13, 25, 24}, palette::red); });
-    c.add(legacy("mushroom_2", 0), 96, 60, -48, -26, [](cairo_t* cr) { drawMushroom(cr, {-20, -19, 45, 46}, hex(0xc05a2a)); });
-    c.add(legacy("mushroom_3", 0), 64, 46, -32, -23, [](cairo_t* cr) { drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0xd8a040)); });
-    c.add(legacy("mushroom_4", 0), 64, 44, -32, -21, [](cairo_t* cr) { drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x9a4ab0)); });
-    c.add(legacy("mushroom_5", 0), 64, 46, -32, -22, [](cairo_t* cr) { drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x8a6a4a)); });
+    c.add(legacy("mushroom_1", 0), 62, 44, -31, -20, [](cairo_t* cr) {
+        drawMushroom(cr, {-14, -13, 25, 24}, palette::red);
+    });
+    c.add(legacy("mushroom_2", 0), 96, 60, -48, -26, [](cairo_t* cr) {
+        drawMushroom(cr, {-20, -19, 45, 46}, hex(0xc05a2a));
+    });
+    c.add(legacy("mushroom_3", 0), 64, 46, -32, -23, [](cairo_t* cr) {
+        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0xd8a040));
+    });
+    c.add(legacy("mushroom_4", 0), 64, 44, -32, -21, [](cairo_t* cr) {
+        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x9a4ab0));
+    });
+    c.add(legacy("mushroom_5", 0), 64, 46, -32, -22, [](cairo_t* cr) {
+        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x8a6a4a));
+    });
     c.add(legacy("wagon", 0), 128, 100, -64, -48, [](cairo_t* cr) {
         for (double x : {-24.0, 42.0})
             for (double y : {-4.0, 30.0}) {
@@ -411,8 +417,10 @@ void addProps(Catalogue& c)
         Box box;
     };
     RockKind const rocks[] = {
-        {"small_rock_01", 100, 60, -50, -27, {-32, -16, 64, 36}}, {"small_rock_02", 108, 70, -54, -31, {-34, -16, 67, 43}},
-        {"small_rock_03", 176, 94, -88, -47, {-43, -13, 79, 45}}, {"small_rock_04", 116, 66, -58, -33, {-32, -6, 64, 32}},
+        {"small_rock_01", 100, 60, -50, -27, {-32, -16, 64, 36}},
+        {"small_rock_02", 108, 70, -54, -31, {-34, -16, 67, 43}},
+        {"small_rock_03", 176, 94, -88, -47, {-43, -13, 79, 45}},
+        {"small_rock_04", 116, 66, -58, -33, {-32, -6, 64, 32}},
         {"small_rock_05", 84, 50, -42, -22, {-27, -5, 57, 26}},
     };
     for (RockKind const& r : rocks)
@@ -508,10 +516,13 @@ void addProps(Catalogue& c)
         Rgb colour;
         bool tipped;
     };
-    BarrelKind const barrels[] = {{-42, -22, palette::red, false}, {-43, -13, hex(0x3a7ac0), true}, {-50, -15, palette::khaki, true}};
+    BarrelKind const barrels[] = {
+        {-42, -22, palette::red, false}, {-43, -13, hex(0x3a7ac0), true}, {-50, -15, palette::khaki, true}};
     for (int i = 0; i < 3; ++i) {
         BarrelKind b = barrels[i];
-        c.add(legacy("barrel", i), 100, 64, b.hx, b.hy, [b](cairo_t* cr) { drawBarrel(cr, {-19, -8, 41, 41}, b.colour, b.tipped); });
+        c.add(legacy("barrel", i), 100, 64, b.hx, b.hy, [b](cairo_t* cr) {
+            drawBarrel(cr, {-19, -8, 41, 41}, b.colour, b.tipped);
+        });
     }
     c.add(legacy("crate", 0), 84, 54, -42, -23, [](cairo_t* cr) {
         cairo_translate(cr, 0, 4);
@@ -588,16 +599,15 @@ void addProps(Catalogue& c)
         int w, h;
     };
     BlobKind const blobs[] = {
-        {"blob_grenade", -19, -1, 38, 14}, {"blob_rocket", -15, 5, 30, 12}, {"blob_robot", -15, 15, 30, 14},
-        {"blob_tombstone", -18, -8, 36, 16}, {"blob_sheep", -18, -1, 36, 16}, {"blob_vehicle", -34, -18, 68, 36},
-        {"blob_tank", -32, -16, 64, 32}, {"blob_recruit", -18, -1, 36, 14}, {"blob_alien", -15, 17, 30, 12},
-        {"blob_brain", -15, 20, 30, 12}, {"blob_saucer", -32, -19, 64, 38}, {"blob_debris", -30, -20, 60, 40},
+        {"blob_grenade", -19, -1, 38, 14},   {"blob_rocket", -15, 5, 30, 12},   {"blob_robot", -15, 15, 30, 14},
+        {"blob_tombstone", -18, -8, 36, 16}, {"blob_sheep", -18, -1, 36, 16},   {"blob_vehicle", -34, -18, 68, 36},
+        {"blob_tank", -32, -16, 64, 32},     {"blob_recruit", -18, -1, 36, 14}, {"blob_alien", -15, 17, 30, 12},
+        {"blob_brain", -15, 20, 30, 12},     {"blob_saucer", -32, -19, 64, 38}, {"blob_debris", -30, -20, 60, 40},
         {"blob_laser", -27, 17, 54, 16},
     };
     for (BlobKind const& b : blobs)
-        c.add(legacy(b.stem, 0), b.w, b.h, b.hx, b.hy, [b](cairo_t* cr) {
-            drawSoftBlob(cr, b.hx + b.w / 2.0, b.hy + b.h / 2.0, b.w / 2.0, b.h / 2.0);
-        });
+        c.add(legacy(b.stem, 0), b.w, b.h, b.hx, b.hy,
+              [b](cairo_t* cr) { drawSoftBlob(cr, b.hx + b.w / 2.0, b.hy + b.h / 2.0, b.w / 2.0, b.h / 2.0); });
     // The plane's shadow keeps the plane's outline.
     c.add(legacy("blob_plane", 0), 120, 76, -60, -38, [](cairo_t* cr) {
         cairo_move_to(cr, 0, -34);
@@ -634,9 +644,8 @@ void addProps(Catalogue& c)
             float hx = s.hot[i][0], hy = s.hot[i][1];
             int w = int(std::ceil(-2 * hx)), h = int(std::ceil(-2 * hy));
             Rgb colour = s.colour;
-            c.add(legacy(s.stem, i), w, h, hx, hy, [hx, hy, colour, i](cairo_t* cr) {
-                drawSplat(cr, -hx - 1, -hy - 1, colour, uint32_t(i * 13 + 5));
-            });
+            c.add(legacy(s.stem, i), w, h, hx, hy,
+                  [hx, hy, colour, i](cairo_t* cr) { drawSplat(cr, -hx - 1, -hy - 1, colour, uint32_t(i * 13 + 5)); });
         }
 
     // Ground marks.
@@ -654,7 +663,8 @@ void addProps(Catalogue& c)
     float const smudges[3][2] = {{-79, -78}, {-80, -78}, {-62, -61}};
     for (int i = 0; i < 3; ++i) {
         float hx = smudges[i][0], hy = smudges[i][1];
-        c.add(legacy("explosion_smudge", i), int(-2 * hx), int(-2 * hy), hx, hy, [hx, i](cairo_t* cr) { drawScorch(cr, -hx - 2, uint32_t(i + 20)); });
+        c.add(legacy("explosion_smudge", i), int(-2 * hx), int(-2 * hy), hx, hy,
+              [hx, i](cairo_t* cr) { drawScorch(cr, -hx - 2, uint32_t(i + 20)); });
     }
     for (int i = 0; i < 4; ++i) {
         c.add(legacy("road_line", i), 64, 16, 0, 0, [i](cairo_t* cr) {

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-Picture renderFrame(Frame const& frame)
-{
+Picture renderFrame(Frame const& frame) {
     Picture picture(frame.width, frame.height);
     if (frame.width <= 0 || frame.height <= 0 || !frame.draw)
         return picture;

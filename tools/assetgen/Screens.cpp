@@ -8,8 +8,7 @@ namespace {
 
 // Screen pieces are drawn stretched and side by side: keep every pixel of the
 // frame and let edge pixels run on into the padding.
-Frame& piece(Catalogue& c, std::string const& name, int w, int h, std::function<void(cairo_t*)> draw)
-{
+Frame& piece(Catalogue& c, std::string const& name, int w, int h, std::function<void(cairo_t*)> draw) {
     Frame& f = c.add(name, w, h, 0, 0, std::move(draw));
     f.trim = false;
     f.extrude = true;
@@ -18,24 +17,21 @@ Frame& piece(Catalogue& c, std::string const& name, int w, int h, std::function<
 
 constexpr Rgb menuBand = hex(0x1e2a1a);
 
-void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered)
-{
+void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
     setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
     cairo_fill(cr);
     paintText(cr, text, w / 2.0, h / 2.0, 24, hovered ? hex(0xffe04a) : hex(0xe8e4d0));
 }
 
-void menuEdge(cairo_t* cr, int w, int h, bool hovered)
-{
+void menuEdge(cairo_t* cr, int w, int h, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
     setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
     cairo_fill(cr);
     // The label is 38 high stretched to 59; match its band exactly.
 }
 
-void paper(cairo_t* cr, double x, double y, double w, double h)
-{
+void paper(cairo_t* cr, double x, double y, double w, double h) {
     roundedRectPath(cr, x, y, w, h, 6);
     fillOutlined(cr, hex(0xf0e6c8), 3);
     for (double ly = y + 40; ly < y + h - 20; ly += 28) {
@@ -47,8 +43,7 @@ void paper(cairo_t* cr, double x, double y, double w, double h)
     cairo_stroke(cr);
 }
 
-void campaignMap(cairo_t* cr)
-{
+void campaignMap(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 800, 600);
     fillOnly(cr, hex(0x3a6a9a));
     Dice dice(900);
@@ -90,8 +85,7 @@ void campaignMap(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle)
-{
+void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle) {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, 20, startAngle, startAngle + M_PI / 2);
     cairo_close_path(cr);
@@ -102,8 +96,7 @@ void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle)
     cairo_stroke(cr);
 }
 
-void captionCorner(cairo_t* cr, double cx, double cy, double startAngle)
-{
+void captionCorner(cairo_t* cr, double cx, double cy, double startAngle) {
     Rgb fill = hex(0xfff4c0);
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
@@ -116,8 +109,7 @@ void captionCorner(cairo_t* cr, double cx, double cy, double startAngle)
 }
 
 // A side of a nine-patch: fill towards the inside, a black rule at `line`.
-void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bool insideAfter, Rgb fill)
-{
+void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bool insideAfter, Rgb fill) {
     if (horizontal) {
         cairo_rectangle(cr, 0, insideAfter ? line : 0, w, insideAfter ? h - line : line);
         fillOnly(cr, fill);
@@ -130,8 +122,7 @@ void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bo
     fillOnly(cr, palette::black);
 }
 
-void boardPicture(cairo_t* cr, int i, double w, double h)
-{
+void boardPicture(cairo_t* cr, int i, double w, double h) {
     roundedRectPath(cr, -w / 2, -h / 2, w, h, 2);
     fillOutlined(cr, palette::white, 2);
     cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 5, w - 10, h - 16);
@@ -177,8 +168,7 @@ void boardPicture(cairo_t* cr, int i, double w, double h)
 
 } // namespace
 
-void addScreens(Catalogue& c)
-{
+void addScreens(Catalogue& c) {
     piece(c, legacy("map", 0), 800, 600, campaignMap);
     for (int i = 0; i < 3; ++i) {
         Rgb flag = i == 0 ? palette::red : i == 1 ? hex(0x4ab04a) : palette::gold;
@@ -244,7 +234,8 @@ void addScreens(Catalogue& c)
         piece(c, legacy("playmenu_play", f), 162, 38, [f](cairo_t* cr) { menuLabel(cr, 162, 38, "START", f); });
         piece(c, legacy("mainmenu02_credits", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "CREDITS", f); });
         piece(c, legacy("mainmenu02_quit", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "QUIT", f); });
-        for (char const* edge : {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
+        for (char const* edge :
+             {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
             piece(c, legacy(edge, f), 4, 59, [f](cairo_t* cr) { menuEdge(cr, 4, 59, f); });
     }
     piece(c, legacy("mission_objectives_background", 0), 800, 600, [](cairo_t* cr) {
@@ -285,8 +276,8 @@ void addScreens(Catalogue& c)
     struct BoardPicture {
         int w, h;
         float hx, hy;
-    } const pictures[11] = {{80, 74, -43, -36}, {80, 74, -40, -36}, {80, 74, -38, -34}, {72, 69, -32, -32},
-                            {70, 66, -32, -31}, {80, 77, -38, -36}, {106, 82, -48, -39}, {106, 82, -51, -37},
+    } const pictures[11] = {{80, 74, -43, -36},  {80, 74, -40, -36},  {80, 74, -38, -34},  {72, 69, -32, -32},
+                            {70, 66, -32, -31},  {80, 77, -38, -36},  {106, 82, -48, -39}, {106, 82, -51, -37},
                             {106, 34, -48, -33}, {106, 72, -48, -41}, {50, 77, -25, -37}};
     for (int i = 0; i < 11; ++i) {
         BoardPicture p = pictures[i];
@@ -302,10 +293,14 @@ void addScreens(Catalogue& c)
         cairo_rectangle(cr, 0, 0, 24, 24);
         fillOnly(cr, palette::white);
     });
-    piece(c, legacy("bubble_top", 0), 24, 24, [](cairo_t* cr) { patchSide(cr, 24, 24, true, 4, true, palette::white); });
-    piece(c, legacy("bubble_bottom", 0), 8, 24, [](cairo_t* cr) { patchSide(cr, 8, 24, true, 20, false, palette::white); });
-    piece(c, legacy("bubble_left", 0), 24, 16, [](cairo_t* cr) { patchSide(cr, 24, 16, false, 4, true, palette::white); });
-    piece(c, legacy("bubble_right", 0), 24, 16, [](cairo_t* cr) { patchSide(cr, 24, 16, false, 20, false, palette::white); });
+    piece(c, legacy("bubble_top", 0), 24, 24,
+          [](cairo_t* cr) { patchSide(cr, 24, 24, true, 4, true, palette::white); });
+    piece(c, legacy("bubble_bottom", 0), 8, 24,
+          [](cairo_t* cr) { patchSide(cr, 8, 24, true, 20, false, palette::white); });
+    piece(c, legacy("bubble_left", 0), 24, 16,
+          [](cairo_t* cr) { patchSide(cr, 24, 16, false, 4, true, palette::white); });
+    piece(c, legacy("bubble_right", 0), 24, 16,
+          [](cairo_t* cr) { patchSide(cr, 24, 16, false, 20, false, palette::white); });
     piece(c, legacy("bubble_left_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 24, M_PI); });
     piece(c, legacy("bubble_right_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 0, 24, -M_PI / 2); });
     piece(c, legacy("bubble_left_bottom", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 0, M_PI / 2); });
@@ -340,10 +335,14 @@ void addScreens(Catalogue& c)
         cairo_rectangle(cr, 0, 0, 8, 8);
         fillOnly(cr, captionFill);
     });
-    piece(c, legacy("caption_top", 0), 8, 8, [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 1.5, true, captionFill); });
-    piece(c, legacy("caption_bottom", 0), 8, 8, [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 6.5, false, captionFill); });
-    piece(c, legacy("caption_left", 0), 8, 4, [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 1.5, true, captionFill); });
-    piece(c, legacy("caption_right", 0), 8, 4, [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 6.5, false, captionFill); });
+    piece(c, legacy("caption_top", 0), 8, 8,
+          [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 1.5, true, captionFill); });
+    piece(c, legacy("caption_bottom", 0), 8, 8,
+          [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 6.5, false, captionFill); });
+    piece(c, legacy("caption_left", 0), 8, 4,
+          [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 1.5, true, captionFill); });
+    piece(c, legacy("caption_right", 0), 8, 4,
+          [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 6.5, false, captionFill); });
     piece(c, legacy("caption_left_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 8, M_PI); });
     piece(c, legacy("caption_right_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 0, 8, -M_PI / 2); });
     piece(c, legacy("caption_left_bottom", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 0, M_PI / 2); });

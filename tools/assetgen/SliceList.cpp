@@ -4,8 +4,7 @@
 #include <fstream>
 #include <set>
 
-bool readSliceList(std::string const& path, std::vector<std::string>& names)
-{
+bool readSliceList(std::string const& path, std::vector<std::string>& names) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "assetgen: cannot read slice list %s\n", path.c_str());
@@ -21,7 +20,8 @@ bool readSliceList(std::string const& path, std::vector<std::string>& names)
         std::string name = line.substr(0, line.find('\t'));
         auto colons = name.find("::");
         if (colons == std::string::npos || colons == 0 || colons + 2 >= name.size() || !seen.insert(name).second) {
-            std::fprintf(stderr, "assetgen: %s:%d: bad or repeated slice name '%s'\n", path.c_str(), lineNumber, name.c_str());
+            std::fprintf(stderr, "assetgen: %s:%d: bad or repeated slice name '%s'\n", path.c_str(), lineNumber,
+                         name.c_str());
             return false;
         }
         names.push_back(name);

@@ -32,8 +32,7 @@ struct Pose {
     double stride = 0; // -1 .. 1: which leg leads and how far
 };
 
-std::array<Pose, 40> walkPoses()
-{
+std::array<Pose, 40> walkPoses() {
     std::array<Pose, 40> poses{};
     constexpr double phase[8] = {0, 0.5, 1, 0.5, 0, -0.5, -1, -0.5};
     for (int t = 0; t < 8; ++t)
@@ -42,8 +41,7 @@ std::array<Pose, 40> walkPoses()
     return poses;
 }
 
-void drawLegs(cairo_t* cr, double stride)
-{
+void drawLegs(cairo_t* cr, double stride) {
     for (int side = -1; side <= 1; side += 2) {
         // Boots reach past the shoulders at full stride, so the step shows.
         double forward = -side * stride * 11;
@@ -53,8 +51,7 @@ void drawLegs(cairo_t* cr, double stride)
 }
 
 // The soldier seen from above, facing up, centred on its feet.
-void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool armed = true)
-{
+void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool armed = true) {
     // Backpack behind the shoulders.
     roundedRectPath(cr, -7, 3, 14, 8, 3);
     fillOutlined(cr, pack, 1.3);
@@ -86,8 +83,7 @@ void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool a
     fillOnly(cr, helmet.lighter(0.35));
 }
 
-void drawWaterRing(cairo_t* cr, double rx, double ry, double alpha)
-{
+void drawWaterRing(cairo_t* cr, double rx, double ry, double alpha) {
     ellipsePath(cr, 0, 2, rx, ry);
     setColour(cr, palette::shallow, alpha);
     cairo_fill_preserve(cr);
@@ -96,8 +92,7 @@ void drawWaterRing(cairo_t* cr, double rx, double ry, double alpha)
     cairo_stroke(cr);
 }
 
-void drawBadge(cairo_t* cr, int rank)
-{
+void drawBadge(cairo_t* cr, int rank) {
     // Chevrons for the lower ranks, bars for officers, a star for the highest.
     roundedRectPath(cr, -15, -12, 30, 24, 4);
     fillOutlined(cr, hex(0x3a3f2a), 1.5);
@@ -132,8 +127,7 @@ void drawBadge(cairo_t* cr, int rank)
 
 } // namespace
 
-void addSoldiers(Catalogue& c)
-{
+void addSoldiers(Catalogue& c) {
     std::array<Pose, 40> poses = walkPoses();
     for (int wade = 0; wade < 2; ++wade)
         for (int n = 0; n < 40; ++n) {

@@ -12,8 +12,7 @@ namespace {
 constexpr int tileSize = 256;
 
 // Value noise on a lattice that wraps at the tile size.
-double latticeValue(int x, int y, int period, uint32_t seed)
-{
+double latticeValue(int x, int y, int period, uint32_t seed) {
     x = ((x % period) + period) % period;
     y = ((y % period) + period) % period;
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
@@ -21,8 +20,7 @@ double latticeValue(int x, int y, int period, uint32_t seed)
     return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
-double tileNoise(double px, double py, int cell, uint32_t seed)
-{
+double tileNoise(double px, double py, int cell, uint32_t seed) {
     int period = tileSize / cell;
     double x = px / cell, y = py / cell;
     int x0 = int(std::floor(x)), y0 = int(std::floor(y));
@@ -34,45 +32,63 @@ double tileNoise(double px, double py, int cell, uint32_t seed)
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
 }
 
-double fractal(double x, double y, uint32_t seed)
-{
+double fractal(double x, double y, uint32_t seed) {
     return 0.5 * tileNoise(x, y, 64, seed) + 0.3 * tileNoise(x, y, 16, seed + 1) + 0.2 * tileNoise(x, y, 4, seed + 2);
 }
 
 enum class Ground { Grass, Water, Path };
 
 // The ground at a point of a tile of the given shape (u, v in 0 .. 1).
-Ground groundAt(int shape, double u, double v)
-{
+Ground groundAt(int shape, double u, double v) {
     auto r = [&](double cx, double cy) { return std::hypot(u - cx, v - cy); };
     switch (shape) {
-    case 1: return Ground::Grass;
-    case 2: return u < 0.25 ? Ground::Grass : Ground::Water;
-    case 3: return 1 - u < 0.25 ? Ground::Grass : Ground::Water;
-    case 4: return v < 0.25 ? Ground::Grass : Ground::Water;
-    case 5: return 1 - v < 0.25 ? Ground::Grass : Ground::Water;
-    case 6: return r(0.41, 0.45) < 0.2 ? Ground::Grass : Ground::Water;
-    case 7: return r(1, 1) < 0.75 ? Ground::Water : Ground::Grass;
-    case 8: return r(0, 1) < 0.75 ? Ground::Water : Ground::Grass;
-    case 9: return r(1, 0) < 0.75 ? Ground::Water : Ground::Grass;
-    case 10: return r(0, 0) < 0.75 ? Ground::Water : Ground::Grass;
-    case 11: return r(0, 0) < 0.25 ? Ground::Grass : Ground::Water;
-    case 12: return r(1, 0) < 0.25 ? Ground::Grass : Ground::Water;
-    case 13: return r(0, 1) < 0.25 ? Ground::Grass : Ground::Water;
-    case 14: return r(1, 1) < 0.25 ? Ground::Grass : Ground::Water;
-    case 15: return u >= 0.18 && u <= 0.82 ? Ground::Path : Ground::Grass;
-    case 16: return v >= 0.18 && v <= 0.82 ? Ground::Path : Ground::Grass;
-    case 17: return r(0, 0) >= 0.18 && r(0, 0) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 18: return r(1, 0) >= 0.18 && r(1, 0) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 19: return r(1, 1) >= 0.18 && r(1, 1) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 20: return r(0, 1) >= 0.18 && r(0, 1) <= 0.82 ? Ground::Path : Ground::Grass;
-    default: return Ground::Water;
+    case 1:
+        return Ground::Grass;
+    case 2:
+        return u < 0.25 ? Ground::Grass : Ground::Water;
+    case 3:
+        return 1 - u < 0.25 ? Ground::Grass : Ground::Water;
+    case 4:
+        return v < 0.25 ? Ground::Grass : Ground::Water;
+    case 5:
+        return 1 - v < 0.25 ? Ground::Grass : Ground::Water;
+    case 6:
+        return r(0.41, 0.45) < 0.2 ? Ground::Grass : Ground::Water;
+    case 7:
+        return r(1, 1) < 0.75 ? Ground::Water : Ground::Grass;
+    case 8:
+        return r(0, 1) < 0.75 ? Ground::Water : Ground::Grass;
+    case 9:
+        return r(1, 0) < 0.75 ? Ground::Water : Ground::Grass;
+    case 10:
+        return r(0, 0) < 0.75 ? Ground::Water : Ground::Grass;
+    case 11:
+        return r(0, 0) < 0.25 ? Ground::Grass : Ground::Water;
+    case 12:
+        return r(1, 0) < 0.25 ? Ground::Grass : Ground::Water;
+    case 13:
+        return r(0, 1) < 0.25 ? Ground::Grass : Ground::Water;
+    case 14:
+        return r(1, 1) < 0.25 ? Ground::Grass : Ground::Water;
+    case 15:
+        return u >= 0.18 && u <= 0.82 ? Ground::Path : Ground::Grass;
+    case 16:
+        return v >= 0.18 && v <= 0.82 ? Ground::Path : Ground::Grass;
+    case 17:
+        return r(0, 0) >= 0.18 && r(0, 0) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 18:
+        return r(1, 0) >= 0.18 && r(1, 0) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 19:
+        return r(1, 1) >= 0.18 && r(1, 1) <= 0.82 ? Ground::Path : Ground::Grass;
+    case 20:
+        return r(0, 1) >= 0.18 && r(0, 1) <= 0.82 ? Ground::Path : Ground::Grass;
+    default:
+        return Ground::Water;
     }
 }
 
 // Writes straight colour into the frame's surface, pixel by pixel.
-void paintPixels(cairo_t* cr, std::function<Rgb(int x, int y)> const& colourAt)
-{
+void paintPixels(cairo_t* cr, std::function<Rgb(int x, int y)> const& colourAt) {
     cairo_surface_t* surface = cairo_get_target(cr);
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -88,21 +104,18 @@ void paintPixels(cairo_t* cr, std::function<Rgb(int x, int y)> const& colourAt)
     cairo_surface_mark_dirty(surface);
 }
 
-Rgb grassColour(double x, double y)
-{
+Rgb grassColour(double x, double y) {
     double n = fractal(x, y, 3);
     double blades = tileNoise(x, y, 2, 9);
     return palette::grass.mix(hex(0x78b04a), n * 0.8).mix(hex(0x477a2c), blades * 0.25);
 }
 
-Rgb pathColour(double x, double y)
-{
+Rgb pathColour(double x, double y) {
     double n = fractal(x, y, 5);
     return palette::dirt.lighter(0.15).mix(hex(0x6e5232), n * 0.6);
 }
 
-Rgb waterColour(double x, double y)
-{
+Rgb waterColour(double x, double y) {
     double n = fractal(x, y, 7);
     double waves = tileNoise(x * 1.0, y * 1.0, 8, 8);
     return palette::water.mix(hex(0x3f8ccc), n * 0.7).mix(hex(0x8cc4e6), waves > 0.82 ? (waves - 0.82) * 3 : 0);
@@ -113,8 +126,7 @@ struct Coverage {
     std::vector<float> water, path;
 };
 
-Coverage measure(int shape)
-{
+Coverage measure(int shape) {
     Coverage c{std::vector<float>(tileSize * tileSize), std::vector<float>(tileSize * tileSize)};
     for (int y = 0; y < tileSize; ++y)
         for (int x = 0; x < tileSize; ++x) {
@@ -132,8 +144,7 @@ Coverage measure(int shape)
 }
 
 // Box blur with edge clamping: how near each pixel is to water.
-std::vector<float> blur(std::vector<float> const& in, int radius)
-{
+std::vector<float> blur(std::vector<float> const& in, int radius) {
     std::vector<float> tmp(in.size()), out(in.size());
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<float> const& src = pass == 0 ? in : tmp;
@@ -152,8 +163,7 @@ std::vector<float> blur(std::vector<float> const& in, int radius)
     return out;
 }
 
-void drawShapeTile(cairo_t* cr, int shape, uint32_t seed)
-{
+void drawShapeTile(cairo_t* cr, int shape, uint32_t seed) {
     Coverage c = measure(shape);
     std::vector<float> near = blur(c.water, 10);
     paintPixels(cr, [&](int x, int y) {
@@ -188,8 +198,7 @@ void drawShapeTile(cairo_t* cr, int shape, uint32_t seed)
     }
 }
 
-void drawSandTile(cairo_t* cr, int variant)
-{
+void drawSandTile(cairo_t* cr, int variant) {
     paintPixels(cr, [&](int x, int y) {
         double n = fractal(x, y, 21);
         double ripple = 0.5 + 0.5 * std::sin((y + 10 * tileNoise(x, y, 32, 22)) * 2 * M_PI / 16);
@@ -209,8 +218,7 @@ void drawSandTile(cairo_t* cr, int variant)
     }
 }
 
-void drawSnowTile(cairo_t* cr, int variant)
-{
+void drawSnowTile(cairo_t* cr, int variant) {
     paintPixels(cr, [&](int x, int y) {
         double n = fractal(x, y, 31);
         return palette::snow.mix(hex(0xc6d6e6), n * 0.7);
@@ -230,8 +238,7 @@ void drawSnowTile(cairo_t* cr, int variant)
     }
 }
 
-void drawAirfieldTile(cairo_t* cr, int variant)
-{
+void drawAirfieldTile(cairo_t* cr, int variant) {
     paintPixels(cr, [&](int x, int y) {
         double n = fractal(x, y, 41);
         Rgb c = hex(0x8a8d8f).mix(hex(0x6e7174), n * 0.6);
@@ -250,8 +257,7 @@ void drawAirfieldTile(cairo_t* cr, int variant)
 
 } // namespace
 
-void addTiles(Catalogue& c)
-{
+void addTiles(Catalogue& c) {
     constexpr std::array<int, 16> greenShapes = {1, 1, 19, 20, 1, 1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15};
     constexpr std::array<int, 16> waterShapes = {10, 9, 5, 13, 8, 7, 4, 11, 3, 2, 6, 0, 12, 11, 14, 13};
     auto name = [](char const* kind, int i) {

@@ -6,8 +6,7 @@
 namespace {
 
 // A chunky car facing up, centred on its position.
-void drawCar(cairo_t* cr, Rgb body, bool pickup)
-{
+void drawCar(cairo_t* cr, Rgb body, bool pickup) {
     for (int side = -1; side <= 1; side += 2)
         for (int axle = -1; axle <= 1; axle += 2) {
             roundedRectPath(cr, side * 16.5 - 3.5, axle * 12.5 - 6, 7, 12, 2.5);
@@ -52,8 +51,7 @@ void drawCar(cairo_t* cr, Rgb body, bool pickup)
     fillOnly(cr, body.lighter(0.35), 0.7);
 }
 
-void drawTankHull(cairo_t* cr)
-{
+void drawTankHull(cairo_t* cr) {
     for (int side = -1; side <= 1; side += 2) {
         roundedRectPath(cr, side * 16.0 - 6, -26, 12, 52, 3);
         fillOutlined(cr, hex(0x34372e), 1.6);
@@ -90,8 +88,7 @@ void drawTankHull(cairo_t* cr)
 }
 
 // The turret, pivoting on its position, barrel up.
-void drawTurret(cairo_t* cr)
-{
+void drawTurret(cairo_t* cr) {
     roundedRectPath(cr, -2.5, -33, 5, 24, 1.5);
     fillOutlined(cr, palette::olive.darker(0.25), 1.4);
     cairo_rectangle(cr, -3.5, -35, 7, 4);
@@ -104,8 +101,7 @@ void drawTurret(cairo_t* cr)
     fillOutlined(cr, palette::olive.darker(0.3), 1.0);
 }
 
-void drawRocket(cairo_t* cr)
-{
+void drawRocket(cairo_t* cr) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * 2.0, 3);
         cairo_line_to(cr, side * 5.5, 9);
@@ -125,8 +121,7 @@ void drawRocket(cairo_t* cr)
     fillOnly(cr, palette::red);
 }
 
-void metalFill(cairo_t* cr, Rgb hull, double w, double h)
-{
+void metalFill(cairo_t* cr, Rgb hull, double w, double h) {
     cairo_pattern_t* p = cairo_pattern_create_radial(-w * 0.3, -h * 0.35, 0, 0, 0, std::max(w, h) * 1.1);
     Rgb hi = hull.lighter(0.35), lo = hull.darker(0.35);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
@@ -140,8 +135,8 @@ void metalFill(cairo_t* cr, Rgb hull, double w, double h)
     cairo_stroke(cr);
 }
 
-void spokes(cairo_t* cr, double w, double h, double from, double to, int count, Rgb colour, uint32_t seed, bool broken)
-{
+void spokes(cairo_t* cr, double w, double h, double from, double to, int count, Rgb colour, uint32_t seed,
+            bool broken) {
     Dice dice(seed);
     for (int i = 0; i < count; ++i) {
         if (broken && dice.unit() < 0.4)
@@ -155,8 +150,7 @@ void spokes(cairo_t* cr, double w, double h, double from, double to, int count, 
     cairo_stroke(cr);
 }
 
-void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h)
-{
+void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h) {
     if (wrecked) {
         Dice dice(hull.r > 0.7 ? 5 : 3);
         cairo_new_path(cr);
@@ -241,8 +235,7 @@ void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h)
     fillOnly(cr, palette::white, 0.75);
 }
 
-void drawRaft(cairo_t* cr)
-{
+void drawRaft(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         roundedRectPath(cr, -52 + i * 18.0, -10, 16, 48, 6);
         fillOutlined(cr, i % 2 ? palette::wood : palette::wood.lighter(0.1), 1.6);
@@ -253,8 +246,7 @@ void drawRaft(cairo_t* cr)
     }
 }
 
-void drawLaserTurret(cairo_t* cr, bool firing)
-{
+void drawLaserTurret(cairo_t* cr, bool firing) {
     ellipsePath(cr, 0, 6, 30, 12);
     fillOutlined(cr, palette::gunmetal, 2);
     roundedRectPath(cr, -14, -10, 28, 22, 5);
@@ -268,8 +260,7 @@ void drawLaserTurret(cairo_t* cr, bool firing)
     }
 }
 
-void drawBulb(cairo_t* cr, bool open)
-{
+void drawBulb(cairo_t* cr, bool open) {
     ellipsePath(cr, 0, 6, 36, 14);
     fillOutlined(cr, palette::alienDark, 2);
     ellipsePath(cr, 0, -6, open ? 30 : 26, open ? 22 : 20);
@@ -290,15 +281,17 @@ void drawBulb(cairo_t* cr, bool open)
 
 } // namespace
 
-void addVehicles(Catalogue& c)
-{
+void addVehicles(Catalogue& c) {
     // Cars and the tank share hotspots per direction; a few are fixed.
     for (int n = 0; n < 16; ++n) {
         double heading = ((n + 8) % 16) * M_PI / 8;
         float hx = -34, hy = -34;
-        if (n == 0) hx = -27, hy = -32;
-        if (n == 8) hx = -26, hy = -23;
-        if (n == 3) hx = -34, hy = -25;
+        if (n == 0)
+            hx = -27, hy = -32;
+        if (n == 8)
+            hx = -26, hy = -23;
+        if (n == 3)
+            hx = -34, hy = -25;
         int w = -2 * int(hx) + 2, h = 60;
         for (int model = 1; model <= 2; ++model) {
             Rgb body = model == 1 ? hex(0xc8402c) : hex(0x2f6fc0);

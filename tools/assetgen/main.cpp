@@ -25,8 +25,7 @@
 
 namespace {
 
-std::vector<Picture> renderAll(std::vector<Frame> const& frames)
-{
+std::vector<Picture> renderAll(std::vector<Frame> const& frames) {
     std::vector<Picture> pictures(frames.size());
     std::atomic<size_t> next{0};
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -41,15 +40,24 @@ std::vector<Picture> renderAll(std::vector<Frame> const& frames)
     return pictures;
 }
 
-std::vector<FontRecipe> fontRecipes(std::string const& din, std::string const& comic)
-{
-    FontRecipe dinRecipe{"font_din50", din, 320, 4, 50.000004f, {{'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f}, {' ', -4, 46.000004f, 7.739666f}}};
-    FontRecipe comicRecipe{"font_comic50", comic, 576, 3, 50.0f, {{'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}}};
+std::vector<FontRecipe> fontRecipes(std::string const& din, std::string const& comic) {
+    FontRecipe dinRecipe{
+        "font_din50",
+        din,
+        320,
+        4,
+        50.000004f,
+        {{'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f}, {' ', -4, 46.000004f, 7.739666f}}};
+    FontRecipe comicRecipe{"font_comic50",
+                           comic,
+                           576,
+                           3,
+                           50.0f,
+                           {{'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}}};
     return {dinRecipe, comicRecipe};
 }
 
-int generate(char** argv)
-{
+int generate(char** argv) {
     std::vector<std::string> names;
     if (!readSliceList(argv[0], names))
         return 1;
@@ -75,7 +83,8 @@ int generate(char** argv)
     writers.emplace_back([&] { written[0] = writeLz4File(data + "/textures.lz4", atlasPixels(atlas)); });
     writers.emplace_back([&] { written[1] = writeLz4File(data + "/font_din.lz4", atlasPixels(fonts[0].atlas)); });
     writers.emplace_back([&] { written[2] = writeLz4File(data + "/font_comic.lz4", atlasPixels(fonts[1].atlas)); });
-    bool tables = writeTables(generated, atlas, fonts) && writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
+    bool tables =
+        writeTables(generated, atlas, fonts) && writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
     for (std::thread& w : writers)
         w.join();
     return tables && written[0] && written[1] && written[2] ? 0 : 1;
@@ -83,8 +92,7 @@ int generate(char** argv)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 7 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv + 2);
     if (argc == 5 && std::strcmp(argv[1], "check") == 0)
@@ -93,10 +101,9 @@ int main(int argc, char** argv)
         return writeSliceSheet(argv[2], argv[3], argv[4], std::atoi(argv[5]), argv[6]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "sheets") == 0)
         return writeContactSheets(argv[2], argv[3]) ? 0 : 1;
-    std::fprintf(stderr,
-                 "usage: assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR\n"
-                 "       assetgen check SLICE_LIST DATA_DIR MANIFEST\n"
-                 "       assetgen sheets DATA_DIR OUT_DIR\n"
-                 "       assetgen slices DATA_DIR MANIFEST NAME_FILTER SCALE OUT_PNG\n");
+    std::fprintf(stderr, "usage: assetgen generate SLICE_LIST DIN_FONT COMIC_FONT DATA_DIR GENERATED_DIR\n"
+                         "       assetgen check SLICE_LIST DATA_DIR MANIFEST\n"
+                         "       assetgen sheets DATA_DIR OUT_DIR\n"
+                         "       assetgen slices DATA_DIR MANIFEST NAME_FILTER SCALE OUT_PNG\n");
     return 2;
 }

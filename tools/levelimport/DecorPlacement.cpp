@@ -24,8 +24,7 @@ constexpr int InsideSamples = 4096;
 
 enum Extreme : unsigned { MinX = 1, MaxX = 2, MinY = 4, MaxY = 8 };
 
-bool isPathMark(Class c)
-{
+bool isPathMark(Class c) {
     switch (c) {
     case Class::Mark:
     case Class::LinkedMark:
@@ -38,8 +37,7 @@ bool isPathMark(Class c)
     }
 }
 
-bool isStartOrPickup(Class c)
-{
+bool isStartOrPickup(Class c) {
     switch (c) {
     case Class::PlayerStartMark:
     case Class::PickupGrenades:
@@ -55,28 +53,16 @@ bool isStartOrPickup(Class c)
     }
 }
 
-bool isChainMark(Class c)
-{
-    return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark;
-}
+bool isChainMark(Class c) { return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark; }
 
 // Fence and wall pieces, which stand in lines rather than scattered.
-bool isLinePiece(int variant)
-{
-    return (variant >= 70 && variant <= 80) || (variant >= 140 && variant <= 144);
-}
+bool isLinePiece(int variant) { return (variant >= 70 && variant <= 80) || (variant >= 140 && variant <= 144); }
 
-bool isVerticalPiece(int variant)
-{
-    return variant == 74 || variant == 75 || variant == 76 || variant == 141;
-}
+bool isVerticalPiece(int variant) { return variant == 74 || variant == 75 || variant == 76 || variant == 141; }
 
 // Ground tiles that are mostly water: the shore pieces with a strip or a
 // small corner of grass, the islet and open water.
-bool isWaterTile(int tile)
-{
-    return tile == 18 || tile == 19 || (tile >= 22 && tile <= 31);
-}
+bool isWaterTile(int tile) { return tile == 18 || tile == 19 || (tile >= 22 && tile <= 31); }
 
 constexpr int OpenWaterTile = 27;
 
@@ -86,8 +72,7 @@ constexpr int CarpetVariant = 107;
 constexpr float CarpetLeft[2] = {50.0f, 66.0f};
 constexpr float CarpetBelow[2] = {97.0f, 118.0f};
 
-float halton(int index, int base)
-{
+float halton(int index, int base) {
     float result = 0.0f;
     float fraction = 1.0f;
     while (index > 0) {
@@ -100,28 +85,23 @@ float halton(int index, int base)
 
 // Pieces sit on tenths of a unit, as the level listings give them, and
 // never outside their area.
-float snap(float value, float low, float high)
-{
-    return std::clamp(std::round(value * 10.0f) / 10.0f, low, high);
-}
+float snap(float value, float low, float high) { return std::clamp(std::round(value * 10.0f) / 10.0f, low, high); }
 
-float distanceToSegment(float px, float py, float ax, float ay, float bx, float by)
-{
-    const float dx = bx - ax;
-    const float dy = by - ay;
-    const float lengthSquared = dx * dx + dy * dy;
+float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
+    float const dx = bx - ax;
+    float const dy = by - ay;
+    float const lengthSquared = dx * dx + dy * dy;
     float t = 0.0f;
     if (lengthSquared > 0.0f) {
         t = std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f);
     }
-    const float cx = ax + t * dx - px;
-    const float cy = ay + t * dy - py;
+    float const cx = ax + t * dx - px;
+    float const cy = ay + t * dy - py;
     return std::sqrt(cx * cx + cy * cy);
 }
 
-const SourceProperty* findProperty(const SourceObject& object, LevelData::PropertyKey key)
-{
-    for (const SourceProperty& property : object.properties) {
+SourceProperty const* findProperty(SourceObject const& object, LevelData::PropertyKey key) {
+    for (SourceProperty const& property : object.properties) {
         if (property.key == static_cast<std::uint32_t>(key)) {
             return &property;
         }
@@ -129,9 +109,8 @@ const SourceProperty* findProperty(const SourceObject& object, LevelData::Proper
     return nullptr;
 }
 
-float readFloat(const SourceObject& object, LevelData::PropertyKey key)
-{
-    const SourceProperty* property = findProperty(object, key);
+float readFloat(SourceObject const& object, LevelData::PropertyKey key) {
+    SourceProperty const* property = findProperty(object, key);
     float value = 0.0f;
     if (property) {
         std::from_chars(property->value.data(), property->value.data() + property->value.size(), value);
@@ -139,26 +118,25 @@ float readFloat(const SourceObject& object, LevelData::PropertyKey key)
     return value;
 }
 
-unsigned reached(float x, float y, const float* area)
-{
+unsigned reached(float x, float y, float const* area) {
     unsigned bits = 0;
-    if (x == area[0]) bits |= MinX;
-    if (x == area[2]) bits |= MaxX;
-    if (y == area[1]) bits |= MinY;
-    if (y == area[3]) bits |= MaxY;
+    if (x == area[0])
+        bits |= MinX;
+    if (x == area[2])
+        bits |= MaxX;
+    if (y == area[1])
+        bits |= MinY;
+    if (y == area[3])
+        bits |= MaxY;
     return bits;
 }
 
-}  // namespace
+} // namespace
 
-DecorPlacement::DecorPlacement(const SourceLevel& level) : level(level)
-{
-    collectKeepClear();
-}
+DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level) { collectKeepClear(); }
 
-void DecorPlacement::collectKeepClear()
-{
-    for (const SourceObject& object : level.objects) {
+void DecorPlacement::collectKeepClear() {
+    for (SourceObject const& object : level.objects) {
         if (isStartOrPickup(object.cls)) {
             keepClearPoints.push_back({object.x, object.y});
         }
@@ -166,18 +144,18 @@ void DecorPlacement::collectKeepClear()
             keepClearMarks.push_back({object.x, object.y});
         }
         if (object.cls == Class::TriggerEnter) {
-            const float w = readFloat(object, LevelData::PropertyKey::Width);
-            const float h = readFloat(object, LevelData::PropertyKey::Height);
+            float const w = readFloat(object, LevelData::PropertyKey::Width);
+            float const h = readFloat(object, LevelData::PropertyKey::Height);
             keepClearBoxes.push_back({object.x - TriggerMargin, object.y - TriggerMargin, object.x + w + TriggerMargin,
                                       object.y + h + TriggerMargin});
         }
         if (isChainMark(object.cls)) {
-            const SourceProperty* next = findProperty(object, LevelData::PropertyKey::NextMark);
+            SourceProperty const* next = findProperty(object, LevelData::PropertyKey::NextMark);
             std::uint32_t id = 0;
             if (next) {
                 std::from_chars(next->value.data(), next->value.data() + next->value.size(), id);
             }
-            for (const SourceObject& target : level.objects) {
+            for (SourceObject const& target : level.objects) {
                 if (id != 0 && target.id == id) {
                     keepClearSegments.push_back({{object.x, object.y}, {target.x, target.y}});
                     break;
@@ -187,11 +165,10 @@ void DecorPlacement::collectKeepClear()
     }
 }
 
-void DecorPlacement::collectFreeIds(std::size_t needed)
-{
+void DecorPlacement::collectFreeIds(std::size_t needed) {
     std::set<std::uint32_t> used;
     std::uint32_t lowest = 0;
-    for (const SourceObject& object : level.objects) {
+    for (SourceObject const& object : level.objects) {
         used.insert(object.id);
         lowest = lowest == 0 ? object.id : std::min(lowest, object.id);
     }
@@ -203,9 +180,8 @@ void DecorPlacement::collectFreeIds(std::size_t needed)
     }
 }
 
-bool DecorPlacement::isClear(Point p, const DecorGroup& group) const
-{
-    const auto near = [p](const std::vector<Point>& points) {
+bool DecorPlacement::isClear(Point p, DecorGroup const& group) const {
+    auto const near = [p](std::vector<Point> const& points) {
         return std::any_of(points.begin(), points.end(), [p](Point q) {
             const float dx = p.x - q.x;
             const float dy = p.y - q.y;
@@ -223,7 +199,7 @@ bool DecorPlacement::isClear(Point p, const DecorGroup& group) const
     if (near(keepClearMarks)) {
         return false;
     }
-    for (const Segment& s : keepClearSegments) {
+    for (Segment const& s : keepClearSegments) {
         if (distanceToSegment(p.x, p.y, s.a.x, s.a.y, s.b.x, s.b.y) < PathClearance) {
             return false;
         }
@@ -231,17 +207,15 @@ bool DecorPlacement::isClear(Point p, const DecorGroup& group) const
     return !insideTriggerBox(p);
 }
 
-bool DecorPlacement::insideTriggerBox(Point p) const
-{
+bool DecorPlacement::insideTriggerBox(Point p) const {
     return std::any_of(keepClearBoxes.begin(), keepClearBoxes.end(),
-                       [p](const Box& b) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; });
+                       [p](Box const& b) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; });
 }
 
-bool DecorPlacement::isSpaced(Point p, float spacing) const
-{
-    for (const Point& q : placed) {
-        const float dx = p.x - q.x;
-        const float dy = p.y - q.y;
+bool DecorPlacement::isSpaced(Point p, float spacing) const {
+    for (Point const& q : placed) {
+        float const dx = p.x - q.x;
+        float const dy = p.y - q.y;
         if (dx * dx + dy * dy < spacing * spacing) {
             return false;
         }
@@ -249,10 +223,9 @@ bool DecorPlacement::isSpaced(Point p, float spacing) const
     return true;
 }
 
-bool DecorPlacement::suitsGround(Point p, const DecorGroup& group) const
-{
-    const int column = static_cast<int>(std::floor(p.x / static_cast<float>(level.tileWidth)));
-    const int row = static_cast<int>(std::floor(p.y / static_cast<float>(level.tileHeight)));
+bool DecorPlacement::suitsGround(Point p, DecorGroup const& group) const {
+    int const column = static_cast<int>(std::floor(p.x / static_cast<float>(level.tileWidth)));
+    int const row = static_cast<int>(std::floor(p.y / static_cast<float>(level.tileHeight)));
     int tile = 0;
     if (column >= 0 && column < level.width && row >= 0 && row < level.height) {
         tile = level.tiles[static_cast<std::size_t>(row * level.width + column)];
@@ -263,11 +236,10 @@ bool DecorPlacement::suitsGround(Point p, const DecorGroup& group) const
     return tile != OpenWaterTile;
 }
 
-bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int remaining, Point& out) const
-{
-    const float* a = group.area;
-    const float spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
-    const auto bitCount = [](unsigned bits) { return std::popcount(bits); };
+bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const {
+    float const* a = group.area;
+    float const spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
+    auto const bitCount = [](unsigned bits) { return std::popcount(bits); };
 
     // A corner reaches two sides at once. With two pieces left for four
     // sides, take a corner only if its opposite corner is free as well.
@@ -279,7 +251,7 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int r
                 continue;
             }
             const Point opposite = corners[3 - c];
-            const bool pairNeeded = remaining == 2 && bitCount(unmet) == 4;
+            bool const pairNeeded = remaining == 2 && bitCount(unmet) == 4;
             if (pass == 0 && pairNeeded && !isClear(opposite, group)) {
                 continue;
             }
@@ -292,15 +264,15 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int r
         if (!(unmet & extreme)) {
             continue;
         }
-        const bool alongY = extreme == MinX || extreme == MaxX;
-        const float fixed = extreme == MinX ? a[0] : extreme == MaxX ? a[2] : extreme == MinY ? a[1] : a[3];
-        const float from = alongY ? a[1] : a[0];
-        const float to = alongY ? a[3] : a[2];
+        bool const alongY = extreme == MinX || extreme == MaxX;
+        float const fixed = extreme == MinX ? a[0] : extreme == MaxX ? a[2] : extreme == MinY ? a[1] : a[3];
+        float const from = alongY ? a[1] : a[0];
+        float const to = alongY ? a[3] : a[2];
         // Crowding other pieces is better than leaving the area short.
         for (float wanted : {spacing, 0.0f}) {
             for (int i = 0; i <= EdgeSamples; ++i) {
-                const float t = i == 0 ? 0.0f : i == 1 ? 1.0f : halton(i - 1, 2);
-                const float along = snap(from + (to - from) * t, from, to);
+                float const t = i == 0 ? 0.0f : i == 1 ? 1.0f : halton(i - 1, 2);
+                float const along = snap(from + (to - from) * t, from, to);
                 const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
                 if (isClear(p, group) && isSpaced(p, wanted)) {
                     out = p;
@@ -314,20 +286,19 @@ bool DecorPlacement::placeOnEdge(const DecorGroup& group, unsigned& unmet, int r
     return false;
 }
 
-bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out) const
-{
-    const float* a = group.area;
+bool DecorPlacement::placeInside(DecorGroup const& group, int piece, Point& out) const {
+    float const* a = group.area;
     if (isLinePiece(group.variant)) {
-        const bool vertical = isVerticalPiece(group.variant);
+        bool const vertical = isVerticalPiece(group.variant);
         for (int pass = 0; pass < 2; ++pass) {
-            const float spacing = pass == 0 ? LinePieceSpacing : 0.0f;
+            float const spacing = pass == 0 ? LinePieceSpacing : 0.0f;
             for (int side = 0; side < 2; ++side) {
-                const bool first = ((piece + side) % 2) == 0;
-                const float fixed = vertical ? (first ? a[0] : a[2]) : (first ? a[1] : a[3]);
-                const float from = vertical ? a[1] : a[0];
-                const float to = vertical ? a[3] : a[2];
+                bool const first = ((piece + side) % 2) == 0;
+                float const fixed = vertical ? (first ? a[0] : a[2]) : (first ? a[1] : a[3]);
+                float const from = vertical ? a[1] : a[0];
+                float const to = vertical ? a[3] : a[2];
                 for (int i = 1; i <= EdgeSamples; ++i) {
-                    const float along = snap(from + (to - from) * halton(i, 2), from, to);
+                    float const along = snap(from + (to - from) * halton(i, 2), from, to);
                     const Point p = vertical ? Point{fixed, along} : Point{along, fixed};
                     if (isClear(p, group) && isSpaced(p, spacing)) {
                         out = p;
@@ -338,8 +309,8 @@ bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out)
         }
     }
     for (int pass = 0; pass < 3; ++pass) {
-        const bool wantGround = pass == 0;
-        const float spacing = pass < 2 ? PieceSpacing : 0.0f;
+        bool const wantGround = pass == 0;
+        float const spacing = pass < 2 ? PieceSpacing : 0.0f;
         for (int i = 1; i <= InsideSamples; ++i) {
             const Point p{snap(a[0] + (a[2] - a[0]) * halton(i, 2), a[0], a[2]),
                           snap(a[1] + (a[3] - a[1]) * halton(i, 3), a[1], a[3])};
@@ -355,14 +326,13 @@ bool DecorPlacement::placeInside(const DecorGroup& group, int piece, Point& out)
 // Spreads `pieces` over the group's lines: each line gets one piece, the
 // rest go by length (largest remainder, earlier lines first on ties), and a
 // line's pieces include both its ends.
-std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& group, int pieces) const
-{
+std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(DecorGroup const& group, int pieces) const {
     const std::size_t lineCount = group.lines.size();
     std::vector<int> share(lineCount, 0);
     std::vector<float> length(lineCount, 0.0f);
     float total = 0.0f;
     for (std::size_t j = 0; j < lineCount; ++j) {
-        const auto& l = group.lines[j];
+        auto const& l = group.lines[j];
         length[j] = std::hypot(l[2] - l[0], l[3] - l[1]);
         total += length[j];
     }
@@ -372,10 +342,10 @@ std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& g
         --left;
     }
     std::vector<float> remainder(lineCount, 0.0f);
-    const int toShare = left;
+    int const toShare = left;
     for (std::size_t j = 0; j < lineCount; ++j) {
-        const float exact = total > 0.0f ? static_cast<float>(toShare) * length[j] / total : 0.0f;
-        const int whole = static_cast<int>(std::floor(exact));
+        float const exact = total > 0.0f ? static_cast<float>(toShare) * length[j] / total : 0.0f;
+        int const whole = static_cast<int>(std::floor(exact));
         share[j] += whole;
         left -= whole;
         remainder[j] = exact - static_cast<float>(whole);
@@ -393,9 +363,9 @@ std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& g
     }
     std::vector<Point> spots;
     for (std::size_t j = 0; j < lineCount; ++j) {
-        const auto& l = group.lines[j];
+        auto const& l = group.lines[j];
         for (int i = 0; i < share[j]; ++i) {
-            const float t = share[j] == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(share[j] - 1);
+            float const t = share[j] == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(share[j] - 1);
             spots.push_back({snap(l[0] + (l[2] - l[0]) * t, group.area[0], group.area[2]),
                              snap(l[1] + (l[3] - l[1]) * t, group.area[1], group.area[3])});
         }
@@ -407,24 +377,23 @@ std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(const DecorGroup& g
 // order, each 58 left of and 107 below its saucer; then, for each side of
 // the area, the carpet nearest that side moves onto it when its saucer's
 // window allows, so that the carpets span the area as given.
-std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(const DecorGroup& group, int pieces) const
-{
-    const auto underSaucer = [](Point carpet, const SourceObject& saucer) {
+std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(DecorGroup const& group, int pieces) const {
+    auto const underSaucer = [](Point carpet, SourceObject const& saucer) {
         const float left = saucer.x - carpet.x;
         const float below = carpet.y - saucer.y;
         return left >= CarpetLeft[0] && left <= CarpetLeft[1] && below >= CarpetBelow[0] && below <= CarpetBelow[1];
     };
-    std::vector<const SourceObject*> saucers;
-    for (const SourceObject& saucer : level.objects) {
+    std::vector<SourceObject const*> saucers;
+    for (SourceObject const& saucer : level.objects) {
         if (saucer.cls != Class::Saucer) {
             continue;
         }
         bool covered = false;
-        for (const SourceObject& decal : level.objects) {
+        for (SourceObject const& decal : level.objects) {
             covered = covered || (decal.cls == Class::Decal && decal.variant == CarpetVariant &&
                                   underSaucer({decal.x, decal.y}, saucer));
         }
-        for (const auto& [x, y] : group.positions) {
+        for (auto const& [x, y] : group.positions) {
             covered = covered || underSaucer({x, y}, saucer);
         }
         if (!covered && static_cast<int>(saucers.size()) < pieces) {
@@ -432,16 +401,16 @@ std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(const DecorGroup&
         }
     }
     std::vector<Point> spots;
-    for (const SourceObject* saucer : saucers) {
+    for (SourceObject const* saucer : saucers) {
         spots.push_back({saucer->x - 58.0f, saucer->y + 107.0f});
     }
-    const float* a = group.area;
+    float const* a = group.area;
     for (int side = 0; side < 4 && !spots.empty(); ++side) {
-        const bool onX = side < 2;
-        const float target = a[side == 0 ? 0 : side == 1 ? 2 : side == 2 ? 1 : 3];
+        bool const onX = side < 2;
+        float const target = a[side == 0 ? 0 : side == 1 ? 2 : side == 2 ? 1 : 3];
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < spots.size(); ++i) {
-            const float d = std::abs((onX ? spots[i].x : spots[i].y) - target);
+            float const d = std::abs((onX ? spots[i].x : spots[i].y) - target);
             if (d < std::abs((onX ? spots[nearest].x : spots[nearest].y) - target)) {
                 nearest = i;
             }
@@ -460,11 +429,10 @@ std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(const DecorGroup&
 
 // The spot itself when it is free, else the nearest free point on a small
 // square spiral around it.
-bool DecorPlacement::placeNearSpot(const DecorGroup& group, Point spot, Point& out) const
-{
+bool DecorPlacement::placeNearSpot(DecorGroup const& group, Point spot, Point& out) const {
     constexpr float Step = 8.0f;
     constexpr int Rings = 12;
-    const float* a = group.area;
+    float const* a = group.area;
     for (int ring = 0; ring <= Rings; ++ring) {
         for (int dy = -ring; dy <= ring; ++dy) {
             for (int dx = -ring; dx <= ring; ++dx) {
@@ -483,10 +451,9 @@ bool DecorPlacement::placeNearSpot(const DecorGroup& group, Point spot, Point& o
     return false;
 }
 
-bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error)
-{
+bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error) {
     std::size_t needed = 0;
-    for (const DecorGroup& group : level.decor) {
+    for (DecorGroup const& group : level.decor) {
         needed += static_cast<std::size_t>(group.count);
     }
     if (needed == 0) {
@@ -499,15 +466,15 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
     collectFreeIds(needed);
 
     for (std::size_t g = 0; g < level.decor.size(); ++g) {
-        const DecorGroup& group = level.decor[g];
+        DecorGroup const& group = level.decor[g];
         std::vector<Point> positions;
         unsigned unmet = group.hasArea ? (MinX | MaxX | MinY | MaxY) : 0u;
-        for (const auto& [x, y] : group.positions) {
+        for (auto const& [x, y] : group.positions) {
             positions.push_back({x, y});
             placed.push_back({x, y});
             unmet &= ~reached(x, y, group.area);
         }
-        const int free = group.count - static_cast<int>(positions.size());
+        int const free = group.count - static_cast<int>(positions.size());
         std::vector<Point> spots;
         if (!group.lines.empty()) {
             spots = lineSpots(group, free);
@@ -516,13 +483,15 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
-            if (static_cast<std::size_t>(piece) < spots.size() && placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {
+            if (static_cast<std::size_t>(piece) < spots.size() &&
+                placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {
                 unmet &= ~reached(p.x, p.y, group.area);
                 positions.push_back(p);
                 placed.push_back(p);
                 continue;
             }
-            if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) && !placeInside(group, piece, p)) {
+            if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) &&
+                !placeInside(group, piece, p)) {
                 error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
                         " " + group.variantName + ", " + group.description + ") finds no free place for piece " +
                         std::to_string(positions.size() + 1);
@@ -532,7 +501,7 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
             positions.push_back(p);
             placed.push_back(p);
         }
-        for (const Point& p : positions) {
+        for (Point const& p : positions) {
             SourceObject object;
             object.cls = group.cls;
             object.id = freeIds[nextFreeId++];

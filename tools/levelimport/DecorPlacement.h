@@ -12,7 +12,7 @@
 
 class DecorPlacement {
 public:
-    explicit DecorPlacement(const SourceLevel& level);
+    explicit DecorPlacement(SourceLevel const& level);
 
     // Appends every piece of every group, in group order; false with
     // `error` set when a piece finds no free place or no free id.
@@ -29,7 +29,7 @@ private:
         float x0, y0, x1, y1;
     };
 
-    const SourceLevel& level;
+    SourceLevel const& level;
     // Where scenery must not stand: start marks and pickups, the other
     // marks and the links between them, and the boxes of enter triggers.
     std::vector<Point> keepClearPoints;
@@ -42,13 +42,13 @@ private:
 
     void collectKeepClear();
     void collectFreeIds(std::size_t needed);
-    bool isClear(Point p, const DecorGroup& group) const;
+    bool isClear(Point p, DecorGroup const& group) const;
     bool insideTriggerBox(Point p) const;
     bool isSpaced(Point p, float spacing) const;
-    bool suitsGround(Point p, const DecorGroup& group) const;
-    bool placeOnEdge(const DecorGroup& group, unsigned& unmet, int remaining, Point& out) const;
-    bool placeInside(const DecorGroup& group, int piece, Point& out) const;
-    std::vector<Point> lineSpots(const DecorGroup& group, int pieces) const;
-    std::vector<Point> carpetSpots(const DecorGroup& group, int pieces) const;
-    bool placeNearSpot(const DecorGroup& group, Point spot, Point& out) const;
+    bool suitsGround(Point p, DecorGroup const& group) const;
+    bool placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const;
+    bool placeInside(DecorGroup const& group, int piece, Point& out) const;
+    std::vector<Point> lineSpots(DecorGroup const& group, int pieces) const;
+    std::vector<Point> carpetSpots(DecorGroup const& group, int pieces) const;
+    bool placeNearSpot(DecorGroup const& group, Point spot, Point& out) const;
 };

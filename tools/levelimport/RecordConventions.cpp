@@ -9,13 +9,9 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-constexpr std::uint32_t key(Key k)
-{
-    return static_cast<std::uint32_t>(k);
-}
+constexpr std::uint32_t key(Key k) { return static_cast<std::uint32_t>(k); }
 
-int firstSetLayer(Class c)
-{
+int firstSetLayer(Class c) {
     switch (c) {
     case Class::Decal:
         return 1;
@@ -44,8 +40,7 @@ int firstSetLayer(Class c)
     }
 }
 
-bool carriesVariantName(Class c, bool firstSet)
-{
+bool carriesVariantName(Class c, bool firstSet) {
     switch (c) {
     case Class::Barrel:
     case Class::Barrier:
@@ -67,37 +62,32 @@ struct ListKeys {
     Class cls;
     Key first;
     std::uint32_t count;
-    const char* value;
+    char const* value;
 };
 
 // Lists whose every key is stored although the tables give only the
 // entries that differ from the default.
 constexpr ListKeys defaultLists[] = {
-    {Class::TriggerLogicalAnd, Key::Input1, 10, "0"},
-    {Class::TriggerLogicalOr, Key::Input1, 10, "0"},
-    {Class::LaserTurret, Key::Connection1, 4, "0"},
-    {Class::AirStrike, Key::Target1, 10, "0"},
+    {Class::TriggerLogicalAnd, Key::Input1, 10, "0"}, {Class::TriggerLogicalOr, Key::Input1, 10, "0"},
+    {Class::LaserTurret, Key::Connection1, 4, "0"},   {Class::AirStrike, Key::Target1, 10, "0"},
     {Class::EnemyGenerator, Key::Pattern0, 10, ""},
 };
 
-bool hasKey(const std::vector<SourceProperty>& properties, std::uint32_t k)
-{
-    return std::any_of(properties.begin(), properties.end(), [k](const SourceProperty& p) { return p.key == k; });
+bool hasKey(std::vector<SourceProperty> const& properties, std::uint32_t k) {
+    return std::any_of(properties.begin(), properties.end(), [k](SourceProperty const& p) { return p.key == k; });
 }
 
-std::string objectLabel(const SourceLevel& level, const SourceObject& object)
-{
+std::string objectLabel(SourceLevel const& level, SourceObject const& object) {
     return level.path + ": object id " + std::to_string(object.id) + " (" + std::string(ClassName(object.cls)) + ")";
 }
 
-}  // namespace
+} // namespace
 
-RecordConventions::RecordConventions(const std::map<int, std::string>& variantNames) : variantNames(variantNames) {}
+RecordConventions::RecordConventions(std::map<int, std::string> const& variantNames) : variantNames(variantNames) {}
 
-std::string RecordConventions::positionText(float value, bool wholeWithPoint)
-{
+std::string RecordConventions::positionText(float value, bool wholeWithPoint) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    auto const [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string text(buffer, error == std::errc() ? end : buffer);
     if (wholeWithPoint && text.find('.') == std::string::npos) {
         text += ".0";
@@ -105,8 +95,7 @@ std::string RecordConventions::positionText(float value, bool wholeWithPoint)
     return text;
 }
 
-bool RecordConventions::apply(SourceLevel& level, std::string& error) const
-{
+bool RecordConventions::apply(SourceLevel& level, std::string& error) const {
     for (SourceObject& object : level.objects) {
         if (!complete(level, object, error)) {
             return false;
@@ -115,14 +104,13 @@ bool RecordConventions::apply(SourceLevel& level, std::string& error) const
     return true;
 }
 
-bool RecordConventions::complete(const SourceLevel& level, SourceObject& object, std::string& error) const
-{
-    const bool firstSet = level.index < FirstSetCount;
+bool RecordConventions::complete(SourceLevel const& level, SourceObject& object, std::string& error) const {
+    bool const firstSet = level.index < FirstSetCount;
     if (firstSet) {
-        const int layer = firstSetLayer(object.cls);
+        int const layer = firstSetLayer(object.cls);
         if (object.layer != -1 && object.layer != layer) {
-            error = objectLabel(level, object) + ": layer " + std::to_string(object.layer) + " differs from its class's " +
-                    std::to_string(layer);
+            error = objectLabel(level, object) + ": layer " + std::to_string(object.layer) +
+                    " differs from its class's " + std::to_string(layer);
             return false;
         }
         object.layer = layer;
@@ -143,7 +131,7 @@ bool RecordConventions::complete(const SourceLevel& level, SourceObject& object,
     if (carriesVariantName(object.cls, firstSet)) {
         std::string name = object.variantName;
         if (!object.hasVariantName) {
-            const auto it = variantNames.find(object.variant);
+            auto const it = variantNames.find(object.variant);
             if (it == variantNames.end()) {
                 error = objectLabel(level, object) + ": variant " + std::to_string(object.variant) + " has no name";
                 return false;
@@ -155,7 +143,7 @@ bool RecordConventions::complete(const SourceLevel& level, SourceObject& object,
     implied.push_back({key(Key::X), positionText(object.x, firstSet)});
     implied.push_back({key(Key::Y), positionText(object.y, firstSet)});
     if (!firstSet) {
-        for (const ListKeys& list : defaultLists) {
+        for (ListKeys const& list : defaultLists) {
             if (list.cls != object.cls) {
                 continue;
             }
@@ -168,20 +156,20 @@ bool RecordConventions::complete(const SourceLevel& level, SourceObject& object,
         }
     }
     std::stable_sort(implied.begin(), implied.end(),
-                     [](const SourceProperty& a, const SourceProperty& b) { return a.key < b.key; });
+                     [](SourceProperty const& a, SourceProperty const& b) { return a.key < b.key; });
 
     std::vector<SourceProperty> merged;
     if (firstSet) {
         merged = object.properties;
         merged.insert(merged.end(), implied.begin(), implied.end());
         std::stable_sort(merged.begin(), merged.end(),
-                         [](const SourceProperty& a, const SourceProperty& b) { return a.key < b.key; });
+                         [](SourceProperty const& a, SourceProperty const& b) { return a.key < b.key; });
     } else {
         // The listed order is kept; each added key goes before the first
         // listed key above it, which is plain ascending order wherever the
         // listing is ascending.
         std::size_t next = 0;
-        for (const SourceProperty& listed : object.properties) {
+        for (SourceProperty const& listed : object.properties) {
             while (next < implied.size() && implied[next].key < listed.key) {
                 merged.push_back(implied[next++]);
             }

@@ -16,7 +16,7 @@ public:
     // own conventions.
     static constexpr int FirstSetCount = 26;
 
-    explicit RecordConventions(const std::map<int, std::string>& variantNames);
+    explicit RecordConventions(std::map<int, std::string> const& variantNames);
 
     // Completes every object of `level` in place; false with `error` set on
     // an object the rules cannot complete.
@@ -27,7 +27,7 @@ public:
     static std::string positionText(float value, bool wholeWithPoint);
 
 private:
-    const std::map<int, std::string>& variantNames;
+    std::map<int, std::string> const& variantNames;
 
-    bool complete(const SourceLevel& level, SourceObject& object, std::string& error) const;
+    bool complete(SourceLevel const& level, SourceObject& object, std::string& error) const;
 };

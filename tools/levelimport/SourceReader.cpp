@@ -17,8 +17,7 @@ namespace {
 // Highest tile id the tile set knows, plus one.
 constexpr int TileCount = 62;
 
-bool readFile(const std::string& path, std::string& text)
-{
+bool readFile(std::string const& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -29,24 +28,21 @@ bool readFile(const std::string& path, std::string& text)
     return true;
 }
 
-bool parseJson(const std::string& text, json& out)
-{
+bool parseJson(std::string const& text, json& out) {
     out = json::parse(text, nullptr, false);
     return !out.is_discarded();
 }
 
-const json* member(const json& object, const char* name)
-{
+json const* member(json const& object, char const* name) {
     if (!object.is_object()) {
         return nullptr;
     }
-    const auto it = object.find(name);
+    auto const it = object.find(name);
     return it == object.end() ? nullptr : &*it;
 }
 
-bool getInt(const json& object, const char* name, int& out)
-{
-    const json* value = member(object, name);
+bool getInt(json const& object, char const* name, int& out) {
+    json const* value = member(object, name);
     if (!value || !value->is_number_integer()) {
         return false;
     }
@@ -54,8 +50,7 @@ bool getInt(const json& object, const char* name, int& out)
     return true;
 }
 
-bool getNumber(const json* value, float& out)
-{
+bool getNumber(json const* value, float& out) {
     if (!value || !value->is_number()) {
         return false;
     }
@@ -63,19 +58,17 @@ bool getNumber(const json* value, float& out)
     return true;
 }
 
-bool getString(const json& object, const char* name, std::string& out)
-{
-    const json* value = member(object, name);
+bool getString(json const& object, char const* name, std::string& out) {
+    json const* value = member(object, name);
     if (!value || !value->is_string()) {
         return false;
     }
-    out = value->get_ref<const std::string&>();
+    out = value->get_ref<std::string const&>();
     return true;
 }
 
-bool getPair(const json& object, const char* name, float& a, float& b)
-{
-    const json* value = member(object, name);
+bool getPair(json const& object, char const* name, float& a, float& b) {
+    json const* value = member(object, name);
     if (!value || !value->is_array() || value->size() != 2) {
         return false;
     }
@@ -83,8 +76,7 @@ bool getPair(const json& object, const char* name, float& a, float& b)
 }
 
 // "NextMark" or "key74" to the key number; 0 for a name no key has.
-std::uint32_t keyFromName(const std::string& name)
-{
+std::uint32_t keyFromName(std::string const& name) {
     for (std::uint32_t key = 1; key <= LevelData::LastPropertyKey; ++key) {
         if (PropertyKeyName(static_cast<LevelData::PropertyKey>(key)) == name) {
             return key;
@@ -92,9 +84,9 @@ std::uint32_t keyFromName(const std::string& name)
     }
     if (name.size() > 3 && name.compare(0, 3, "key") == 0) {
         std::uint32_t key = 0;
-        const char* first = name.data() + 3;
-        const char* last = name.data() + name.size();
-        const auto [end, error] = std::from_chars(first, last, key);
+        char const* first = name.data() + 3;
+        char const* last = name.data() + name.size();
+        auto const [end, error] = std::from_chars(first, last, key);
         if (error == std::errc() && end == last && key >= 1 && key <= LevelData::LastPropertyKey) {
             return key;
         }
@@ -103,19 +95,18 @@ std::uint32_t keyFromName(const std::string& name)
 }
 
 // Reads [[name, text], ...]; on a fault `bad` names what is wrong.
-bool readProperties(const json* list, std::vector<SourceProperty>& out, std::string& bad)
-{
+bool readProperties(json const* list, std::vector<SourceProperty>& out, std::string& bad) {
     if (!list || !list->is_array()) {
         bad = "has no property list";
         return false;
     }
     std::set<std::uint32_t> seen;
-    for (const json& entry : *list) {
+    for (json const& entry : *list) {
         if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string()) {
             bad = "has a property that is not a [name, text] pair";
             return false;
         }
-        const std::string& name = entry[0].get_ref<const std::string&>();
+        std::string const& name = entry[0].get_ref<std::string const&>();
         const std::uint32_t key = keyFromName(name);
         if (key == 0) {
             bad = "has the unknown property key '" + name + "'";
@@ -125,15 +116,14 @@ bool readProperties(const json* list, std::vector<SourceProperty>& out, std::str
             bad = "has the property key '" + name + "' twice";
             return false;
         }
-        out.push_back({key, entry[1].get_ref<const std::string&>()});
+        out.push_back({key, entry[1].get_ref<std::string const&>()});
     }
     return true;
 }
 
-std::string objectLabel(const json& object, std::size_t position)
-{
+std::string objectLabel(json const& object, std::size_t position) {
     std::string label = "object " + std::to_string(position);
-    if (const json* id = member(object, "id"); id && id->is_number_integer()) {
+    if (json const* id = member(object, "id"); id && id->is_number_integer()) {
         label = "object id " + std::to_string(id->get<long long>());
     }
     std::string cls;
@@ -143,18 +133,16 @@ std::string objectLabel(const json& object, std::size_t position)
     return label;
 }
 
-}  // namespace
+} // namespace
 
 SourceReader::SourceReader(std::string folder) : folder(std::move(folder)) {}
 
-bool SourceReader::fail(const std::string& text)
-{
+bool SourceReader::fail(std::string const& text) {
     message = text;
     return false;
 }
 
-bool SourceReader::readVariantNames()
-{
+bool SourceReader::readVariantNames() {
     const std::string path = folder + "/variant-names.json";
     std::string text;
     json root;
@@ -164,9 +152,9 @@ bool SourceReader::readVariantNames()
     if (!parseJson(text, root) || !root.is_object()) {
         return fail(path + ": does not parse as a JSON object");
     }
-    for (const auto& [number, name] : root.items()) {
+    for (auto const& [number, name] : root.items()) {
         int variant = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), variant);
+        auto const [end, error] = std::from_chars(number.data(), number.data() + number.size(), variant);
         if (error != std::errc() || end != number.data() + number.size() || variant < 0 || variant > 255 ||
             !name.is_string()) {
             return fail(path + ": entry '" + number + "' is not a variant number with a name");
@@ -176,8 +164,7 @@ bool SourceReader::readVariantNames()
     return true;
 }
 
-bool SourceReader::readAll(std::vector<SourceLevel>& levels)
-{
+bool SourceReader::readAll(std::vector<SourceLevel>& levels) {
     if (!readVariantNames()) {
         return false;
     }
@@ -192,11 +179,11 @@ bool SourceReader::readAll(std::vector<SourceLevel>& levels)
     }
     std::vector<SourceLevel> result;
     for (std::size_t i = 0; i < index.size(); ++i) {
-        const json& entry = index[i];
+        json const& entry = index[i];
         int number = 0;
         std::string record, file, title;
-        if (!getInt(entry, "index", number) || !getString(entry, "record", record) ||
-            !getString(entry, "file", file) || !getString(entry, "title", title)) {
+        if (!getInt(entry, "index", number) || !getString(entry, "record", record) || !getString(entry, "file", file) ||
+            !getString(entry, "title", title)) {
             return fail(indexPath + ": entry " + std::to_string(i) + " lacks index, record, file or title");
         }
         if (number != static_cast<int>(i)) {
@@ -218,9 +205,8 @@ bool SourceReader::readAll(std::vector<SourceLevel>& levels)
     return true;
 }
 
-bool SourceReader::readLevel(const std::string& fileName, int index, const std::string& record,
-                             const std::string& levelFile, const std::string& title, SourceLevel& level)
-{
+bool SourceReader::readLevel(std::string const& fileName, int index, std::string const& record,
+                             std::string const& levelFile, std::string const& title, SourceLevel& level) {
     const std::string path = folder + "/" + fileName;
     std::string text;
     json root;
@@ -238,8 +224,8 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
 
     int ownIndex = -1;
     std::string ownFile, ownTitle, ownRecord;
-    if (!getInt(root, "index", ownIndex) || !getString(root, "file", ownFile) ||
-        !getString(root, "title", ownTitle) || !getString(root, "record", ownRecord)) {
+    if (!getInt(root, "index", ownIndex) || !getString(root, "file", ownFile) || !getString(root, "title", ownTitle) ||
+        !getString(root, "record", ownRecord)) {
         return fail(path + ": lacks index, record, file or title");
     }
     if (ownIndex != index || ownFile != levelFile || ownTitle != title || ownRecord != record) {
@@ -259,23 +245,22 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         level.tileHeight < 1 || (level.mineDetector != 0 && level.mineDetector != 1)) {
         return fail(path + ": header values are out of range");
     }
-    if (level.sizeX <= 0.0f || level.sizeY <= 0.0f ||
-        level.sizeX > static_cast<float>(level.width * level.tileWidth) ||
+    if (level.sizeX <= 0.0f || level.sizeY <= 0.0f || level.sizeX > static_cast<float>(level.width * level.tileWidth) ||
         level.sizeY > static_cast<float>(level.height * level.tileHeight)) {
         return fail(path + ": level size is not inside its tile grid");
     }
 
-    const json* rows = member(root, "tiles");
+    json const* rows = member(root, "tiles");
     if (!rows || !rows->is_array() || static_cast<int>(rows->size()) != level.height) {
         return fail(path + ": tiles do not have " + std::to_string(level.height) + " rows");
     }
     for (std::size_t r = 0; r < rows->size(); ++r) {
-        const json& row = (*rows)[r];
+        json const& row = (*rows)[r];
         if (!row.is_array() || static_cast<int>(row.size()) != level.width) {
             return fail(path + ": tile row " + std::to_string(r) + " does not have " + std::to_string(level.width) +
                         " ids");
         }
-        for (const json& tile : row) {
+        for (json const& tile : row) {
             if (!tile.is_number_integer() || tile.get<int>() < 0 || tile.get<int>() >= TileCount) {
                 return fail(path + ": tile row " + std::to_string(r) + " holds an id outside 0 to 61");
             }
@@ -283,13 +268,13 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         }
     }
 
-    const json* objects = member(root, "objects");
+    json const* objects = member(root, "objects");
     if (!objects || !objects->is_array()) {
         return fail(path + ": has no object list");
     }
     std::set<std::uint32_t> ids;
     for (std::size_t i = 0; i < objects->size(); ++i) {
-        const json& o = (*objects)[i];
+        json const& o = (*objects)[i];
         const std::string where = path + ": " + objectLabel(o, i);
         SourceObject object;
         int id = 0;
@@ -307,7 +292,7 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         if (!getNumber(member(o, "x"), object.x) || !getNumber(member(o, "y"), object.y)) {
             return fail(where + ": has no x and y");
         }
-        const json* layer = member(o, "layer");
+        json const* layer = member(o, "layer");
         if (layer && !layer->is_null()) {
             if (!layer->is_number_integer() || layer->get<int>() < 1 || layer->get<int>() > 4) {
                 return fail(where + ": has a layer outside 1 to 4");
@@ -317,7 +302,7 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         if (!getInt(o, "variant", object.variant) || object.variant < 0 || object.variant > 255) {
             return fail(where + ": has no variant from 0 to 255");
         }
-        const json* name = member(o, "variantName");
+        json const* name = member(o, "variantName");
         if (name && !name->is_null()) {
             if (!name->is_string()) {
                 return fail(where + ": has a variant name that is not text");
@@ -332,13 +317,13 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
         level.objects.push_back(std::move(object));
     }
 
-    const json* decor = member(root, "decor");
+    json const* decor = member(root, "decor");
     if (decor && !decor->is_null()) {
         if (!decor->is_array()) {
             return fail(path + ": decor is not a list");
         }
         for (std::size_t i = 0; i < decor->size(); ++i) {
-            const json& g = (*decor)[i];
+            json const& g = (*decor)[i];
             const std::string where = path + ": decor group " + std::to_string(i);
             DecorGroup group;
             std::string cls;
@@ -357,7 +342,7 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
             if (!readProperties(member(g, "properties"), group.properties, bad)) {
                 return fail(where + " (" + cls + "): " + bad);
             }
-            const json* area = member(g, "bbox");
+            json const* area = member(g, "bbox");
             if (area && !area->is_null()) {
                 if (!area->is_array() || area->size() != 4) {
                     return fail(where + " (" + cls + "): bbox is not [xmin, ymin, xmax, ymax]");
@@ -372,25 +357,26 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
                 }
                 group.hasArea = true;
             }
-            const json* positions = member(g, "positions");
+            json const* positions = member(g, "positions");
             if (!positions || !positions->is_array()) {
                 return fail(where + " (" + cls + "): has no position list");
             }
-            for (const json& p : *positions) {
+            for (json const& p : *positions) {
                 float x = 0, y = 0;
                 if (!p.is_array() || p.size() != 2 || !getNumber(&p[0], x) || !getNumber(&p[1], y)) {
                     return fail(where + " (" + cls + "): has a position that is not [x, y]");
                 }
-                if (group.hasArea && (x < group.area[0] || x > group.area[2] || y < group.area[1] || y > group.area[3])) {
+                if (group.hasArea &&
+                    (x < group.area[0] || x > group.area[2] || y < group.area[1] || y > group.area[3])) {
                     return fail(where + " (" + cls + "): has a position outside its bbox");
                 }
                 group.positions.emplace_back(x, y);
             }
-            if (const json* lines = member(g, "lines"); lines && !lines->is_null()) {
+            if (json const* lines = member(g, "lines"); lines && !lines->is_null()) {
                 if (!lines->is_array() || !group.hasArea) {
                     return fail(where + " (" + cls + "): lines need a bbox and must be a list");
                 }
-                for (const json& line : *lines) {
+                for (json const& line : *lines) {
                     std::array<float, 4> l{};
                     bool ok = line.is_array() && line.size() == 4;
                     for (int k = 0; ok && k < 4; ++k) {
@@ -406,7 +392,7 @@ bool SourceReader::readLevel(const std::string& fileName, int index, const std::
                     group.lines.push_back(l);
                 }
             }
-            const int fixed = static_cast<int>(group.positions.size());
+            int const fixed = static_cast<int>(group.positions.size());
             if (fixed > group.count || (!group.hasArea && fixed != group.count)) {
                 return fail(where + " (" + cls + "): count does not fit its positions and bbox");
             }

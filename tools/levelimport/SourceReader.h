@@ -18,8 +18,8 @@ public:
     // All records in index order; false (with error() set) on any fault.
     bool readAll(std::vector<SourceLevel>& levels);
     // Variant number to the name key 84 stores.
-    const std::map<int, std::string>& variantNames() const { return names; }
-    const std::string& error() const { return message; }
+    std::map<int, std::string> const& variantNames() const { return names; }
+    std::string const& error() const { return message; }
 
 private:
     std::string folder;
@@ -27,7 +27,7 @@ private:
     std::string message;
 
     bool readVariantNames();
-    bool readLevel(const std::string& fileName, int index, const std::string& record,
-                   const std::string& levelFile, const std::string& title, SourceLevel& level);
-    bool fail(const std::string& text);
+    bool readLevel(std::string const& fileName, int index, std::string const& record, std::string const& levelFile,
+                   std::string const& title, SourceLevel& level);
+    bool fail(std::string const& text);
 };

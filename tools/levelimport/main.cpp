@@ -19,15 +19,13 @@
 
 namespace {
 
-int fail(const std::string& message)
-{
+int fail(std::string const& message) {
     std::fprintf(stderr, "levelimport: %s\n", message.c_str());
     return 1;
 }
 
 // Leaves an unchanged file alone so that its object is not rebuilt.
-bool writeIfChanged(const std::filesystem::path& path, const std::string& text)
-{
+bool writeIfChanged(std::filesystem::path const& path, std::string const& text) {
     {
         std::ifstream in(path, std::ios::binary);
         if (in) {
@@ -51,10 +49,9 @@ bool writeIfChanged(const std::filesystem::path& path, const std::string& text)
     return !error;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         return fail("usage: levelimport SOURCE_FOLDER OUTPUT_FOLDER STAMP");
     }
@@ -75,7 +72,7 @@ int main(int argc, char** argv)
         if (!pieces.empty()) {
             level.objects.insert(level.objects.end(), pieces.begin(), pieces.end());
             std::stable_sort(level.objects.begin(), level.objects.end(),
-                             [](const SourceObject& a, const SourceObject& b) { return a.id < b.id; });
+                             [](SourceObject const& a, SourceObject const& b) { return a.id < b.id; });
         }
         if (!conventions.apply(level, error)) {
             return fail(error);
@@ -92,7 +89,7 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[2];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (const auto& [name, text] : files) {
+    for (auto const& [name, text] : files) {
         if (!writeIfChanged(folder / name, text)) {
             return fail((folder / name).string() + ": cannot be written");
         }

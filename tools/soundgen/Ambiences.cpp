@@ -50,7 +50,7 @@ void Wind(Take& k) {
         // Birds over the grass, now and then.
         int calls = int(k.seconds() / 2.5f);
         for (int b = 0; b < calls; ++b)
-            birdCall(k, uint64_t(k.noise.range(0.0f, float(k.row.frames)) ), k.noise.range(2500, 4200));
+            birdCall(k, uint64_t(k.noise.range(0.0f, float(k.row.frames))), k.noise.range(2500, 4200));
     }
 }
 
@@ -89,12 +89,12 @@ void SaucerDrone(Take& k) {
     float v = float(k.variant);
     float base = loopHz(55 * std::exp2((v - 1) * 3 / 12), n);
     // Close partials beat slowly against each other; all fit the loop.
-    const float partials[][2] = {{1, 1.0f}, {1.5f, 0.5f}, {2, 0.6f}, {3.01f, 0.25f}, {4.02f, 0.2f}, {6.0f, 0.08f}};
+    float const partials[][2] = {{1, 1.0f}, {1.5f, 0.5f}, {2, 0.6f}, {3.01f, 0.25f}, {4.02f, 0.2f}, {6.0f, 0.08f}};
     float wobble = loopHz(0.2f + 0.05f * v, n);
     Biquad air = Biquad::bandpass(900 + 200 * v, 2.0f);
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i), x = 0;
-        for (const auto& p : partials)
+        for (auto const& p : partials)
             x += p[1] * sine(loopHz(base * p[0], n) * t);
         x *= 0.8f + 0.2f * sine(wobble * t);
         x += 0.15f * air.run(k.noise.white()) * (0.5f + 0.5f * sine(wobble * 2 * t));
@@ -140,7 +140,7 @@ void ChimeLoop(Take& k) {
     uint64_t n = k.row.frames;
     bool gold = k.row.name == "tuckaGold";
     // A slow shimmer of bell tones on a chord, each ringing across the seam.
-    const float chord[] = {0, 4, 7, 11, 14};
+    float const chord[] = {0, 4, 7, 11, 14};
     float root = gold ? 57 : 64;
     int strikes = int(float(n) / rate * 1.5f);
     for (int s = 0; s < strikes; ++s) {
@@ -150,7 +150,8 @@ void ChimeLoop(Take& k) {
         for (uint64_t i = 0; i < uint64_t(3.0f * rate); ++i) {
             phase += f / rate;
             float t = k.time(i);
-            k.addWrapped(at + i, level * (sine(phase) + 0.3f * sine(2.01f * phase) * decay(t, 0.4f)) * attackDecay(t, 0.003f, 0.9f));
+            k.addWrapped(at + i, level * (sine(phase) + 0.3f * sine(2.01f * phase) * decay(t, 0.4f)) *
+                                     attackDecay(t, 0.003f, 0.9f));
         }
     }
 }

@@ -81,7 +81,7 @@ void Sheep(Take& k) {
 
 void SheepBell(Take& k) {
     // Two or three knocks of a small bell as the sheep moves its head.
-    const float ratios[] = {1.0f, 2.0f, 2.76f, 5.4f};
+    float const ratios[] = {1.0f, 2.0f, 2.76f, 5.4f};
     float base = 700 + 90 * float(k.variant);
     int strikes = 2 + k.variant % 2;
     for (int s = 0; s < strikes; ++s) {
@@ -91,7 +91,8 @@ void SheepBell(Take& k) {
             float phase = 0, f = base * ratios[p];
             for (uint64_t i = 0; at + i < k.frames; ++i) {
                 phase += f / rate;
-                k.add(at + i, level * sine(phase) / float(p + 1) * attackDecay(k.time(i), 0.001f, 0.35f / float(p + 1)));
+                k.add(at + i,
+                      level * sine(phase) / float(p + 1) * attackDecay(k.time(i), 0.001f, 0.35f / float(p + 1)));
             }
         }
     }

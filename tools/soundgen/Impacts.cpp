@@ -30,7 +30,7 @@ void burst(Take& k, uint64_t at, Biquad filter, float attack, float length, floa
 
 // Inharmonic partials of struck metal.
 void ring(Take& k, uint64_t at, float base, float length, float level) {
-    const float ratios[] = {1.0f, 2.32f, 4.25f, 6.63f, 9.38f};
+    float const ratios[] = {1.0f, 2.32f, 4.25f, 6.63f, 9.38f};
     for (int p = 0; p < 5; ++p) {
         float f = base * ratios[p] * k.noise.range(0.98f, 1.02f);
         if (f > rate * 0.45f)
@@ -160,7 +160,8 @@ void Whoosh(Take& k) {
     for (uint64_t i = 0; i < k.frames; ++i) {
         float u = k.time(i) / length;
         if (i % 32 == 0)
-            band.retune(Biquad::bandpass(400 + 1600 * std::sin(std::numbers::pi_v<float> * u) + 150 * float(k.variant), 1.5f));
+            band.retune(
+                Biquad::bandpass(400 + 1600 * std::sin(std::numbers::pi_v<float> * u) + 150 * float(k.variant), 1.5f));
         k.add(i, band.run(k.noise.white()) * std::pow(std::sin(std::numbers::pi_v<float> * u), 2.0f));
     }
 }

@@ -12,15 +12,14 @@ void note(Take& k, uint64_t at, float midi, float length, float level, float bri
     for (uint64_t i = 0; at + i < k.frames && k.time(i) < length; ++i) {
         phase += f / rate;
         float t = k.time(i);
-        float x = sine(phase) + brightness * (0.5f * sine(2 * phase) * decay(t, length * 0.3f) + 0.25f * sine(3 * phase) * decay(t, length * 0.15f));
+        float x = sine(phase) + brightness * (0.5f * sine(2 * phase) * decay(t, length * 0.3f) +
+                                              0.25f * sine(3 * phase) * decay(t, length * 0.15f));
         float env = attackDecay(t, 0.003f, length * 0.35f) * std::fmin(1.0f, (length - t) / 0.01f);
         k.add(at + i, x * env * left, x * env * right);
     }
 }
 
-uint64_t at(float seconds) {
-    return uint64_t(seconds * rate);
-}
+uint64_t at(float seconds) { return uint64_t(seconds * rate); }
 
 } // namespace
 
@@ -70,8 +69,8 @@ void Pickup(Take& k) {
         for (int s = 0; s < 4; ++s)
             note(k, at(0.08f * float(s)), 67 + 5 * float(s), 0.15f, 0.5f, 0.8f);
     } else if (name == "PickupRankBoost") {
-        const float fanfare[] = {60, 64, 67, 72, 72};
-        const float when[] = {0, 0.12f, 0.24f, 0.36f, 0.48f};
+        float const fanfare[] = {60, 64, 67, 72, 72};
+        float const when[] = {0, 0.12f, 0.24f, 0.36f, 0.48f};
         for (int s = 0; s < 5; ++s)
             note(k, at(when[s]), fanfare[s], s == 4 ? 0.7f : 0.15f, 0.5f, 1.2f);
         note(k, at(0.48f), 76, 0.7f, 0.35f, 1.2f);
@@ -98,7 +97,7 @@ void Pad(Take& k) {
     // Slow swell of a chord; the ids without a name get a soft, short one.
     bool finale = k.row.name == "Finale01";
     float length = k.seconds();
-    const float chord[] = {0, 7, 12, 16, 19};
+    float const chord[] = {0, 7, 12, 16, 19};
     float root = finale ? 50 : 48 + float(k.variant % 12);
     for (int c = 0; c < 5; ++c) {
         for (int detune = -1; detune <= 1; detune += 2) {

@@ -20,7 +20,7 @@ struct EngineVoice {
     bool tracks;     // a tank's tracks clatter
 };
 
-EngineVoice engineOf(const Take& k) {
+EngineVoice engineOf(Take const& k) {
     if (k.row.name.starts_with("Tank"))
         return {26, 0.35f, 250, true};
     return {48, 0.15f, 600, false};
@@ -35,7 +35,8 @@ void engine(Take& k, EngineVoice e, Hz hz, Level level) {
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i), f = hz(t);
         phase += f / rate;
-        float x = tone.run(enginePulse(phase, e.roughness)) + 0.5f * body.run(k.noise.white()) * (0.7f + 0.3f * sine(phase));
+        float x =
+            tone.run(enginePulse(phase, e.roughness)) + 0.5f * body.run(k.noise.white()) * (0.7f + 0.3f * sine(phase));
         if (e.tracks) {
             treads += f * 0.3f / rate;
             float p = treads - std::floor(treads);
@@ -88,8 +89,9 @@ void LaserBigHit(Take& k) {
         float t = k.time(i);
         phase += (700 + 150 * float(k.variant)) * std::exp2(-4 * t / length) / rate;
         float n = k.noise.white();
-        k.add(i, (0.6f * saw(phase) * decay(t, 0.15f) + 1.2f * rumble.run(n) * decay(t, length * 0.3f)
-                  + 0.5f * hiss.run(n) * decay(t, 0.05f)) * std::fmin(1.0f, t / 0.002f));
+        k.add(i, (0.6f * saw(phase) * decay(t, 0.15f) + 1.2f * rumble.run(n) * decay(t, length * 0.3f) +
+                  0.5f * hiss.run(n) * decay(t, 0.05f)) *
+                     std::fmin(1.0f, t / 0.002f));
     }
 }
 
@@ -100,7 +102,8 @@ void LaserFizzle(Take& k) {
         float t = k.time(i), u = t / length;
         phase += (900 + 100 * float(k.variant)) * (1 - 0.5f * u) / rate;
         // The beam breaks up: the tone gives way to crackle.
-        float x = (1 - u) * sine(phase) * 0.6f + u * band.run(k.noise.white()) * (k.noise.uniform() < 0.2f ? 2.0f : 0.2f);
+        float x =
+            (1 - u) * sine(phase) * 0.6f + u * band.run(k.noise.white()) * (k.noise.uniform() < 0.2f ? 2.0f : 0.2f);
         k.add(i, x * (1 - u) * std::fmin(1.0f, t / 0.003f));
     }
 }
@@ -121,7 +124,8 @@ void LaserHum(Take& k) {
 void EngineLoop(Take& k) {
     EngineVoice e = engineOf(k);
     float f = loopHz(e.base, k.row.frames);
-    engine(k, e, [f](float) { return f; }, [](float) { return 1.0f; });
+    engine(
+        k, e, [f](float) { return f; }, [](float) { return 1.0f; });
 }
 
 void EngineStart(Take& k) {
@@ -134,16 +138,21 @@ void EngineStart(Take& k) {
         float p = phase - std::floor(phase);
         k.add(i, 0.5f * std::exp(-p * 8) * (sine(phase * 18) + 0.3f * k.noise.white()));
     }
-    engine(k, e,
-           [=](float t) { return t < crank ? 1.0f : e.base * (1 + 0.6f * std::exp(-(t - crank) * 3) * std::fmin(1.0f, (t - crank) * 8)); },
-           [=](float t) { return t < crank ? 0.0f : std::fmin(1.0f, (t - crank) * 10); });
+    engine(
+        k, e,
+        [=](float t) {
+            return t < crank ? 1.0f
+                             : e.base * (1 + 0.6f * std::exp(-(t - crank) * 3) * std::fmin(1.0f, (t - crank) * 8));
+        },
+        [=](float t) { return t < crank ? 0.0f : std::fmin(1.0f, (t - crank) * 10); });
 }
 
 void EngineStop(Take& k) {
     EngineVoice e = engineOf(k);
     float length = k.seconds(), v = float(k.variant);
-    engine(k, e, [=](float t) { return e.base * (1 - 0.85f * t / length) * (1 + 0.05f * v); },
-           [=](float t) { return std::pow(1 - t / length, 1.5f); });
+    engine(
+        k, e, [=](float t) { return e.base * (1 - 0.85f * t / length) * (1 + 0.05f * v); },
+        [=](float t) { return std::pow(1 - t / length, 1.5f); });
 }
 
 void RocketLoop(Take& k) {
@@ -203,7 +212,8 @@ void RobotWalk(Take& k) {
         for (uint64_t i = 0; i < n / 2; ++i) {
             float t = k.time(i), u = float(i) / float(n / 2);
             phase += (300 + 300 * u) / rate;
-            k.addWrapped(at + i, 0.3f * saw(phase) * std::sin(std::numbers::pi_v<float> * u) + 0.1f * hiss.run(k.noise.white()) * (1 - u));
+            k.addWrapped(at + i, 0.3f * saw(phase) * std::sin(std::numbers::pi_v<float> * u) +
+                                     0.1f * hiss.run(k.noise.white()) * (1 - u));
             (void)t;
         }
         uint64_t clank = at + n / 2 - uint64_t(0.12f * rate);
@@ -278,7 +288,8 @@ void Teleport(Take& k) {
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i), u = t / length, x = 0;
         for (int p = 0; p < 6; ++p) {
-            phases[p] += (200 + 150 * float(k.variant)) * float(p + 1) * std::exp2(3 * u) * (1 + 0.01f * float(p)) / rate;
+            phases[p] +=
+                (200 + 150 * float(k.variant)) * float(p + 1) * std::exp2(3 * u) * (1 + 0.01f * float(p)) / rate;
             x += sine(phases[p]) / float(p + 1);
         }
         float sparkle = k.noise.uniform() < 0.02f ? k.noise.white() : 0;

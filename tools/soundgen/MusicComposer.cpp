@@ -24,7 +24,10 @@ struct Band {
         float left = level * std::fmin(1.0f, 1 - pan), right = level * std::fmin(1.0f, 1 + pan);
         float f = noteHz(midi), phase = 0, phase2 = 0;
         Biquad tone = what == Instrument::Hat ? Biquad::highpass(7000)
-                    : Biquad::lowpass(what == Instrument::Bass ? 900 : what == Instrument::Pad ? 1400 : 3500, 0.9f);
+                                              : Biquad::lowpass(what == Instrument::Bass  ? 900
+                                                                : what == Instrument::Pad ? 1400
+                                                                                          : 3500,
+                                                                0.9f);
         float tail = what == Instrument::Pad ? 0.4f : what == Instrument::Arp ? 0.05f : 0.08f;
         uint64_t total = uint64_t((length + tail) * rate);
         for (uint64_t i = 0; i < total; ++i) {
@@ -83,7 +86,8 @@ struct Band {
 
 // Chords as scale roots in A minor: each a triad of MIDI notes.
 using Triad = std::array<float, 3>;
-constexpr Triad Am{57, 60, 64}, F{53, 57, 60}, C{48, 52, 55}, G{55, 59, 62}, E{52, 56, 59}, Dm{50, 53, 57}, Em{52, 55, 59};
+constexpr Triad Am{57, 60, 64}, F{53, 57, 60}, C{48, 52, 55}, G{55, 59, 62}, E{52, 56, 59}, Dm{50, 53, 57},
+    Em{52, 55, 59};
 
 struct Section {
     std::array<Triad, 8> chords;
@@ -95,12 +99,12 @@ const Section sectionC{{F, G, Em, Am, F, G, E, E}};
 
 // A two-bar phrase of chord tones and steps, fixed for each section so that
 // the tune comes back recognisably; `variation` changes its ending.
-void melody(Band& band, const Section& s, double bar0, uint32_t seed, int variation, float level) {
+void melody(Band& band, Section const& s, double bar0, uint32_t seed, int variation, float level) {
     Noise pick(seed);
-    const int rhythm[][8] = {{2, 1, 1, 2, 2, 0, 0, 0}, {1, 1, 1, 1, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0, 0, 0}};
+    int const rhythm[][8] = {{2, 1, 1, 2, 2, 0, 0, 0}, {1, 1, 1, 1, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0, 0, 0}};
     for (int bar = 0; bar < 8; ++bar) {
-        const Triad& chord = s.chords[bar];
-        const int* r = rhythm[(bar + (bar >= 4 ? variation : 0)) % 3];
+        Triad const& chord = s.chords[bar];
+        int const* r = rhythm[(bar + (bar >= 4 ? variation : 0)) % 3];
         double beat = 0;
         Noise barPick(seed * 31 + uint32_t(bar % 4));
         for (int n = 0; n < 8 && r[n]; ++n) {
@@ -117,20 +121,21 @@ void melody(Band& band, const Section& s, double bar0, uint32_t seed, int variat
     (void)pick;
 }
 
-void accompany(Band& band, const Section& s, double bar0, int layers) {
+void accompany(Band& band, Section const& s, double bar0, int layers) {
     for (int bar = 0; bar < 8; ++bar) {
-        const Triad& chord = s.chords[bar];
+        Triad const& chord = s.chords[bar];
         double b = (bar0 + bar) * 4;
         for (int v = 0; v < 3; ++v)
             band.play(Instrument::Pad, b, 4, chord[v], 0.12f, v == 0 ? -0.5f : v == 1 ? 0.0f : 0.5f);
         if (layers >= 1) {
-            const double bassBeats[] = {0, 1.5, 2, 3};
+            double const bassBeats[] = {0, 1.5, 2, 3};
             for (double bb : bassBeats)
                 band.play(Instrument::Bass, b + bb, 0.45, chord[0] - 12, 0.35f, 0.0f);
         }
         if (layers >= 2) {
             for (int beat = 0; beat < 4; ++beat) {
-                band.play(beat % 2 ? Instrument::Snare : Instrument::Kick, b + beat, 0.3, 0, beat % 2 ? 0.25f : 0.6f, 0.0f);
+                band.play(beat % 2 ? Instrument::Snare : Instrument::Kick, b + beat, 0.3, 0, beat % 2 ? 0.25f : 0.6f,
+                          0.0f);
                 band.play(Instrument::Hat, b + beat + 0.5, 0.05, 0, 0.08f, 0.3f);
             }
         }
@@ -170,14 +175,14 @@ void MusicTheme(Take& k) {
     constexpr int bars = 126;
     Band band{k, double(k.frames) / (bars * 4), true};
     // Six bars of intro, then fifteen sections of eight bars.
-    const Section* order[] = {&sectionA, &sectionA, &sectionB, &sectionA, &sectionC, &sectionB, &sectionA, &sectionA,
+    Section const* order[] = {&sectionA, &sectionA, &sectionB, &sectionA, &sectionC, &sectionB, &sectionA, &sectionA,
                               &sectionC, &sectionB, &sectionA, &sectionA, &sectionC, &sectionB, &sectionA};
     const Triad intro[] = {Am, Am, F, F, G, E};
     for (int bar = 0; bar < 6; ++bar)
         for (int v = 0; v < 3; ++v)
             band.play(Instrument::Pad, bar * 4, 4, intro[bar][v], 0.12f, float(v - 1) * 0.5f);
     for (int i = 0; i < 15; ++i) {
-        const Section& s = *order[i];
+        Section const& s = *order[i];
         double bar0 = 6 + 8 * i;
         // The arrangement thickens, thins out in the middle and builds again.
         int layers = i == 0 ? 1 : i == 7 ? 1 : i == 8 ? 2 : 3;
@@ -198,8 +203,8 @@ void MusicJingle(Take& k) {
     if (name == "music_misevyhrana") {
         // Won: a bright fanfare in C, then a held chord with a drum roll.
         Band band{k, rate * 0.25, false};
-        const float notes[] = {60, 64, 67, 72, 67, 72};
-        const double when[] = {0, 1, 2, 3, 4.5, 5};
+        float const notes[] = {60, 64, 67, 72, 67, 72};
+        double const when[] = {0, 1, 2, 3, 4.5, 5};
         for (int n = 0; n < 6; ++n)
             band.play(Instrument::Horn, when[n], n == 5 ? 10 : 0.9, notes[n], 0.3f, -0.2f);
         for (float m : {48.0f, 55.0f, 64.0f, 67.0f})
@@ -211,7 +216,7 @@ void MusicJingle(Take& k) {
     } else if (name == "music_miseprohrana") {
         // Lost: a slow fall down the A minor scale over a dark chord.
         Band band{k, rate * 0.5, false};
-        const float notes[] = {76, 74, 72, 71, 69};
+        float const notes[] = {76, 74, 72, 71, 69};
         for (int n = 0; n < 5; ++n)
             band.play(Instrument::Lead, n * 1.5, n == 4 ? 4 : 1.4, notes[n], 0.25f, -0.1f);
         for (float m : {45.0f, 52.0f, 57.0f, 60.0f})
@@ -228,7 +233,7 @@ void MusicJingle(Take& k) {
             band.play(Instrument::Bass, b + 0.5, 0.4, root, 0.25f, 0);
             band.play(b % 4 == 0 ? Instrument::Kick : Instrument::Snare, b, 0.2, 0, b % 4 == 0 ? 0.5f : 0.15f, 0.1f);
         }
-        const float motif[] = {62, 65, 69, 67, 65, 64, 62, 61};
+        float const motif[] = {62, 65, 69, 67, 65, 64, 62, 61};
         for (int n = 0; n < 8; ++n)
             band.play(Instrument::Horn, 4 + n * 2, 1.8, motif[n], 0.25f, -0.2f);
         for (float m : {50.0f, 57.0f, 62.0f})

@@ -83,9 +83,9 @@ constexpr Entry entries[] = {
     {"", Pad, Shape::OneShot, 0.3f}, // the ids without a name
 };
 
-const Entry& entryFor(std::string_view name) {
-    const Entry* best = &entries[std::size(entries) - 1];
-    for (const Entry& e : entries)
+Entry const& entryFor(std::string_view name) {
+    Entry const* best = &entries[std::size(entries) - 1];
+    for (Entry const& e : entries)
         if (!e.prefix.empty() && name.substr(0, e.prefix.size()) == e.prefix && e.prefix.size() > best->prefix.size())
             best = &e;
     return *best;
@@ -100,8 +100,8 @@ int variantOf(std::string_view name) {
 
 } // namespace
 
-std::vector<float> SynthesizeSound(const SoundRow& row) {
-    const Entry& entry = entryFor(row.name);
+std::vector<float> SynthesizeSound(SoundRow const& row) {
+    Entry const& entry = entryFor(row.name);
     // The music theme wraps its own notes around the loop point.
     bool folds = entry.shape == Shape::Loop;
     uint64_t overlap = folds ? std::min<uint64_t>(row.frames / 4, uint64_t(0.25f * synth::rate)) : 0;

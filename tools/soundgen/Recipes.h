@@ -9,9 +9,9 @@
 // One sound being made: the recipe writes `frames` frames (interleaved when
 // stereo) into `samples`, which arrive zeroed.
 struct Take {
-    const SoundRow& row;
-    int variant;        // the number in the name, 0 without one
-    uint64_t frames;    // includes the overlap that a loop folds back
+    SoundRow const& row;
+    int variant;     // the number in the name, 0 without one
+    uint64_t frames; // includes the overlap that a loop folds back
     int channels;
     synth::Noise noise;
     std::vector<float> samples;
@@ -103,4 +103,4 @@ void MusicTheme(Take&);
 void MusicJingle(Take&);
 
 // The samples of one sound, interleaved when stereo, on the ±1 scale.
-std::vector<float> SynthesizeSound(const SoundRow& row);
+std::vector<float> SynthesizeSound(SoundRow const& row);

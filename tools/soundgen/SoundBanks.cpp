@@ -16,7 +16,7 @@ namespace {
 constexpr int monoSerial = 0x4d4f4e4f;
 constexpr int stereoSerial = 0x53544552;
 
-std::vector<int16_t> quantize(const std::vector<float>& samples) {
+std::vector<int16_t> quantize(std::vector<float> const& samples) {
     std::vector<int16_t> out(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
         out[i] = int16_t(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
@@ -26,15 +26,16 @@ std::vector<int16_t> quantize(const std::vector<float>& samples) {
 bool writePages(ogg_stream_state& stream, FILE* file, bool flush) {
     ogg_page page;
     while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-        if (std::fwrite(page.header, 1, page.header_len, file) != size_t(page.header_len)
-            || std::fwrite(page.body, 1, page.body_len, file) != size_t(page.body_len))
+        if (std::fwrite(page.header, 1, page.header_len, file) != size_t(page.header_len) ||
+            std::fwrite(page.body, 1, page.body_len, file) != size_t(page.body_len))
             return false;
     }
     return true;
 }
 
 // One Vorbis stream of all the samples, in a file of its own.
-bool encode(const std::vector<int16_t>& samples, int channels, float quality, int serial, const std::filesystem::path& path) {
+bool encode(std::vector<int16_t> const& samples, int channels, float quality, int serial,
+            std::filesystem::path const& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
@@ -97,7 +98,7 @@ bool encode(const std::vector<int16_t>& samples, int channels, float quality, in
 
 } // namespace
 
-bool WriteSoundBanks(const std::vector<SoundRow>& rows, const std::filesystem::path& folder) {
+bool WriteSoundBanks(std::vector<SoundRow> const& rows, std::filesystem::path const& folder) {
     // Longest sounds first, so that the music does not finish last on one thread.
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)

@@ -7,4 +7,4 @@
 // Synthesises every sound and encodes the mono and the stereo bank as one
 // Ogg Vorbis stream each, with fixed serial numbers so that every build
 // writes the same bytes.
-bool WriteSoundBanks(const std::vector<SoundRow>& rows, const std::filesystem::path& folder);
+bool WriteSoundBanks(std::vector<SoundRow> const& rows, std::filesystem::path const& folder);

@@ -40,18 +40,42 @@ struct Biquad {
         float A = std::pow(10.0f, gainDb / 40);
         float n0, n1, n2, d0, d1, d2;
         switch (kind) {
-        case 0: n0 = (1 - c) / 2; n1 = 1 - c; n2 = n0; break;                 // lowpass
-        case 1: n0 = (1 + c) / 2; n1 = -(1 + c); n2 = n0; break;              // highpass
-        case 2: n0 = alpha; n1 = 0; n2 = -alpha; break;                       // bandpass, 0 dB peak
-        default: n0 = 1 + alpha * A; n1 = -2 * c; n2 = 1 - alpha * A; break;  // peaking
+        case 0:
+            n0 = (1 - c) / 2;
+            n1 = 1 - c;
+            n2 = n0;
+            break; // lowpass
+        case 1:
+            n0 = (1 + c) / 2;
+            n1 = -(1 + c);
+            n2 = n0;
+            break; // highpass
+        case 2:
+            n0 = alpha;
+            n1 = 0;
+            n2 = -alpha;
+            break; // bandpass, 0 dB peak
+        default:
+            n0 = 1 + alpha * A;
+            n1 = -2 * c;
+            n2 = 1 - alpha * A;
+            break; // peaking
         }
         if (kind == 3) {
-            d0 = 1 + alpha / A; d1 = -2 * c; d2 = 1 - alpha / A;
+            d0 = 1 + alpha / A;
+            d1 = -2 * c;
+            d2 = 1 - alpha / A;
         } else {
-            d0 = 1 + alpha; d1 = -2 * c; d2 = 1 - alpha;
+            d0 = 1 + alpha;
+            d1 = -2 * c;
+            d2 = 1 - alpha;
         }
         Biquad b;
-        b.b0 = n0 / d0; b.b1 = n1 / d0; b.b2 = n2 / d0; b.a1 = d1 / d0; b.a2 = d2 / d0;
+        b.b0 = n0 / d0;
+        b.b1 = n1 / d0;
+        b.b2 = n2 / d0;
+        b.a1 = d1 / d0;
+        b.a2 = d2 / d0;
         return b;
     }
     static Biquad lowpass(float f, float q = 0.707f) { return make(0, f, q); }
@@ -60,7 +84,13 @@ struct Biquad {
     static Biquad peak(float f, float q, float db) { return make(3, f, q, db); }
 
     // Keeps the state, so a swept filter can be redesigned every few samples.
-    void retune(const Biquad& o) { b0 = o.b0; b1 = o.b1; b2 = o.b2; a1 = o.a1; a2 = o.a2; }
+    void retune(Biquad const& o) {
+        b0 = o.b0;
+        b1 = o.b1;
+        b2 = o.b2;
+        a1 = o.a1;
+        a2 = o.a2;
+    }
     float run(float x) {
         float y = b0 * x + z1;
         z1 = b1 * x - a1 * y + z2;
