@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache git
+  build-essential cmake ninja-build pkg-config ccache git clang-format
   libsdl2-dev libx11-dev libgl-dev libgl1-mesa-dri libegl-dev
   libimgui-dev libfmt-dev libsqlite3-dev libstb-dev liblz4-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/format.sh --check
 
 jobs=${BRAKMOOR_JOBS:-$(nproc)}
 export XDG_DATA_HOME
