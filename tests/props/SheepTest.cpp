@@ -5,17 +5,15 @@
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
 #include "tests/world/TestActors.h"
+#include "tests/world/TestWorld.h"
 
 namespace {
 
 using Key = LevelData::PropertyKey;
 
 // An open field with search nodes, sheep and marks built from level objects.
-struct Field : ::testing::Test {
-    Field() {
-        game.map.levelSize = {1200, 1200};
-        game.map.buildSearchNodes();
-    }
+struct Field : ::testing::Test, TestWorld {
+    Field() : TestWorld({1200, 1200}) { game.map.buildSearchNodes(); }
 
     Sheep* sheep(ObjectBuilder const& o) {
         auto* s = static_cast<Sheep*>(game.addActor(buildPropActor(game, o.get())));
@@ -33,18 +31,7 @@ struct Field : ::testing::Test {
         game.map.add(&a->giveBody(BodyMaterial::None, p, 10, 10));
         return a;
     }
-    void link() {
-        for (auto const& [id, a] : byId)
-            a->link(byId);
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i)
-            game.updateStep();
-    }
-    void seconds(float s) { steps(int(s * 60)); }
-
-    Game game;
-    ActorIdMap byId;
+    void seconds(float s) { step(int(s * 60)); }
 };
 
 TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot) {
@@ -142,13 +129,13 @@ TEST_F(Field, KilledSheepBurstsAndIsRemovedAtItsNextThink) {
     link();
     size_t const before = game.actors.size();
     s->getEnergy()->damage(5);
-    steps(1);
+    step(1);
     EXPECT_EQ(s->getState(), SheepState::Dead);
     EXPECT_FALSE(game.map.anyInRadius({600, 600}, 5, [&](Body* b) { return b->owner == s; }));
     // A blood stain and three or four pieces of debris.
     EXPECT_GE(game.actors.size(), before + 4);
     EXPECT_LE(game.actors.size(), before + 5);
-    steps(1);
+    step(1);
     for (auto& a : game.actors)
         EXPECT_NE(a.get(), static_cast<Actor*>(s));
 }

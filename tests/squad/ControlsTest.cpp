@@ -1,7 +1,7 @@
 #include "Common/Input.h"
 #include "game/squad/PlayerControls.h"
 #include "game/units/PlayerController.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

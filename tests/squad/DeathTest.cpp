@@ -1,7 +1,7 @@
 #include "game/effects/BloodStain.h"
 #include "game/squad/PickupPortable.h"
 #include "game/squad/Tombstone.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

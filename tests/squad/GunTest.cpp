@@ -1,5 +1,5 @@
 #include "game/squad/RaftRide.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/weapons/Explosion.h"
 #include "game/weapons/Mine.h"
 #include "tests/squad/LevelFixture.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

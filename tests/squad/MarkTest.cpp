@@ -2,7 +2,7 @@
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/LinkedMark.h"
 #include "game/squad/RecruitImpostor.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/squad/Pickup.h"
 #include "game/squad/PickupTimeReset.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

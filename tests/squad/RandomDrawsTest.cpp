@@ -3,7 +3,7 @@
 #include "game/squad/Tombstone.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/Mine.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

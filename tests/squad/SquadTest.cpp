@@ -1,6 +1,6 @@
 #include "Common/Realtime.h"
 #include "game/units/PlayerController.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/squad/PlayerControls.h"
 #include "game/units/PlayerController.h"
 #include "tests/squad/LevelFixture.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "game/triggers/TriggerCheckpoints.h"
 #include "game/world/LevelLoader.h"
 #include "tests/world/TestActors.h"
+#include "tests/world/TestWorld.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using Key = LevelData::PropertyKey;
 // A level of checkpoint marks 10 -> 11 -> 12 (or a loop back to 10), each
 // waiting for a condition that never holds, and the checkpoints objective
 // linking after them.
-struct CheckpointLevel {
+struct CheckpointLevel : TestWorld {
     explicit CheckpointLevel(bool loop) {
         level.size = {1000, 1000};
         objects.emplace_back(Class::TriggerLogicalOr, 5); // no inputs: always false
@@ -43,7 +44,6 @@ struct CheckpointLevel {
         return game.evaluator.eval(trigger);
     }
 
-    Game game;
     LevelData level;
     std::vector<ObjectBuilder> objects;
     std::vector<CheckpointMark*> marks;
@@ -65,7 +65,7 @@ TEST(CheckpointChain, OpensTheChainAndWalksItMarkByMark) {
         CheckpointMark* m = l.marks[i];
         ASSERT_TRUE(l.game.contains(m));
         m->reached = true;
-        l.game.updateStep();
+        l.step();
         EXPECT_FALSE(l.game.contains(m));
         EXPECT_EQ(l.done(), i == 2) << "after mark " << i;
     }
@@ -78,6 +78,6 @@ TEST(CheckpointChain, ALoopingChainDoesNotHangTheLinkPass) {
     for (CheckpointMark* m : l.marks)
         EXPECT_FALSE(m->waiting);
     l.marks[0]->reached = true;
-    l.game.updateStep();
+    l.step();
     EXPECT_EQ(l.trigger->current, l.marks[1]);
 }

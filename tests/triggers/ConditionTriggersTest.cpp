@@ -121,7 +121,7 @@ TEST_F(TriggerWorld, EnergyWatchesOneActor) {
     EXPECT_FALSE(eval(onBuilding));
     watched->energy->setValue(1);
     game.removeActor(watched);
-    game.updateStep();
+    step();
     EXPECT_FALSE(eval(onBuilding)) << "stays false once the actor is gone";
 }
 
@@ -154,10 +154,10 @@ TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark) {
     EXPECT_TRUE(eval(dots));
     TestActor* mark = addTestActor(game, ActorKind::CheckpointMark);
     EXPECT_FALSE(eval(dots));
-    game.updateStep();
+    step();
     EXPECT_EQ(dots->nextThinkTime, -1) << "all mode never thinks again";
     game.removeActor(mark);
-    game.updateStep();
+    step();
     EXPECT_TRUE(eval(dots));
 }
 
@@ -179,13 +179,12 @@ TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds) {
     TestActor* bystander = living(game, ActorKind::Sheep, 1.0f);
     link();
 
-    game.updateStep();
+    step();
     EXPECT_EQ(lazy->nextThinkTime, -1) << "no trigger: never thinks again";
     EXPECT_EQ(saucer->nextThinkTime, -1) << "no golden saucer: never thinks again";
     EXPECT_EQ(kill->kind(), ActorKind::Rule);
     go->value = true;
-    for (int i = 0; i < 61; ++i)
-        game.updateStep();
+    step(61);
     EXPECT_FALSE(game.contains(kill));
     EXPECT_LT(weak->energy->getValue(), 0);
     EXPECT_FLOAT_EQ(strong->energy->getValue(), 1.0f) << "more than 3 energy survives";
@@ -195,7 +194,7 @@ TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds) {
 namespace {
 
 // A hint pickup at (200, 200) watched by a pickup trigger, and a controlled unit standing on it.
-struct PickupLevel {
+struct PickupLevel : TestWorld {
     explicit PickupLevel(bool respawn) {
         level.size = {1000, 1000};
         objects.emplace_back(Class::PickupHint, 30);
@@ -226,7 +225,6 @@ struct PickupLevel {
         game.playerController.setPlayer(unit);
     }
 
-    Game game;
     LevelData level;
     std::vector<ObjectBuilder> objects;
     Actor* pickup = nullptr;
@@ -239,12 +237,10 @@ struct PickupLevel {
 TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves) {
     PickupLevel l(false);
     ASSERT_TRUE(l.pickup && l.trigger);
-    for (int i = 0; i < 3; ++i)
-        l.game.updateStep();
+    l.step(3);
     EXPECT_FALSE(l.collected());
     l.walkOn();
-    for (int i = 0; i < 3; ++i)
-        l.game.updateStep();
+    l.step(3);
     EXPECT_FALSE(l.game.contains(l.pickup));
     EXPECT_TRUE(l.collected()) << "remembered after the pickup left the world";
 }
@@ -252,8 +248,7 @@ TEST(PickupTrigger, TrueOnceCollectedAndAfterThePickupLeaves) {
 TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue) {
     PickupLevel l(true);
     l.walkOn();
-    for (int i = 0; i < 5; ++i)
-        l.game.updateStep();
+    l.step(5);
     EXPECT_TRUE(l.game.contains(l.pickup));
     EXPECT_TRUE(l.collected());
 }
@@ -271,9 +266,9 @@ TEST_F(TriggerWorld, SheepInPenAndLoseWithoutLivingSheep) {
     make(loseObject);
     link();
     game.initialize();
-    game.updateStep();
+    step();
     EXPECT_EQ(game.state, GameState::Playing);
     x->value = true;
-    game.updateStep();
+    step();
     EXPECT_EQ(game.state, GameState::Failed);
 }

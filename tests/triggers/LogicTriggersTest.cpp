@@ -51,7 +51,7 @@ TEST_F(TriggerWorld, AndOrWithAndWithoutChildren) {
     EXPECT_TRUE(eval(both));
     y->value = false;
     game.removeActor(y);
-    game.updateStep();
+    step();
     EXPECT_EQ(both->children.size(), 2u);
     EXPECT_TRUE(eval(both)) << "a removed child no longer holds the and back";
 }
@@ -80,7 +80,7 @@ TEST_F(TriggerWorld, ProxiesForwardAndDropRemovedLinks) {
     EXPECT_FALSE(eval(negation));
 
     game.removeActor(x);
-    game.updateStep();
+    step();
     EXPECT_FALSE(eval(win));
     EXPECT_EQ(win->getTrigger()->text(), "");
     EXPECT_TRUE(eval(negation)) << "true from then on";
@@ -143,15 +143,15 @@ TEST_F(TriggerWorld, SwitchFlipsOnceWhenItsLinkFirstHolds) {
     bare.with(Key::InitialState, "1");
     auto* keeps = make<TriggerSwitch>(bare);
     link();
-    game.updateStep();
+    step();
     EXPECT_TRUE(eval(sw));
     x->value = true;
-    game.updateStep();
+    step();
     EXPECT_FALSE(eval(sw));
     x->value = false;
-    game.updateStep();
+    step();
     x->value = true;
-    game.updateStep();
+    step();
     EXPECT_FALSE(eval(sw)) << "it switches only once";
     EXPECT_EQ(sw->nextThinkTime, -1);
     EXPECT_TRUE(eval(keeps)) << "without a link it keeps its initial state";
@@ -168,13 +168,13 @@ TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp) {
     EXPECT_EQ(limit->text(), "Survive");
 
     game.timer.speedFactor = 0.01f; // 1 2/3 s per step
-    game.updateStep();
+    step();
     float start = limit->startTime;
     EXPECT_TRUE(limit->started);
     EXPECT_FALSE(eval(limit));
     while (game.contains(limit) && game.timer.time < start + 300) {
         ASSERT_FALSE(eval(limit)) << "false before the limit";
-        game.updateStep();
+        step();
     }
     EXPECT_FALSE(game.contains(limit));
     EXPECT_GE(game.timer.time, start + 240);
@@ -189,10 +189,9 @@ TEST_F(TriggerWorld, TimeLimitWaitsForItsLink) {
     limitObject.with(Key::TimeLimit, "1").with(Key::Trigger, "10");
     auto* limit = make<TriggerTimeLimit>(limitObject);
     link();
-    for (int i = 0; i < 120; ++i)
-        game.updateStep();
+    step(120);
     EXPECT_FALSE(limit->started);
     x->value = true;
-    game.updateStep();
+    step();
     EXPECT_TRUE(limit->started);
 }

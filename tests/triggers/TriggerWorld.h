@@ -5,6 +5,7 @@
 #include "game/triggers/TriggerActor.h"
 #include "game/triggers/TriggerFactory.h"
 #include "tests/world/TestActors.h"
+#include "tests/world/TestWorld.h"
 
 // A trigger whose value the test sets.
 class InputTrigger : public TriggerActor {
@@ -25,8 +26,9 @@ public:
     int evals = 0;
 };
 
-// Builds trigger actors from level objects into a world and links them.
-struct TriggerWorld : ::testing::Test {
+// The shared world as a test fixture that builds trigger actors from level
+// objects and evaluates them.
+struct TriggerWorld : ::testing::Test, TestWorld {
     using Key = LevelData::PropertyKey;
 
     template <class T = Actor>
@@ -40,10 +42,6 @@ struct TriggerWorld : ::testing::Test {
         byId[id] = t;
         return t;
     }
-    void link() {
-        for (auto const& [id, a] : byId)
-            a->link(byId);
-    }
     // Evaluates through the memo as a fresh step would.
     bool eval(Trigger* t) {
         game.evaluator.clear();
@@ -51,7 +49,4 @@ struct TriggerWorld : ::testing::Test {
     }
     bool eval(Actor* a) { return eval(a->getTrigger()); }
     bool eval(TriggerActor* a) { return eval(static_cast<Trigger*>(a)); }
-
-    Game game;
-    ActorIdMap byId;
 };

@@ -50,7 +50,7 @@ TEST(River, LegsOfOpenClosedAndLoopingChains) {
         VehicleWorld w;
         addChain(w, c.marks, c.closeOn);
         River& river = addRiver(w);
-        w.linkAll();
+        w.link();
         w.step();
         EXPECT_EQ(river.getSegments().size(), c.legs) << c.marks.size() << " marks closing on " << c.closeOn;
     }
@@ -66,7 +66,7 @@ TEST(River, FlotsamDriftsWithTheCurrentFadingToNothingAtAHundredUnits) {
         addChain(w, {{0, 1000}, {4000, 1000}});
         addRiver(w);
         FloatingObject& f = addFlotsam(w, {1000, 1000 + c.offset});
-        w.linkAll();
+        w.link();
         w.step(2); // the river builds its legs at its first think
         Vector2 before = f.getBody()->getPosition();
         w.runFor(1.0f);
@@ -85,7 +85,7 @@ TEST(River, ExitAreasTakeFlotsamOutOrBackToTheEntry) {
         addArea(w, 21, {100, 950}, 60, 100);   // entry
         addRiver(w, 20, 21);
         FloatingObject& f = addFlotsam(w, {1000, 1000}, respawn);
-        w.linkAll();
+        w.link();
         w.runFor(1.0f);
         if (!respawn) {
             EXPECT_FALSE(w.contains(&f));
@@ -105,7 +105,7 @@ TEST(River, AnAreaWithoutWidthNeverTakesFlotsam) {
     addArea(w, 20, {1020, 900}, 0, 200);
     addRiver(w, 20);
     FloatingObject& f = addFlotsam(w, {1000, 1000});
-    w.linkAll();
+    w.link();
     w.runFor(1.0f);
     EXPECT_TRUE(w.contains(&f));
     EXPECT_GT(f.getBody()->getPosition().x, 1040.0f);

@@ -14,7 +14,7 @@ struct TwoPads {
     VehicleWorld w;
     Teleport& a = w.add<Teleport>(Class::Teleport, 1, PadA, 0, {{Key::Destination, "2"}});
     Teleport& b = w.add<Teleport>(Class::Teleport, 2, PadB, 0, {{Key::Destination, "1"}});
-    TwoPads() { w.linkAll(); }
+    TwoPads() { w.link(); }
 };
 
 float distanceTo(Recruit& r, Vector2 p) { return GameGeometry::Distance(r.getBody()->getPosition(), p); }
@@ -70,7 +70,7 @@ TEST(Teleport, AFollowerIsSentAfterTheLeaderButNotAcceptedWhileFollowing) {
 TEST(Teleport, APadWithoutDestinationSendsNothing) {
     VehicleWorld w;
     w.add<Teleport>(Class::Teleport, 1, PadA);
-    w.linkAll();
+    w.link();
     Recruit& r = w.addRecruit(PadA);
     w.game.playerController.setPlayer(&r);
     w.step(3);

@@ -1,6 +1,6 @@
 #include "game/weapons/PointBall.h"
 #include "game/weapons/SafeFiringOrigin.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/effects/MuzzleFlash.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

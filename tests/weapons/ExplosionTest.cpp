@@ -4,7 +4,7 @@
 #include "game/props/StaticProp.h"
 #include "game/strikes/SmokeGenerator.h"
 #include "game/weapons/ExplosionType.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "game/weapons/Grenade.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/weapons/Mine.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/MineDetector.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
-#include "tests/squad/TestWorld.h"
+#include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,14 @@
 #include "game/weather/WeatherBuilder.h"
 #include "game/weather/WeatherEffect.h"
 #include "tests/triggers/TriggerWorld.h"
+#include "tests/world/TestWorld.h"
 
 namespace {
 
 using Key = LevelData::PropertyKey;
 
-struct Sky : ::testing::Test {
-    Sky() { game.map.levelSize = {800, 600}; }
+struct Sky : ::testing::Test, TestWorld {
+    Sky() : TestWorld({800, 600}) {}
 
     Actor* make(ObjectBuilder const& builder, Variant variant = 0) {
         LevelData::Object object = builder.get();
@@ -25,29 +26,12 @@ struct Sky : ::testing::Test {
         byId[int(object.id)] = a;
         return a;
     }
-    void link() {
-        for (auto const& [id, a] : byId)
-            a->link(byId);
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i)
-            game.updateStep();
-    }
-    int countOf(ActorKind k) {
-        int n = 0;
-        for (auto& a : game.actors)
-            n += a->kind() == k;
-        return n;
-    }
     int flashes() {
         int n = 0;
         for (FX const& fx : game.fx.effects)
             n += fx.kind == FXKind::Flash;
         return n;
     }
-
-    Game game;
-    ActorIdMap byId;
 };
 
 TEST_F(Sky, BuildsEachSkyClassAndNothingElse) {
@@ -80,13 +64,13 @@ TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge) {
     Vector2 const margin = cloud->getMargin();
     ASSERT_GT(margin.x, 0);
 
-    steps(60);
+    step(60);
     EXPECT_NEAR(cloud->getPosition().x, 810, 0.05);
     EXPECT_FLOAT_EQ(cloud->getPosition().y, 300);
 
     // Out past the right edge by its margin, it reappears beyond the left one.
     int const stepsOut = int(std::ceil((margin.x + 800 - 810) / 20 * 60)) + 2;
-    steps(stepsOut);
+    step(stepsOut);
     EXPECT_LT(cloud->getPosition().x, 0);
     EXPECT_NEAR(cloud->getPosition().x, -margin.x, 20.0 / 60 * 3);
 }
@@ -97,14 +81,14 @@ TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
     link();
     float const my = cloud->getMargin().y;
     int const n = int(std::ceil(my / 10)) + 1;
-    steps(n);
+    step(n);
     EXPECT_GT(cloud->getPosition().y, 600);
 }
 
 TEST_F(Sky, CloudsWithoutWindNeverMove) {
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
     link();
-    steps(300);
+    step(300);
     EXPECT_EQ(cloud->getPosition(), Vector2(100, 200));
 }
 
@@ -112,11 +96,11 @@ TEST_F(Sky, CloudStopsWhenItsWindLeaves) {
     Actor* wind = make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "60"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 200}), 178));
     link();
-    steps(10);
+    step(10);
     game.removeActor(wind);
-    steps(1);
+    step(1);
     float const x = cloud->getPosition().x;
-    steps(60);
+    step(60);
     EXPECT_FLOAT_EQ(cloud->getPosition().x, x);
 }
 
@@ -126,9 +110,9 @@ TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows) {
     make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.5").with(Key::Trigger, "5"));
     link();
 
-    steps(600);
+    step(600);
     EXPECT_EQ(flashes(), 0);
-    EXPECT_EQ(countOf(ActorKind::Thunder), 0);
+    EXPECT_EQ(count(ActorKind::Thunder), 0);
 
     trigger->value = true;
     int flashCount = 0;
@@ -157,14 +141,14 @@ TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows) {
 
     // Thunders end after their rumble.
     trigger->value = false;
-    steps(150);
-    EXPECT_EQ(countOf(ActorKind::Thunder), 0);
+    step(150);
+    EXPECT_EQ(count(ActorKind::Thunder), 0);
 }
 
 TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes) {
     make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.01"));
     link();
-    steps(600);
+    step(600);
     EXPECT_EQ(flashes(), 0);
 }
 

@@ -1,71 +1,16 @@
 #pragma once
 
 #include "Common/Random.h"
-#include "game/squad/Recruit.h"
 #include "game/world/Body.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
-#include "game/world/WaterBody.h"
+#include "tests/world/TestWorld.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-// A small world built in code for headless tests of the squad and its weapons.
-struct TestWorld {
-    Game game;
-
-    TestWorld() { game.map.levelSize = Vector2(4096, 4096); }
-
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            game.updateStep();
-    }
-
-    // Steps until at least the given game time has passed.
-    void runFor(float seconds) {
-        float end = game.timer.time + seconds;
-        while (game.timer.time < end)
-            game.updateStep();
-    }
-
-    Recruit& addRecruit(Vector2 p, RecruitRank rank = 0, uint64_t id = 0) {
-        RecruitIdentity identity;
-        identity.uniqueId = id;
-        identity.rank = rank;
-        auto r = std::make_unique<Recruit>(game, p, 0, identity, false);
-        r->place();
-        return static_cast<Recruit&>(*game.addActor(std::move(r)));
-    }
-
-    void addWater(Vector2 corner, Vector2 size, BodyMaterial material) {
-        auto w = std::make_unique<WaterBody>(game, corner, material);
-        w->body.addBox(0, 0, size.x, size.y);
-        w->place();
-        game.addActor(std::move(w));
-    }
-
-    void control(Recruit& r) { game.playerController.setPlayer(&r); }
-
-    bool contains(Actor const* a) const { return game.contains(a); }
-
-    int count(ActorKind k) const {
-        int n = 0;
-        for (auto const& a : game.actors)
-            if (a->kind() == k)
-                ++n;
-        return n;
-    }
-
-    template <class T>
-    std::vector<T*> all() const {
-        std::vector<T*> found;
-        for (auto const& a : game.actors)
-            if (auto* t = dynamic_cast<T*>(a.get()))
-                found.push_back(t);
-        return found;
-    }
-};
+// The squad's and weapons' tests use the shared world as it is, with
+// dummies to shoot at and a counter of random draws.
 
 // An actor of any kind with a 20 x 20 body and normal energy: an alien or a
 // sheep as far as the squad's weapons can tell.
