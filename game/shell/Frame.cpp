@@ -1,5 +1,6 @@
 #include "game/shell/EntryPoints.h"
 
+#include "Common/KeyCode.h"
 #include "Common/Realtime.h"
 #include "Common/platform/DebugGui.h"
 #include "game/data/SoundCatalogue.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr uint32_t EscapeKey = 27;
-constexpr uint32_t TabKey = 9;
 constexpr uint32_t LeftButton = 1;
 constexpr float WonWait = 4.2f;
 constexpr float LostWait = 1.5f;
@@ -40,10 +39,10 @@ Vector2 screenSize() { return engine.screen.size; }
 
 float realTime() { return float(Realtime::now); }
 
-bool keyDown(InputEvent const& e, uint32_t key) { return e.type == InputEventType::KeyDown && uint32_t(e.key) == key; }
+bool keyDown(InputEvent const& e, KeyCode key) { return e.type == InputEventType::KeyDown && e.key == key; }
 
 // A fresh key-down that is not a repeat of a held key, for "y" and "n".
-bool pressedOnce(uint32_t key) {
+bool pressedOnce(KeyCode key) {
     for (InputEvent const& e : engine.input.events)
         if (keyDown(e, key) && !e.repeat)
             return true;
@@ -123,28 +122,28 @@ void handleEscape() {
     }
 }
 
-void handleDebugKey(uint32_t key) {
+void handleDebugKey(KeyCode key) {
     switch (key) {
-    case ',':
+    case KeyCode::Comma:
         loadLevel(currentLevelIndex - 1);
         break;
-    case '.':
+    case KeyCode::Period:
         loadLevel(currentLevelIndex + 1);
         break;
-    case 'c':
+    case KeyCode::C:
         cameraSwitcher.next();
         break;
-    case 'g':
+    case KeyCode::G:
         game.grenades += 1;
         break;
-    case 'k':
+    case KeyCode::K:
         if (Camera* camera = cameraSwitcher.getCurrentCamera())
             camera->shake(1.0f, 40.0f, 0.6f);
         break;
-    case 'l':
+    case KeyCode::L:
         game.map.lineWalk = game.map.lineWalk == Map::LineWalk::Fixed ? Map::LineWalk::Original : Map::LineWalk::Fixed;
         break;
-    case 'm':
+    case KeyCode::M:
         game.mineDetector = game.mineDetector ? 0 : 1;
         // The held unit picks the detector up when it is taken over again.
         if (Controllable* unit = game.playerController.getPlayer()) {
@@ -152,13 +151,13 @@ void handleDebugKey(uint32_t key) {
             unit->startControlling();
         }
         break;
-    case 'o':
+    case KeyCode::O:
         parameters.overlays = parameters.overlays ? 0 : 1;
         break;
-    case 'p':
+    case KeyCode::P:
         appScreen = AppScreen::CampaignMap;
         break;
-    case 'r':
+    case KeyCode::R:
         for (auto const& actor : game.actors) {
             if (actor->kind() != ActorKind::Recruit || !actor->isAlive())
                 continue;
@@ -166,7 +165,7 @@ void handleDebugKey(uint32_t key) {
             identity.rank = NextRank(identity.rank);
         }
         break;
-    case 'u':
+    case KeyCode::U:
         // Only soldiers speak.
         if (Controllable* unit = game.playerController.getPlayer()) {
             for (auto const& actor : game.actors) {
@@ -178,7 +177,7 @@ void handleDebugKey(uint32_t key) {
             }
         }
         break;
-    case 'y':
+    case KeyCode::Y:
         if (keysHintCaption.lines.empty())
             keysHintCaption.setTextWithBreaks(keysHint);
         else
@@ -193,10 +192,10 @@ void handleKeys() {
     for (InputEvent const& e : engine.input.events) {
         if (e.type != InputEventType::KeyDown)
             continue;
-        if (uint32_t(e.key) == EscapeKey)
+        if (e.key == KeyCode::Escape)
             handleEscape();
         else if (parameters.debug && appScreen == AppScreen::Playing)
-            handleDebugKey(uint32_t(e.key));
+            handleDebugKey(e.key);
     }
 }
 
@@ -268,8 +267,8 @@ char const* cameraName() {
 // While Tab is held (without Alt or Cmd) in play, the mission's objective
 // text fills its caption; the lines are rebuilt only when the text changes.
 void updateObjectives() {
-    constexpr uint8_t AltOrCmd = 2 | 4;
-    if (!engine.input.keys[TabKey] || (engine.input.modifiers & AltOrCmd))
+    constexpr KeyModifiers AltOrCmd = KeyModifier::Alt | KeyModifier::Super;
+    if (!engine.input.keys[uint32_t(KeyCode::Tab)] || (engine.input.modifiers & AltOrCmd))
         return;
     if (game.state != GameState::Playing || !game.winTrigger || !game.winTrigger->isObjective())
         return;
@@ -366,13 +365,13 @@ void runPlaying() {
 }
 
 void runAbortPrompt() {
-    if (pressedOnce('y')) {
+    if (pressedOnce(KeyCode::Y)) {
         resume();
         setPaused(0);
         appScreen = AppScreen::CampaignMap;
         return;
     }
-    if (pressedOnce('n')) {
+    if (pressedOnce(KeyCode::N)) {
         resume();
         setPaused(0);
         appScreen = AppScreen::Playing;
