@@ -4,8 +4,15 @@
 #include "game/world/Game.h"
 
 bool TriggerSheepInPen::eval() {
-    for (auto& a : game.actors)
-        if (a->kind() == ActorKind::Sheep && a->isAlive() && !sheepIsParked(*a))
-            return false;
-    return true;
+    int living = 0;
+    bool allParked = true;
+    for (auto& a : game.actors) {
+        if (a->kind() != ActorKind::Sheep || !a->isAlive())
+            continue;
+        ++living;
+        allParked = allParked && sheepIsParked(*a);
+    }
+    bool const oneJustDied = livingAtLastLook >= 0 && living < livingAtLastLook;
+    livingAtLastLook = living;
+    return living > 0 && allParked && !oneJustDied;
 }

@@ -25,10 +25,9 @@ float TriggerTimeLimit::think() {
         started = 1;
         startTime = t;
     }
-    if (started) {
+    // Once up it stays up: it stays in the world so that the ors, nots and
+    // delays that read it keep seeing it true.
+    if (started)
         remaining = std::max(0.0f, limit - (t - startTime));
-        if (remaining == 0)
-            game.removeActor(this);
-    }
     return 0;
 }

@@ -6,8 +6,7 @@
 #include "game/triggers/TriggerActor.h"
 
 // Starts when its link first holds (or at once without one) and becomes true
-// when TimeLimit seconds of game time have passed; it then leaves the world,
-// so logical triggers drop it and proxies lose their link.
+// when TimeLimit seconds of game time have passed; from then on it stays true.
 class TriggerTimeLimit : public TriggerActor {
 public:
     TriggerTimeLimit(Game& game, LevelData::Object const& object);

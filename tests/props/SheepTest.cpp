@@ -2,6 +2,7 @@
 
 #include "game/sheep/Sheep.h"
 #include "game/squad/Mark.h"
+#include "game/triggers/TriggerFactory.h"
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
 #include "tests/world/TestActors.h"
@@ -111,6 +112,34 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
     intruder(ActorKind::Alien, s->getPosition() + Vector2(30, 0));
     seconds(2);
     EXPECT_EQ(s->getState(), SheepState::Penned);
+}
+
+TEST_F(Field, PenHoldsWhileLivingSheepAreParkedButNotInTheStepOneDies) {
+    mark(ObjectBuilder(Class::SheepPenMark, 8).at({450, 600}));
+    mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 700}));
+    Sheep* a = sheep(ObjectBuilder(Class::Sheep, 1).at({550, 600}).with(Key::PenMark, "8"));
+    Sheep* b = sheep(ObjectBuilder(Class::Sheep, 2).at({550, 700}).with(Key::PenMark, "9"));
+    Sheep* free = sheep(ObjectBuilder(Class::Sheep, 3).at({1000, 1000}));
+    Trigger* pen = game.addActor(createTrigger(game, ObjectBuilder(Class::TriggerSheepInPen, 20).get()))->getTrigger();
+    link();
+    auto penned = [&] {
+        game.evaluator.clear();
+        return game.evaluator.eval(pen);
+    };
+    a->park();
+    b->park();
+    seconds(10);
+    ASSERT_TRUE(sheepIsParked(*a) && sheepIsParked(*b));
+    EXPECT_FALSE(penned()) << "one sheep still roams";
+
+    free->getEnergy()->damage(5);
+    EXPECT_FALSE(penned()) << "a death does not pen the others in its own step";
+    EXPECT_TRUE(penned()) << "every living sheep is parked";
+
+    a->getEnergy()->damage(5);
+    b->getEnergy()->damage(5);
+    EXPECT_FALSE(penned());
+    EXPECT_FALSE(penned()) << "with no sheep alive none is penned";
 }
 
 TEST_F(Field, SheepFollowsItsLinkedMarksAndStopsAtTheLast) {

@@ -253,12 +253,12 @@ TEST(PickupTrigger, RespawningPickupStaysInertAndTheTriggerStaysTrue) {
     EXPECT_TRUE(l.collected());
 }
 
-TEST_F(TriggerWorld, SheepInPenAndLoseWithoutLivingSheep) {
+TEST_F(TriggerWorld, SheepInPenNeedsALivingSheepAndLoseFollowsItsLink) {
     Actor* pen = make(ObjectBuilder(Class::TriggerSheepInPen, 1));
     EXPECT_EQ(pen->getTrigger()->text(), "Get sheep into pen");
-    EXPECT_TRUE(eval(pen)) << "no sheep lives";
+    EXPECT_FALSE(eval(pen)) << "no sheep lives: none is penned";
     living(game, ActorKind::Sheep, -1); // a dead sheep is not asked
-    EXPECT_TRUE(eval(pen));
+    EXPECT_FALSE(eval(pen));
 
     InputTrigger* x = input(10);
     ObjectBuilder loseObject(Class::TriggerLose, 2);

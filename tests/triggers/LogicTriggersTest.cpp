@@ -157,13 +157,16 @@ TEST_F(TriggerWorld, SwitchFlipsOnceWhenItsLinkFirstHolds) {
     EXPECT_TRUE(eval(keeps)) << "without a link it keeps its initial state";
 }
 
-TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp) {
+TEST_F(TriggerWorld, TimeLimitStartsAndStaysTrueOnceUp) {
     ObjectBuilder limitObject(Class::TriggerTimeLimit, 1);
     limitObject.with(Key::TimeLimit, "240").with(Key::HasObjective, "1").with(Key::ObjectiveText, "Survive");
     auto* limit = make<TriggerTimeLimit>(limitObject);
-    ObjectBuilder andObject(Class::TriggerLogicalAnd, 2);
-    andObject.with(Key::Input1, "1");
-    auto* both = make<TriggerLogical>(andObject);
+    ObjectBuilder orObject(Class::TriggerLogicalOr, 2);
+    orObject.with(Key::Input1, "1");
+    auto* either = make<TriggerLogical>(orObject);
+    ObjectBuilder notObject(Class::TriggerLogicalNot, 3);
+    notObject.with(Key::Trigger, "1");
+    Actor* notUp = make(notObject);
     link();
     EXPECT_EQ(limit->text(), "Survive");
 
@@ -172,15 +175,19 @@ TEST_F(TriggerWorld, TimeLimitStartsAndLeavesTheWorldWhenUp) {
     float start = limit->startTime;
     EXPECT_TRUE(limit->started);
     EXPECT_FALSE(eval(limit));
-    while (game.contains(limit) && game.timer.time < start + 300) {
-        ASSERT_FALSE(eval(limit)) << "false before the limit";
+    EXPECT_TRUE(eval(notUp));
+    while (!eval(limit) && game.timer.time < start + 300)
         step();
-    }
-    EXPECT_FALSE(game.contains(limit));
     EXPECT_GE(game.timer.time, start + 240);
     EXPECT_LT(game.timer.time, start + 242);
-    EXPECT_TRUE(both->children.empty());
-    EXPECT_TRUE(eval(both)) << "the and of a finished time limit holds";
+    for (int i = 0; i < 10; ++i) {
+        step();
+        ASSERT_TRUE(game.contains(limit));
+        EXPECT_TRUE(eval(limit)) << "still up " << i + 1 << " steps later";
+        EXPECT_TRUE(eval(either)) << "the or keeps its finished time limit";
+        EXPECT_FALSE(eval(notUp)) << "the not keeps its link";
+    }
+    EXPECT_EQ(either->children.size(), 1u);
 }
 
 TEST_F(TriggerWorld, TimeLimitWaitsForItsLink) {
