@@ -173,6 +173,8 @@ void Game::clear() {
     speechHidden = 0;
     started = 0;
     accumulator = 0;
+    // A time pill's effect ends with its level, even within its 600 steps.
+    timer.speedFactor = 1.0f;
     manualCamera = {};
     state = GameState::Playing;
     stateChangeTime = float(Realtime::now);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "Common/Realtime.h"
 
 #include "game/triggers/TriggerActor.h"
@@ -152,26 +154,44 @@ TEST(Game, ChainedRemovalCompletesBeforeTheSecondPass) {
     EXPECT_EQ(watcher->removedSeen.size(), 2u);
 }
 
+namespace {
+
+// Every one of these takes the same block of memory, so a new one sits at
+// the address of the one deleted just before.
+struct SameAddressActor : TestActor {
+    using TestActor::TestActor;
+    static void* operator new(size_t size);
+    static void operator delete(void* p);
+};
+
+alignas(std::max_align_t) unsigned char sameAddressBlock[sizeof(SameAddressActor)];
+bool sameAddressTaken = false;
+
+void* SameAddressActor::operator new(size_t size) {
+    EXPECT_FALSE(sameAddressTaken) << "one at a time";
+    EXPECT_LE(size, sizeof(sameAddressBlock));
+    sameAddressTaken = true;
+    return sameAddressBlock;
+}
+
+void SameAddressActor::operator delete(void*) { sameAddressTaken = false; }
+
+}
+
 TEST(Game, StaleMarkDoesNotRemoveANewActorAtTheSameAddress) {
     Game game;
-    TestActor* old = addTestActor(game);
+    Actor* old = game.addActor(std::make_unique<SameAddressActor>(game));
     TestActor* spawner = addTestActor(game);
-    Actor* oldAddress = old;
-    TestActor* reused = nullptr;
+    SameAddressActor* reused = nullptr;
     // The spawner's destroy runs after `old` is deleted and before its second mark is read.
     spawner->onDestroy = [&] {
-        for (int i = 0; i < 64 && !reused; ++i) {
-            TestActor* a = addTestActor(game);
-            if (static_cast<Actor*>(a) == oldAddress)
-                reused = a;
-        }
+        reused = static_cast<SameAddressActor*>(game.addActor(std::make_unique<SameAddressActor>(game)));
     };
     game.removeActor(old);
     game.removeActor(spawner);
     game.removeActor(old);
     game.updateStep();
-    if (!reused)
-        GTEST_SKIP() << "the allocator did not reuse the address";
+    ASSERT_EQ(static_cast<Actor*>(reused), old) << "the new actor sits where the old one was";
     EXPECT_TRUE(game.contains(reused)) << "the new actor survives the stale mark";
     EXPECT_EQ(reused->destroys, 0);
 }
@@ -274,7 +294,7 @@ TEST(Game, HintShowsUntilItsExpiry) {
     EXPECT_TRUE(game.hintCaption.lines.empty());
 }
 
-TEST(Game, ClearKeepsClockMoneyAndGrenades) {
+TEST(Game, ClearKeepsClockMoneyAndGrenadesButRestoresNormalSpeed) {
     Game game;
     game.money = 30;
     game.grenades = 4;
@@ -285,7 +305,7 @@ TEST(Game, ClearKeepsClockMoneyAndGrenades) {
     game.fx.smoke(0, {0, 0});
     game.clear();
     EXPECT_EQ(game.timer.time, t);
-    EXPECT_EQ(game.timer.speedFactor, 3);
+    EXPECT_EQ(game.timer.speedFactor, 1.0f) << "a new level starts at normal speed";
     EXPECT_EQ(game.money, 30u);
     EXPECT_EQ(game.grenades, 4);
     EXPECT_TRUE(game.fx.effects.empty());
