@@ -3,39 +3,29 @@
 #include "game/weapons/Explosion.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
+#include "game/world/GameGeometry.h"
 #include "game/world/LevelLoader.h"
+#include "tests/squad/LevelFixture.h"
+#include "tests/world/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // The first level with enemies only: three soldiers against six aliens.
-class PositiveContact : public testing::Test {
+class PositiveContact : public testing::Test, public TestWorld {
 protected:
     void SetUp() override {
         int const index = findLevelFile("grass-positive-contact.xml");
         ASSERT_GE(index, 0);
-        LevelData const& level = getLevelData(unsigned(index));
-        game.clear();
-        game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
-        game.map.levelSize = level.size;
-        game.grenades = level.grenades;
-        createLevelActors(game, level, roster);
-        game.map.buildSearchNodes();
+        startLevel(game, getLevelData(unsigned(index)), roster);
     }
 
     void TearDown() override { game.clear(); }
-
-    int count(ActorKind k) const {
-        int n = 0;
-        for (auto const& a : game.actors) {
-            n += a->kind() == k ? 1 : 0;
-        }
-        return n;
-    }
 
     // A grenade-sized blast on every actor of the kind.
     void blastEvery(ActorKind k) {
@@ -53,17 +43,9 @@ protected:
     }
 
     bool stepUntilState(GameState wanted, float seconds) {
-        float const end = game.timer.time + seconds;
-        while (game.timer.time < end) {
-            game.updateStep();
-            if (game.state == wanted) {
-                return true;
-            }
-        }
-        return false;
+        return stepUntil(seconds, [&] { return game.state == wanted; });
     }
 
-    Game game;
     CampaignRoster roster;
 };
 
@@ -88,12 +70,27 @@ TEST_F(PositiveContact, DyingLosesIt) {
 }
 
 TEST_F(PositiveContact, PlaysOnByItselfWithoutFault) {
-    // Nobody steers the squad: the aliens hunt it and it shoots back.
-    float const end = game.timer.time + 40.0f;
-    while (game.timer.time < end && game.state == GameState::Playing) {
-        game.updateStep();
+    // Nobody steers the squad and the aliens keep out of its sight: three
+    // walk their rounds, three stand at the east edge, and for a minute
+    // nobody wins, loses or dies.
+    std::vector<std::pair<Actor*, Vector2>> aliens;
+    for (auto const& a : game.actors)
+        if (a->kind() == ActorKind::Alien)
+            aliens.push_back({a.get(), a->getBody()->getPosition()});
+    ASSERT_EQ(aliens.size(), 6u);
+    EXPECT_FALSE(stepUntil(60.0f, [&] { return game.state != GameState::Playing; })) << GameStateName(game.state);
+    for (auto const& a : game.actors) {
+        if (a->kind() == ActorKind::Recruit || a->kind() == ActorKind::Alien) {
+            EXPECT_TRUE(a->isAlive());
+        }
     }
-    EXPECT_NE(game.state, GameState::Cancelled);
+    EXPECT_EQ(count(ActorKind::Recruit), 3);
+    int walking = 0;
+    for (auto [alien, start] : aliens) {
+        ASSERT_TRUE(contains(alien));
+        walking += GameGeometry::Distance(alien->getBody()->getPosition(), start) > 50.0f ? 1 : 0;
+    }
+    EXPECT_EQ(walking, 3);
 }
 
 } // namespace

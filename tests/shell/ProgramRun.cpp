@@ -88,3 +88,14 @@ std::string ProgramRun::standardError() const {
     text << in.rdbuf();
     return text.str();
 }
+
+std::string soakLines(std::string const& err) {
+    std::string lines;
+    size_t at = 0;
+    while ((at = err.find("soak ", at)) != std::string::npos) {
+        size_t end = err.find('\n', at);
+        lines += err.substr(at, end - at + 1);
+        at = end;
+    }
+    return lines;
+}

@@ -29,3 +29,6 @@ private:
     std::string errPath;
     std::optional<int> status;
 };
+
+// The soak trace lines ("soak ...") of a run's standard error, in order.
+std::string soakLines(std::string const& err);

@@ -28,18 +28,26 @@ bool hasSanitizerReport(std::string const& err) {
 
 class SoakEveryLevel : public testing::TestWithParam<int> {};
 
-TEST_P(SoakEveryLevel, RunsAllStepsWithoutAFault) {
+TEST_P(SoakEveryLevel, RunsAllStepsWithoutAFaultAndTwoRunsTraceAlike) {
     std::string const name = levelName(GetParam());
-    ProgramRun run({"--soak", name});
-    ASSERT_TRUE(run.started());
-    // A sanitizer build on a loaded machine needs far longer than a plain one.
-    auto status = run.wait(600s);
-    std::string const err = run.standardError();
-    ASSERT_TRUE(status.has_value()) << name << " did not end:\n" << err;
-    EXPECT_EQ(*status, 0) << err;
-    EXPECT_FALSE(hasSanitizerReport(err)) << err;
-    EXPECT_NE(err.find("soak 0 "), std::string::npos) << err;
-    EXPECT_NE(err.find("soak 3600 "), std::string::npos) << err;
+    // Both runs at once: the start-up dominates and need not be paid twice.
+    ProgramRun first({"--soak", name});
+    ProgramRun second({"--soak", name});
+    std::string traces[2];
+    ProgramRun* runs[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runs[i]->started());
+        // A sanitizer build on a loaded machine needs far longer than a plain one.
+        auto status = runs[i]->wait(600s);
+        std::string const err = runs[i]->standardError();
+        ASSERT_TRUE(status.has_value()) << name << " did not end:\n" << err;
+        EXPECT_EQ(*status, 0) << err;
+        EXPECT_FALSE(hasSanitizerReport(err)) << err;
+        traces[i] = soakLines(err);
+    }
+    EXPECT_NE(traces[0].find("soak 0 "), std::string::npos) << traces[0];
+    EXPECT_NE(traces[0].find("soak 3600 "), std::string::npos) << traces[0];
+    EXPECT_EQ(traces[0], traces[1]) << name << ": two runs of the level trace alike";
 }
 
 std::string testName(testing::TestParamInfo<int> const& info) {

@@ -33,19 +33,6 @@ TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits) {
     EXPECT_NE(err.find("  57  hq.xml\n"), std::string::npos);
 }
 
-namespace {
-std::string soakLines(std::string const& err) {
-    std::string lines;
-    size_t at = 0;
-    while ((at = err.find("soak ", at)) != std::string::npos) {
-        size_t end = err.find('\n', at);
-        lines += err.substr(at, end - at + 1);
-        at = end;
-    }
-    return lines;
-}
-}
-
 TEST(HeadlessRun, SoakRunsTheLevelAndTwoRunsTraceAlike) {
     // Both runs at once: the start-up dominates and need not be paid twice.
     ProgramRun first({"--soak", "grass-2-03"});
