@@ -39,7 +39,7 @@ bool isSwimmingRecruit(Actor& a) {
 
 bool isBelowZero(Actor& a) {
     Energy* e = a.getEnergy();
-    return e && e->getValue() < 0;
+    return e && e->isBelowZero();
 }
 
 } // namespace
@@ -91,7 +91,7 @@ float Alien::think() {
     float const t = game.timer.time;
     float const dt = game.timer.stepLength();
     position = body.getPosition();
-    if (energy.getValue() < 0 && state != AlienState::Dead) {
+    if (energy.isBelowZero() && state != AlienState::Dead) {
         die();
     }
     switch (state) {

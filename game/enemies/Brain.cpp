@@ -46,7 +46,7 @@ bool isGone(Actor* target) {
         return true;
     }
     Energy* e = target->getEnergy();
-    return e && e->getValue() < 0;
+    return e && e->isBelowZero();
 }
 
 } // namespace
@@ -102,7 +102,7 @@ float Brain::think() {
     float const t = game.timer.time;
     float const dt = game.timer.stepLength();
     position = body.getPosition();
-    if (energy.getValue() < 0 && state != BrainState::Dead) {
+    if (energy.isBelowZero() && state != BrainState::Dead) {
         die();
     }
     if ((state == BrainState::Idle || state == BrainState::Patrolling) && t > lastLookTime + lookInterval) {
@@ -211,7 +211,7 @@ void Brain::searchForNeighbors() {
             continue;
         }
         Energy* e = b->owner->getEnergy();
-        if (e && e->getValue() > 0) {
+        if (e && e->isAlive()) {
             neighbours.push_back(b->owner);
         }
     }

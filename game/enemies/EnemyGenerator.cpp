@@ -63,7 +63,7 @@ float EnemyGenerator::think() {
     // could never hold, so a generator whose owner is gone goes too. It lets
     // go of the owner first: the owner takes its own body off the map.
     Energy* ownerEnergy = owner ? owner->getEnergy() : nullptr;
-    if (!owner || (ownerEnergy && ownerEnergy->getValue() <= 0)) {
+    if (!owner || (ownerEnergy && !ownerEnergy->isAlive())) {
         owner = nullptr;
         game.removeActor(this);
         return -1;

@@ -101,7 +101,7 @@ float FurBall::think() {
     float const t = game.timer.time;
     position = body.getPosition();
     goalSwitch->tick();
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         rollingSound.stop();
         die();
         return 0;
@@ -188,7 +188,7 @@ void FurBall::attack() {
     if (agent->getState() != PathFindingAgent::Idle) {
         return;
     }
-    if (target && target->getEnergy() && target->getEnergy()->getValue() > 0 &&
+    if (target && target->getEnergy() && target->getEnergy()->isAlive() &&
         !moveCheck.isLineBlocked(body.getPosition(), target->getBody()->getPosition())) {
         agent->setGoal(target->getBody()->getPosition());
     } else {

@@ -78,7 +78,7 @@ float Robot::think() {
     float const t = game.timer.time;
     float const dt = game.timer.stepLength();
     position = body.getPosition();
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         die();
         return 0;
     }
@@ -223,7 +223,7 @@ void Robot::actorRemoved(Actor* removed) {
 }
 
 void Robot::render() {
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         return;
     }
     const Vector2 p = body.getPosition();

@@ -50,7 +50,7 @@ void LaserTurret::Connection::update(Game& game) {
             continue;
         }
         Energy* e = owner->getEnergy();
-        if (e && e->getValue() > 0) {
+        if (e && e->isAlive()) {
             e->damage(BeamDamage);
             hit = true;
         }
@@ -92,7 +92,7 @@ void LaserTurret::updateConnections() {
         if (!active[i]) {
             continue;
         }
-        if (!connected[i] || connected[i]->getEnergy()->getValue() <= 0) {
+        if (!connected[i] || !connected[i]->getEnergy()->isAlive()) {
             active[i] = 0;
             continue;
         }
@@ -102,7 +102,7 @@ void LaserTurret::updateConnections() {
 
 float LaserTurret::think() {
     const Vector2 p = body.getPosition();
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         if (!exploded) {
             explode();
         }
@@ -145,7 +145,7 @@ void LaserTurret::actorRemoved(Actor* removed) {
 
 void LaserTurret::render() {
     const Vector2 p = body.getPosition();
-    renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.getValue() <= 0 ? 1 : 0], 16, 1.0f, 1.0f, {});
+    renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.isAlive() ? 0 : 1], 16, 1.0f, 1.0f, {});
     for (int i = 0; i < Connections; ++i) {
         if (!active[i]) {
             continue;

@@ -28,7 +28,7 @@ Saucer::Saucer(Game& game, LevelData::Object const& object)
 void Saucer::place() { game.map.addStatic(&body); }
 
 float Saucer::think() {
-    if (energy.getValue() <= 0 && !destroyed) {
+    if (!energy.isAlive() && !destroyed) {
         explode();
     }
     return 0;

@@ -6,7 +6,7 @@
 
 float Barrel::think() {
     // A value of exactly 0 still stands.
-    if (!exploded && energy.getValue() < 0) {
+    if (!exploded && energy.isBelowZero()) {
         exploded = true;
         Vector2 p = body.getPosition();
         auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());

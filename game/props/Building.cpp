@@ -33,7 +33,7 @@ void Building::startSmoking() {
 }
 
 float Building::think() {
-    if (!destroyed && energy.getValue() <= 0)
+    if (!destroyed && !energy.isAlive())
         explode(true);
     // A ruin from the start lights its smoke here, so that loading a level adds
     // only the actors of its objects.

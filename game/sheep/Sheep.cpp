@@ -95,7 +95,7 @@ float Sheep::think() {
     float const dt = game.timer.stepLength();
     tracker.current = body.getPosition();
 
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         if (state == SheepState::Dead)
             game.removeActor(this);
         else

@@ -28,7 +28,7 @@ float AmbientSound::think() {
     if (started) {
         if (handle.playing()) {
             Energy* energy = followed ? followed->getEnergy() : nullptr;
-            if (!energy || energy->getValue() > 0)
+            if (!energy || energy->isAlive())
                 return 0;
             handle.stop();
         }

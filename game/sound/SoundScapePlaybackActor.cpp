@@ -26,7 +26,7 @@ float SoundScapePlaybackActor::think() {
     bool done = player.update(game.timer.time, sourcePosition());
     // Unlike the ambient sound, an energy of exactly zero does not count as dead.
     Energy* energy = followed ? followed->getEnergy() : nullptr;
-    bool dead = energy && energy->getValue() < 0;
+    bool dead = energy && energy->isBelowZero();
     if (dead || done) {
         game.removeActor(this);
         return -1;

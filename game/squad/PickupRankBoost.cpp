@@ -10,7 +10,7 @@ bool PickupRankBoost::pickup(Controllable& collector) {
         return false;
     bool rose = false;
     for (auto const& actor : game.actors) {
-        if (actor->kind() != ActorKind::Recruit || !(actor->getEnergy()->getValue() > 0))
+        if (actor->kind() != ActorKind::Recruit || !actor->getEnergy()->isAlive())
             continue;
         RecruitIdentity& identity = static_cast<Recruit&>(*actor).getIdentity();
         RecruitRank next = NextRank(identity.rank);

@@ -23,7 +23,7 @@ void PlayerControls::updateController(Game& game, PlayerController& controller) 
     float t = game.timer.time;
     if (Controllable* unit = controller.getPlayer()) {
         Energy* energy = unit->getEnergy();
-        if (energy && energy->getValue() < 0)
+        if (energy && energy->isBelowZero())
             controller.setPlayer(nullptr);
         return;
     }
@@ -39,7 +39,7 @@ void PlayerControls::updateController(Game& game, PlayerController& controller) 
         if (actor->kind() != ActorKind::Recruit)
             continue;
         Recruit& r = static_cast<Recruit&>(*actor);
-        if (!r.getLeader() && r.getEnergy()->getValue() > 0) {
+        if (!r.getLeader() && r.getEnergy()->isAlive()) {
             chosen = &r;
             break;
         }

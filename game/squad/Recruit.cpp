@@ -240,7 +240,7 @@ float Recruit::think() {
     if (hidden)
         return 0;
     float t = game.timer.time;
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         if (deathTime == 0) {
             die();
         } else if (t - deathTime > DeathDuration) {
@@ -296,7 +296,7 @@ void Recruit::render() {
     if (deathTime != 0 && int((t - deathTime) * 10) % 2 == 1)
         return;
     Vector2 p = body.getPosition();
-    bool moving = energy.getValue() > 0 && isMovingByItself();
+    bool moving = energy.isAlive() && isMovingByItself();
     Animation const& animation = renderer.pickPlayerAnimation(water.inShallowWater, water.inDeepWater, moving);
     if (water.inWater)
         renderer.drawWaterSplash(game.view, p, water.inDeepWater,
@@ -441,7 +441,7 @@ float Recruit::rankScale() const {
 std::vector<Recruit*> Recruit::getGroup() {
     std::vector<Recruit*> group;
     for (Recruit* r : game.teamList.recruits)
-        if (r->teamColor == teamColor && r->energy.getValue() > 0)
+        if (r->teamColor == teamColor && r->energy.isAlive())
             group.push_back(r);
     return group;
 }
@@ -475,7 +475,7 @@ void Recruit::splitSquad() {
 }
 
 void Recruit::updateSquad() {
-    if (leader && leader->energy.getValue() > 0)
+    if (leader && leader->energy.isAlive())
         teamColor = leader->teamColor;
     float t = game.timer.time;
     if (!(lastPlanTime == 0 || t > lastPlanTime + Skills(identity.rank)[RecruitSkill::PlanInterval]))
@@ -499,7 +499,7 @@ void Recruit::updateSquad() {
         }
         break;
     case AiState::Follow:
-        if (!leader || leader->energy.getValue() <= 0) {
+        if (!leader || !leader->energy.isAlive()) {
             leader = nullptr;
             teamColor = game.teamList.getUnusedColor(this, 0);
             aiState = AiState::Free;
@@ -553,7 +553,7 @@ void Recruit::findNewLeader() {
         if (!owner || owner == this || owner->kind() != ActorKind::Recruit)
             continue;
         Recruit* r = static_cast<Recruit*>(owner);
-        if (r->energy.getValue() < 0)
+        if (r->energy.isBelowZero())
             continue;
         if (splitFrom && r->teamColor == splitFrom->teamColor)
             continue;

@@ -129,7 +129,7 @@ public:
     float getFacing() const { return facing; }
     float getDeathTime() const { return deathTime; }
     bool isStillFigure() const { return stillFigure; }
-    bool isDead() const { return energy.getValue() <= 0; }
+    bool isDead() const { return !energy.isAlive(); }
     std::vector<std::string> const& getSpeech() const { return speechLines; }
     float getSpeechStart() const { return speechStart; }
     float getSpeechDuration() const { return speechDuration; }

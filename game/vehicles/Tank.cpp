@@ -21,7 +21,7 @@ Tank::Tank(Game& game, LevelData::Object const& object)
 float Tank::think() {
     float result = Vehicle::think();
     float t = game.timer.time;
-    if (energy.getValue() > 0 && shooting && t > lastShotTime + ShotInterval) {
+    if (energy.isAlive() && shooting && t > lastShotTime + ShotInterval) {
         shoot();
         lastShotTime = t;
     }

@@ -128,7 +128,7 @@ float Vehicle::think() {
         }
     }
 
-    if (energy.getValue() >= 0) {
+    if (!energy.isBelowZero()) {
         runOver();
         tracker.previous = tracker.current;
         tracker.externalOffset = {};

@@ -38,7 +38,7 @@ float Mine::think() {
         }
         return 0;
     }
-    if (energy.getValue() <= 0) {
+    if (!energy.isAlive()) {
         setOff(now);
         return 0;
     }

@@ -6,7 +6,7 @@
 
 bool TargetFilterEnemy::acceptTarget(Actor& a) const {
     Energy* energy = a.getEnergy();
-    if (energy && energy->getValue() < 0)
+    if (energy && energy->isBelowZero())
         return false;
     switch (a.kind()) {
     case ActorKind::Recruit:

@@ -7,7 +7,7 @@
 
 bool TargetFilterRecruit::acceptTarget(Actor& a) const {
     Energy* energy = a.getEnergy();
-    if (energy && energy->getValue() < 0)
+    if (energy && energy->isBelowZero())
         return false;
     if (!isEnemyKind(a.kind()))
         return false;

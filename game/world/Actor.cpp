@@ -8,7 +8,7 @@ Energy* Actor::getEnergy() { return EnergyInfinite::instance(); }
 
 bool Actor::isAlive() {
     Energy* e = getEnergy();
-    return e && e->getValue() > 0;
+    return e && e->isAlive();
 }
 
 Actor* findLinked(ActorIdMap const& byId, int id) {

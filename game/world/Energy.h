@@ -6,8 +6,10 @@
 
 struct GameTimer;
 
-// An actor's hit points. An actor is alive while its energy is above 0.
-// Damage at or below the threshold is absorbed and only reported to monitors.
+// An actor's hit points. An actor is alive while its energy is above 0; most
+// things are destroyed only once it falls below 0, so a value of exactly 0 is
+// neither (an alien at 0 walks on, a soldier at 0 dies). Damage at or below
+// the threshold is absorbed and only reported to monitors.
 class Energy {
 public:
     virtual ~Energy() = default;
@@ -16,6 +18,9 @@ public:
     virtual void setValue(float v) = 0;
     virtual float getValue() const = 0;
     virtual float think(GameTimer const& timer) = 0;
+
+    bool isAlive() const { return getValue() > 0; }
+    bool isBelowZero() const { return getValue() < 0; }
 
     // Reports a change to every registered monitor, in registration order.
     void monitorDamage(float change);

@@ -61,6 +61,19 @@ TEST(PlayerControls, TakesTheFirstFreeSoldierAndWaitsAfterALoss) {
     EXPECT_NEAR(w.game.timer.time - lost, 2.6f, 3.0f / 60);
 }
 
+TEST(PlayerControls, AHeldSoldierAtExactlyZeroStaysHeldUntilItFallsBelowZero) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    w.frame();
+    ASSERT_EQ(w.player(), &a);
+    a.getEnergy()->setValue(0);
+    w.frame();
+    EXPECT_EQ(w.player(), &a);
+    a.getEnergy()->setValue(-0.01f);
+    w.frame();
+    EXPECT_EQ(w.player(), nullptr);
+}
+
 TEST(PlayerControls, KeysWalkTheUnitAndOppositeKeysStandIt) {
     ControlsWorld w;
     Recruit& a = w.addRecruit({500, 500});

@@ -63,3 +63,17 @@ TEST(Energy, ReplenishingHealsAfterFourQuietSeconds) {
     EXPECT_FLOAT_EQ(energy.getValue(), 0.6f) << "one portion per second";
     EXPECT_EQ(energy.think(timer), 0);
 }
+
+TEST(Energy, ExactlyZeroIsNeitherAliveNorBelowZero) {
+    struct Case {
+        float value;
+        bool alive;
+        bool belowZero;
+    } cases[] = {{1.0f, true, false}, {0.01f, true, false}, {0.0f, false, false}, {-0.01f, false, true}};
+    for (Case c : cases) {
+        EnergyNormal energy(c.value);
+        EXPECT_EQ(energy.isAlive(), c.alive) << c.value;
+        EXPECT_EQ(energy.isBelowZero(), c.belowZero) << c.value;
+    }
+    EXPECT_TRUE(EnergyInfinite::instance()->isAlive());
+}

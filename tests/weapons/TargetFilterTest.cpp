@@ -1,0 +1,31 @@
+#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/weapons/TargetFilterRecruit.h"
+#include "game/world/MapBlockingCheck.h"
+#include "tests/enemies/EnemyWorld.h"
+
+#include <gtest/gtest.h>
+
+// A target that is dead but not yet removed stays a target at exactly 0 and
+// stops being one below 0, for soldiers and enemies alike.
+TEST(TargetFilter, ATargetAtExactlyZeroIsStillTakenOneBelowZeroIsNot) {
+    struct Case {
+        ActorKind kind;
+        bool forEnemies; // else for soldiers
+    } cases[] = {
+        {ActorKind::Recruit, true}, {ActorKind::Sheep, true}, {ActorKind::Alien, false}, {ActorKind::Robot, false}};
+    for (Case c : cases) {
+        EnemyWorld w;
+        Body looker(nullptr, BodyMaterial::Creature);
+        looker.setPosition({500, 500});
+        MapBlockingCheck check(&w.game.map);
+        TargetFilterEnemyVisible enemies(&looker, &check);
+        TargetFilterRecruit soldiers(&looker, &check);
+        TargetFilter const& filter = c.forEnemies ? static_cast<TargetFilter const&>(enemies) : soldiers;
+        TargetFilter const& other = c.forEnemies ? static_cast<TargetFilter const&>(soldiers) : enemies;
+        auto* target = w.add(std::make_unique<TargetDummy>(w.game, Vector2(600, 500), 0.0f, c.kind));
+        EXPECT_TRUE(filter.acceptTarget(*target)) << int(c.kind);
+        EXPECT_FALSE(other.acceptTarget(*target)) << int(c.kind);
+        target->energy.setValue(-0.01f);
+        EXPECT_FALSE(filter.acceptTarget(*target)) << int(c.kind);
+    }
+}
