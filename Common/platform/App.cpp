@@ -55,6 +55,11 @@ float pixelsPerPoint() {
     return w > 0 ? float(pw) / float(w) : 1.0f;
 }
 
+bool hasDisplay() {
+    char const* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 int refreshRate() {
     SDL_DisplayMode mode{};
     int const display = SDL_GetWindowDisplayIndex(window);
@@ -129,6 +134,14 @@ int runApp(AppDescription const& app) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    // With no display SDL falls back to a driver that shows nothing; a window
+    // there would run unseen for ever.
+    if (!app.headless && !hasDisplay()) {
+        std::fprintf(stderr, "Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one). "
+                             "The headless runs --soak and --checklevels need none.\n");
+        SDL_Quit();
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -14,10 +14,13 @@ struct AppDescription {
     int height = 0;
     char const* title = "";
     bool highDpi = false;
+    // Does its work in start-up and quits before the first frame: it runs
+    // with no display at all, on a window nobody sees.
+    bool headless = false;
 };
 
 // Returns the process exit status: 0 after a quit, 1 when no window or GL
-// context could be made.
+// context could be made, or when there is no display and the run is not headless.
 int runApp(AppDescription const& description);
 
 // Ends the app after the current callback; shutdown still runs. Also what the

@@ -24,8 +24,26 @@ void AudioBackend::connect(AudioMixer* newMixer) { mixer.store(newMixer, std::me
 bool AudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Audio output: %s. The game goes on without sound.\n", SDL_GetError());
+    } else if (openDevice()) {
         return true;
+    } else {
+        std::fprintf(stderr, "Audio output: %s. The game goes on without sound.\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // Without a device the mix is still consumed at the output's pace, so
+    // that sounds end, and what waits on them goes on, as with a device.
+    if (SDL_AudioInit("dummy") == 0) {
+        silentDriver = true;
+        if (openDevice())
+            return true;
+        SDL_AudioQuit();
+        silentDriver = false;
+    }
+    std::fprintf(stderr, "Audio output: no silent output either (%s); sounds never end.\n", SDL_GetError());
+    return true;
+}
+
+bool AudioBackend::openDevice() {
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_F32SYS;
@@ -35,21 +53,22 @@ bool AudioBackend::open() {
     want.userdata = this;
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        std::fprintf(stderr, "Audio output: %s. The game goes on without sound.\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return true;
-    }
+    if (device == 0)
+        return false;
     SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
 void AudioBackend::close() {
-    if (device != 0) {
-        SDL_CloseAudioDevice(device);
-        device = 0;
+    if (device == 0)
+        return;
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    if (silentDriver)
+        SDL_AudioQuit();
+    else
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    silentDriver = false;
 }
 
 void AudioBackend::play(float* buffer, uint64_t frames) {

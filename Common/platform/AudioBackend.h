@@ -7,8 +7,8 @@ class AudioMixer;
 
 // The system audio output: a 44100 Hz stereo float stream of 1024-frame
 // buffers whose device thread pulls every buffer from the connected mixer.
-// Without a mixer, or without an audio device at all, it plays silence and
-// the game goes on.
+// Without a mixer it plays silence; without an audio device it consumes the
+// mix unheard through SDL's dummy driver, at the same pace, and the game goes on.
 class AudioBackend {
 public:
     // Read once per buffer on the audio thread.
@@ -25,7 +25,11 @@ public:
     void play(float* buffer, uint64_t frames);
 
 private:
+    bool openDevice();
+
     uint32_t device = 0;
+    // Opened on SDL's dummy driver because no device could be.
+    bool silentDriver = false;
 };
 
 void audioStreamCallback(float* buffer, int32_t frames, int32_t channels, void* user);

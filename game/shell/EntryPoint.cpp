@@ -33,5 +33,6 @@ AppDescription brakmoorMain(int argc, char** argv) {
     app.height = int(engine.screen.designSize.y * 1.28f);
     app.highDpi = true;
     app.title = "Brakmoor";
+    app.headless = !parameters.soak.empty() || parameters.checklevels;
     return app;
 }

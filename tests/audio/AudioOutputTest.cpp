@@ -6,6 +6,8 @@
 #include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/Sounds.h"
+#include "game/vehicles/Vehicle.h"
+#include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +94,44 @@ TEST(AudioOutput, AShotAndTheMenuMusicReachTheDevice) {
 
 TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    fs::path data = std::getenv("BRAKMOOR_DATA_DIR");
+    soundBank.open({data / "audio_mono", data / "audio_stereo"});
     AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
     AudioBackend output;
     output.connect(&mixer);
     EXPECT_TRUE(output.open());
+
+    // The world waits on sounds in real time here, as the game does.
+    auto stepUntil = [](VehicleWorld& w, auto done) {
+        auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            w.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return done();
+    };
+    {
+        VehicleWorld w;
+        SetSoundListener({0, 0});
+        SoundHandle shot = StartSound(Sounds::MachineGun(), false, {30, 0}, 1.0f);
+        EXPECT_TRUE(shot.playing());
+        EXPECT_TRUE(stepUntil(w, [&] { return !shot.playing(); })) << "the sound never ended";
+
+        Vehicle& car =
+            w.add<Vehicle>(Class::Car, 1, {1000, 1000}, 131, {{LevelData::PropertyKey::FlatBattery, "true"}});
+        Recruit& r = w.addRecruit({1000, 1040});
+        w.control(r);
+        r.requestBoarding();
+        w.step();
+        ASSERT_EQ(car.getPassengers().size(), 1u);
+        EXPECT_EQ(car.getState(), VehicleState::LowBattery);
+        EXPECT_TRUE(stepUntil(w, [&] { return car.getPassengers().empty(); })) << "the battery sound kept them in";
+        w.game.clear();
+    }
     output.connect(nullptr);
     output.close();
+    ConnectSounds(nullptr);
+    soundBank.close();
 }
