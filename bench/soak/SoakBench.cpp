@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "game/campaign/CampaignRoster.h"
 #include "game/diagnostics/SoakRun.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/squad/PlayerControls.h"
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Common/Random.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"

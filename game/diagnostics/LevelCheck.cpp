@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/triggers/TriggerProxy.h"
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"

@@ -10,6 +10,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "Common/platform/AudioBackend.h"
 #include "Common/platform/Gfx.h"
+#include "game/campaign/Preferences.h"
 #include "game/render/Canvas.h"
 #include "game/sound/Music.h"
 
@@ -26,6 +27,8 @@ struct Engine {
     Input input;
     BoxRenderer boxes;
     Screen screen;
+    // The saved progress and roster, closed until start-up opens it.
+    Preferences preferences;
     Music music;
     SoundBank* soundBank = nullptr;
     AudioMixer mixer;

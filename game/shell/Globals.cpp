@@ -6,6 +6,7 @@
 Engine engine;
 Game game;
 CampaignRoster campaignRoster;
+CampaignProgress campaignProgress;
 Renderer renderer;
 Parameters parameters;
 std::filesystem::path doc;

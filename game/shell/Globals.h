@@ -2,9 +2,10 @@
 
 #include "Common/Parameters.h"
 #include "Common/Vector2.h"
+#include "game/campaign/CampaignProgress.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelData.h"
 #include "game/render/CameraSwitcher.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/scenes/ComicCaption.h"
 #include "game/shell/AppScreen.h"
 #include "game/shell/Engine.h"
@@ -22,7 +23,9 @@ class Renderer;
 extern Engine engine;
 // The world being played.
 extern Game game;
+// The main campaign's roster and finished levels.
 extern CampaignRoster campaignRoster;
+extern CampaignProgress campaignProgress;
 extern Renderer renderer;
 extern Parameters parameters;
 // The save folder, set at start-up.

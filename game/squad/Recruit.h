@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Vector2.h"
-#include "game/scenes/RecruitIdentity.h"
+#include "game/campaign/RecruitIdentity.h"
 #include "game/sound/SoundHandle.h"
 #include "game/squad/MachineGun.h"
 #include "game/squad/RecruitRank.h"

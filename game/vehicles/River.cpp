@@ -1,5 +1,6 @@
 #include "game/vehicles/River.h"
 
+#include "Common/Segment.h"
 #include "game/squad/LinkedMark.h"
 #include "game/squad/Mark.h"
 #include "game/vehicles/RiverArea.h"
@@ -7,19 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-Vector2 closestPointOnSegment(Vector2 a, Vector2 b, Vector2 p) {
-    Vector2 ab = b - a;
-    float l2 = ab.lengthSquared();
-    if (l2 == 0)
-        return a;
-    float u = std::clamp((p - a).dot(ab) / l2, 0.0f, 1.0f);
-    return a + ab * u;
-}
-
-}
 
 River::River(Game& game, LevelData::Object const& object)
     : game(game),
@@ -61,7 +49,7 @@ Vector2 River::getStreamVector(Vector2 p) const {
     for (auto const& [from, to] : segments) {
         Vector2 a = from->getPosition();
         Vector2 b = to->getPosition();
-        float d = GameGeometry::Distance(p, closestPointOnSegment(a, b, p));
+        float d = GameGeometry::Distance(p, closestPointOnSegment(p, a, b));
         if (d >= Reach)
             continue;
         Vector2 ab = b - a;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/scenes/CampaignRoster.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
 #include "game/triggers/TriggerFactory.h"

@@ -1,5 +1,5 @@
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/weapons/Explosion.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"

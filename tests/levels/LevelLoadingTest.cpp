@@ -1,5 +1,5 @@
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"
 

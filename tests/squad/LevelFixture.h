@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/IVector2.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelData.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/world/Game.h"
 #include "game/world/LevelLoader.h"
 

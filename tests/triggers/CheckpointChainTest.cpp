@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/scenes/CampaignRoster.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/triggers/TriggerCheckpoints.h"
 #include "game/world/LevelLoader.h"

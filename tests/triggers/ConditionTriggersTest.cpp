@@ -1,4 +1,4 @@
-#include "game/scenes/CampaignRoster.h"
+#include "game/campaign/CampaignRoster.h"
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
 #include "game/triggers/TriggerKillAllEnemy.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/campaign/CampaignRoster.h"
 #include "game/diagnostics/LevelCheck.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/world/LevelLoader.h"
 #include "tests/world/TestActors.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/triggers/TriggerProxy.h"
 #include "game/world/LevelLoader.h"
 #include "game/world/WaterBody.h"
@@ -48,7 +48,7 @@ TEST(LevelLoader, TestLevelBuildsGroundBordersAndObjects) {
         recruits += a->kind() == ActorKind::Recruit;
     EXPECT_EQ(game.recruitsAtStart, recruits);
     EXPECT_EQ(counts.created + counts.skipped, 3 + 81 + 4 + recruits) << "each object is made or skipped";
-    EXPECT_EQ(roster.handedOut.size(), 1u) << "one identity for the one start mark";
+    EXPECT_EQ(roster.assigned.size(), 1u) << "one identity for the one start mark";
     EXPECT_EQ(game.winTrigger, nullptr);
     EXPECT_EQ(counts.packed() >> 32, counts.skipped);
 }
@@ -60,7 +60,7 @@ TEST(LevelLoader, ShoreTileMakesThreeBodiesAndBordersFrameTheLevel) {
     LevelActorCounts counts = createLevelActors(game, level, roster);
     EXPECT_EQ(counts.created, 3u + 4u);
     EXPECT_EQ(counts.skipped, 0u);
-    EXPECT_EQ(roster.handedOut.size(), 0u) << "assign(0) still asked";
+    EXPECT_EQ(roster.assigned.size(), 0u) << "assign(0) still asked";
 
     // The deep water of tile 18 covers its top half; the right edge carries the border.
     EXPECT_EQ(WaterCheck::at(game.map, {100, 50}), WaterClass::Deep);

@@ -1,0 +1,325 @@
+#include "game/campaign/Preferences.h"
+#include "game/campaign/CampaignProgress.h"
+#include "game/campaign/CampaignRoster.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string const schema = "CREATE TABLE preferences (key varchar(255) PRIMARY KEY NOT NULL, value varchar(255));"
+                           "CREATE TABLE progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, "
+                           "timestamp integer DEFAULT(0), PRIMARY KEY (campaign, level));"
+                           "CREATE TABLE recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
+                           "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id));";
+
+// A save folder of its own and a plain connection to look into the file.
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brakmoor-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        file = folder / "Progress.db";
+    }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+
+    // Runs SQL on the file through a connection of its own.
+    void sql(std::string const& text) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    // Every row of a query, its columns joined by '|'.
+    std::vector<std::string> rows(std::string const& query) {
+        std::vector<std::string> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return {"cannot open"};
+        }
+        auto collect = [](void* to, int n, char** values, char**) {
+            std::string row;
+            for (int i = 0; i < n; ++i)
+                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+            static_cast<std::vector<std::string>*>(to)->push_back(row);
+            return 0;
+        };
+        char* error = nullptr;
+        if (sqlite3_exec(db, query.c_str(), collect, &out, &error) != SQLITE_OK)
+            out.push_back(std::string("error: ") + error);
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return out;
+    }
+
+    std::string version() { return rows("PRAGMA user_version").at(0); }
+    std::string bytes() {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder;
+    fs::path file;
+};
+
+CampaignRoster rosterOf(std::vector<RecruitIdentity> recruits) {
+    CampaignRoster roster;
+    roster.recruits = std::move(recruits);
+    return roster;
+}
+
+CampaignProgress progressOf(std::vector<std::string> levels) {
+    CampaignProgress p;
+    p.finished = std::move(levels);
+    return p;
+}
+
+}
+
+TEST_F(SaveFile, OpeningMigratesOlderFilesAndLeavesNewerOnesUntouched) {
+    struct Case {
+        char const* what;
+        int version; // -1: no file yet
+        bool tablesBefore;
+        bool writable;
+        char const* versionAfter;
+    };
+    Case const cases[] = {
+        {"a new file", -1, false, true, "2"},
+        {"an empty file", 0, false, true, "2"},
+        {"version 0 that has the tables", 0, true, true, "2"},
+        {"version 1 without tables", 1, false, true, "2"},
+        {"version 1 with tables", 1, true, true, "2"},
+        {"the current version", 2, true, true, "2"},
+        {"a newer version", 3, true, false, "3"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.version >= 0)
+            sql((c.tablesBefore ? schema : "") + "PRAGMA user_version = " + std::to_string(c.version) + ";" +
+                (c.tablesBefore ? "INSERT INTO progress VALUES ('brakmoor', 'grass-2-01', 7);" : ""));
+        std::string before = bytes();
+
+        testing::internal::CaptureStderr();
+        Preferences p;
+        EXPECT_TRUE(p.open(file));
+        EXPECT_EQ(p.isWritable(), c.writable);
+        EXPECT_EQ(p.finishLevel("brakmoor", "grass-2-02"), c.writable);
+        EXPECT_EQ(p.saveRoster("brakmoor", rosterOf({{4, "Ace Alex", 1, false}})), c.writable);
+        std::string complaints = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(complaints.empty(), c.writable) << complaints;
+
+        EXPECT_EQ(version(), c.versionAfter);
+        if (!c.writable) {
+            EXPECT_EQ(bytes(), before) << "not a byte written";
+            continue;
+        }
+        EXPECT_EQ(rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+                  (std::vector<std::string>{"preferences", "progress", "recruits"}));
+        std::vector<std::string> levels = rows("SELECT level FROM progress ORDER BY level");
+        if (c.tablesBefore)
+            EXPECT_EQ(levels, (std::vector<std::string>{"grass-2-01", "grass-2-02"})) << "kept rows";
+        else
+            EXPECT_EQ(levels, (std::vector<std::string>{"grass-2-02"}));
+        EXPECT_EQ(rows("SELECT campaign, unique_id, name, rank FROM recruits"),
+                  (std::vector<std::string>{"brakmoor|4|Ace Alex|1"}));
+    }
+}
+
+TEST_F(SaveFile, GarbageFileStaysClosedUntouchedAndSaysSoOnce) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << std::string(3000, 'x');
+    }
+    std::string before = bytes();
+    testing::internal::CaptureStderr();
+    Preferences p;
+    EXPECT_FALSE(p.open(file));
+    EXPECT_FALSE(p.isOpen());
+    CampaignProgress progress = progressOf({"stale"});
+    CampaignRoster roster = rosterOf({{3, "Old Name", 2, false}});
+    EXPECT_FALSE(p.loadProgress("brakmoor", progress));
+    EXPECT_FALSE(p.loadRoster("brakmoor", roster));
+    EXPECT_TRUE(progress.finished.empty());
+    EXPECT_TRUE(roster.recruits.empty());
+    EXPECT_FALSE(p.finishLevel("brakmoor", "grass-2-01"));
+    EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-01"})));
+    EXPECT_FALSE(p.saveRoster("brakmoor", rosterOf({{1, "Ace Alex", 0, false}})));
+    std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
+    EXPECT_NE(complaints.find("will not be saved"), std::string::npos) << complaints;
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(SaveFile, ReadOnlyFileIsReadButNothingIsReportedAsSaved) {
+    sql(schema + "PRAGMA user_version = 2;"
+                 "INSERT INTO progress VALUES ('brakmoor', 'grass-tutorial', 1);"
+                 "INSERT INTO recruits VALUES ('brakmoor', 8, 'Kid Kyle', 3);");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::string before = bytes();
+    // Permissions do not bind the superuser: the check runs as nobody then.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                std::exit(3);
+            if (access(file.c_str(), W_OK) == 0)
+                std::exit(4);
+            Preferences p;
+            CampaignProgress progress;
+            CampaignRoster roster;
+            bool good = p.open(file) && !p.isWritable() && p.loadProgress("brakmoor", progress) &&
+                        progress.finished == std::vector<std::string>{"grass-tutorial"} &&
+                        p.loadRoster("brakmoor", roster) && roster.recruits.size() == 1 &&
+                        !p.finishLevel("brakmoor", "grass-2-01") &&
+                        !p.setProgress("brakmoor", progressOf({"grass-2-01"})) && !p.saveRoster("brakmoor", roster);
+            std::exit(good ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "cannot be written");
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(SaveFile, SaveThatFailsPartWayLeavesTheStoredRowsAsTheyWere) {
+    Preferences p;
+    ASSERT_TRUE(p.open(file));
+    ASSERT_TRUE(p.setProgress("brakmoor", progressOf({"grass-tutorial", "grass-2-01"})));
+    ASSERT_TRUE(p.saveRoster("brakmoor", rosterOf({{1, "Ace Alex", 2, false}, {2, "Big Ben", 0, false}})));
+    // The file refuses one row, as a full disk or a damaged page would.
+    sql("CREATE TRIGGER refuse_level BEFORE INSERT ON progress WHEN NEW.level = 'bad' BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;"
+        "CREATE TRIGGER refuse_recruit BEFORE INSERT ON recruits WHEN NEW.name = 'Bad Row' BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;");
+    std::vector<std::string> const progressBefore = rows("SELECT level FROM progress ORDER BY level");
+    std::vector<std::string> const rosterBefore = rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-02", "bad", "grass-2-03"})));
+    EXPECT_FALSE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}, {6, "Bad Row", 0, false}})));
+    std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_NE(complaints.find("refused"), std::string::npos) << complaints;
+
+    EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);
+    EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), rosterBefore);
+    // Nothing is left half-open: the next save goes through.
+    EXPECT_TRUE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}})));
+    EXPECT_EQ(rows("SELECT unique_id FROM recruits"), (std::vector<std::string>{"5"}));
+}
+
+TEST_F(SaveFile, RosterWhoseReadBrokeOffIsNotWrittenBack) {
+    sql(schema + "PRAGMA user_version = 2;"
+                 "INSERT INTO recruits VALUES ('brakmoor', 1, 'Ace Alex', 1), ('brakmoor', 2, 'Big Ben', 2);");
+    Preferences p;
+    ASSERT_TRUE(p.open(file));
+    // A second copy of the game holds the file for longer than the read waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    CampaignRoster roster;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.loadRoster("brakmoor", roster));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Saving the empty roster now would wipe the stored recruits.
+    EXPECT_FALSE(p.saveRoster("brakmoor", roster));
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(rows("SELECT unique_id FROM recruits ORDER BY unique_id"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(p.saveRoster("developer", roster)) << "other campaigns still save";
+    EXPECT_TRUE(p.loadRoster("brakmoor", roster));
+    EXPECT_TRUE(p.saveRoster("brakmoor", roster)) << "a later full read lifts the guard";
+}
+
+TEST_F(SaveFile, StoredValuesAreCheckedWhenRead) {
+    sql(schema + "PRAGMA user_version = 2;"
+                 "INSERT INTO recruits VALUES ('brakmoor', 41, 'Ace Alex', 9), ('brakmoor', 3, 'Big Ben', -2),"
+                 "('brakmoor', 0, 'Zero Zed', 1), ('brakmoor', -5, 'Minus Max', 1), ('brakmoor', 7, 'Kid Kyle', 4),"
+                 "('developer', 90, 'Other Otto', 1);");
+    Preferences p;
+    ASSERT_TRUE(p.open(file));
+    CampaignRoster roster;
+    roster.recruits = {{1, "Left Over", 0, true}};
+    roster.assigned = {1};
+    ASSERT_TRUE(p.loadRoster("brakmoor", roster));
+    ASSERT_EQ(roster.recruits.size(), 3u) << "ids of 0 and below are skipped";
+    EXPECT_EQ(roster.recruits[0].uniqueId, 3u);
+    EXPECT_EQ(roster.recruits[0].rank, RecruitRankPrivate);
+    EXPECT_EQ(roster.recruits[1].uniqueId, 7u);
+    EXPECT_EQ(roster.recruits[1].rank, 4);
+    EXPECT_EQ(roster.recruits[2].uniqueId, 41u);
+    EXPECT_EQ(roster.recruits[2].rank, RecruitRankGeneral);
+    EXPECT_FALSE(roster.recruits[2].dead);
+    EXPECT_EQ(roster.assigned, (std::vector<uint64_t>{1}));
+    EXPECT_EQ(roster.identities.nextId, 42u);
+    roster.identities.nextId = 100;
+    ASSERT_TRUE(p.loadRoster("brakmoor", roster));
+    EXPECT_EQ(roster.identities.nextId, 100u) << "stored ids below it leave it";
+}
+
+TEST_F(SaveFile, ProgressAndRosterRoundTripPerCampaign) {
+    Preferences p;
+    ASSERT_TRUE(p.open(file));
+    sql("INSERT INTO progress VALUES ('developer', 'menu', 3);"
+        "INSERT INTO recruits VALUES ('developer', 9, 'Other Otto', 2);");
+    std::string const quoted = "grass-stayin'-alive\"; DROP TABLE progress; --";
+    EXPECT_TRUE(p.finishLevel("brakmoor", quoted));
+    sql("UPDATE progress SET timestamp = 5 WHERE campaign = 'brakmoor'");
+    EXPECT_TRUE(p.finishLevel("brakmoor", quoted));
+    EXPECT_EQ(rows("SELECT timestamp FROM progress WHERE campaign = 'brakmoor'"), (std::vector<std::string>{"5"}))
+        << "the first win's time stays";
+
+    CampaignProgress progress;
+    ASSERT_TRUE(p.loadProgress("brakmoor", progress));
+    EXPECT_EQ(progress.finished, (std::vector<std::string>{quoted}));
+    EXPECT_TRUE(p.setProgress("brakmoor", progressOf({"grass-tutorial", "grass-2-01", "grass-tutorial"})));
+    ASSERT_TRUE(p.loadProgress("brakmoor", progress));
+    EXPECT_EQ(progress.finished, (std::vector<std::string>{"grass-2-01", "grass-tutorial"}));
+
+    CampaignRoster roster = rosterOf({{12, "Mac O'Neil", 3, false}, {4, "Ace \"Two\" Alex", 0, false}});
+    EXPECT_TRUE(p.saveRoster("brakmoor", roster));
+    CampaignRoster loaded;
+    ASSERT_TRUE(p.loadRoster("brakmoor", loaded));
+    ASSERT_EQ(loaded.recruits.size(), 2u);
+    EXPECT_EQ(loaded.recruits[0].name, "Ace \"Two\" Alex");
+    EXPECT_EQ(loaded.recruits[1].name, "Mac O'Neil");
+    EXPECT_EQ(loaded.recruits[1].rank, 3);
+
+    EXPECT_TRUE(p.setProgress("brakmoor", {}));
+    EXPECT_TRUE(p.saveRoster("brakmoor", {}));
+    EXPECT_EQ(rows("SELECT campaign, level FROM progress"), (std::vector<std::string>{"developer|menu"}));
+    EXPECT_EQ(rows("SELECT campaign, unique_id FROM recruits"), (std::vector<std::string>{"developer|9"}));
+}
+
+TEST_F(SaveFile, BeforeOpeningLoadsClearAndWritesDoNothing) {
+    Preferences p;
+    CampaignProgress progress = progressOf({"grass-2-01"});
+    CampaignRoster roster = rosterOf({{2, "Big Ben", 1, false}});
+    roster.assigned = {2};
+    EXPECT_FALSE(p.loadProgress("brakmoor", progress));
+    EXPECT_FALSE(p.loadRoster("brakmoor", roster));
+    EXPECT_TRUE(progress.finished.empty());
+    EXPECT_TRUE(roster.recruits.empty());
+    EXPECT_EQ(roster.assigned, (std::vector<uint64_t>{2}));
+    EXPECT_FALSE(p.finishLevel("brakmoor", "grass-2-01"));
+    EXPECT_FALSE(p.saveRoster("brakmoor", roster));
+    EXPECT_FALSE(fs::exists(file));
+}
