@@ -17,12 +17,13 @@ uint32_t unresolvedTriggerLinks(Game& game) {
         if (!t)
             continue;
         Class c = t->getClass();
+        // The trigger factory makes a proxy for each of these classes.
         bool proxy = c == Class::TriggerWin || c == Class::TriggerLose || c == Class::TriggerLogicalNot ||
                      c == Class::TriggerDelay || c == Class::TriggerSwitch;
         if (!proxy)
             continue;
-        auto* p = dynamic_cast<TriggerProxy*>(t);
-        if (p && p->linkId != 0 && !p->linked)
+        auto& p = static_cast<TriggerProxy&>(*a);
+        if (p.linkId != 0 && !p.linked)
             ++count;
     }
     return count;

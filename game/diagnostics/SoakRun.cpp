@@ -7,7 +7,7 @@
 #include "Common/Random.h"
 #include "game/squad/PlayerControls.h"
 #include "game/units/Controllable.h"
-#include "game/world/ActorBuilders.h"
+#include "game/vehicles/Raft.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
@@ -101,7 +101,7 @@ void runSoak(Game& game, PlayerControls& controls) {
             }
             if (Actor* raft = firstOfKind(game, ActorKind::Raft)) {
                 raftOrTeleport = true;
-                if (!raftHasPassengers(*raft)) {
+                if (!static_cast<Raft*>(raft)->hasPassengers()) {
                     unit->goTo(positionOf(*raft));
                 } else {
                     // The recoil pushes the raft along.

@@ -4,7 +4,6 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/enemies/EnemyBody.h"
-#include "game/enemies/PathMarks.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -80,7 +79,7 @@ void Alien::setPathMark(Mark* mark) {
 
 void Alien::link(ActorIdMap const& byId) {
     pathMark = nullptr;
-    if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
+    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
         state = AlienState::Patrolling;
         agent->setGoal(mark->getPosition());
@@ -105,7 +104,7 @@ float Alien::think() {
         }
         agent->move(dt);
         {
-            Mark* next = nextPathMark(pathMark);
+            Mark* next = pathMark->getNext();
             switch (agent->getState()) {
             case PathFindingAgent::Idle:
                 pathMark = next;

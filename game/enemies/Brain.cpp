@@ -4,7 +4,6 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/enemies/EnemyBody.h"
-#include "game/enemies/PathMarks.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -90,7 +89,7 @@ void Brain::setPathMark(Mark* mark) {
 
 void Brain::link(ActorIdMap const& byId) {
     pathMark = nullptr;
-    if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
+    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
         state = BrainState::Patrolling;
     }
@@ -172,7 +171,7 @@ float Brain::think() {
                     state = BrainState::Spitting;
                 }
             } else {
-                pathMark = nextPathMark(pathMark);
+                pathMark = pathMark->getNext();
             }
         }
         break;

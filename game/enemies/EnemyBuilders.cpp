@@ -5,7 +5,6 @@
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/FurBall.h"
 #include "game/enemies/Robot.h"
-#include "game/installations/Saucer.h"
 #include "game/installations/StructureFactory.h"
 #include "game/strikes/AirStrike.h"
 
@@ -41,5 +40,3 @@ std::unique_ptr<Actor> buildEnemyActor(Game& game, LevelData::Object const& obje
         return nullptr;
     }
 }
-
-bool saucerIsGolden(Actor& saucer) { return static_cast<Saucer&>(saucer).isGolden(); }

@@ -3,7 +3,6 @@
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/EnemyGeneratorPattern.h"
-#include "game/enemies/PathMarks.h"
 #include "game/enemies/Robot.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/RandomFraction.h"
@@ -44,8 +43,8 @@ EnemyGenerator::EnemyGenerator(Game& game, LevelData::Object const& object)
 
 void EnemyGenerator::link(ActorIdMap const& byId) {
     owner = findLinked(byId, ownerId);
-    pathMark = asPathMark(findLinked(byId, pathMarkId));
-    spawnMark = asPathMark(findLinked(byId, spawnMarkId));
+    pathMark = asMark(findLinked(byId, pathMarkId));
+    spawnMark = asMark(findLinked(byId, spawnMarkId));
     for (auto& statements : patterns) {
         for (EnemyGeneratorInstruction& s : statements) {
             if (s.op == EnemyGeneratorInstruction::WaitTrigger) {

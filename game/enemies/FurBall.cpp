@@ -1,7 +1,6 @@
 #include "game/enemies/FurBall.h"
 
 #include "game/enemies/GoalSwitchSliding.h"
-#include "game/enemies/PathMarks.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -92,7 +91,7 @@ void FurBall::setPathMark(Mark* mark) {
 
 void FurBall::link(ActorIdMap const& byId) {
     pathMark = nullptr;
-    if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
+    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
         setPathMark(mark);
     }
 }
@@ -163,7 +162,7 @@ void FurBall::followPath() {
         return;
     }
     if (pathMark) {
-        pathMark = nextPathMark(pathMark);
+        pathMark = pathMark->getNext();
         if (pathMark) {
             agent->setGoal(pathMark->getPosition());
             return;

@@ -1,7 +1,6 @@
 #include "game/enemies/Robot.h"
 
 #include "game/enemies/EnemyBody.h"
-#include "game/enemies/PathMarks.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -67,7 +66,7 @@ void Robot::setPathMark(Mark* mark) {
 
 void Robot::link(ActorIdMap const& byId) {
     pathMark = nullptr;
-    if (Mark* mark = asPathMark(findLinked(byId, pathMarkId))) {
+    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
         pathMark = mark;
         agent->setGoal(mark->getPosition());
         state = RobotState::Walking;
@@ -100,7 +99,7 @@ float Robot::think() {
     case RobotState::Pausing:
         if (t > arrivalTime + MarkPause) {
             if (pathMark) {
-                pathMark = nextPathMark(pathMark);
+                pathMark = pathMark->getNext();
             }
             if (pathMark) {
                 agent->setGoal(pathMark->getPosition());

@@ -15,5 +15,3 @@ std::unique_ptr<Actor> buildPropActor(Game& game, LevelData::Object const& objec
         return weather;
     return createStaticProp(game, object);
 }
-
-bool sheepIsParked(Actor& sheep) { return static_cast<Sheep&>(sheep).getState() == SheepState::Penned; }

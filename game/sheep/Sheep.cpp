@@ -11,7 +11,6 @@
 #include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
-#include "game/squad/LinkedMark.h"
 #include "game/squad/Mark.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
@@ -33,8 +32,6 @@ constexpr float toPenSpeed = 40;
 constexpr float pathSpeed = 20;
 
 float fraction() { return float(double(Random::xorshift128()) / 4294967295.0); }
-
-Mark* asMark(Actor* a) { return a && a->kind() == ActorKind::Mark ? static_cast<Mark*>(a) : nullptr; }
 
 }
 
@@ -138,8 +135,7 @@ float Sheep::think() {
             motion.setSpeed(pathSpeed);
             agent->move(dt);
             if (agent->getState() == PathFindingAgent::Idle) {
-                auto* linked = dynamic_cast<LinkedMark*>(pathMark);
-                pathMark = linked ? asMark(linked->next) : nullptr;
+                pathMark = pathMark ? pathMark->getNext() : nullptr;
                 if (!pathMark) {
                     state = SheepState::Idle;
                 } else {

@@ -47,6 +47,8 @@ public:
     void playRandomSound();
 
     SheepState getState() const { return state; }
+    // Arrived in its pen after park(); it stays there.
+    bool isPenned() const { return state == SheepState::Penned; }
     Vector2 getPosition() const { return body.getPosition(); }
 
 private:

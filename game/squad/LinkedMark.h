@@ -4,8 +4,7 @@
 
 class Game;
 
-// A waypoint or river leg that names the next mark of its chain. Walkers read
-// next directly; any other mark ends a chain.
+// A waypoint or river leg that names the next mark of its chain.
 class LinkedMark : public Mark {
 public:
     LinkedMark(Game& game, LevelData::Object const& object)
@@ -14,6 +13,7 @@ public:
 
     void link(ActorIdMap const& byId) override;
     void actorRemoved(Actor* a) override;
+    Mark* getNext() const override { return next; }
 
     int nextId;
     Mark* next = nullptr;

@@ -11,6 +11,8 @@ Mark::Mark(Game& game, LevelData::Object const& object) : game(game), body(this,
     body.addBox(20, 20);
 }
 
+Mark* asMark(Actor* actor) { return actor && actor->kind() == ActorKind::Mark ? static_cast<Mark*>(actor) : nullptr; }
+
 std::unique_ptr<Actor> createMark(Game& game, LevelData::Object const& object) {
     std::unique_ptr<Mark> mark;
     switch (object.cls) {

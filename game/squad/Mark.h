@@ -21,10 +21,17 @@ public:
     Body* getBody() override { return &body; }
 
     Vector2 getPosition() const { return body.getPosition(); }
+    // The mark after this one for walkers; only a linked mark names one, so
+    // any other mark ends a chain.
+    virtual Mark* getNext() const { return nullptr; }
 
     Game& game;
     Body body;
 };
+
+// The mark that an actor of kind Mark is, else null (checkpoint marks have a
+// kind of their own and are never walked to).
+Mark* asMark(Actor* actor);
 
 // The actor of a mark object (CheckpointMark, LinkedMark, Mark, PlayerStartMark,
 // RiverMark, SheepPenMark) with its body on the map, or null.

@@ -8,9 +8,9 @@
 #include "game/sound/Sounds.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/PickupPortable.h"
-#include "game/squad/RaftRide.h"
 #include "game/squad/SpeechLines.h"
 #include "game/squad/Tombstone.h"
+#include "game/vehicles/Raft.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/RandomFraction.h"
 #include "game/weapons/SafeFiringOrigin.h"
@@ -90,8 +90,7 @@ void Recruit::actorRemoved(Actor* a) {
     }
     if (a == splitFrom)
         splitFrom = nullptr;
-    if (a == currentRaftActor) {
-        currentRaftActor = nullptr;
+    if (a == currentRaft) {
         currentRaft = nullptr;
     }
     mineDetector.actorRemoved(a);
@@ -353,15 +352,13 @@ void Recruit::leaveRaft() {
     if (currentRaft)
         currentRaft->removePassenger(this);
     currentRaft = nullptr;
-    currentRaftActor = nullptr;
 }
 
 void Recruit::updateRaft() {
     if (water.raft) {
-        if (water.raft != currentRaftActor) {
+        if (water.raft != currentRaft) {
             leaveRaft();
-            currentRaft = dynamic_cast<RaftRide*>(water.raft);
-            currentRaftActor = currentRaft ? water.raft : nullptr;
+            currentRaft = water.raft->kind() == ActorKind::Raft ? static_cast<Raft*>(water.raft) : nullptr;
             if (currentRaft)
                 currentRaft->addPassenger(this);
         }
@@ -372,7 +369,7 @@ void Recruit::updateRaft() {
             Vector2 push = length > 0 ? away / length / gun.fireInterval() : Vector2();
             currentRaft->push(push);
         }
-    } else if (currentRaftActor) {
+    } else if (currentRaft) {
         leaveRaft();
     }
 }

@@ -24,7 +24,7 @@
 
 class Game;
 
-class RaftRide;
+class Raft;
 
 // The squad soldier. It is either the player's unit, steered directly, or run
 // by its squad behaviour: following a leader in a column, fighting on its own
@@ -167,8 +167,7 @@ private:
     float carryWalkTime = 0;
     RecruitRank lastSeenRank = 0;
     double promotionTime = 0;
-    RaftRide* currentRaft = nullptr;
-    Actor* currentRaftActor = nullptr;
+    Raft* currentRaft = nullptr;
     float facing = 0;
     bool lookAtActive = false;
     bool controlled = false;

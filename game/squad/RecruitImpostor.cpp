@@ -2,7 +2,7 @@
 
 #include "game/render/Animation.h"
 #include "game/render/Renderer.h"
-#include "game/squad/LinkedMark.h"
+#include "game/squad/Mark.h"
 #include "game/squad/SpeechLines.h"
 #include "game/triggers/Trigger.h"
 #include "game/weapons/RandomFraction.h"
@@ -35,14 +35,13 @@ void RecruitImpostor::place() { game.map.add(&body); }
 
 void RecruitImpostor::destroy() { game.map.remove(&body); }
 
-void RecruitImpostor::walkTo(Actor* mark) {
+void RecruitImpostor::walkTo(Mark* mark) {
     agent->setGoal(mark->getBody()->getPosition());
     walking = true;
 }
 
 void RecruitImpostor::link(ActorIdMap const& byId) {
-    Actor* mark = findLinked(byId, pathMarkId);
-    pathMark = mark && mark->kind() == ActorKind::Mark ? mark : nullptr;
+    pathMark = asMark(findLinked(byId, pathMarkId));
     if (Actor* t = findLinked(byId, triggerId))
         trigger = t->getTrigger();
     if (Actor* t = findLinked(byId, hideTriggerId))
@@ -71,8 +70,7 @@ float RecruitImpostor::think() {
             walking = false;
             break;
         case PathFindingAgent::Idle: {
-            LinkedMark* linked = dynamic_cast<LinkedMark*>(pathMark);
-            pathMark = linked ? linked->next : nullptr;
+            pathMark = pathMark ? pathMark->getNext() : nullptr;
             if (pathMark) {
                 agent->setGoal(pathMark->getBody()->getPosition());
                 agent->move(dt);

@@ -15,6 +15,7 @@
 
 class Game;
 
+class Mark;
 class Trigger;
 
 // A figure drawn like a soldier that is not one of the squad: it cannot be
@@ -48,7 +49,7 @@ public:
     std::vector<std::string> const& getSpeech() const { return speechLines; }
 
 private:
-    void walkTo(Actor* mark);
+    void walkTo(Mark* mark);
 
     uint32_t speakerId;
     std::vector<std::string> speechLines;
@@ -63,7 +64,7 @@ private:
     int pathMarkId;
     int triggerId;
     int hideTriggerId;
-    Actor* pathMark = nullptr;
+    Mark* pathMark = nullptr;
     Trigger* trigger = nullptr;
     Trigger* hideTrigger = nullptr;
     bool hidden = false;

@@ -1,6 +1,5 @@
 #include "game/world/ActorBuilders.h"
 
-#include "game/squad/CheckpointMark.h"
 #include "game/squad/Mark.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/Recruit.h"
@@ -35,11 +34,3 @@ std::unique_ptr<Actor> buildRecruit(Game& game, Vector2 position, int castId, Re
     recruit->place();
     return recruit;
 }
-
-float pickupCollectedTime(Actor& pickup) { return static_cast<Pickup&>(pickup).getCollectedTime(); }
-
-Actor* checkpointNext(Actor& mark) { return static_cast<CheckpointMark&>(mark).next; }
-
-bool checkpointReached(Actor& mark) { return static_cast<CheckpointMark&>(mark).reached; }
-
-void checkpointSetWaiting(Actor& mark, bool waiting) { static_cast<CheckpointMark&>(mark).waiting = waiting; }

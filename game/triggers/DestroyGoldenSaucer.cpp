@@ -1,7 +1,7 @@
 #include "game/triggers/DestroyGoldenSaucer.h"
 
+#include "game/installations/Saucer.h"
 #include "game/triggers/Trigger.h"
-#include "game/world/ActorBuilders.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 
@@ -13,7 +13,7 @@ void DestroyGoldenSaucer::link(ActorIdMap const& byId) {
     Actor* t = findLinked(byId, int(triggerId));
     trigger = t ? t->getTrigger() : nullptr;
     for (auto const& [id, a] : byId)
-        if (a->kind() == ActorKind::Saucer && saucerIsGolden(*a)) {
+        if (a->kind() == ActorKind::Saucer && static_cast<Saucer*>(a)->isGolden()) {
             saucer = a;
             break;
         }

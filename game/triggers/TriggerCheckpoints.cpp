@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/world/ActorBuilders.h"
+#include "game/squad/CheckpointMark.h"
 #include "game/world/Game.h"
 
 TriggerCheckpoints::TriggerCheckpoints(Game& game, LevelData::Object const& object)
@@ -12,17 +12,17 @@ TriggerCheckpoints::TriggerCheckpoints(Game& game, LevelData::Object const& obje
 
 void TriggerCheckpoints::link(ActorIdMap const& byId) {
     Actor* first = findLinked(byId, int(firstCheckpointId));
-    current = first && first->kind() == ActorKind::CheckpointMark ? first : nullptr;
+    current = first && first->kind() == ActorKind::CheckpointMark ? static_cast<CheckpointMark*>(first) : nullptr;
     if (!current) {
         mode = All;
         return;
     }
     mode = Chain;
     // A chain that loops back on itself must not hang the link pass.
-    std::vector<Actor*> seen;
-    for (Actor* m = current; m && std::find(seen.begin(), seen.end(), m) == seen.end(); m = checkpointNext(*m)) {
+    std::vector<CheckpointMark*> seen;
+    for (CheckpointMark* m = current; m && std::find(seen.begin(), seen.end(), m) == seen.end(); m = m->next) {
         seen.push_back(m);
-        checkpointSetWaiting(*m, false);
+        m->waiting = false;
     }
 }
 
@@ -34,14 +34,14 @@ void TriggerCheckpoints::actorRemoved(Actor* a) {
 float TriggerCheckpoints::think() {
     if (mode != Chain)
         return -1;
-    if (current && checkpointReached(*current)) {
-        Actor* reached = current;
+    if (current && current->reached) {
+        CheckpointMark* reached = current;
         game.map.remove(reached->getBody());
         game.removeActor(reached);
-        current = checkpointNext(*reached);
+        current = reached->next;
     }
     if (current)
-        checkpointSetWaiting(*current, false);
+        current->waiting = false;
     return 0;
 }
 

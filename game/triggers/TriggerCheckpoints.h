@@ -4,6 +4,8 @@
 
 #include "game/triggers/TriggerActor.h"
 
+class CheckpointMark;
+
 // "Collect all the dots". Chain mode (its first checkpoint names a checkpoint
 // mark): walks the NextMark chain, taking each reached mark out of the world;
 // true once no current mark is left. All mode: true when no checkpoint mark
@@ -22,6 +24,6 @@ public:
     bool isObjective() override { return true; }
 
     uint32_t firstCheckpointId = 0;
-    Actor* current = nullptr;
+    CheckpointMark* current = nullptr;
     uint32_t mode = All;
 };

@@ -1,14 +1,16 @@
 #include "game/triggers/TriggerPickup.h"
 
+#include "game/squad/Pickup.h"
 #include "game/triggers/ObjectiveText.h"
-#include "game/world/ActorBuilders.h"
 
 TriggerPickup::TriggerPickup(Game& game, LevelData::Object const& object)
     : TriggerActor(game, object.cls),
       watchedId(uint32_t(object.getInt(LevelData::PropertyKey::WatchedPickup, 0))),
       ownObjective(hasObjective(object)) {}
 
-bool TriggerPickup::isCollected(Actor& a) { return a.kind() == ActorKind::Pickup && pickupCollectedTime(a) != -1; }
+bool TriggerPickup::isCollected(Actor& a) {
+    return a.kind() == ActorKind::Pickup && static_cast<Pickup&>(a).isCollected();
+}
 
 void TriggerPickup::link(ActorIdMap const& byId) { watched = findLinked(byId, int(watchedId)); }
 

@@ -1,7 +1,7 @@
 #include "game/triggers/TriggerRunOverCount.h"
 
 #include "game/triggers/ObjectiveText.h"
-#include "game/world/ActorBuilders.h"
+#include "game/vehicles/Vehicle.h"
 
 TriggerRunOverCount::TriggerRunOverCount(Game& game, LevelData::Object const& object)
     : TriggerActor(game, object.cls),
@@ -26,5 +26,6 @@ void TriggerRunOverCount::actorRemoved(Actor* a) {
 bool TriggerRunOverCount::eval() {
     if (!linked || !evaluate(linked))
         return false;
-    return watched && watched->kind() == ActorKind::Vehicle && vehicleRunOverCount(*watched) >= count;
+    return watched && watched->kind() == ActorKind::Vehicle &&
+           static_cast<Vehicle*>(watched)->getRunOverCount() >= count;
 }

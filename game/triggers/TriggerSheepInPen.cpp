@@ -1,6 +1,6 @@
 #include "game/triggers/TriggerSheepInPen.h"
 
-#include "game/world/ActorBuilders.h"
+#include "game/sheep/Sheep.h"
 #include "game/world/Game.h"
 
 bool TriggerSheepInPen::eval() {
@@ -10,7 +10,7 @@ bool TriggerSheepInPen::eval() {
         if (a->kind() != ActorKind::Sheep || !a->isAlive())
             continue;
         ++living;
-        allParked = allParked && sheepIsParked(*a);
+        allParked = allParked && static_cast<Sheep&>(*a).isPenned();
     }
     bool const oneJustDied = livingAtLastLook >= 0 && living < livingAtLastLook;
     livingAtLastLook = living;

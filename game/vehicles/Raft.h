@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/levels/LevelData.h"
-#include "game/squad/RaftRide.h"
 #include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/MapBlockingCheck.h"
@@ -18,7 +17,7 @@ class River;
 // it drive it; it glides on with slowly fading speed and cannot leave the
 // water. Soldiers and vehicles decide themselves when they stand on it and
 // register; the raft only moves and carries them.
-class Raft : public Actor, public RaftRide {
+class Raft : public Actor {
 public:
     static constexpr float TopSpeed = 75.0f;
 
@@ -33,12 +32,14 @@ public:
     Body* getBody() override { return &body; }
     void actorRemoved(Actor* a) override;
 
-    // RaftRide
-    void addPassenger(Actor* passenger) override;
-    void removePassenger(Actor* passenger) override;
-    void push(Vector2 p) override { impulses.push_back(p); }
+    // Soldiers and vehicles register while they stand on it, each at most once.
+    void addPassenger(Actor* passenger);
+    void removePassenger(Actor* passenger);
+    // One push for the next move, from a soldier firing aboard.
+    void push(Vector2 p) { impulses.push_back(p); }
 
     std::vector<Actor*> const& getPassengers() const { return passengers; }
+    bool hasPassengers() const { return !passengers.empty(); }
 
 private:
     Game& game;

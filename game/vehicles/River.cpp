@@ -1,7 +1,6 @@
 #include "game/vehicles/River.h"
 
 #include "Common/Segment.h"
-#include "game/squad/LinkedMark.h"
 #include "game/squad/Mark.h"
 #include "game/vehicles/RiverArea.h"
 #include "game/world/GameGeometry.h"
@@ -19,8 +18,7 @@ River::River(Game& game, LevelData::Object const& object)
 }
 
 void River::link(ActorIdMap const& byId) {
-    Actor* m = findLinked(byId, firstMarkId);
-    firstMark = m && m->kind() == ActorKind::Mark ? static_cast<Mark*>(m) : nullptr;
+    firstMark = asMark(findLinked(byId, firstMarkId));
     Actor* exit = findLinked(byId, exitAreaId);
     exitArea = exit && exit->kind() == ActorKind::RiverArea ? static_cast<RiverArea*>(exit) : nullptr;
     Actor* entry = findLinked(byId, entryAreaId);
@@ -35,8 +33,7 @@ float River::think() {
     std::vector<Mark*> visited;
     while (m && std::find(visited.begin(), visited.end(), m) == visited.end()) {
         visited.push_back(m);
-        auto* linked = dynamic_cast<LinkedMark*>(m);
-        Mark* n = linked ? linked->next : nullptr;
+        Mark* n = m->getNext();
         if (n)
             segments.emplace_back(m, n);
         m = n;

@@ -10,7 +10,6 @@
 #include "game/vehicles/GoalSwitchFixed.h"
 #include "game/vehicles/Raft.h"
 #include "game/weapons/Explosion.h"
-#include "game/weapons/VehicleTargetState.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 #include "game/world/MotionModelAccelerating.h"
@@ -26,12 +25,6 @@ constexpr float Sqrt1_2 = 0.70710677f;
 Vector2 facing(float h) { return {std::sin(h), -std::cos(h)}; }
 
 float length(Vector2 v) { return std::sqrt(v.lengthSquared()); }
-
-// Enemies shoot at a vehicle while someone is inside it.
-bool vehicleIsOccupied(Actor& a) {
-    auto* v = dynamic_cast<Vehicle*>(&a);
-    return v && uint32_t(v->getState()) > 1;
-}
 
 template <class T>
 void eraseFirst(std::vector<T*>& list, Actor* a) {
@@ -55,7 +48,6 @@ Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters 
       explosionType(explosionType),
       isTank(isTank),
       flatBattery(object.getBool(LevelData::PropertyKey::FlatBattery, false)) {
-    setVehicleTargetTest(vehicleIsOccupied);
     for (BodyMaterial m : {BodyMaterial::Obstacle, BodyMaterial::Barrel, BodyMaterial::Building,
                            BodyMaterial::LaserTurret, BodyMaterial::Saucer, BodyMaterial::Border})
         blockingCheck.addBlockingMaterial(m);
@@ -140,7 +132,8 @@ float Vehicle::think() {
 
 void Vehicle::updateRaft() {
     if (waterState.onRaft && waterState.raft) {
-        auto* under = dynamic_cast<Raft*>(waterState.raft);
+        Actor* a = waterState.raft;
+        auto* under = a->kind() == ActorKind::Raft ? static_cast<Raft*>(a) : nullptr;
         if (under != raft) {
             if (raft)
                 raft->removePassenger(this);

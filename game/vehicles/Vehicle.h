@@ -77,6 +77,9 @@ public:
     void halt();
 
     VehicleState getState() const { return state; }
+    // Driving, letting its passengers out or sounding its low battery: what
+    // enemies shoot at. A car still waiting for a follower does not count.
+    bool isOccupied() const { return state > VehicleState::Boarding; }
     std::vector<Recruit*> const& getPassengers() const { return passengers; }
     bool hasFlatBattery() const { return flatBattery; }
     float getSpeed() const { return speed; }

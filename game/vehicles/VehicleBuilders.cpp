@@ -44,7 +44,3 @@ std::unique_ptr<Actor> buildVehicleActor(Game& game, LevelData::Object const& ob
         return nullptr;
     }
 }
-
-int vehicleRunOverCount(Actor& vehicle) { return static_cast<Vehicle&>(vehicle).getRunOverCount(); }
-
-bool raftHasPassengers(Actor& raft) { return !static_cast<Raft&>(raft).getPassengers().empty(); }

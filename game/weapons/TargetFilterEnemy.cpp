@@ -1,6 +1,6 @@
 #include "game/weapons/TargetFilterEnemy.h"
 
-#include "game/weapons/VehicleTargetState.h"
+#include "game/vehicles/Vehicle.h"
 #include "game/world/Actor.h"
 #include "game/world/Energy.h"
 
@@ -13,7 +13,7 @@ bool TargetFilterEnemy::acceptTarget(Actor& a) const {
     case ActorKind::Sheep:
         return true;
     case ActorKind::Vehicle:
-        return isVehicleOccupied(a);
+        return static_cast<Vehicle&>(a).isOccupied();
     default:
         return false;
     }

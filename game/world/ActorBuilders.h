@@ -30,14 +30,3 @@ std::unique_ptr<Actor> buildSceneActor(Game& game, LevelData::Object const& obje
 // The soldier of a player-start mark, placed; null while soldiers cannot be built.
 std::unique_ptr<Actor> buildRecruit(Game& game, Vector2 position, int castId, RecruitIdentity const& identity,
                                     bool stillFigure);
-
-// What the level logic reads of actors whose classes belong to other families.
-// Each is called only with an actor of the kind named.
-float pickupCollectedTime(Actor& pickup); // kind Pickup: -1 until collected
-Actor* checkpointNext(Actor& mark);       // kind CheckpointMark: its NextMark, or null
-bool checkpointReached(Actor& mark);      // kind CheckpointMark
-void checkpointSetWaiting(Actor& mark, bool waiting);
-bool sheepIsParked(Actor& sheep);        // kind Sheep: arrived at its pen mark after park
-int vehicleRunOverCount(Actor& vehicle); // kind Vehicle: run-over hits dealt
-bool raftHasPassengers(Actor& raft);     // kind Raft
-bool saucerIsGolden(Actor& saucer);      // kind Saucer

@@ -96,7 +96,7 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
     Actor* pen = mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 600}));
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PenMark, "9"));
     link();
-    EXPECT_FALSE(sheepIsParked(*s));
+    EXPECT_FALSE(s->isPenned());
 
     TestActor* alien = intruder(ActorKind::Alien, {650, 600});
     seconds(0.5f);
@@ -105,7 +105,7 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
 
     seconds(10);
     EXPECT_EQ(s->getState(), SheepState::Penned);
-    EXPECT_TRUE(sheepIsParked(*s));
+    EXPECT_TRUE(s->isPenned());
     EXPECT_TRUE(GameGeometry::WithinRange(s->getPosition(), pen->getBody()->getPosition(), 20));
 
     // Penned sheep are never scared again.
@@ -129,7 +129,7 @@ TEST_F(Field, PenHoldsWhileLivingSheepAreParkedButNotInTheStepOneDies) {
     a->park();
     b->park();
     seconds(10);
-    ASSERT_TRUE(sheepIsParked(*a) && sheepIsParked(*b));
+    ASSERT_TRUE(a->isPenned() && b->isPenned());
     EXPECT_FALSE(penned()) << "one sheep still roams";
 
     free->getEnergy()->damage(5);

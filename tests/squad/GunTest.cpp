@@ -1,4 +1,4 @@
-#include "game/squad/RaftRide.h"
+#include "game/vehicles/Raft.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -110,48 +110,36 @@ TEST(MachineGun, AShotMakesABulletAFlashAndDrawsItsNumbersInOrder) {
     EXPECT_EQ(w.count(ActorKind::Projectile), 1);
 }
 
-namespace {
-
-// A raft as far as a soldier can tell: a raft body and the passenger interface.
-struct TestRaft : Actor, RaftRide {
-    TestRaft(Game& game, Vector2 p) : body(this, BodyMaterial::Raft) {
-        body.setPosition(p);
-        body.addBox(200, 200);
-        game.map.add(&body);
-    }
-    float think() override { return 0; }
-    ActorKind kind() const override { return ActorKind::Raft; }
-    Body* getBody() override { return &body; }
-    void addPassenger(Actor* a) override { passengers.push_back(a); }
-    void removePassenger(Actor* a) override { std::erase(passengers, a); }
-    void push(Vector2 p) override { pushes.push_back(p); }
-
-    Body body;
-    std::vector<Actor*> passengers;
-    std::vector<Vector2> pushes;
-};
-
-}
-
 TEST(MachineGun, FiringFromARaftPushesItAwayFromTheAim) {
-    TestWorld w;
-    auto* raft = static_cast<TestRaft*>(w.game.addActor(std::make_unique<TestRaft>(w.game, Vector2(500, 500))));
-    Recruit& r = w.addRecruit({500, 500}, 6);
-    w.control(r);
-    w.step();
-    ASSERT_EQ(raft->passengers.size(), 1u);
-    r.aimAt({500, 300});
-    r.startShooting();
-    w.step();
-    ASSERT_FALSE(raft->pushes.empty());
-    Vector2 push = raft->pushes.back();
-    EXPECT_NEAR(push.x, 0, 1e-5f);
-    EXPECT_NEAR(push.y, 1 / 0.09f, 1e-3f); // away from the aim, by the general's controlled interval
-    r.aimAt(r.getBody()->getPosition());
-    w.step();
-    EXPECT_EQ(raft->pushes.back(), Vector2(0, 0));
-    r.getBody()->setPosition({900, 900});
-    r.goTo({900, 900});
-    w.step();
-    EXPECT_TRUE(raft->passengers.empty());
+    struct Case {
+        Vector2 aim; // from the soldier
+        float moved; // by the raft at its first move
+    } cases[] = {
+        // An eighth of the push, less the glide loss, by the general's controlled interval.
+        {{0, -220}, 1 / 0.09f * 0.125f / 1.008f / 60},
+        {{0, 0}, 0}, // aiming at himself pushes nothing
+    };
+    for (Case c : cases) {
+        TestWorld w;
+        auto* raft = w.add(std::make_unique<Raft>(w.game, w.object(Class::Raft, 1, {500, 500})));
+        raft->place();
+        Recruit& r = w.addRecruit({500, 520}, 6);
+        w.control(r);
+        w.step();
+        ASSERT_EQ(raft->getPassengers().size(), 1u);
+        r.aimAt(r.getBody()->getPosition() + c.aim);
+        r.startShooting();
+        float moved = 0;
+        for (int i = 0; i < 3 && moved == 0; ++i) {
+            float before = raft->getBody()->getPosition().y;
+            w.step();
+            moved = raft->getBody()->getPosition().y - before;
+        }
+        EXPECT_NEAR(moved, c.moved, 1e-4f) << c.aim.y;
+        EXPECT_EQ(raft->getBody()->getPosition().x, 500);
+        r.getBody()->setPosition({900, 900});
+        r.goTo({900, 900});
+        w.step();
+        EXPECT_FALSE(raft->hasPassengers());
+    }
 }

@@ -1,5 +1,4 @@
 #include "game/vehicles/Raft.h"
-#include "game/world/ActorBuilders.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +51,7 @@ TEST(Raft, CarriesItsPassengersWhoSeeTheRaftsShareAsExternalOffset) {
     w.game.playerController.setPlayer(&r);
     w.step();
     ASSERT_EQ(raft.getPassengers().size(), 1u);
-    EXPECT_TRUE(raftHasPassengers(raft));
+    EXPECT_TRUE(raft.hasPassengers());
     EXPECT_TRUE(r.getWaterState().onRaft);
 
     Vector2 soldierBefore = r.getBody()->getPosition();
@@ -67,7 +66,7 @@ TEST(Raft, CarriesItsPassengersWhoSeeTheRaftsShareAsExternalOffset) {
 
     r.getBody()->setPosition({2000, 3000});
     w.step();
-    EXPECT_FALSE(raftHasPassengers(raft));
+    EXPECT_FALSE(raft.hasPassengers());
 }
 
 TEST(Raft, StopsAtTheShore) {

@@ -1,6 +1,7 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/squad/Pickup.h"
-#include "game/world/ActorBuilders.h"
+#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/world/MapBlockingCheck.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,28 @@ TEST(Vehicle, AFollowerBoardsAfterHisLeaderAndTheCarWaitsForHim) {
     w.step();
     EXPECT_EQ(car.getPassengers().size(), 2u);
     EXPECT_EQ(car.getState(), VehicleState::Driving);
+}
+
+TEST(Vehicle, EnemiesShootAtItOnlyOnceItDrives) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Body enemy(nullptr, BodyMaterial::Creature);
+    enemy.setPosition({1000, 700});
+    MapBlockingCheck sight(&w.game.map);
+    TargetFilterEnemyVisible enemies(&enemy, &sight);
+    EXPECT_FALSE(enemies.acceptTarget(car)) << "parked and empty";
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit({1000, 1300});
+    w.follow(follower, leader);
+    w.game.playerController.setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    ASSERT_EQ(car.getState(), VehicleState::Boarding);
+    EXPECT_FALSE(enemies.acceptTarget(car)) << "still waiting for the follower";
+    follower.getBody()->setPosition({1040, 1000});
+    w.step();
+    ASSERT_EQ(car.getState(), VehicleState::Driving);
+    EXPECT_TRUE(enemies.acceptTarget(car));
 }
 
 TEST(Vehicle, ELetsTheSquadOutOnlyOnceTheCoastingCarStands) {
@@ -236,6 +259,6 @@ TEST(Vehicle, AFastCarRunsOverCreaturesAndCountsTheHits) {
     Actor& alien = *w.game.addActor(std::make_unique<Alien>(w.game, p));
     w.step(30);
     EXPECT_LT(alien.getEnergy()->getValue(), 10.0f);
-    EXPECT_GT(vehicleRunOverCount(car), 0);
+    EXPECT_GT(car.getRunOverCount(), 0);
     EXPECT_GT(car.getBody()->getPosition().y, p.y + 40) << "a fast car drives through";
 }
