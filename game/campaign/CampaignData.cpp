@@ -75,8 +75,10 @@ Campaign mainCampaign() {
     };
     // Two float steps below 0.75.
     c.markerScale = 0.7499998808f;
-    // A journey over the island: along the north coast, down the west, loops
-    // through the north and the middle, then east and round by the south.
+    // A journey over the island: along the north coast and down the west, into
+    // the snowy middle, a loop through the north and back into the snow, west
+    // to the south-west, across to the desert of the north-east, and home
+    // along the south coast.
     c.mapPoints = {
         {27, 53},           {90, 44},   {160.35f, 42.93f}, {220.26f, 41.94f}, {262, 96},  {196, 120}, {124, 112},
         {72, 176},          {120, 236}, {220, 250},        {340, 270},        {456, 253}, {420, 196}, {360, 170},
@@ -143,8 +145,8 @@ Campaign developerCampaign() {
         c.items.push_back(item);
     // One float step below 0.75.
     c.markerScale = 0.7499999404f;
-    // Its own path over the north, back through the middle, then a diagonal
-    // line of test points, one every 8 units.
+    // Its own path over the north and back by the west, then a diagonal line
+    // of test points, one every 8 units.
     c.mapPoints = {
         {32, 36},   {46, 115},  {100, 80},  {150, 44},  {210, 60},  {270, 40},          {320, 90},         {270, 130},
         {210, 112}, {150, 130}, {130, 190}, {201, 170}, {262, 206}, {330, 170},         {384, 120},        {432, 68},

@@ -4,6 +4,8 @@
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
 
+#include <vector>
+
 namespace {
 
 // Screen pieces are drawn stretched and side by side: keep every pixel of the
@@ -43,40 +45,128 @@ void paper(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
+// The island's coast, clockwise from the north-west: it runs close to the
+// frame, so the campaign's path has room everywhere, with bays in the west,
+// the south-west and under the orders in the east.
+struct CoastPoint {
+    double x, y;
+};
+constexpr CoastPoint coast[] = {
+    {20, 26},   {70, 21},   {130, 28},  {190, 21},  {250, 27},  {310, 19},  {370, 26},  {430, 20},  {490, 27},
+    {550, 20},  {610, 25},  {670, 18},  {730, 25},  {774, 22},  {782, 70},  {776, 130}, {784, 170}, {752, 206},
+    {708, 236}, {694, 300}, {716, 374}, {758, 420}, {786, 470}, {788, 520}, {764, 558}, {716, 568}, {660, 572},
+    {600, 574}, {548, 566}, {500, 574}, {440, 564}, {380, 570}, {320, 562}, {262, 566}, {204, 558}, {150, 544},
+    {112, 520}, {84, 494},  {58, 462},  {42, 424},  {24, 386},  {22, 336},  {30, 300},  {56, 272},  {48, 236},
+    {22, 212},  {18, 160},  {24, 104},  {16, 56},
+};
+
+// The coast with a few small wobbles per stretch, so that it reads as a shore.
+std::vector<CoastPoint> shoreLine() {
+    Dice dice(901);
+    std::vector<CoastPoint> line;
+    size_t const n = std::size(coast);
+    for (size_t i = 0; i < n; ++i) {
+        CoastPoint a = coast[i], b = coast[(i + 1) % n];
+        for (int k = 0; k < 4; ++k) {
+            double t = k / 4.0, wobble = k == 0 ? 0 : dice.range(-3, 3);
+            line.push_back({a.x + (b.x - a.x) * t + wobble, a.y + (b.y - a.y) * t - wobble});
+        }
+    }
+    return line;
+}
+
+void shorePath(cairo_t* cr, std::vector<CoastPoint> const& line) {
+    cairo_new_path(cr);
+    for (CoastPoint p : line)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+void mountain(cairo_t* cr, double x, double y, double size, bool snowy) {
+    cairo_move_to(cr, x - size, y + size * 0.8);
+    cairo_line_to(cr, x, y - size);
+    cairo_line_to(cr, x + size, y + size * 0.8);
+    cairo_close_path(cr);
+    fillOutlined(cr, hex(0x8a7a6a), 1);
+    if (!snowy)
+        return;
+    cairo_move_to(cr, x - size * 0.45, y - size * 0.1);
+    cairo_line_to(cr, x, y - size);
+    cairo_line_to(cr, x + size * 0.45, y - size * 0.1);
+    cairo_close_path(cr);
+    fillOnly(cr, palette::white);
+}
+
 void campaignMap(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 800, 600);
     fillOnly(cr, hex(0x3a6a9a));
-    Dice dice(900);
-    // Land masses with a coast line.
-    cairo_new_path(cr);
-    for (int i = 0; i < 40; ++i) {
-        double a = i * 2 * M_PI / 40, r = dice.range(230, 290);
-        cairo_line_to(cr, 400 + r * 1.25 * std::cos(a), 300 + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-    setColour(cr, hex(0xd8c89a));
+    std::vector<CoastPoint> const shore = shoreLine();
+    // Shallows: a lighter band along the shore.
+    shorePath(cr, shore);
+    cairo_set_line_width(cr, 14);
+    setColour(cr, hex(0x5a8ab4));
+    cairo_stroke_preserve(cr);
+    setColour(cr, hex(0xcdcf9a));
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 4);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
-    for (int i = 0; i < 30; ++i) {
-        double x = dice.range(150, 650), y = dice.range(90, 510);
-        ellipsePath(cr, x, y, dice.range(20, 60), dice.range(14, 40));
-        setColour(cr, i % 3 == 0 ? hex(0x7aa04a) : i % 3 == 1 ? hex(0x9ab86a) : hex(0xe8e4dc), 0.7);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Dice dice(900);
+    // Desert in the north-east, snowy highlands in the middle, woods elsewhere.
+    struct Patch {
+        double x, y, rx, ry;
+        uint32_t colour;
+        double alpha;
+    };
+    Patch const patches[] = {
+        {660, 80, 140, 90, 0xe6cf8e, 1},    {560, 60, 70, 40, 0xe6cf8e, 0.8},  {740, 150, 60, 50, 0xe6cf8e, 0.8},
+        {450, 255, 130, 85, 0xeef0ec, 0.9}, {360, 250, 60, 45, 0xeef0ec, 0.7}, {540, 230, 50, 60, 0xeef0ec, 0.7},
+    };
+    for (Patch const& p : patches) {
+        ellipsePath(cr, p.x, p.y, p.rx, p.ry);
+        setColour(cr, hex(p.colour), p.alpha);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 40; ++i) {
-        double x = dice.range(180, 620), y = dice.range(110, 490);
-        cairo_move_to(cr, x - 6, y + 5);
-        cairo_line_to(cr, x, y - 7);
-        cairo_line_to(cr, x + 6, y + 5);
-        cairo_close_path(cr);
-        fillOutlined(cr, i % 2 ? hex(0x3f7a32) : hex(0x8a7a6a), 1);
+    for (int i = 0; i < 26; ++i) {
+        double x = dice.range(40, 760), y = dice.range(60, 540);
+        bool desert = x > 540 && y < 180, snow = std::hypot((x - 450) / 130, (y - 255) / 85) < 1;
+        if (desert || snow)
+            continue;
+        ellipsePath(cr, x, y, dice.range(18, 46), dice.range(12, 30));
+        setColour(cr, i % 2 ? hex(0x7aa04a) : hex(0x9ab86a), 0.75);
+        cairo_fill(cr);
     }
-    cairo_move_to(cr, 200, 120);
-    cairo_curve_to(cr, 320, 220, 260, 380, 420, 470);
-    cairo_set_line_width(cr, 4);
-    setColour(cr, hex(0x3a6a9a));
+    // Dunes.
+    for (int i = 0; i < 14; ++i) {
+        double x = dice.range(560, 760), y = dice.range(40, 170);
+        cairo_move_to(cr, x - 10, y);
+        cairo_curve_to(cr, x - 4, y - 5, x + 4, y - 5, x + 10, y);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, hex(0xb89a5a));
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 18; ++i) {
+        double a = dice.range(0, 2 * M_PI), r = std::sqrt(dice.unit());
+        mountain(cr, 450 + 120 * r * std::cos(a), 255 + 75 * r * std::sin(a), dice.range(6, 10), true);
+    }
+    for (int i = 0; i < 16; ++i) {
+        double x = dice.range(60, 740), y = dice.range(80, 530);
+        if (std::hypot((x - 450) / 150, (y - 255) / 100) < 1)
+            continue;
+        cairo_move_to(cr, x - 5, y + 5);
+        cairo_line_to(cr, x, y - 7);
+        cairo_line_to(cr, x + 5, y + 5);
+        cairo_close_path(cr);
+        fillOutlined(cr, hex(0x3f7a32), 1);
+    }
+    // Two lakes, clear of the path.
+    ellipsePath(cr, 548, 378, 18, 11);
+    fillOutlined(cr, hex(0x3a6a9a), 1.5);
+    ellipsePath(cr, 84, 296, 12, 8);
+    fillOutlined(cr, hex(0x3a6a9a), 1.5);
+    cairo_restore(cr);
+    shorePath(cr, shore);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, palette::outline);
     cairo_stroke(cr);
     // A parchment frame around the whole map.
     cairo_rectangle(cr, 6, 6, 788, 588);
