@@ -7,6 +7,8 @@ Query::Query(sqlite3* db, std::string const& sql) {
 }
 
 std::string Query::text(int column) const {
+    if (!statement)
+        return {};
     auto const* bytes = reinterpret_cast<char const*>(sqlite3_column_text(statement.get(), column));
     // Read the length after the text: the text call may convert the value.
     int size = sqlite3_column_bytes(statement.get(), column);
@@ -23,6 +25,7 @@ bool Query::set(int index, int value) { return sqlite3_bind_int(statement.get(),
 bool Query::set(int index, long long value) { return sqlite3_bind_int64(statement.get(), index, value) == SQLITE_OK; }
 
 bool Query::set(int index, std::string_view value) {
-    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-           SQLITE_OK;
+    // A null pointer would bind NULL, not the empty text.
+    char const* bytes = value.data() ? value.data() : "";
+    return sqlite3_bind_text64(statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }

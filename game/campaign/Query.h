@@ -38,7 +38,7 @@ public:
     // Whether the last step reached the end of the rows without an error.
     bool finished() const { return lastResult == SQLITE_DONE; }
 
-    int64_t integer(int column) const { return sqlite3_column_int64(statement.get(), column); }
+    int64_t integer(int column) const { return statement ? sqlite3_column_int64(statement.get(), column) : 0; }
     std::string text(int column) const;
 
 private:
