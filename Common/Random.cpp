@@ -12,6 +12,7 @@ struct State128 {
 
 State96 state96;
 State128 state128;
+uint64_t draws128 = 0;
 
 }
 
@@ -29,6 +30,7 @@ uint32_t xorshift96() {
 }
 
 uint32_t xorshift128() {
+    ++draws128;
     State128& s = state128;
     uint32_t const t = s.x ^ (s.x << 11);
     s.x = s.y;
@@ -38,4 +40,8 @@ uint32_t xorshift128() {
     return s.w;
 }
 
+uint64_t xorshift128Draws() { return draws128; }
+
 }
+
+float randomFraction() { return float(double(Random::xorshift128()) / 4294967295.0); }

@@ -10,7 +10,15 @@ namespace Random {
 // Every random choice of the simulation, effects and sound variants.
 uint32_t xorshift128();
 
+// How many numbers xorshift128 has given since the program started, so that a
+// test can count what an operation draws.
+uint64_t xorshift128Draws();
+
 // Recruit names only, so that names do not shift when the simulation changes.
 uint32_t xorshift96();
 
 }
+
+// The next number of xorshift128 over 4294967295, in single precision: a
+// fraction in [0, 1]. Each call is one draw.
+float randomFraction();

@@ -28,8 +28,6 @@ Vector2 positionOf(Actor& a) {
     return b ? b->getPosition() : Vector2();
 }
 
-float fraction() { return float(double(Random::xorshift128()) / 4294967295.0); }
-
 void throwAtNearestAlien(Game& game, Controllable& unit) {
     Body* body = unit.getBody();
     if (!body)
@@ -117,8 +115,8 @@ void runSoak(Game& game, PlayerControls& controls) {
         }
 
         if (unit && n % 180 == 0 && !vehicleFound && !raftOrTeleport) {
-            float u = fraction();
-            float v = fraction();
+            float u = randomFraction();
+            float v = randomFraction();
             unit->goTo({game.map.levelSize.x * u, game.map.levelSize.y * v});
         }
 

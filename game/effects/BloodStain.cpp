@@ -1,7 +1,7 @@
 #include "game/effects/BloodStain.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
 #include <algorithm>

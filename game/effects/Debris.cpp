@@ -2,7 +2,6 @@
 
 #include "Common/Random.h"
 #include "game/render/Renderer.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 #include "game/world/WaterCheck.h"
 

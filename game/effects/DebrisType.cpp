@@ -1,6 +1,6 @@
 #include "game/effects/DebrisType.h"
 
-#include "game/weapons/RandomFraction.h"
+#include "Common/Random.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ void FXList::grenadeWaterSplash(double t, Vector2 p) { add(FXKind::WaterRing, t,
 void FXList::bubbles(double t, Vector2 p, float r) {
     uint32_t n = Random::xorshift128() % 3 + 3;
     for (uint32_t i = 0; i < n; ++i) {
-        float u = float(double(Random::xorshift128()) / 4294967295.0);
+        float u = randomFraction();
         double start = t + double(u) * 0.6;
         float x = p.x + randomInRange(-r, r);
         float y = p.y + randomInRange(-r, r);

@@ -11,7 +11,6 @@
 #include "game/squad/Mark.h"
 #include "game/squad/Recruit.h"
 #include "game/weapons/ProjectileLaser.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/weapons/SafeFiringOrigin.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/weapons/Targetting.h"

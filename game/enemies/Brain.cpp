@@ -10,7 +10,6 @@
 #include "game/squad/Mark.h"
 #include "game/squad/Recruit.h"
 #include "game/weapons/ProjectileAcid.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/weapons/SafeFiringOrigin.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/weapons/Targetting.h"

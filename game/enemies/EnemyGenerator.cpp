@@ -1,11 +1,11 @@
 #include "game/enemies/EnemyGenerator.h"
 
+#include "Common/Random.h"
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/EnemyGeneratorPattern.h"
 #include "game/enemies/Robot.h"
 #include "game/squad/Mark.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 

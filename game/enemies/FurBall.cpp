@@ -1,12 +1,12 @@
 #include "game/enemies/FurBall.h"
 
+#include "Common/Random.h"
 #include "game/enemies/GoalSwitchSliding.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/weapons/Targetting.h"
 #include "game/world/Game.h"

@@ -1,5 +1,6 @@
 #include "game/enemies/Robot.h"
 
+#include "Common/Random.h"
 #include "game/enemies/EnemyBody.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
@@ -9,7 +10,6 @@
 #include "game/strikes/SonicBoom.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileLaserBig.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/weapons/SafeFiringOrigin.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/weapons/Targetting.h"

@@ -1,11 +1,11 @@
 #include "game/installations/LaserTurret.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/strikes/SmokeGenerator.h"
 #include "game/weapons/Explosion.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
 #include <cmath>

@@ -31,8 +31,6 @@ constexpr float fleeSpeed = 50;
 constexpr float toPenSpeed = 40;
 constexpr float pathSpeed = 20;
 
-float fraction() { return float(double(Random::xorshift128()) / 4294967295.0); }
-
 }
 
 Sheep::Sheep(Game& game, LevelData::Object const& object)
@@ -43,7 +41,7 @@ Sheep::Sheep(Game& game, LevelData::Object const& object)
       pathMarkId(object.getInt(LevelData::PropertyKey::PathMark, 0)),
       penMarkId(object.getInt(LevelData::PropertyKey::PenMark, 0)),
       ignoreDanger(object.getBool(LevelData::PropertyKey::IgnoreDanger, false)) {
-    animationPhase = fraction();
+    animationPhase = randomFraction();
     debrisCount = 3 + (Random::xorshift128() & 1);
     std::vector<Box> const& boxes = variantBoxes(object.variant);
     if (boxes.empty())

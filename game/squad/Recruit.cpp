@@ -1,5 +1,6 @@
 #include "game/squad/Recruit.h"
 
+#include "Common/Random.h"
 #include "Common/Realtime.h"
 #include "game/effects/BloodStain.h"
 #include "game/render/Animation.h"
@@ -12,7 +13,6 @@
 #include "game/squad/Tombstone.h"
 #include "game/vehicles/Raft.h"
 #include "game/weapons/Grenade.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/weapons/SafeFiringOrigin.h"
 #include "game/weapons/Targetting.h"
 #include "game/world/Game.h"

@@ -1,11 +1,11 @@
 #include "game/squad/RecruitImpostor.h"
 
+#include "Common/Random.h"
 #include "game/render/Animation.h"
 #include "game/render/Renderer.h"
 #include "game/squad/Mark.h"
 #include "game/squad/SpeechLines.h"
 #include "game/triggers/Trigger.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelLinear.h"
 #include "game/world/PathFindingAgentDirect.h"

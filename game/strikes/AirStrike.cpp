@@ -1,9 +1,9 @@
 #include "game/strikes/AirStrike.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/strikes/FallingBomb.h"
 #include "game/triggers/Trigger.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 

@@ -1,6 +1,6 @@
 #include "game/strikes/SmokeGenerator.h"
 
-#include "game/weapons/RandomFraction.h"
+#include "Common/Random.h"
 #include "game/world/Game.h"
 
 SmokeGenerator::SmokeGenerator(Game& game, Vector2 position, float minDelay, float maxDelay)

@@ -1,9 +1,9 @@
 #include "game/strikes/SonicBoom.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelLinear.h"

@@ -1,10 +1,10 @@
 #include "game/vehicles/FloatingObject.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/vehicles/River.h"
 #include "game/vehicles/RiverArea.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/BodyUtil.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelStatic.h"

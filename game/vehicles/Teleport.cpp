@@ -1,11 +1,11 @@
 #include "game/vehicles/Teleport.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Recruit.h"
 #include "game/units/Controllable.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 #include "game/world/MotionModelStatic.h"

@@ -1,9 +1,9 @@
 #include "game/weapons/Explosion.h"
 
+#include "Common/Random.h"
 #include "game/effects/Debris.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 

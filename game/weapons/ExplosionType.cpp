@@ -3,7 +3,6 @@
 #include "Common/Random.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 #include "game/world/WaterCheck.h"
 

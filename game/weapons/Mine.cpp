@@ -1,8 +1,8 @@
 #include "game/weapons/Mine.h"
 
+#include "Common/Random.h"
 #include "game/props/ExplosionSmudge.h"
 #include "game/weapons/Explosion.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/weapons/PointBall.h"
 
-#include "game/weapons/RandomFraction.h"
+#include "Common/Random.h"
 
 #include <cmath>
 

@@ -4,7 +4,6 @@
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/GroundMaterial.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 #include "game/world/WaterCheck.h"

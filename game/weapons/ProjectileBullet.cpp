@@ -1,10 +1,10 @@
 #include "game/weapons/ProjectileBullet.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/GroundMaterial.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
 void ProjectileBullet::outOfRangeParticles(Vector2 p) {

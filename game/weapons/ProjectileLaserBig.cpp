@@ -1,10 +1,10 @@
 #include "game/weapons/ProjectileLaserBig.h"
 
+#include "Common/Random.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/weapons/ProjectileLaser.h"
-#include "game/weapons/RandomFraction.h"
 #include "game/world/Game.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/weapons/SafeFiringOrigin.h"
 
-#include "game/weapons/RandomFraction.h"
+#include "Common/Random.h"
 
 #include <cmath>
 

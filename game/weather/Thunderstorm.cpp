@@ -24,7 +24,7 @@ float Thunderstorm::think() {
     float const steps = flashInterval * 60;
     uint32_t const n = steps >= 1 ? uint32_t(steps < 4e9f ? steps : 4e9f) : 0;
     if (n > 0 && Random::xorshift128() % n == 0) {
-        float const u = float(double(Random::xorshift128()) / 4294967295.0);
+        float const u = randomFraction();
         game.fx.flash(game.timer.time);
         game.addActor(std::make_unique<Thunder>(game, 1 + u, game.timer.time));
     }

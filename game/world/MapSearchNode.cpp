@@ -13,7 +13,7 @@ void MapSearchNode::addNeighbor(MapSearchNode* n) {
     neighbors.push_back(n);
     // Spread the re-checks so that nodes do not all expire at once.
     if (recheckInterval == 0)
-        recheckInterval = 100 + 20 * float(double(Random::xorshift128()) / 4294967295.0);
+        recheckInterval = 100 + 20 * randomFraction();
 }
 
 std::vector<MapSearchNode*> MapSearchNode::getNeighbors(MapBlockingCheck& check) {

@@ -1,10 +1,10 @@
 #include "game/sound/PositionalSound.h"
-#include "Common/Random.h"
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/Sounds.h"
+#include "tests/common/DrawCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -50,25 +50,6 @@ TEST_F(PositionalSoundTest, GainAndPanFollowDistanceFromTheListener) {
     }
 }
 
-// Follows the shared generator: four consecutive outputs are its whole state.
-struct RandomModel {
-    uint32_t x, y, z, w;
-
-    RandomModel()
-        : x(Random::xorshift128()),
-          y(Random::xorshift128()),
-          z(Random::xorshift128()),
-          w(Random::xorshift128()) {}
-    uint32_t next() {
-        uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-};
-
 TEST_F(PositionalSoundTest, EveryPlayOfANonEmptySetDrawsOneRandomNumber) {
     struct Case {
         char const* what;
@@ -106,11 +87,9 @@ TEST_F(PositionalSoundTest, EveryPlayOfANonEmptySetDrawsOneRandomNumber) {
          1},
     };
     for (Case const& c : cases) {
-        RandomModel model;
+        DrawCounter draws;
         c.play();
-        for (int i = 0; i < c.draws; ++i)
-            model.next();
-        EXPECT_EQ(Random::xorshift128(), model.next()) << c.what;
+        EXPECT_EQ(draws.count(), c.draws) << c.what;
     }
 }
 

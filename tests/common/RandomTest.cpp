@@ -17,3 +17,9 @@ TEST(Random, Xorshift96StartsFromItsFixedSeedAndIsIndependent) {
     EXPECT_EQ(Random::xorshift96(), 2268752316u);
     EXPECT_EQ(Random::xorshift96(), 3071397075u);
 }
+
+TEST(Random, AFractionIsOneDrawOverTheLargestNumberInSinglePrecision) {
+    EXPECT_EQ(randomFraction(), float(3465545897.0 / 4294967295.0));
+    EXPECT_EQ(Random::xorshift128(), 157440483u) << "the fraction took one draw";
+    EXPECT_EQ(Random::xorshift128Draws(), 2u);
+}

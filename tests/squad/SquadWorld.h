@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Common/Random.h"
 #include "game/world/Body.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
+#include "tests/common/DrawCounter.h"
 #include "tests/world/TestWorld.h"
 
 #include <cstdint>
@@ -39,39 +39,3 @@ struct Dummy : Actor {
 inline Dummy& addDummy(TestWorld& w, ActorKind k, Vector2 p, float energy = 1.0f, float threshold = 0) {
     return static_cast<Dummy&>(*w.game.addActor(std::make_unique<Dummy>(w.game, k, p, energy, threshold)));
 }
-
-// Counts the numbers drawn from the simulation's generator between two calls,
-// by finding marker draws in a replay of the generator from its fixed seeds.
-class DrawCounter {
-public:
-    DrawCounter() { position = find(Random::xorshift128()); }
-
-    // Draws made since construction or the last call.
-    int64_t count() {
-        uint64_t before = position;
-        position = find(Random::xorshift128());
-        return int64_t(position - before) - 1;
-    }
-
-private:
-    // The generator's position just after the marker.
-    uint64_t find(uint32_t marker) {
-        for (uint64_t i = 0; i < 100'000'000; ++i) {
-            ++index;
-            if (next() == marker)
-                return index;
-        }
-        return index;
-    }
-    uint32_t next() {
-        uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-    uint32_t x = 123456789, y = 362436069, z = 521288629, w = 393894966;
-    uint64_t index = 0;
-    uint64_t position = 0;
-};
