@@ -1,6 +1,8 @@
+#include "game/campaign/Campaign.h"
+#include "game/campaign/CampaignRoster.h"
+#include "game/campaign/Progress.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/props/Building.h"
-#include "game/scenes/CampaignRoster.h"
 #include "game/sheep/Sheep.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/PickupMoney.h"
@@ -433,6 +435,18 @@ TEST_P(MissionTable, EndsAsItsLevelSays) {
         break;
     }
     }
+}
+
+TEST(MissionTable, WinsAndLosesEveryLevelOfTheMainCampaign) {
+    Campaign const* campaign = findCampaign("brakmoor");
+    ASSERT_NE(campaign, nullptr);
+    for (Campaign::Item const* item : Progress::LevelsForMap(*campaign))
+        for (GameState end : {GameState::Completed, GameState::Failed}) {
+            bool found = false;
+            for (Mission const& m : missions)
+                found = found || (m.level == item->level && m.end == end);
+            EXPECT_TRUE(found) << item->level << (end == GameState::Completed ? " is never won" : " is never lost");
+        }
 }
 
 std::string missionName(testing::TestParamInfo<Mission> const& info) {
