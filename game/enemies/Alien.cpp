@@ -3,7 +3,6 @@
 #include "Common/Random.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
-#include "game/enemies/EnemyBody.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -12,12 +11,11 @@
 #include "game/squad/Recruit.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/SafeFiringOrigin.h"
-#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/weapons/TargetFilter.h"
 #include "game/weapons/Targetting.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
-#include "game/world/MotionModelLinear.h"
-#include "game/world/PathFindingAgentSliding.h"
+#include "game/world/PathFindingAgent.h"
 #include "game/world/WaterCheck.h"
 
 #include <cmath>
@@ -43,13 +41,14 @@ bool isBelowZero(Actor& a) {
 } // namespace
 
 Alien::Alien(Game& game, LevelData::Object const& object)
-    : game(game),
-      body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(object.position, 0.0f)),
-      energy(AlienEnergy, 0.0f),
-      moveCheck(&game.map),
-      sightCheck(&game.map),
-      previousPosition(body.getPosition()),
-      position(body.getPosition()) {
+    : Enemy(game, object,
+            {.material = BodyMaterial::Creature,
+             .speed = 0.0f,
+             .energy = AlienEnergy,
+             .damageThreshold = 0.0f,
+             .boxSize = 30,
+             .walks = true,
+             .direct = false}) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     speed = 100.0f + 30.0f * randomFraction();
@@ -57,32 +56,14 @@ Alien::Alien(Game& game, LevelData::Object const& object)
     animationPhase = randomFraction();
     debrisCount = 2 + Random::xorshift128() % 4;
     body.getMotion().setSpeed(speed);
-    body.getMotion().setPosition(object.position);
-    addVariantBoxes(body, object.variant, 30);
-    addWalkingBlocking(moveCheck);
-    addSightBlocking(sightCheck);
-    agent = std::make_unique<PathFindingAgentSliding>(&body, &moveCheck);
-    agent->stop();
-    targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);
-    pathMarkId = object.getInt(LevelData::PropertyKey::PathMark, 0);
 }
 
-Alien::~Alien() = default;
-
-void Alien::place() { game.map.add(&body); }
-
-void Alien::setPathMark(Mark* mark) {
-    pathMark = mark;
-    state = mark ? AlienState::Patrolling : AlienState::Idle;
-}
-
-void Alien::link(ActorIdMap const& byId) {
-    pathMark = nullptr;
-    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
-        pathMark = mark;
-        state = AlienState::Patrolling;
-        agent->setGoal(mark->getPosition());
-    }
+void Alien::startPath(PathFrom from) {
+    state = pathMark ? AlienState::Patrolling : AlienState::Idle;
+    // A mark from a generator gets no goal: the next think finds the agent
+    // idle and heads for the mark after it.
+    if (pathMark && from == PathFrom::Level)
+        agent->setGoal(pathMark->getPosition());
 }
 
 float Alien::think() {
@@ -309,9 +290,7 @@ void Alien::actorRemoved(Actor* removed) {
             startRoaming();
         }
     }
-    if (removed == pathMark) {
-        pathMark = nullptr;
-    }
+    Enemy::actorRemoved(removed);
     if (removed == loopMark) {
         loopMark = nullptr;
     }

@@ -6,51 +6,33 @@
 // below 0 (exactly 0 does not kill it).
 
 #include "Common/Vector2.h"
-#include "game/levels/LevelData.h"
+#include "game/enemies/Enemy.h"
 #include "game/sound/SoundHandle.h"
-#include "game/world/Actor.h"
-#include "game/world/Body.h"
 #include "game/world/DamageMonitor.h"
-#include "game/world/Energy.h"
-#include "game/world/MapBlockingCheck.h"
 
 #include <cstdint>
-#include <memory>
-
-class Game;
-class Mark;
-class PathFindingAgent;
-class TargetFilter;
 
 enum class AlienState : std::uint32_t { Idle = 0, Patrolling = 1, Approaching = 2, Shooting = 3, Dead = 4 };
 
-class Alien : public Actor {
+class Alien : public Enemy {
 public:
     Alien(Game& game, LevelData::Object const& object);
-    ~Alien() override;
 
-    void place();
-    void setPathMark(Mark* mark);
-
-    void link(ActorIdMap const& byId) override;
     float think() override;
     void render() override;
     ActorKind kind() const override { return ActorKind::Alien; }
     BloodColor getBloodType() const override { return BloodColor::Green; }
-    Energy* getEnergy() override { return &energy; }
-    Body* getBody() override { return &body; }
-    MapBlockingCheck* getBlockingCheck() override { return &moveCheck; }
     void actorRemoved(Actor* removed) override;
 
     AlienState getState() const { return state; }
     Actor* getTarget() const { return target; }
-    Mark* getPathMark() const { return pathMark; }
     float getSpeed() const { return speed; }
     float getBurstStart() const { return burstStart; }
     std::int32_t getBurstShots() const { return burstShots; }
     std::int32_t getShotsFired() const { return shotsFired; }
 
 private:
+    void startPath(PathFrom from) override;
     void startRoaming();
     void lookForEnemies();
     Vector2 getEnemyAttackPosition(Vector2 from, Vector2 target) const;
@@ -61,20 +43,9 @@ private:
     void die();
     void talk();
 
-    Game& game;
-    Body body;
-    EnergyNormal energy;
     DamageMonitor damageMonitor;
     SoundHandle voice;
-    MapBlockingCheck moveCheck;
-    MapBlockingCheck sightCheck;
-    std::unique_ptr<TargetFilter> targetFilter;
-    std::unique_ptr<PathFindingAgent> agent;
-    Vector2 previousPosition;
-    Vector2 position;
     AlienState state = AlienState::Idle;
-    std::int32_t pathMarkId;
-    Mark* pathMark = nullptr;
     // The first mark skipped after the agent failed; meeting it again ends the walk.
     Mark* loopMark = nullptr;
     Actor* target = nullptr;

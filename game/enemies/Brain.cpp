@@ -3,7 +3,6 @@
 #include "Common/Random.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
-#include "game/enemies/EnemyBody.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -11,12 +10,11 @@
 #include "game/squad/Recruit.h"
 #include "game/weapons/ProjectileAcid.h"
 #include "game/weapons/SafeFiringOrigin.h"
-#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/weapons/TargetFilter.h"
 #include "game/weapons/Targetting.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
-#include "game/world/MotionModelLinear.h"
-#include "game/world/PathFindingAgentSliding.h"
+#include "game/world/PathFindingAgent.h"
 #include "game/world/WaterCheck.h"
 
 #include <algorithm>
@@ -50,13 +48,14 @@ bool isGone(Actor* target) {
 } // namespace
 
 Brain::Brain(Game& game, LevelData::Object const& object)
-    : game(game),
-      body(this, BodyMaterial::Creature, std::make_unique<MotionModelLinear>(object.position, 0.0f)),
-      energy(BrainEnergy, 0.0f),
-      moveCheck(&game.map),
-      sightCheck(&game.map),
-      previousPosition(body.getPosition()),
-      position(body.getPosition()) {
+    : Enemy(game, object,
+            {.material = BodyMaterial::Creature,
+             .speed = 0.0f,
+             .energy = BrainEnergy,
+             .damageThreshold = 0.0f,
+             .boxSize = 30,
+             .walks = false, // water does not stop a brain
+             .direct = false}) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     maxSpeed = 200.0f + 20.0f * randomFraction();
@@ -66,33 +65,10 @@ Brain::Brain(Game& game, LevelData::Object const& object)
     bobPhase = 3.0f * randomFraction();
     bobAmplitude = 2.0f + 3.0f * randomFraction();
     bobFrequency = 1.5f + 4.0f * randomFraction();
-    body.getMotion().setPosition(object.position);
-    addVariantBoxes(body, object.variant, 30);
-    // Water does not stop a brain.
-    addSolidBlocking(moveCheck);
-    addSightBlocking(sightCheck);
-    agent = std::make_unique<PathFindingAgentSliding>(&body, &moveCheck);
-    agent->stop();
-    targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);
-    pathMarkId = object.getInt(LevelData::PropertyKey::PathMark, 0);
 }
 
-Brain::~Brain() = default;
-
-void Brain::place() { game.map.add(&body); }
-
-void Brain::setPathMark(Mark* mark) {
-    pathMark = mark;
-    state = mark ? BrainState::Patrolling : BrainState::Idle;
-}
-
-void Brain::link(ActorIdMap const& byId) {
-    pathMark = nullptr;
-    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
-        pathMark = mark;
-        state = BrainState::Patrolling;
-    }
-}
+// A brain steers for its mark at every think and needs no goal.
+void Brain::startPath(PathFrom) { state = pathMark ? BrainState::Patrolling : BrainState::Idle; }
 
 void Brain::fallBack() { state = pathMark ? BrainState::Patrolling : BrainState::Idle; }
 
@@ -276,9 +252,7 @@ void Brain::actorRemoved(Actor* removed) {
             fallBack();
         }
     }
-    if (removed == pathMark) {
-        pathMark = nullptr;
-    }
+    Enemy::actorRemoved(removed);
     auto const found = std::find(neighbours.begin(), neighbours.end(), removed);
     if (found != neighbours.end()) {
         neighbours.erase(found);

@@ -7,46 +7,27 @@
 // top speed. Close to a target it now and then spits acid.
 
 #include "Common/Vector2.h"
-#include "game/levels/LevelData.h"
+#include "game/enemies/Enemy.h"
 #include "game/sound/SoundHandle.h"
-#include "game/world/Actor.h"
-#include "game/world/Body.h"
 #include "game/world/DamageMonitor.h"
-#include "game/world/Energy.h"
-#include "game/world/MapBlockingCheck.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-class Game;
-class Mark;
-class PathFindingAgent;
-class TargetFilter;
 
 enum class BrainState : std::uint32_t { Idle = 0, Patrolling = 1, Attacking = 2, Spitting = 3, Dead = 4 };
 
-class Brain : public Actor {
+class Brain : public Enemy {
 public:
     Brain(Game& game, LevelData::Object const& object);
-    ~Brain() override;
 
-    void place();
-    void setPathMark(Mark* mark);
-
-    void link(ActorIdMap const& byId) override;
     float think() override;
     void render() override;
     ActorKind kind() const override { return ActorKind::Brain; }
     BloodColor getBloodType() const override { return BloodColor::Pink; }
-    Energy* getEnergy() override { return &energy; }
-    Body* getBody() override { return &body; }
-    MapBlockingCheck* getBlockingCheck() override { return &moveCheck; }
     void actorRemoved(Actor* removed) override;
 
     BrainState getState() const { return state; }
     Actor* getTarget() const { return target; }
-    Mark* getPathMark() const { return pathMark; }
     Vector2 getSteer() const { return steer; }
     std::vector<Actor*> const& getNeighbours() const { return neighbours; }
     // The drawing scale, shrunk for a moment after a hit.
@@ -57,6 +38,7 @@ public:
     static constexpr float MarkReach = 30.0f;
 
 private:
+    void startPath(PathFrom from) override;
     void fallBack();
     void searchForNeighbors();
     Vector2 getCombinedNeighborForce() const;
@@ -64,20 +46,9 @@ private:
     void die();
     void talk();
 
-    Game& game;
-    Body body;
-    EnergyNormal energy;
     DamageMonitor damageMonitor;
     SoundHandle voice;
-    MapBlockingCheck moveCheck;
-    MapBlockingCheck sightCheck;
-    std::unique_ptr<TargetFilter> targetFilter;
-    std::unique_ptr<PathFindingAgent> agent;
-    Vector2 previousPosition;
-    Vector2 position;
     BrainState state = BrainState::Idle;
-    std::int32_t pathMarkId;
-    Mark* pathMark = nullptr;
     Actor* target = nullptr;
     std::vector<Actor*> neighbours;
     Vector2 steer;

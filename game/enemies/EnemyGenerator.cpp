@@ -19,9 +19,9 @@ constexpr Vector2 SmokeDirections[8] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, 
 constexpr float SmokeRingRadius = 20.0f;
 constexpr float SmokeRingInterval = 2.0f;
 
-template <class Enemy>
+template <class Kind>
 std::unique_ptr<Actor> makeEnemy(Game& game, LevelData::Object const& object, Mark* pathMark) {
-    auto enemy = std::make_unique<Enemy>(game, object);
+    auto enemy = std::make_unique<Kind>(game, object);
     enemy->place();
     enemy->setPathMark(pathMark);
     return enemy;

@@ -1,7 +1,6 @@
 #include "game/enemies/Robot.h"
 
 #include "Common/Random.h"
-#include "game/enemies/EnemyBody.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -11,12 +10,11 @@
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileLaserBig.h"
 #include "game/weapons/SafeFiringOrigin.h"
-#include "game/weapons/TargetFilterEnemyVisible.h"
+#include "game/weapons/TargetFilter.h"
 #include "game/weapons/Targetting.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
-#include "game/world/MotionModelLinear.h"
-#include "game/world/PathFindingAgentDirect.h"
+#include "game/world/PathFindingAgent.h"
 
 #include <cmath>
 
@@ -34,43 +32,22 @@ bool sameSet(SoundSet a, SoundSet b) { return a.ids == b.ids && a.count == b.cou
 } // namespace
 
 Robot::Robot(Game& game, LevelData::Object const& object)
-    : game(game),
-      body(this, BodyMaterial::Robot, std::make_unique<MotionModelLinear>(object.position, WalkSpeed)),
-      energy(1.0f, RobotArmour),
-      moveCheck(&game.map),
-      sightCheck(&game.map),
-      previousPosition(body.getPosition()),
-      position(body.getPosition()) {
+    : Enemy(game, object,
+            {.material = BodyMaterial::Robot,
+             .speed = WalkSpeed,
+             .energy = 1.0f,
+             .damageThreshold = RobotArmour,
+             .boxSize = 40,
+             .walks = true,
+             .direct = true}) {
     animationPhase = randomFraction();
-    body.getMotion().setPosition(object.position);
-    addVariantBoxes(body, object.variant, 40);
-    addWalkingBlocking(moveCheck);
-    addSightBlocking(sightCheck);
-    agent = std::make_unique<PathFindingAgentDirect>(&body, &moveCheck);
-    agent->stop();
-    targetFilter = std::make_unique<TargetFilterEnemyVisible>(&body, &sightCheck);
-    pathMarkId = object.getInt(LevelData::PropertyKey::PathMark, 0);
 }
 
-Robot::~Robot() = default;
-
-void Robot::place() { game.map.add(&body); }
-
-void Robot::setPathMark(Mark* mark) {
-    pathMark = mark;
-    if (mark) {
-        agent->setGoal(mark->getPosition());
+void Robot::startPath(PathFrom) {
+    if (pathMark) {
+        agent->setGoal(pathMark->getPosition());
     }
-    state = mark ? RobotState::Walking : RobotState::Idle;
-}
-
-void Robot::link(ActorIdMap const& byId) {
-    pathMark = nullptr;
-    if (Mark* mark = asMark(findLinked(byId, pathMarkId))) {
-        pathMark = mark;
-        agent->setGoal(mark->getPosition());
-        state = RobotState::Walking;
-    }
+    state = pathMark ? RobotState::Walking : RobotState::Idle;
 }
 
 float Robot::think() {
@@ -213,12 +190,6 @@ void Robot::die() {
     game.addActor(std::move(explosion));
     game.map.remove(&body);
     game.removeActor(this);
-}
-
-void Robot::actorRemoved(Actor* removed) {
-    if (removed == pathMark) {
-        pathMark = nullptr;
-    }
 }
 
 void Robot::render() {

@@ -7,40 +7,21 @@
 // Light hits do not hurt it.
 
 #include "Common/Vector2.h"
-#include "game/levels/LevelData.h"
+#include "game/enemies/Enemy.h"
 #include "game/sound/SoundHandle.h"
 #include "game/sound/SoundSet.h"
-#include "game/world/Actor.h"
-#include "game/world/Body.h"
-#include "game/world/Energy.h"
-#include "game/world/MapBlockingCheck.h"
 
 #include <cstdint>
-#include <memory>
-
-class Game;
-class Mark;
-class PathFindingAgent;
-class TargetFilter;
 
 enum class RobotState : std::uint32_t { Idle = 0, Walking = 1, Pausing = 2, SonicAttack = 3, LaserAttack = 4 };
 
-class Robot : public Actor {
+class Robot : public Enemy {
 public:
     Robot(Game& game, LevelData::Object const& object);
-    ~Robot() override;
 
-    void place();
-    void setPathMark(Mark* mark);
-
-    void link(ActorIdMap const& byId) override;
     float think() override;
     void render() override;
     ActorKind kind() const override { return ActorKind::Robot; }
-    Energy* getEnergy() override { return &energy; }
-    Body* getBody() override { return &body; }
-    MapBlockingCheck* getBlockingCheck() override { return &moveCheck; }
-    void actorRemoved(Actor* removed) override;
 
     RobotState getState() const { return state; }
     float getAttackStart() const { return attackStart; }
@@ -52,27 +33,17 @@ public:
     static constexpr float SightRange = 900.0f;
 
 private:
+    void startPath(PathFrom from) override;
     void findTarget(float t);
     void attack(float t, float delay, float recovery);
     void updateVoice();
     void die();
 
-    Game& game;
-    Body body;
-    EnergyNormal energy;
-    MapBlockingCheck moveCheck;
-    MapBlockingCheck sightCheck;
-    std::unique_ptr<TargetFilter> targetFilter;
-    std::unique_ptr<PathFindingAgent> agent;
-    Vector2 previousPosition;
-    Vector2 position;
     RobotState state = RobotState::Idle;
     SoundHandle voice;
     // The set that voice plays; empty for none.
     SoundSet voiceSet{};
     RobotState stateBeforeAttack = RobotState::Idle;
-    std::int32_t pathMarkId;
-    Mark* pathMark = nullptr;
     float lastTargetCheck = 0;
     float checkInterval = 2.0f;
     float attackStart = 0;

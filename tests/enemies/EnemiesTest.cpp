@@ -16,9 +16,9 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
-template <class Enemy>
-Enemy* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {}) {
-    auto enemy = std::make_unique<Enemy>(w.game, w.object(cls, id, p, std::move(properties)));
+template <class Kind>
+Kind* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {}) {
+    auto enemy = std::make_unique<Kind>(w.game, w.object(cls, id, p, std::move(properties)));
     enemy->place();
     return w.add(std::move(enemy), id);
 }
@@ -173,6 +173,39 @@ TEST(Alien, WalksItsChainOfMarks) {
     EXPECT_EQ(alien->getState(), AlienState::Patrolling);
     EXPECT_TRUE(w.stepUntil(5.0f, [&] { return alien->getState() == AlienState::Idle; }));
     EXPECT_LT(GameGeometry::Distance(alien->getBody()->getPosition(), {400, 700}), 1.0f);
+}
+
+// The level's first mark is headed for at once. A generator's mark is too,
+// except by an alien, which takes the mark after it.
+TEST(Enemies, APathFromTheLevelOrFromAGeneratorStartsTheWalk) {
+    struct Case {
+        char const* what;
+        bool fromGenerator;
+        bool headsForSecondMark;
+    } cases[] = {{"Alien", false, false}, {"Alien", true, true},   {"Brain", false, false},
+                 {"Brain", true, false},  {"Robot", false, false}, {"Robot", true, false}};
+    for (Case c : cases) {
+        EnemyWorld w;
+        // The first mark lies straight below the enemy, the second straight to its right.
+        Actor* first = w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 900}, {{Key::NextMark, "3"}})), 2);
+        w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {900, 500})), 3);
+        std::vector<std::pair<Key, std::string>> path;
+        if (!c.fromGenerator)
+            path.push_back({Key::PathMark, "2"});
+        std::string const what = c.what;
+        Enemy* enemy = what == "Alien"   ? static_cast<Enemy*>(addEnemy<Alien>(w, Class::Alien, 1, {500, 500}, path))
+                       : what == "Brain" ? static_cast<Enemy*>(addEnemy<Brain>(w, Class::Brain, 1, {500, 500}, path))
+                                         : addEnemy<Robot>(w, Class::Robot, 1, {500, 500}, path);
+        w.link();
+        if (c.fromGenerator)
+            enemy->setPathMark(asMark(first));
+        EXPECT_EQ(enemy->getPathMark(), first) << c.what;
+        w.runFor(0.5f);
+        Vector2 moved = enemy->getBody()->getPosition() - Vector2(500, 500);
+        EXPECT_GT(c.headsForSecondMark ? moved.x : moved.y, 5.0f) << c.what << " from generator " << c.fromGenerator;
+        EXPECT_NEAR(c.headsForSecondMark ? moved.y : moved.x, 0, 1.0f)
+            << c.what << " from generator " << c.fromGenerator;
+    }
 }
 
 } // namespace
