@@ -43,6 +43,7 @@ struct State {
     GLuint vertexArray = 0;
     std::unordered_map<GLuint, size_t> bufferSizes;
     std::unordered_map<GLuint, ImageInfo> images;
+    std::unordered_map<GLuint, size_t> readbackSizes;
     std::vector<ShaderInfo> shaders;          // id − 1
     std::vector<PipelineInfo> pipelines;      // id − 1
     std::vector<AttachmentsInfo> attachments; // id − 1
@@ -149,6 +150,8 @@ void shutdown() {
     for (AttachmentsInfo& info : state.attachments)
         if (info.framebuffer)
             glDeleteFramebuffers(1, &info.framebuffer);
+    for (auto const& [id, size] : state.readbackSizes)
+        glDeleteBuffers(1, &id);
     glBindVertexArray(0);
     glDeleteVertexArrays(1, &state.vertexArray);
     state = State{};
@@ -550,6 +553,69 @@ void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, in
     for (int32_t r = 0; r < height; ++r)
         std::memcpy(out + size_t(r) * row, flipped.data() + size_t(height - 1 - r) * row, row);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+Readback makeReadback(size_t size, char const* label) {
+    if (size == 0) {
+        logError(named("readback", label) + " has size 0", __LINE__);
+        return {};
+    }
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, id);
+    glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(size), nullptr, GL_STREAM_READ);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    checkGlError("readback", label, __LINE__);
+    state.readbackSizes[id] = size;
+    return {id};
+}
+
+void startReadback(Readback readback, Attachments attachments) {
+    auto found = state.readbackSizes.find(readback.id);
+    AttachmentsInfo* info = attachmentsInfo(attachments);
+    if (found == state.readbackSizes.end() || !info) {
+        logError("readback of an invalid buffer or target", __LINE__);
+        return;
+    }
+    if (size_t(info->width) * size_t(info->height) * 4 > found->second) {
+        logError("readback of " + std::to_string(info->width) + " x " + std::to_string(info->height) +
+                     " pixels exceeds its buffer",
+                 __LINE__);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, info->framebuffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, readback.id);
+    // With a pack buffer bound the copy lands there and the call returns at once.
+    glReadPixels(0, 0, info->width, info->height, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+void const* mapReadback(Readback readback) {
+    auto found = state.readbackSizes.find(readback.id);
+    if (found == state.readbackSizes.end()) {
+        logError("map of an invalid readback", __LINE__);
+        return nullptr;
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, readback.id);
+    void const* pixels = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(found->second), GL_MAP_READ_BIT);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!pixels)
+        checkGlError("readback map", nullptr, __LINE__);
+    return pixels;
+}
+
+void unmapReadback(Readback readback) {
+    if (state.readbackSizes.find(readback.id) == state.readbackSizes.end())
+        return;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, readback.id);
+    glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+}
+
+void destroyReadback(Readback readback) {
+    if (state.readbackSizes.erase(readback.id))
+        glDeleteBuffers(1, &readback.id);
 }
 
 Stats const& stats() { return state.stats; }

@@ -41,6 +41,9 @@ struct Pipeline {
 struct Attachments {
     uint32_t id = 0;
 };
+struct Readback {
+    uint32_t id = 0;
+};
 
 enum class BufferType : uint8_t { Vertex, Index };
 // Immutable: contents given at creation. Stream: rewritten once per frame.
@@ -182,6 +185,18 @@ void commit();
 // Reads back RGBA8 pixels of the colour attachment (or of the window when
 // attachments.id is 0), rows from the top. Used by tests and captures.
 void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, int32_t height, void* rgba);
+
+// Copies of a render target's pixels that the device makes while the caller
+// goes on: start one in a frame and read it a frame or two later, when the
+// copy is long done, so that reading back never waits for drawing to finish.
+Readback makeReadback(size_t size, char const* label);
+// Queues a copy of the attachments' colour pixels, BGRA8, rows from the bottom.
+void startReadback(Readback readback, Attachments attachments);
+// The copied pixels, valid until unmapReadback; waits for a copy still under
+// way; null (after logging) when the buffer cannot be read.
+void const* mapReadback(Readback readback);
+void unmapReadback(Readback readback);
+void destroyReadback(Readback readback);
 
 // Counters since setup, for tests that check how much work a frame issued.
 struct Stats {

@@ -2,6 +2,7 @@
 
 #include "Common/KeyCode.h"
 #include "Common/Realtime.h"
+#include "Common/VideoCapture.h"
 #include "Common/platform/DebugGui.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/render/Renderer.h"
@@ -413,6 +414,16 @@ void renderGame() {
 }
 
 void present() {
+    if (gfx::Attachments target = BeginVideoCaptureFrame(videoCapture); target.id) {
+        gfx::PassDesc capture;
+        capture.action = engine.swapchainPassAction;
+        capture.attachments = target;
+        capture.label = "video capture pass";
+        gfx::beginPass(capture);
+        engine.backBuffer.render();
+        gfx::endPass();
+        EndVideoCaptureFrame(videoCapture);
+    }
     gfx::PassDesc window;
     window.action = engine.swapchainPassAction;
     window.width = appWidth();
@@ -430,6 +441,7 @@ void present() {
 
 void frame() {
     Realtime::update();
+    PumpVideoCaptureAudio(videoCapture);
     for (InputEvent const& e : engine.input.events) {
         if (e.type == InputEventType::Quit)
             requestQuit();

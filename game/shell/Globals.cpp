@@ -11,6 +11,7 @@ Renderer renderer;
 Parameters parameters;
 std::filesystem::path doc;
 std::filesystem::path launchDir;
+VideoCapture videoCapture;
 CameraSwitcher cameraSwitcher{&game.map};
 LevelData currentLevel;
 ComicCaption keysHintCaption;

@@ -2,6 +2,7 @@
 
 #include "Common/Parameters.h"
 #include "Common/Vector2.h"
+#include "Common/VideoCapture.h"
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelData.h"
@@ -32,6 +33,8 @@ extern Parameters parameters;
 extern std::filesystem::path doc;
 // The working folder at start-up: --capture names are relative to it.
 extern std::filesystem::path launchDir;
+// The movie capture of --capture; idle otherwise.
+extern VideoCapture videoCapture;
 // The shell's own copy of the level being played; the world reads this one.
 extern LevelData currentLevel;
 extern ComicCaption keysHintCaption;

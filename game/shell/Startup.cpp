@@ -1,10 +1,12 @@
 #include "game/shell/EntryPoints.h"
 
+#include "Common/CaptureFileName.h"
 #include "Common/File.h"
 #include "Common/GraphicsLog.h"
 #include "Common/Realtime.h"
 #include "Common/Shaders.h"
 #include "Common/TextureArray.h"
+#include "Common/VideoCapture.h"
 #include "Common/platform/DebugGui.h"
 #include "game/data/Fonts.h"
 #include "game/data/Slices.h"
@@ -36,6 +38,16 @@ void createFont(TextureFont& font, TextureFontDesc const& desc, char const* file
     // Absolute, so a fatal message names the full path.
     font = CreateTextureFont(desc, std::filesystem::absolute(file));
     font.sprites.init(sdf_shader_desc(gfx::queryBackend()), {2000});
+}
+
+void startCapture(char const* argument) {
+    std::optional<std::filesystem::path> file = captureFileName(launchDir, argument);
+    if (!file) {
+        std::fputs(fmt::format("Video capture: no unused number left for '{}'.\n", argument).c_str(), stderr);
+        return;
+    }
+    StartVideoCapture(videoCapture, file->string(), uint32_t(engine.screen.windowSize.x),
+                      uint32_t(engine.screen.windowSize.y), uint32_t(engine.mixer.sampleRate));
 }
 
 void chooseWhatRuns() {
@@ -131,12 +143,19 @@ void init() {
     renderer.load();
     loadTileArt(tileset1);
 
+    if (parameters.capture) {
+        traceStep("movie capture");
+        startCapture(parameters.capture);
+    }
+
     traceStep("sound bank");
     engine.soundBank = &soundBank;
     soundBank.open({"audio_mono", "audio_stereo"});
     traceStep("mixer");
     engine.music.submix = &engine.mixer.music;
     engine.mixer.wire(engine.soundBank, parameters.mute);
+    if (videoCapture.state)
+        engine.mixer.tap.exchange(&videoCapture.tap);
     ConnectSounds(&engine.mixer);
     engine.audio.connect(&engine.mixer);
     engine.audio.open();
@@ -154,6 +173,8 @@ void cleanup() {
     engine.audio.connect(nullptr);
     engine.audio.close();
     engine.mixer.tap.exchange(nullptr);
+    traceStep("movie capture");
+    StopVideoCapture(videoCapture);
     traceStep("sound bank");
     soundBank.close();
     traceStep("renderers and fonts");

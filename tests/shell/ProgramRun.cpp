@@ -22,6 +22,13 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     if (errFd < 0)
         return;
     errPath = pattern;
+    char outPattern[] = "/tmp/brakmoor-stdout-XXXXXX";
+    int const outFd = mkstemp(outPattern);
+    if (outFd < 0) {
+        close(errFd);
+        return;
+    }
+    outPath = outPattern;
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -45,14 +52,14 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     pid = fork();
     if (pid == 0) {
         dup2(errFd, STDERR_FILENO);
-        int const null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
+        dup2(outFd, STDOUT_FILENO);
         if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
             _exit(126);
         execve(exe, argv.data(), envp.data());
         _exit(127);
     }
     close(errFd);
+    close(outFd);
 }
 
 ProgramRun::~ProgramRun() {
@@ -62,6 +69,8 @@ ProgramRun::~ProgramRun() {
     }
     if (!errPath.empty())
         unlink(errPath.c_str());
+    if (!outPath.empty())
+        unlink(outPath.c_str());
 }
 
 std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {
@@ -82,12 +91,20 @@ std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {
 
 bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }
 
-std::string ProgramRun::standardError() const {
-    std::ifstream in(errPath);
+namespace {
+
+std::string contents(std::string const& path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+}
+
+std::string ProgramRun::standardError() const { return contents(errPath); }
+
+std::string ProgramRun::standardOutput() const { return contents(outPath); }
 
 std::string soakLines(std::string const& err) {
     std::string lines;

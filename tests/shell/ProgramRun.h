@@ -7,7 +7,7 @@
 #include <vector>
 
 // Runs the built game (BRAKMOOR_EXE) as a child process with its standard
-// error captured, so tests can check exit status and messages.
+// output and error captured, so tests can check exit status and messages.
 class ProgramRun {
 public:
     // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
@@ -23,10 +23,12 @@ public:
     std::optional<int> wait(std::chrono::milliseconds timeout);
     bool running();
     std::string standardError() const;
+    std::string standardOutput() const;
 
 private:
     pid_t pid = -1;
     std::string errPath;
+    std::string outPath;
     std::optional<int> status;
 };
 

@@ -1,0 +1,91 @@
+#include "tests/capture/MovieProbe.h"
+#include "tests/shell/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool haveDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
+
+class CaptureRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveDisplay())
+            GTEST_SKIP() << "no display";
+        folder = fs::temp_directory_path() / ("brakmoor-capture-run-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Plays the tutorial with --capture NAME from the test's folder, until
+    // the frame at which the screenshot switch ends the game.
+    struct Played {
+        std::optional<int> status;
+        std::string out;
+        std::string err;
+    };
+    Played play(std::string const& name) {
+        ProgramRun run({"--capture", name, "--level", "grass-tutorial"},
+                       {"BRAKMOOR_SCREENSHOT=" + (folder / "last.png").string(), "BRAKMOOR_SCREENSHOT_FRAME=90"},
+                       folder.string());
+        Played p;
+        p.status = run.wait(120s);
+        p.out = run.standardOutput();
+        p.err = run.standardError();
+        return p;
+    }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST_F(CaptureRun, PlayedTutorialBecomesNumberedMoviesOfWhatWasCaptured) {
+    for (char const* file : {"clip0001.mp4", "clip0002.mp4"}) {
+        Played p = play("clip.mp4");
+        ASSERT_EQ(p.status, 0) << p.err;
+        fs::path const movie = folder / file;
+        std::smatch m;
+        std::string const expected = "Capturing 1024x768 to " + movie.string() + "\n";
+        EXPECT_NE(p.out.find(expected), std::string::npos) << p.out;
+        ASSERT_TRUE(std::regex_search(p.out, m, std::regex("Captured (\\d+) frames to (.*)\n"))) << p.out << p.err;
+        EXPECT_EQ(m[2], movie.string());
+        uint64_t const frames = std::stoull(m[1]);
+        EXPECT_GT(frames, 0u);
+
+        MovieProbe probe = probeMovie(movie);
+        ASSERT_TRUE(probe.opened) << movie;
+        EXPECT_EQ(probe.videoCodec, "h264");
+        EXPECT_EQ(probe.videoProfile, "High");
+        EXPECT_EQ(probe.videoDelay, 0);
+        EXPECT_TRUE(probe.everyPtsIsDts);
+        EXPECT_EQ(probe.videoPackets, frames);
+        EXPECT_EQ(probe.audioCodec, "aac");
+        EXPECT_EQ(probe.channels, 2);
+        EXPECT_EQ(probe.sampleRate, 44100);
+        EXPECT_GT(probe.audioPackets, 0u);
+    }
+}
+
+TEST_F(CaptureRun, FolderThatCannotHoldTheMovieIsReportedAndTheGamePlaysOn) {
+    std::ofstream(folder / "plain-file") << "x";
+    Played p = play("plain-file/clip.mp4");
+    EXPECT_EQ(p.status, 0) << p.err;
+    fs::path const movie = folder / "plain-file" / "clip0001.mp4";
+    EXPECT_NE(p.err.find("Could not write '" + movie.string() + "': Not a directory\n"), std::string::npos) << p.err;
+    EXPECT_EQ(p.out.find("Captur"), std::string::npos) << p.out;
+    // The game still played up to the frame that ended it.
+    EXPECT_TRUE(fs::exists(folder / "last.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What FFmpeg's own demuxer and decoders find in a movie file, for tests that
+// check what the capture wrote.
+struct MovieProbe {
+    bool opened = false;
+    std::string majorBrand; // "isom" for MPEG-4, "qt  " for QuickTime
+
+    std::string videoCodec;
+    std::string videoProfile;
+    int width = 0;
+    int height = 0;
+    int videoDelay = -1;          // frames the decoder holds back for reordering
+    uint64_t videoPackets = 0;
+    bool everyPtsIsDts = true;    // no packet is shown out of the order it is stored in
+    uint64_t longestKeyGap = 0;   // most packets from one key frame to the next (or the end)
+    std::vector<double> pictureTimes; // seconds, in file order
+
+    std::string audioCodec;
+    int channels = 0;
+    int sampleRate = 0;
+    int64_t audioBitRate = 0;
+    uint64_t audioPackets = 0;
+};
+
+MovieProbe probeMovie(std::filesystem::path const& file);
+
+// The decoded audio's left channel and the time of its first sample.
+struct DecodedSound {
+    double start = 0;
+    int sampleRate = 0;
+    std::vector<float> left;
+};
+DecodedSound decodeSound(std::filesystem::path const& file);
+
+// Each decoded picture's time and mean brightness (0 to 255).
+struct DecodedPicture {
+    double time = 0;
+    double brightness = 0;
+};
+std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file);

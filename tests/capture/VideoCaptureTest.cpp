@@ -1,0 +1,336 @@
+#include "Common/VideoCapture.h"
+#include "Common/platform/HeadlessContext.h"
+#include "tests/capture/MovieProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t Rate = 44100;
+constexpr uint64_t BufferFrames = 1024;
+constexpr double FramePeriod = 1.0 / 60.0;
+
+double fakeNow = 0;
+double fakeClock() { return fakeNow; }
+
+// The audio output as the capture sees it: whole buffers of the mix pushed
+// into the tap at the device's own pace, the first two at once as a device
+// fills its queue. A sound started on the main thread begins with the next
+// buffer, as the mixer starts voices.
+struct FakeDevice {
+    AudioTap* tap = nullptr;
+    double opensAt = 0;
+    double pace = 1.0; // above 1 the device runs fast against the clock
+    uint64_t pushed = 0;
+    bool opened = false;
+    double nextBuffer = 0;
+    uint64_t soundLeft = 0;
+
+    void startSound() { soundLeft = Rate / 10; }
+
+    void runUntil(double now) {
+        if (!opened && now >= opensAt) {
+            opened = true;
+            push();
+            nextBuffer = opensAt;
+        }
+        while (opened && nextBuffer <= now) {
+            push();
+            nextBuffer += double(BufferFrames) / double(Rate) / pace;
+        }
+    }
+
+    void push() {
+        std::vector<float> mix(2 * BufferFrames, 0.0f);
+        for (uint64_t i = 0; i < BufferFrames && soundLeft > 0; ++i, --soundLeft) {
+            // A 1 kHz tone at nine tenths of full scale, on the mixer's 16-bit scale.
+            float v = 0.9f * 32767.0f * float(std::sin(2 * M_PI * 1000.0 * double(pushed + i) / Rate));
+            mix[2 * i] = v;
+            mix[2 * i + 1] = v;
+        }
+        tap->push(mix.data(), BufferFrames);
+        pushed += BufferFrames;
+    }
+};
+
+class VideoCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!context.open(64, 64))
+            GTEST_SKIP() << "no display (run under xvfb-run)";
+        ASSERT_TRUE(gfx::setup({}));
+        folder = fs::temp_directory_path() / ("brakmoor-capture-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fakeNow = 0;
+        vc.clock = fakeClock;
+    }
+
+    void TearDown() override {
+        StopVideoCapture(vc);
+        gfx::shutdown();
+        context.close();
+        fs::remove_all(folder);
+    }
+
+    // One frame of the game: the clock and the audio, the update, in which a
+    // flash starts its sound, then presenting the picture, white for a flash.
+    void frame(double now, bool flash) {
+        // The test runs faster than the encoder: give it the time the game's
+        // frames would.
+        while (vc.state && !vc.state->writer.failed() &&
+               (!vc.state->writer.readyForPicture() || !vc.state->writer.readyForAudio()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fakeNow = now;
+        device.runUntil(now);
+        PumpVideoCaptureAudio(vc);
+        if (flash)
+            device.startSound();
+        // Presenting comes after the frame's update and drawing.
+        fakeNow = now + 0.002;
+        gfx::Attachments target = BeginVideoCaptureFrame(vc);
+        if (!target.id)
+            return;
+        gfx::PassDesc pass;
+        float const level = flash ? 1.0f : 0.0f;
+        pass.action = {{level, level, level, 1}};
+        pass.attachments = target;
+        gfx::beginPass(pass);
+        gfx::endPass();
+        EndVideoCaptureFrame(vc);
+    }
+
+    std::string start(std::string const& name, uint32_t width, uint32_t height) {
+        std::string path = (folder / name).string();
+        fakeNow = 0;
+        testing::internal::CaptureStdout();
+        bool started = StartVideoCapture(vc, path, width, height, Rate);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(started);
+        device = {};
+        device.tap = &vc.tap;
+        return out;
+    }
+
+    struct Stopped {
+        std::string out;
+        std::string err;
+    };
+    Stopped stop() {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        StopVideoCapture(vc);
+        Stopped s;
+        s.out = testing::internal::GetCapturedStdout();
+        s.err = testing::internal::GetCapturedStderr();
+        return s;
+    }
+
+    HeadlessContext context;
+    fs::path folder;
+    VideoCapture vc;
+    FakeDevice device;
+};
+
+uint64_t capturedFrames(std::string const& out, std::string const& path) {
+    std::smatch m;
+    std::regex const line("Captured (\\d+) frames to " + std::regex_replace(path, std::regex("[.^$|()\\[\\]{}*+?\\\\]"),
+                                                                           "\\$&") + "\n");
+    return std::regex_search(out, m, line) ? std::stoull(m[1]) : UINT64_MAX;
+}
+
+// The first moment the left channel is loud, in seconds.
+double soundOnset(DecodedSound const& sound, double after) {
+    for (size_t i = 0; i < sound.left.size(); ++i) {
+        double t = sound.start + double(i) / sound.sampleRate;
+        if (t > after && std::abs(sound.left[i]) > 0.3f)
+            return t;
+    }
+    return -1;
+}
+
+double flashTime(std::vector<DecodedPicture> const& pictures, double after) {
+    for (DecodedPicture const& p : pictures)
+        if (p.time > after && p.brightness > 128)
+            return p.time;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereoAac) {
+    std::string const path = (folder / "clip0001.mp4").string();
+    // An odd window records the even size below it.
+    EXPECT_EQ(start("clip0001.mp4", 1023, 767), "Capturing 1022x766 to " + path + "\n");
+    device.opensAt = 1.0;
+    for (int k = 0; k < 250; ++k)
+        frame(1.5 - 0.002 + k * FramePeriod, k % 50 == 0);
+    Stopped s = stop();
+    // The last two frames are still on their way when the capture stops.
+    uint64_t const frames = capturedFrames(s.out, path);
+    EXPECT_EQ(frames, 248u) << s.out;
+    EXPECT_EQ(s.err, "");
+
+    MovieProbe probe = probeMovie(path);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.majorBrand, "isom");
+    EXPECT_EQ(probe.videoCodec, "h264");
+    EXPECT_EQ(probe.videoProfile, "High");
+    EXPECT_EQ(probe.width, 1022);
+    EXPECT_EQ(probe.height, 766);
+    EXPECT_EQ(probe.videoDelay, 0);
+    EXPECT_TRUE(probe.everyPtsIsDts);
+    EXPECT_EQ(probe.videoPackets, frames);
+    EXPECT_LE(probe.longestKeyGap, 120u);
+    ASSERT_FALSE(probe.pictureTimes.empty());
+    // Stamped by the clock since the capture started.
+    EXPECT_DOUBLE_EQ(probe.pictureTimes.front(), 1.5);
+    EXPECT_EQ(probe.audioCodec, "aac");
+    EXPECT_EQ(probe.channels, 2);
+    EXPECT_EQ(probe.sampleRate, 44100);
+    EXPECT_GT(probe.audioPackets, 0u);
+}
+
+TEST_F(VideoCaptureTest, OnlyTheExactMovExtensionMakesAQuickTimeMovie) {
+    struct Case {
+        char const* name;
+        char const* brand;
+    } const cases[] = {{"a.mov", "qt  "}, {"b.MOV", "isom"}, {"c.mp4", "isom"}, {"d", "isom"}};
+    for (Case const& c : cases) {
+        start(c.name, 64, 48);
+        for (int k = 0; k < 5; ++k)
+            frame(k * FramePeriod, false);
+        Stopped s = stop();
+        EXPECT_EQ(capturedFrames(s.out, (folder / c.name).string()), 3u) << c.name << s.out << s.err;
+        EXPECT_EQ(probeMovie(folder / c.name).majorBrand, c.brand) << c.name;
+    }
+}
+
+TEST_F(VideoCaptureTest, StoppingTellsOnlyWhatARunningCaptureDid) {
+    Stopped idle = stop();
+    EXPECT_EQ(idle.out + idle.err, "");
+
+    std::string const path = (folder / "empty.mp4").string();
+    start("empty.mp4", 64, 48);
+    Stopped none = stop();
+    EXPECT_EQ(none.out, "Captured 0 frames to " + path + "\n");
+    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(vc.width, 0u);
+}
+
+// The fault these guard against: audio counted from the capture's start runs
+// early by everything before the first buffer, and ignoring the tap's drops
+// or the device's pace moves it further with every stall and second.
+TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
+    struct Case {
+        char const* name;
+        double opensAt;
+        double pace;
+        double stallAt; // 0: no stall
+    } const cases[] = {
+        {"device opens after the bank has loaded", 0.8, 1.0, 0},
+        {"device runs fast", 0.3, 1.01, 0},
+        {"device runs slow", 0.3, 0.99, 0},
+        {"main thread stalls past what the tap holds", 0.3, 1.0, 2.0},
+    };
+    for (Case const& c : cases) {
+        start("sync.mp4", 64, 48);
+        device.opensAt = c.opensAt;
+        device.pace = c.pace;
+        double now = 1.0;
+        std::vector<double> flashes;
+        bool stalled = false;
+        while (now < 9.0) {
+            if (c.stallAt > 0 && !stalled && now >= c.stallAt) {
+                // Five seconds without a frame: the tap overflows.
+                now += 5.0;
+                stalled = true;
+            }
+            bool const flash = flashes.size() < 2 && now >= (flashes.empty() ? 1.6 : 8.0);
+            if (flash)
+                flashes.push_back(now + 0.002);
+            frame(now, flash);
+            now += FramePeriod;
+        }
+        Stopped s = stop();
+        fs::path const file = folder / "sync.mp4";
+        ASSERT_EQ(flashes.size(), 2u);
+        DecodedSound sound = decodeSound(file);
+        std::vector<DecodedPicture> pictures = decodePictures(file);
+        for (double at : flashes) {
+            double const shown = flashTime(pictures, at - 0.1);
+            double const heard = soundOnset(sound, at - 0.5);
+            EXPECT_NEAR(shown, at, 1e-6) << c.name;
+            EXPECT_NEAR(heard, shown, FramePeriod) << c.name << " at " << at;
+        }
+        if (c.stallAt > 0)
+            EXPECT_EQ(s.err, "Capture dropped " + std::to_string(vc.tap.dropped.load()) + " audio frames.\n")
+                << c.name;
+        else
+            EXPECT_EQ(s.err, "") << c.name;
+    }
+}
+
+TEST_F(VideoCaptureTest, FolderThatCannotHoldTheFileIsReportedAndNothingRuns) {
+    fs::path const notFolder = folder / "plain-file";
+    std::ofstream(notFolder) << "x";
+    std::string const path = (notFolder / "clip0001.mp4").string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartVideoCapture(vc, path, 64, 48, Rate));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not write '" + path + "': Not a directory\n");
+    EXPECT_EQ(vc.state, nullptr);
+    EXPECT_EQ(BeginVideoCaptureFrame(vc).id, 0u);
+}
+
+TEST_F(VideoCaptureTest, EmptyFrameIsRefused) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartVideoCapture(vc, (folder / "x.mp4").string(), 1, 600, Rate));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Video capture needs a non-empty frame, got 0x600.\n");
+    EXPECT_FALSE(fs::exists(folder / "x.mp4"));
+}
+
+TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAndRemoved) {
+    std::string const path = (folder / "full.mp4").string();
+    start("full.mp4", 64, 48);
+    // The file may grow no further than a few kilobytes: writes beyond fail
+    // as on a full disk.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 8 * 1024;
+    auto const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    device.opensAt = 0;
+    for (int k = 0; k < 200; ++k)
+        frame(k * FramePeriod, k % 10 == 0);
+    Stopped s = stop();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(s.err.find("Capture of '" + path + "' failed: File too large\n"), std::string::npos) << s.err;
+    EXPECT_EQ(s.out.find("Captured"), std::string::npos) << s.out;
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(VideoCaptureTest, WriterThatDoesNotFinishInTimeIsReportedAndRemoved) {
+    std::string const path = (folder / "slow.mp4").string();
+    start("slow.mp4", 320, 240);
+    for (int k = 0; k < 30; ++k)
+        frame(k * FramePeriod, k % 2 == 0);
+    vc.stopWait = std::chrono::milliseconds(0);
+    Stopped s = stop();
+    EXPECT_EQ(s.err, "Capture of '" + path + "' failed: the movie writer did not finish within 0 s\n");
+    EXPECT_FALSE(fs::exists(path));
+}
