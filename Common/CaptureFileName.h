@@ -9,5 +9,4 @@
 // ("clip.mp4" gives "clip0001.mp4", then "clip0002.mp4"; a gap is filled).
 // A name whose state cannot be told counts as unused. Nothing when all 9999
 // are taken.
-std::optional<std::filesystem::path> captureFileName(std::filesystem::path const& launchDir,
-                                                     std::string_view argument);
+std::optional<std::filesystem::path> captureFileName(std::filesystem::path const& launchDir, std::string_view argument);

@@ -80,8 +80,7 @@ struct VideoCapture {
 // MPEG-4, or QuickTime when the extension is exactly ".mov"; a capture already
 // running is finished first. Prints the start, or the failure on standard
 // error and returns false; no capture then runs and no file is left.
-bool StartVideoCapture(VideoCapture& vc, std::string const& path, uint32_t width, uint32_t height,
-                       uint32_t sampleRate);
+bool StartVideoCapture(VideoCapture& vc, std::string const& path, uint32_t width, uint32_t height, uint32_t sampleRate);
 // Finishes a running capture and prints what it recorded and dropped; a
 // failed movie is removed. Nothing without a capture. Detach the tap first.
 void StopVideoCapture(VideoCapture& vc);

@@ -53,7 +53,7 @@ struct MovieWriter::Shared {
     AVPacket* packet = nullptr;
     int64_t lastPictureTime = INT64_MIN;
     bool audioStarted = false;
-    int64_t audioSent = 0; // position of the first frame not yet given to the encoder
+    int64_t audioSent = 0;          // position of the first frame not yet given to the encoder
     std::vector<float> left, right; // frames from audioSent on, fewer than one encoder frame
 
     // The writing thread's loop, from open's return to the file's end.

@@ -12,6 +12,7 @@
 #include "game/data/Slices.h"
 #include "game/data/SoundTable.h"
 #include "game/diagnostics/LevelCheck.h"
+#include "game/diagnostics/LevelReport.h"
 #include "game/diagnostics/SoakRun.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
@@ -164,6 +165,11 @@ void init() {
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);
 
+    if (parameters.report) {
+        traceStep("level report");
+        printLevelReport("brakmoor");
+    }
+
     traceStep("what runs");
     chooseWhatRuns();
 }
@@ -173,8 +179,10 @@ void cleanup() {
     engine.audio.connect(nullptr);
     engine.audio.close();
     engine.mixer.tap.exchange(nullptr);
-    traceStep("movie capture");
-    StopVideoCapture(videoCapture);
+    if (videoCapture.state) {
+        traceStep("movie capture");
+        StopVideoCapture(videoCapture);
+    }
     traceStep("sound bank");
     soundBank.close();
     traceStep("renderers and fonts");

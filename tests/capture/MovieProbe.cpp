@@ -39,7 +39,8 @@ public:
 double seconds(int64_t t, AVRational base) { return double(t) * av_q2d(base); }
 
 // Decodes every frame of one stream, calling use(frame, stream) for each.
-template <typename Use> void decodeStream(std::filesystem::path const& file, AVMediaType type, Use use) {
+template <typename Use>
+void decodeStream(std::filesystem::path const& file, AVMediaType type, Use use) {
     Input in(file);
     if (!in.format)
         return;

@@ -15,10 +15,10 @@ struct MovieProbe {
     std::string videoProfile;
     int width = 0;
     int height = 0;
-    int videoDelay = -1;          // frames the decoder holds back for reordering
+    int videoDelay = -1; // frames the decoder holds back for reordering
     uint64_t videoPackets = 0;
-    bool everyPtsIsDts = true;    // no packet is shown out of the order it is stored in
-    uint64_t longestKeyGap = 0;   // most packets from one key frame to the next (or the end)
+    bool everyPtsIsDts = true;        // no packet is shown out of the order it is stored in
+    uint64_t longestKeyGap = 0;       // most packets from one key frame to the next (or the end)
     std::vector<double> pictureTimes; // seconds, in file order
 
     std::string audioCodec;

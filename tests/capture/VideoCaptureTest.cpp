@@ -145,8 +145,8 @@ protected:
 
 uint64_t capturedFrames(std::string const& out, std::string const& path) {
     std::smatch m;
-    std::regex const line("Captured (\\d+) frames to " + std::regex_replace(path, std::regex("[.^$|()\\[\\]{}*+?\\\\]"),
-                                                                           "\\$&") + "\n");
+    std::regex const line("Captured (\\d+) frames to " +
+                          std::regex_replace(path, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&") + "\n");
     return std::regex_search(out, m, line) ? std::stoull(m[1]) : UINT64_MAX;
 }
 
@@ -275,8 +275,7 @@ TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
             EXPECT_NEAR(heard, shown, FramePeriod) << c.name << " at " << at;
         }
         if (c.stallAt > 0)
-            EXPECT_EQ(s.err, "Capture dropped " + std::to_string(vc.tap.dropped.load()) + " audio frames.\n")
-                << c.name;
+            EXPECT_EQ(s.err, "Capture dropped " + std::to_string(vc.tap.dropped.load()) + " audio frames.\n") << c.name;
         else
             EXPECT_EQ(s.err, "") << c.name;
     }
