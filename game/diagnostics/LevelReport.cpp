@@ -131,18 +131,39 @@ std::string levelReportLine(uint32_t number, int index, LevelData const& level) 
     bool win = false, lose = false, destroyGenerators = false;
     for (Object const& o : level.objects) {
         switch (o.cls) {
-        case Class::PlayerStartMark: ++starts; break;
-        case Class::EnemyGenerator: ++generators; break;
-        case Class::Saucer: ++saucers; break;
+        case Class::PlayerStartMark:
+            ++starts;
+            break;
+        case Class::EnemyGenerator:
+            ++generators;
+            break;
+        case Class::Saucer:
+            ++saucers;
+            break;
         case Class::Car:
-        case Class::Tank: ++vehicles; break;
-        case Class::Teleport: ++teleports; break;
-        case Class::Mine: ++mines; break;
-        case Class::PickupGrenades: ++crates; break;
-        case Class::TriggerWin: win = true; break;
-        case Class::TriggerLose: lose = true; break;
-        case Class::TriggerDestroyEnemyGenerators: destroyGenerators = true; break;
-        default: break;
+        case Class::Tank:
+            ++vehicles;
+            break;
+        case Class::Teleport:
+            ++teleports;
+            break;
+        case Class::Mine:
+            ++mines;
+            break;
+        case Class::PickupGrenades:
+            ++crates;
+            break;
+        case Class::TriggerWin:
+            win = true;
+            break;
+        case Class::TriggerLose:
+            lose = true;
+            break;
+        case Class::TriggerDestroyEnemyGenerators:
+            destroyGenerators = true;
+            break;
+        default:
+            break;
         }
     }
     std::vector<std::string> notes;
@@ -176,8 +197,9 @@ void printLevelReport(std::string_view key) {
     int const levelCount = getLevelCount();
     printLine(fmt::format("level report: campaign '{}' plays {} levels and {} scenes, of {} levels imported", key,
                           levels, scenes, levelCount));
-    printLine("  #  file                               title                     import  sqd  gen  sau  veh  tele  mine  "
-              "crate  notes");
+    printLine(
+        "  #  file                               title                     import  sqd  gen  sau  veh  tele  mine  "
+        "crate  notes");
 
     std::vector<uint8_t> played(size_t(levelCount), 0);
     std::vector<uint8_t> stage(size_t(levelCount), 0);

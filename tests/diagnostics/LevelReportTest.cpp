@@ -119,8 +119,8 @@ TEST(LevelReport, LinksAreLeadingDecimalIdsAboveZeroInTheLinkKeys) {
         char const* text;
         bool link;
     } const cases[] = {
-        {"0", false}, {"-12", false}, {" 12", false}, {"+12", false}, {"x12", false}, {"", false},
-        {"99999999999", false}, {"0012", true}, {"12abc", true}, {"12", true},
+        {"0", false}, {"-12", false},         {" 12", false}, {"+12", false},  {"x12", false},
+        {"", false},  {"99999999999", false}, {"0012", true}, {"12abc", true}, {"12", true},
     };
     for (Case const& c : cases) {
         for (bool present : {false, true}) {
@@ -131,8 +131,8 @@ TEST(LevelReport, LinksAreLeadingDecimalIdsAboveZeroInTheLinkKeys) {
         }
     }
     // Keys outside 12 to 53 hold no links, and the count says how many.
-    LevelData l = level({object(Class::Barrel, 20, {}, {{Key(11), "70"}, {Key(12), "71"}, {Key(53), "72"},
-                                                         {Key(54), "73"}})});
+    LevelData l =
+        level({object(Class::Barrel, 20, {}, {{Key(11), "70"}, {Key(12), "71"}, {Key(53), "72"}, {Key(54), "73"}})});
     EXPECT_EQ(notes(l), "2 unresolved links");
 }
 
@@ -164,7 +164,8 @@ TEST(LevelReport, CrateNoteJudgesWhetherTheSaucersCanBeDestroyedWithoutGrenades)
         {"air strike on the saucer",
          {destroyAll, saucer(5, "2"), generator(6, "5"), object(Class::AirStrike, 8, {}, {{Key::Target3, "5"}})},
          "no crate, blasts reach the saucers"},
-        {"a vehicle", {destroyAll, saucer(5, "9"), generator(6, "5"), object(Class::Car, 9)},
+        {"a vehicle",
+         {destroyAll, saucer(5, "9"), generator(6, "5"), object(Class::Car, 9)},
          "no crate, a vehicle can be driven at the saucers"},
         {"golden saucer", {destroyAll, saucer(5, "9", "true"), generator(6, "5")}, ""},
         {"owner is no saucer", {destroyAll, object(Class::Barrel, 5), generator(6, "5")}, ""},
