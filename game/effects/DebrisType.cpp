@@ -84,5 +84,10 @@ DebrisType DebrisLaserTurret() {
 }
 
 DebrisType DebrisBuilding() { return chunks(DebrisKind::Building, 0.8f, 16); }
-DebrisType DebrisGroundClods() { return chunks(DebrisKind::GrassClods, 0.8f, 13); }
+DebrisType DebrisGroundClods(Material ground) {
+    DebrisKind kind = ground == Material::Snow   ? DebrisKind::SnowClods
+                      : ground == Material::Sand ? DebrisKind::SandClods
+                                                 : DebrisKind::GrassClods;
+    return chunks(kind, 0.8f, 13);
+}
 DebrisType DebrisWater() { return chunks(DebrisKind::WaterDebris, 0.8f, 13); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/world/Material.h"
+
 #include <cstdint>
 
 // Which frames a piece of debris shows.
@@ -47,5 +49,7 @@ DebrisType DebrisTank();
 DebrisType DebrisRobot();
 DebrisType DebrisSaucer(bool golden);
 DebrisType DebrisLaserTurret();
-DebrisType DebrisGroundClods();
+// Clods of the ground a blast throws up: snow on snow, sand on sand, else
+// grass and earth.
+DebrisType DebrisGroundClods(Material ground);
 DebrisType DebrisWater();

@@ -12,7 +12,8 @@ DebrisType grenadeDebris(Game& game, Vector2 centre) {
     // A blast on water throws up spray instead of clods.
     if (WaterCheck::inRadius(game.map, centre, 10) != WaterClass::Dry)
         return DebrisWater();
-    return DebrisGroundClods();
+    Material ground = game.tilemap.inside(centre) ? game.tilemap.getMaterial(centre) : Material::None;
+    return DebrisGroundClods(ground);
 }
 DebrisType buildingDebris(Game&, Vector2) { return DebrisBuilding(); }
 DebrisType robotDebris(Game&, Vector2) { return DebrisRobot(); }

@@ -84,6 +84,21 @@ TEST(Explosion, ThrowsItsDebrisAndShowsBlastAndSmoke) {
     EXPECT_EQ(w.game.fx.effects.size(), 11u);
 }
 
+TEST(Explosion, AGrenadeThrowsUpTheGroundItBurstsOn) {
+    struct Case {
+        uint16_t tile;
+        DebrisKind clods;
+    } const cases[] = {{0, DebrisKind::GrassClods}, {32, DebrisKind::SandClods}, {48, DebrisKind::SnowClods}};
+    for (Case const& c : cases) {
+        TestWorld w;
+        w.game.tilemap.create({1, 1}, {256, 256}, {c.tile});
+        explodeAt(w, {100, 100}, ExplosionTypeGrenade());
+        ASSERT_FALSE(w.all<Debris>().empty());
+        for (Debris* d : w.all<Debris>())
+            EXPECT_EQ(d->getType().kind, c.clods) << "tile " << c.tile;
+    }
+}
+
 TEST(Building, BulletsNeverHarmItButAGrenadeRuinsIt) {
     TestWorld w;
     LevelData::Object hut{Class::Building, 199, Vector2{300, 438}, 2, 61, {{LevelData::PropertyKey::Energy, "1.0"}}};
