@@ -1,307 +1,325 @@
-// Buildings seen from above at a slight tilt (roof on top, front wall below),
-// each covering its collision boxes, and their ruins.
+// Buildings seen from above and in front, and their ruins. Each collision box
+// is one wing: its front wall stands on the box's bottom edge and its roof
+// rises north of it. Wings are drawn from the back to the front, so a wing
+// further south hides what stands behind it.
 #include "tools/assetgen/Catalogue.h"
-#include "tools/assetgen/Paint.h"
+#include "tools/assetgen/FixedArt.h"
+#include "tools/assetgen/Standing.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct Footprint {
-    double x0, y0, x1, y1; // picture pixels around the anchor
-};
+enum class Roof { Hipped, Gabled, Flat, Porch };
 
 struct BuildingStyle {
     char const* stem;
     int width, height; // untrimmed frame
     float hx, hy;
-    Footprint ground;
-    double wallHeight;
-    Rgb roof, wall;
-    bool ridged; // pitched roof with a ridge, else flat with vents
+    double wallHeight, ridge;
+    Roof roof;
+    Rgb roofColour, wallColour;
+    bool snow; // snow lies on the roofs
     int ruinWidth, ruinHeight;
     float ruinX, ruinY;
 };
 
-void drawBuilding(cairo_t* cr, BuildingStyle const& b) {
-    Footprint const& f = b.ground;
-    double w = f.x1 - f.x0;
-    double wallTop = f.y1 - b.wallHeight;
-    double roofTop = f.y0 - b.wallHeight * 0.6;
-    double roofH = wallTop - roofTop;
-    // Cast shadow to the lower right, as for every standing thing.
-    cairo_move_to(cr, f.x1 + 6, roofTop + 10);
-    cairo_line_to(cr, f.x1 + 20, roofTop + 24);
-    cairo_line_to(cr, f.x1 + 20, f.y1 + 10);
-    cairo_line_to(cr, f.x0 + 14, f.y1 + 10);
-    cairo_line_to(cr, f.x0, f.y1);
-    cairo_line_to(cr, f.x1, f.y1);
-    cairo_close_path(cr);
-    setColour(cr, palette::black, 0.28);
-    cairo_fill(cr);
-    // Front wall with windows and a door.
-    cairo_rectangle(cr, f.x0, wallTop, w, b.wallHeight);
-    fillOutlined(cr, b.wall, 2);
-    cairo_rectangle(cr, f.x0 + 1, f.y1 - 5, w - 2, 4);
-    fillOnly(cr, b.wall.darker(0.2));
-    int windows = std::max(2, int(w / 48));
-    for (int i = 0; i < windows; ++i) {
-        double cx = f.x0 + (i + 0.5) * w / windows;
-        if (i == windows / 2) {
-            double dh = std::min(30.0, b.wallHeight - 4);
-            cairo_rectangle(cr, cx - 9, f.y1 - dh, 18, dh);
-            fillOutlined(cr, palette::darkWood, 1.5);
-            ellipsePath(cr, cx + 5, f.y1 - dh / 2, 1.5, 1.5);
-            fillOnly(cr, palette::gold);
-        } else {
-            double wy = wallTop + b.wallHeight * 0.25, wh = std::max(6.0, b.wallHeight * 0.38);
-            cairo_rectangle(cr, cx - 8, wy, 16, wh);
-            fillOutlined(cr, hex(0x8fc3d8), 1.5);
-            cairo_move_to(cr, cx, wy);
-            cairo_line_to(cr, cx, wy + wh);
-            cairo_set_line_width(cr, 1.2);
-            setColour(cr, palette::outline);
-            cairo_stroke(cr);
-        }
-    }
-    // Roof from the back of the plot down to the top of the front wall, with
-    // eaves that overhang the wall.
-    double ex = f.x0 - 8, ew = w + 16;
-    cairo_rectangle(cr, ex, roofTop, ew, roofH + 4);
-    fillOutlined(cr, b.roof.darker(0.1), 2.5);
-    if (b.ridged) {
-        double ridge = roofTop + roofH * 0.42;
-        cairo_rectangle(cr, ex + 1.5, roofTop + 1.5, ew - 3, ridge - roofTop - 1.5);
-        fillOnly(cr, b.roof.lighter(0.12));
-        cairo_rectangle(cr, ex + 1.5, ridge, ew - 3, roofTop + roofH + 2.5 - ridge);
-        fillOnly(cr, b.roof.darker(0.08));
-        // Rows of tiles, scalloped.
-        cairo_save(cr);
-        cairo_rectangle(cr, ex + 2, roofTop + 2, ew - 4, roofH);
-        cairo_clip(cr);
-        for (double y = roofTop + 9; y < roofTop + roofH + 4; y += 9) {
-            bool upper = y < ridge;
-            for (double x = ex + (int((y - roofTop) / 9) % 2 ? 0 : 6); x < ex + ew; x += 12) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x + 6, upper ? y - 9 : y, 6, upper ? 0 : M_PI, upper ? M_PI : 2 * M_PI);
-            }
-            cairo_set_line_width(cr, 1);
-            setColour(cr, b.roof.darker(0.3), 0.7);
-            cairo_stroke(cr);
-        }
-        cairo_restore(cr);
-        cairo_rectangle(cr, ex, ridge - 2.5, ew, 5);
-        fillOutlined(cr, b.roof.darker(0.3), 1.5);
-    } else {
-        // Corrugated metal in sheets, a vent and a roof light.
-        cairo_save(cr);
-        cairo_rectangle(cr, ex + 2, roofTop + 2, ew - 4, roofH);
-        cairo_clip(cr);
-        for (double x = ex + 4; x < ex + ew; x += 8) {
-            cairo_rectangle(cr, x, roofTop, 3, roofH + 4);
-        }
-        fillOnly(cr, b.roof.lighter(0.12));
-        for (double y = roofTop + 40; y < roofTop + roofH; y += 48) {
-            cairo_move_to(cr, ex, y);
-            cairo_line_to(cr, ex + ew, y);
-        }
-        cairo_set_line_width(cr, 1.5);
-        setColour(cr, b.roof.darker(0.35));
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        roundedRectPath(cr, f.x0 + w * 0.62, roofTop + roofH * 0.2, 24, 18, 3);
-        fillOutlined(cr, palette::steel, 1.5);
-        ellipsePath(cr, f.x0 + w * 0.62 + 12, roofTop + roofH * 0.2 + 9, 6, 6);
-        fillOutlined(cr, palette::gunmetal, 1.2);
-        cairo_rectangle(cr, f.x0 + w * 0.3, roofTop + roofH * 0.45, 30, 14);
-        fillOutlined(cr, hex(0xa8d4e8), 1.5);
-    }
-    // Chimney with its own small shadow.
-    double cx = f.x0 + w * 0.2, cy = roofTop + 4;
-    cairo_rectangle(cr, cx + 4, cy + 4, 14, 12);
-    setColour(cr, palette::black, 0.3);
-    cairo_fill(cr);
-    cairo_rectangle(cr, cx, cy - 6, 14, 18);
-    fillOutlined(cr, palette::stone.darker(0.1), 1.8);
-    cairo_rectangle(cr, cx + 2, cy - 4, 10, 5);
-    fillOnly(cr, hex(0x2a2420));
+// Wings from back to front; on a tie the wider first.
+std::vector<FootBox> wingsOf(std::string const& name) {
+    std::vector<FootBox> wings = pictureBoxes(name);
+    std::stable_sort(wings.begin(), wings.end(), [](FootBox const& a, FootBox const& b) {
+        return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 - a.x0 > b.x1 - b.x0;
+    });
+    return wings;
 }
 
-void drawRuin(cairo_t* cr, BuildingStyle const& b, Footprint f) {
-    Dice dice(uint32_t(b.width * 31 + b.height));
-    double w = f.x1 - f.x0, h = f.y1 - f.y0;
-    ellipsePath(cr, (f.x0 + f.x1) / 2, (f.y0 + f.y1) / 2, w * 0.55, h * 0.55);
-    setColour(cr, hex(0x2a2420), 0.55);
-    cairo_fill(cr);
-    // Stumps of the walls along the plot's edges.
-    cairo_rectangle(cr, f.x0, f.y0, w, h);
-    cairo_set_line_width(cr, 8);
+void drawWindow(cairo_t* cr, double cx, double top, double w, double h) {
+    cairo_rectangle(cr, cx - w / 2, top, w, h);
+    fillOutlined(cr, hex(0x8fc3d8), 1.5);
+    cairo_rectangle(cr, cx - w / 2 + 1.5, top + 1.5, w * 0.35, h * 0.4);
+    fillOnly(cr, palette::white, 0.5);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx, top + h);
+    cairo_move_to(cr, cx - w / 2, top + h / 2);
+    cairo_line_to(cr, cx + w / 2, top + h / 2);
+    cairo_set_line_width(cr, 1.2);
     setColour(cr, palette::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 5);
-    setColour(cr, b.wall.darker(0.25));
     cairo_stroke(cr);
-    for (int i = 0; i < int(w * h / 500) + 6; ++i) {
-        double x = dice.range(f.x0 + 6, f.x1 - 6), y = dice.range(f.y0 + 6, f.y1 - 6);
-        double s = dice.range(4, 11);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - s, y);
-        cairo_line_to(cr, x - s * 0.2, y - s * 0.7);
-        cairo_line_to(cr, x + s, y - s * 0.1);
-        cairo_line_to(cr, x + s * 0.4, y + s * 0.6);
-        cairo_close_path(cr);
-        Rgb tone = i % 3 == 0 ? b.roof.darker(0.2) : i % 3 == 1 ? b.wall.darker(0.15) : palette::stone;
-        fillOutlined(cr, tone, 1.3);
-    }
-    for (int i = 0; i < 3; ++i) {
-        double x = dice.range(f.x0, f.x1), y = dice.range(f.y0, f.y1);
-        cairo_move_to(cr, x - 14, y + 6);
-        cairo_line_to(cr, x + 16, y - 5);
-        cairo_set_line_width(cr, 5);
-        setColour(cr, palette::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3);
-        setColour(cr, palette::darkWood);
+}
+
+void drawDoor(cairo_t* cr, double cx, double foot, double w, double h, bool wide) {
+    cairo_rectangle(cr, cx - w / 2, foot - h, w, h);
+    fillOutlined(cr, wide ? palette::gunmetal : palette::darkWood, 1.5);
+    if (wide) {
+        for (double x = cx - w / 2 + 6; x < cx + w / 2; x += 6) {
+            cairo_move_to(cr, x, foot - h + 2);
+            cairo_line_to(cr, x, foot - 1);
+        }
+        cairo_set_line_width(cr, 1);
+        setColour(cr, palette::outline, 0.6);
         cairo_stroke(cr);
+        return;
+    }
+    ellipsePath(cr, cx + w * 0.28, foot - h / 2, 1.5, 1.5);
+    fillOnly(cr, palette::gold);
+}
+
+// The front wall of a wing, its windows in storeys.
+void drawFrontWall(cairo_t* cr, FootBox const& b, double wall, Rgb colour, bool metal, bool door) {
+    double w = b.x1 - b.x0;
+    cairo_rectangle(cr, b.x0, b.y1 - wall, w, wall);
+    fillOutlined(cr, faceShade(colour, 0, 1), 2);
+    if (metal) {
+        cairo_save(cr);
+        cairo_rectangle(cr, b.x0 + 1, b.y1 - wall + 1, w - 2, wall - 2);
+        cairo_clip(cr);
+        for (double x = b.x0 + 4; x < b.x1; x += 6)
+            cairo_rectangle(cr, x, b.y1 - wall, 2, wall);
+        fillOnly(cr, colour.lighter(0.12), 0.8);
+        cairo_restore(cr);
+    }
+    cairo_rectangle(cr, b.x0 + 1, b.y1 - 5, w - 2, 4);
+    fillOnly(cr, colour.darker(0.3));
+    int storeys = std::max(1, int(wall / 34));
+    int windows = int(w / 40);
+    double doorX = (b.x0 + b.x1) / 2;
+    for (int s = 0; s < storeys; ++s) {
+        double top = b.y1 - wall + wall * s / storeys + wall / storeys * 0.22;
+        double h = std::min(18.0, wall / storeys * 0.42);
+        for (int i = 0; i < windows; ++i) {
+            double cx = b.x0 + (i + 0.5) * w / windows;
+            if (door && s == storeys - 1 && std::abs(cx - doorX) < 22)
+                continue;
+            drawWindow(cr, cx, top, 14, h);
+        }
+    }
+    if (door)
+        drawDoor(cr, doorX, b.y1, metal ? std::min(w * 0.5, 44.0) : 18, std::min(metal ? 36.0 : 28.0, wall - 4), metal);
+}
+
+void tileRows(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb roof) {
+    cairo_save(cr);
+    for (double y = bottom - 8; y > top; y -= 8) {
+        int row = int((bottom - y) / 8);
+        for (double x = x0 + (row % 2 ? 0 : 6); x < x1; x += 12) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + 6, y, 6, 0, M_PI);
+        }
+    }
+    cairo_set_line_width(cr, 1);
+    setColour(cr, roof.darker(0.3), 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A wing's roof above its front wall. `top` is the highest the picture may go.
+void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top, uint32_t seed) {
+    double eave = b.y1 - s.wallHeight;
+    double depth = b.y1 - b.y0;
+    if (s.roof == Roof::Flat) {
+        double back = std::max(top, b.y0 - s.wallHeight);
+        back = std::min(back, eave - 10);
+        cairo_rectangle(cr, b.x0, back, b.x1 - b.x0, eave - back);
+        fillOutlined(cr, s.roofColour, 2);
+        cairo_save(cr);
+        cairo_rectangle(cr, b.x0 + 2, back + 2, b.x1 - b.x0 - 4, eave - back - 4);
+        cairo_clip(cr);
+        for (double x = b.x0 + 4; x < b.x1; x += 8)
+            cairo_rectangle(cr, x, back, 3, eave - back);
+        fillOnly(cr, s.roofColour.lighter(0.1));
+        cairo_restore(cr);
+        // The parapet along the front edge, and a vent or a skylight.
+        cairo_rectangle(cr, b.x0, eave - 4, b.x1 - b.x0, 4);
+        fillOutlined(cr, s.roofColour.darker(0.2), 1.5);
+        Dice dice(seed);
+        if (b.x1 - b.x0 > 60 && eave - back > 30) {
+            double x = dice.range(b.x0 + 10, b.x1 - 44);
+            double y = dice.range(back + 6, eave - 26);
+            cairo_rectangle(cr, x, y, 30, 14);
+            fillOutlined(cr, hex(0xa8d4e8), 1.5);
+            drawBlock(cr, b.x1 - 30, b.x1 - 14, eave - 12, 10, 8, palette::steel, 1.3);
+        }
+        return;
+    }
+    if (s.roof == Roof::Porch) {
+        // A lean-to on posts over a wooden deck.
+        cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0 - 4);
+        fillOutlined(cr, palette::wood.lighter(0.1), 1.5);
+        for (double x = b.x0 + 8; x < b.x1; x += 8) {
+            cairo_move_to(cr, x, b.y0 + 1);
+            cairo_line_to(cr, x, b.y1 - 5);
+        }
+        cairo_set_line_width(cr, 1);
+        setColour(cr, palette::darkWood, 0.6);
+        cairo_stroke(cr);
+        drawBlock(cr, b.x0, b.x1, b.y1, 4, 4, palette::wood);
+        for (double x : {b.x0 + 4, b.x1 - 4, (b.x0 + b.x1) / 2})
+            drawBlock(cr, x - 3, x + 3, b.y1 - 2, 4, s.wallHeight, palette::darkWood, 1.3);
+        double front = eave, back = b.y0 - s.wallHeight - 6;
+        cairo_move_to(cr, b.x0 - 4, front + 3);
+        cairo_line_to(cr, b.x1 + 4, front + 3);
+        cairo_line_to(cr, b.x1 + 4, back);
+        cairo_line_to(cr, b.x0 - 4, back);
+        cairo_close_path(cr);
+        fillOutlined(cr, s.roofColour, 2);
+        tileRows(cr, b.x0 - 2, b.x1 + 2, back + 2, front + 1, s.roofColour);
+        return;
+    }
+    // A pitched roof: only the slope turned south shows, from the eave up to
+    // the ridge; a hipped one narrows towards its ridge.
+    double ridgeY = std::max(top, b.y0 + depth / 2 - s.wallHeight - s.ridge);
+    double inset = s.roof == Roof::Hipped ? std::min((b.x1 - b.x0) / 3, eave - ridgeY) : 0;
+    double ex0 = b.x0 - 7, ex1 = b.x1 + 7;
+    cairo_move_to(cr, ex0, eave + 4);
+    cairo_line_to(cr, ex1, eave + 4);
+    cairo_line_to(cr, ex1 - inset, ridgeY);
+    cairo_line_to(cr, ex0 + inset, ridgeY);
+    cairo_close_path(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ridgeY, 0, eave);
+    Rgb lit = s.roofColour.lighter(0.12), dark = s.roofColour.darker(0.15);
+    cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_move_to(cr, ex0, eave + 4);
+    cairo_line_to(cr, ex1, eave + 4);
+    cairo_line_to(cr, ex1 - inset, ridgeY);
+    cairo_line_to(cr, ex0 + inset, ridgeY);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    tileRows(cr, ex0, ex1, ridgeY, eave + 4, s.roofColour);
+    if (s.snow) {
+        Dice dice(seed);
+        cairo_new_path(cr);
+        cairo_move_to(cr, ex0, ridgeY);
+        for (double x = ex0; x <= ex1 + 12; x += 12)
+            cairo_line_to(cr, x, ridgeY + (eave - ridgeY) * dice.range(0.45, 0.75));
+        cairo_line_to(cr, ex1, ridgeY);
+        cairo_close_path(cr);
+        fillOnly(cr, palette::snow);
+    }
+    cairo_restore(cr);
+    cairo_rectangle(cr, ex0 + inset - 2, ridgeY - 2, ex1 - ex0 - 2 * inset + 4, 5);
+    fillOutlined(cr, s.snow ? palette::snow : s.roofColour.darker(0.3), 1.5);
+}
+
+void drawBuilding(cairo_t* cr, BuildingStyle const& s) {
+    std::vector<FootBox> wings = wingsOf(legacy(s.stem, 0));
+    double top = s.hy + 4;
+    // Shadows first: every wing casts one to the lower right.
+    for (FootBox const& b : wings) {
+        cairo_move_to(cr, b.x0 + 10, b.y1);
+        cairo_line_to(cr, b.x1, b.y1);
+        cairo_line_to(cr, b.x1 + s.wallHeight * 0.35, b.y1 - s.wallHeight * 0.4);
+        cairo_line_to(cr, b.x1 + s.wallHeight * 0.35, b.y1 + 8);
+        cairo_line_to(cr, b.x0 + 18, b.y1 + 8);
+        cairo_close_path(cr);
+        setColour(cr, palette::black, 0.22);
+        cairo_fill(cr);
+    }
+    bool metal = s.roof == Roof::Flat;
+    uint32_t seed = uint32_t(s.width * 7 + s.height);
+    for (size_t i = 0; i < wings.size(); ++i) {
+        FootBox const& b = wings[i];
+        bool front = i + 1 == wings.size();
+        if (s.roof != Roof::Porch || !front)
+            drawFrontWall(cr, b, s.wallHeight, s.wallColour, metal, front);
+        BuildingStyle wing = s;
+        if (s.roof == Roof::Porch && !front)
+            wing.roof = Roof::Gabled;
+        drawRoof(cr, b, wing, top, seed + uint32_t(i));
+        // A chimney on the back wing of a house.
+        if (i == 0 && !metal) {
+            double cx = b.x0 + (b.x1 - b.x0) * 0.22, cy = b.y1 - s.wallHeight - s.ridge * 0.7;
+            cy = std::max(cy, top + 18);
+            drawBlock(cr, cx - 7, cx + 7, cy, 12, 18, palette::stone.darker(0.1));
+        }
+    }
+}
+
+// What is left: stumps of the front walls along the wings' bottom edges, a
+// scorched floor and rubble heaped on it.
+void drawRuin(cairo_t* cr, BuildingStyle const& s) {
+    std::vector<FootBox> wings = wingsOf(legacy(s.stem, 1));
+    Dice dice(uint32_t(s.width * 31 + s.height));
+    double top = s.ruinY + 4;
+    for (FootBox const& b : wings) {
+        double back = std::max(top, b.y0 - 8);
+        cairo_rectangle(cr, b.x0, back, b.x1 - b.x0, b.y1 - back);
+        fillOnly(cr, hex(0x2a2420), 0.6);
+    }
+    for (FootBox const& b : wings) {
+        double back = std::max(top + 6, b.y0 - 6);
+        for (int i = 0; i < int((b.x1 - b.x0) * (b.y1 - back) / 450) + 4; ++i) {
+            double x = dice.range(b.x0 + 6, b.x1 - 6), y = dice.range(back + 4, b.y1 - 8);
+            double r = dice.range(5, 12);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - r, y);
+            cairo_line_to(cr, x - r * 0.2, y - r * 0.8);
+            cairo_line_to(cr, x + r, y - r * 0.2);
+            cairo_line_to(cr, x + r * 0.5, y + r * 0.4);
+            cairo_close_path(cr);
+            Rgb tone = i % 3 == 0 ? s.roofColour.darker(0.2) : i % 3 == 1 ? s.wallColour.darker(0.15) : palette::stone;
+            fillOutlined(cr, tone, 1.3);
+        }
+        // The front wall, broken off at uneven heights.
+        cairo_move_to(cr, b.x0, b.y1);
+        double x = b.x0;
+        while (x < b.x1) {
+            cairo_line_to(cr, x, b.y1 - dice.range(6, 18));
+            x = std::min(b.x1, x + dice.range(8, 20));
+        }
+        cairo_line_to(cr, b.x1, b.y1 - dice.range(6, 18));
+        cairo_line_to(cr, b.x1, b.y1);
+        cairo_close_path(cr);
+        fillOutlined(cr, faceShade(s.wallColour.darker(0.25), 0, 1), 2);
+        for (int i = 0; i < 2; ++i) {
+            double bx = dice.range(b.x0 + 10, b.x1 - 10), by = dice.range(back + 6, b.y1 - 10);
+            cairo_move_to(cr, bx - 14, by + 5);
+            cairo_line_to(cr, bx + 16, by - 5);
+            cairo_set_line_width(cr, 5);
+            setColour(cr, palette::outline);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 3);
+            setColour(cr, palette::darkWood);
+            cairo_stroke(cr);
+        }
     }
 }
 
 } // namespace
 
 void addBuildings(Catalogue& c) {
-    // Footprints are the collision boxes' union in picture pixels (the boxes
-    // divided by the picture's size factor).
     BuildingStyle const styles[] = {
-        {"manor",
-         512,
-         320,
-         -256,
-         -224,
-         {-106, -32, 119, 80},
-         60,
-         palette::roofRed,
-         palette::wall,
-         true,
-         330,
-         140,
-         -192,
+        {"manor", 512, 320, -256, -224, 66, 40, Roof::Hipped, palette::roofRed, palette::wall, false, 330, 140, -192,
          -37},
-        {"hut",
-         256,
-         136,
-         -128,
-         -80,
-         {-65, -33, 49, 41},
-         30,
-         palette::wood,
-         palette::wall.darker(0.1),
-         true,
-         170,
-         70,
-         -98,
-         -16},
-        {"ice_hut",
-         288,
-         176,
-         -144,
-         -112,
-         {-96, -16, 96, 48},
-         36,
-         palette::snow.darker(0.08),
-         hex(0xb8d4e6),
-         true,
-         230,
-         110,
-         -113,
-         -54},
-        {"ice_hut_red",
-         272,
-         176,
-         -128,
-         -112,
-         {-80, -16, 112, 48},
-         36,
-         palette::red,
-         hex(0xb8d4e6),
-         true,
-         230,
-         115,
-         -99,
+        {"hut", 256, 136, -128, -80, 30, 22, Roof::Porch, palette::wood.darker(0.1), palette::wall.darker(0.1), false,
+         170, 70, -98, -16},
+        {"ice_hut", 288, 176, -144, -112, 34, 26, Roof::Gabled, palette::snow.darker(0.08), hex(0xb8d4e6), true, 230,
+         110, -113, -54},
+        {"ice_hut_red", 272, 176, -128, -112, 34, 26, Roof::Gabled, palette::red, hex(0xb8d4e6), true, 230, 115, -99,
          -59},
-        {"metal_hut",
-         200,
-         120,
-         -96,
-         -64,
-         {-64, -16, 90, 41},
-         28,
-         palette::roofGrey,
-         palette::steel,
-         false,
-         200,
-         70,
-         -99,
+        {"metal_hut", 200, 120, -96, -64, 32, 0, Roof::Flat, palette::roofGrey, palette::steel, false, 200, 70, -99,
          -23},
-        {"metal_barn",
-         352,
-         256,
-         -208,
-         -160,
-         {-112, -32, 128, 80},
-         48,
-         palette::roofGrey.darker(0.1),
-         palette::steel,
-         false,
-         350,
-         145,
-         -212,
-         -56},
-        {"mountain_chalet",
-         272,
-         240,
-         -144,
-         -144,
-         {-86, 0, 106, 80},
-         44,
-         palette::darkWood,
-         palette::wood,
-         true,
-         230,
-         130,
-         -114,
-         -44},
-        {"hall_01",
-         350,
-         190,
-         -219,
-         -105,
-         {-95, -66, 114, 66},
-         40,
-         palette::roofGrey,
-         palette::wall.darker(0.15),
-         false,
-         350,
-         155,
-         -230,
-         -82},
-        {"small_hall",
-         340,
-         220,
-         -208,
-         -152,
-         {-119, -131, 120, 48},
-         42,
-         palette::roofGrey.lighter(0.1),
-         palette::wall,
-         false,
-         340,
-         130,
-         -211,
-         -75},
+        {"metal_barn", 352, 256, -208, -160, 52, 0, Roof::Flat, palette::roofGrey.darker(0.1), palette::steel, false,
+         350, 145, -212, -56},
+        {"mountain_chalet", 272, 240, -144, -144, 48, 46, Roof::Gabled, palette::darkWood, palette::wood, false, 230,
+         130, -114, -44},
+        {"hall_01", 350, 190, -219, -105, 36, 0, Roof::Flat, palette::roofGrey, palette::wall.darker(0.15), false, 350,
+         155, -230, -82},
+        {"small_hall", 340, 220, -208, -152, 40, 0, Roof::Flat, palette::roofGrey.lighter(0.1), palette::wall, false,
+         340, 130, -211, -75},
     };
     for (BuildingStyle const& b : styles) {
         c.add(legacy(b.stem, 0), b.width, b.height, b.hx, b.hy, [b](cairo_t* cr) { drawBuilding(cr, b); });
-        Footprint ruin = b.ground;
-        ruin.y0 = std::max(ruin.y0, double(b.ruinY) + 4);
-        c.add(legacy(b.stem, 1), b.ruinWidth, b.ruinHeight, b.ruinX, b.ruinY,
-              [b, ruin](cairo_t* cr) { drawRuin(cr, b, ruin); });
+        c.add(legacy(b.stem, 1), b.ruinWidth, b.ruinHeight, b.ruinX, b.ruinY, [b](cairo_t* cr) { drawRuin(cr, b); });
     }
 }

@@ -11,6 +11,9 @@ std::vector<Frame> buildCatalogue(std::vector<std::string> const& names) {
     addVehicles(c);
     addBuildings(c);
     addProps(c);
+    addTrees(c);
+    addFences(c);
+    addStonework(c);
     addTiles(c);
     addEffects(c);
     addScreens(c);

@@ -3,6 +3,7 @@
 #include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/DataFile.h"
 #include "tools/assetgen/FixedArt.h"
+#include "tools/assetgen/Footprint.h"
 #include "tools/assetgen/SliceList.h"
 
 #include <algorithm>
@@ -158,8 +159,11 @@ void checkPixels(Sheet const& sheet, std::vector<uint8_t> const& pixels, Faults&
     }
 }
 
-// The picture's visible extent must cover most of each collision box, so that
-// what blocks a unit is what the player sees.
+// How far, in world units, the drawn foot may stray from the boxes' edges:
+// an outline's width and a little antialiasing.
+constexpr double footTolerance = 4;
+
+// Every picture with collision boxes stands where it collides.
 void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels,
                 std::map<std::string, PlacedSlice const*> const& byName, Faults& faults) {
     for (FixedBoxes const& fixed : fixedBoxes()) {
@@ -167,28 +171,19 @@ void checkBoxes(Sheet const& sheet, std::vector<uint8_t> const& pixels,
         if (it == byName.end())
             continue;
         PlacedSlice const& s = *it->second;
-        // Visible extent in frame pixels.
-        int x0 = s.width, y0 = s.height, x1 = -1, y1 = -1;
+        AlphaGrid grid;
+        grid.originX = s.trimX + int(std::lround(s.hotX));
+        grid.originY = s.trimY + int(std::lround(s.hotY));
+        grid.width = s.width;
+        grid.height = s.height;
+        grid.alpha.resize(size_t(s.width) * s.height);
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x)
-                if (pixels[((size_t(s.page) * sheet.size + s.atlasY + y) * sheet.size + s.atlasX + x) * 4 + 3] > 0) {
-                    x0 = std::min(x0, x);
-                    y0 = std::min(y0, y);
-                    x1 = std::max(x1, x + 1);
-                    y1 = std::max(y1, y + 1);
-                }
-        double ex0 = x0 + s.trimX + s.hotX, ey0 = y0 + s.trimY + s.hotY, ex1 = x1 + s.trimX + s.hotX,
-               ey1 = y1 + s.trimY + s.hotY;
-        for (std::vector<float> const& b : fixed.boxes) {
-            double bx0 = b[0] / fixed.scale, by0 = b[1] / fixed.scale, bx1 = (b[0] + b[2]) / fixed.scale,
-                   by1 = (b[1] + b[3]) / fixed.scale;
-            double w = std::max(0.0, std::min(ex1, bx1) - std::max(ex0, bx0)),
-                   h = std::max(0.0, std::min(ey1, by1) - std::max(ey0, by0));
-            double covered = w * h / ((bx1 - bx0) * (by1 - by0));
-            if (covered < 0.75)
-                faults.report("%s: the picture covers %.0f%% of its collision box (%g, %g, %g, %g)", fixed.name.c_str(),
-                              covered * 100, b[0], b[1], b[2], b[3]);
-        }
+                grid.alpha[size_t(y) * s.width + x] =
+                    pixels[((size_t(s.page) * sheet.size + s.atlasY + y) * sheet.size + s.atlasX + x) * 4 + 3];
+        // The boxes are world units; the picture is drawn at its size factor.
+        for (std::string const& fault : footprintFaults(grid, pictureBoxes(fixed.name), footTolerance / fixed.scale))
+            faults.report("%s: %s", fixed.name.c_str(), fault.c_str());
     }
 }
 

@@ -270,7 +270,21 @@ void addEffects(Catalogue& c) {
          [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::sand, s); }},
         {"terrain_debris_snow",
          {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
-         [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::snow.darker(0.05), s); }},
+         [](cairo_t* cr, double rx, double ry, uint32_t s) {
+             // Lumps of packed snow: white, shaded blue, glinting.
+             Dice dice(s);
+             cairo_new_path(cr);
+             for (int i = 0; i < 4; ++i)
+                 ellipsePath(cr, rx * dice.range(-0.4, 0.4), ry * dice.range(-0.3, 0.3), rx * dice.range(0.45, 0.6),
+                             ry * dice.range(0.45, 0.6));
+             fillUnionOutlined(cr, hex(0xc9dcec), 1.1);
+             ellipsePath(cr, -rx * 0.15, -ry * 0.2, rx * 0.45, ry * 0.38);
+             fillOnly(cr, palette::white);
+             for (int i = 0; i < 3; ++i) {
+                 ellipsePath(cr, rx * dice.range(-0.5, 0.5), ry * dice.range(-0.4, 0.4), 1.2, 1.2);
+                 fillOnly(cr, hex(0xe8f6ff));
+             }
+         }},
     };
     uint32_t seed = 500;
     for (DebrisKind const& k : kinds)
@@ -359,13 +373,32 @@ void addEffects(Catalogue& c) {
         ellipsePath(cr, -2, -2, 2.5, 2.5);
         fillOnly(cr, hex(0xe8ffb0));
     });
-    c.addCentred(legacy("laser_shot", 0), 16, 16, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 7.5);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 0.3, 0.2, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.1, 0.1, 0);
+    // A bead of the laser fence: a white-hot core in a red glow with long
+    // rays along and across. Fences run east-west or north-south, so the rays
+    // of sixteen beads sliding along one join into a single line of light.
+    c.addCentred(legacy("laser_shot", 0), 64, 64, [](cairo_t* cr) {
+        auto glow = [cr](double rx, double ry, double alpha) {
+            cairo_save(cr);
+            cairo_scale(cr, rx, ry);
+            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.35, 0.3, alpha);
+            cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.15, 0.12, alpha * 0.55);
+            cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.1, 0.1, 0);
+            cairo_set_source(cr, p);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            cairo_restore(cr);
+        };
+        glow(31.5, 2.8, 0.8);
+        glow(2.8, 31.5, 0.8);
+        glow(16, 16, 0.7);
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 8);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.95, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 0.8, 0.75, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.2, 0.15, 0);
         cairo_set_source(cr, p);
-        cairo_arc(cr, 0, 0, 7.5, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     });

@@ -314,7 +314,7 @@ std::vector<FixedSize> makeSizes() {
 
 std::vector<FixedBoxes> makeBoxes() {
     auto l = [](char const* n) { return std::string("legacy::") + n; };
-    return {
+    std::vector<FixedBoxes> list = {
         {l("manor_frame_0"), 1, {{-105, -32, 224, 48}, {-106, 16, 197, 32}, {-80, 48, 144, 32}}},
         {l("hut_frame_0"),
          1.4f,
@@ -399,6 +399,18 @@ std::vector<FixedBoxes> makeBoxes() {
         {l("barrel_frame_2"), 1, {{-19.169998f, -8.169983f, 41, 41}}},
         {l("flagpole_frame_0"), 1, {{-16, -48, 32, 64}}},
     };
+    // A ruin still blocks as its building did.
+    for (char const* stem : {"manor", "hut", "ice_hut", "ice_hut_red", "metal_hut", "metal_barn", "mountain_chalet",
+                             "hall_01", "small_hall"}) {
+        FixedBoxes const* building = nullptr;
+        for (FixedBoxes const& b : list)
+            if (b.name == l(stem) + "_frame_0")
+                building = &b;
+        FixedBoxes ruin = *building;
+        ruin.name = l(stem) + "_frame_1";
+        list.push_back(ruin);
+    }
+    return list;
 }
 
 } // namespace
@@ -411,6 +423,16 @@ std::vector<FixedBoxes> const& fixedBoxes() {
 std::vector<FixedHotspot> const& fixedHotspots() {
     static std::vector<FixedHotspot> const list = makeHotspots();
     return list;
+}
+
+std::vector<FootBox> pictureBoxes(std::string const& name) {
+    std::vector<FootBox> boxes;
+    for (FixedBoxes const& fixed : fixedBoxes())
+        if (fixed.name == name)
+            for (std::vector<float> const& b : fixed.boxes)
+                boxes.push_back(
+                    {b[0] / fixed.scale, b[1] / fixed.scale, (b[0] + b[2]) / fixed.scale, (b[1] + b[3]) / fixed.scale});
+    return boxes;
 }
 
 std::vector<FixedSize> const& fixedSizes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/Footprint.h"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct FixedSize {
 };
 
 // Collision boxes (world units around the object's position) that a picture,
-// drawn at `scale`, must cover.
+// drawn at `scale`, must stand on. A building's ruin keeps its boxes.
 struct FixedBoxes {
     std::string name;
     float scale;
@@ -27,3 +29,7 @@ struct FixedBoxes {
 std::vector<FixedHotspot> const& fixedHotspots();
 std::vector<FixedBoxes> const& fixedBoxes();
 std::vector<FixedSize> const& fixedSizes();
+
+// The boxes of a slice in its picture's pixels (the world boxes divided by
+// the size factor); none for a slice without boxes.
+std::vector<FootBox> pictureBoxes(std::string const& name);

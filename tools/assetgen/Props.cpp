@@ -1,158 +1,33 @@
-// Static props and decals: walls, trees, pens, signs, rocks, small things,
+// Static props and decals: small things on the ground,
 // shadow blobs, blood stains and ground marks, pickups and clouds.
 #include "tools/assetgen/Catalogue.h"
-#include "tools/assetgen/Paint.h"
+#include "tools/assetgen/FixedArt.h"
+#include "tools/assetgen/Standing.h"
 
+#include <string>
 #include <vector>
 
 namespace {
 
-struct Box {
-    double x, y, w, h;
-};
-
-void stoneBlocks(cairo_t* cr, Box b, uint32_t seed) {
-    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    fillOutlined(cr, palette::stone, 2);
-    Dice dice(seed);
-    cairo_save(cr);
-    cairo_rectangle(cr, b.x + 1, b.y + 1, b.w - 2, b.h - 2);
-    cairo_clip(cr);
-    double row = 10;
-    for (double y = b.y; y < b.y + b.h; y += row) {
-        double offset = dice.range(0, 14);
-        for (double x = b.x - offset; x < b.x + b.w; x += dice.range(14, 22)) {
-            cairo_rectangle(cr, x + 1, y + 1, 13, row - 2);
-            Rgb tone = palette::stone.mix(palette::stone.darker(0.25), dice.unit());
-            setColour(cr, tone);
-            cairo_fill(cr);
-        }
-    }
-    cairo_restore(cr);
-    cairo_rectangle(cr, b.x, b.y, b.w, std::min(5.0, b.h));
-    fillOnly(cr, palette::stone.lighter(0.25));
-}
-
-void drawWall(cairo_t* cr, std::vector<Box> const& boxes, uint32_t seed) {
-    for (Box const& b : boxes)
-        stoneBlocks(cr, b, seed++);
-}
-
-// A tree from above: a canopy of leaf clumps (or needle tufts for pines)
-// lit from the top left, within `radius` of its centre.
-void canopyPath(cairo_t* cr, double cx, double cy, double radius, int clumps, double spread, uint32_t seed) {
-    Dice dice(seed);
-    cairo_new_path(cr);
-    for (int i = 0; i < clumps; ++i) {
-        double a = i * 2 * M_PI / clumps + dice.range(-0.15, 0.15);
-        double r = radius * spread;
-        ellipsePath(cr, cx + r * std::cos(a), cy + r * std::sin(a), radius * (1 - spread), radius * (1 - spread));
-    }
-    ellipsePath(cr, cx, cy, radius * spread * 1.1, radius * spread * 1.1);
-}
-
-void pineTufts(cairo_t* cr, double cx, double cy, double radius, Rgb tone, uint32_t seed) {
-    // Ragged needle tips: spike lengths and spacing vary, so tiers do not look
-    // turned on a lathe.
-    Dice dice(seed);
-    int spikes = 44;
-    double turn = dice.range(0, M_PI);
-    cairo_new_path(cr);
-    for (int i = 0; i < spikes * 2; ++i) {
-        double a = turn + (i + dice.range(-0.15, 0.15)) * M_PI / spikes;
-        double r = i % 2 ? radius * dice.range(0.74, 0.86) : radius * dice.range(0.86, 1.0);
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
+// A mushroom on its box: a stem standing on the bottom edge, a cap as wide
+// as the box over it.
+void drawMushroom(cairo_t* cr, FootBox const& b, Rgb cap) {
+    double w = b.x1 - b.x0, h = b.y1 - b.y0, cx = (b.x0 + b.x1) / 2;
+    groundShadow(cr, cx, b.y1, w * 0.5, w * 0.18, 0.3);
+    drawCylinder(cr, cx, b.y1, w * 0.16, h * 0.5, hex(0xf2e8d0), 1.4);
+    double rim = b.y1 - w * 0.08 - h * 0.45;
+    ellipsePath(cr, cx, rim, w * 0.52, w * 0.15);
+    fillOutlined(cr, hex(0xd8ccb0), 1.4);
+    cairo_move_to(cr, cx - w * 0.52, rim);
+    cairo_curve_to(cr, cx - w * 0.52, rim - h * 0.75, cx + w * 0.52, rim - h * 0.75, cx + w * 0.52, rim);
+    cairo_curve_to(cr, cx + w * 0.3, rim + w * 0.12, cx - w * 0.3, rim + w * 0.12, cx - w * 0.52, rim);
     cairo_close_path(cr);
-    fillUnionOutlined(cr, tone, 1.8);
-    for (int i = 0; i < spikes / 2; ++i) {
-        double a = dice.range(0, 2 * M_PI), r0 = radius * dice.range(0.3, 0.6),
-               r1 = r0 + radius * dice.range(0.15, 0.3);
-        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
-        cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
-    }
-    cairo_set_line_width(cr, std::max(1.0, radius / 40));
-    setColour(cr, tone.darker(0.25), 0.8);
-    cairo_stroke(cr);
-}
-
-void drawTree(cairo_t* cr, double cx, double cy, double radius, Rgb leaf, bool pine, uint32_t seed) {
-    radius -= 3; // room for the outline
-    shadowBlob(cr, cx + radius * 0.3, cy + radius * 0.35, radius * 0.95, radius * 0.7, 0.35);
-    if (pine) {
-        // Tiers of needles, each smaller and lighter towards the crown.
-        for (int tier = 0; tier < 4; ++tier) {
-            double r = radius * (1 - tier * 0.2);
-            double shift = tier * radius * 0.05;
-            pineTufts(cr, cx - shift, cy - shift, r, leaf.mix(leaf.lighter(0.25), tier / 3.0), seed + tier);
-        }
-        ellipsePath(cr, cx - radius * 0.14, cy - radius * 0.14, radius * 0.08, radius * 0.08);
-        fillOutlined(cr, palette::darkWood, 1.5);
-        return;
-    }
-    canopyPath(cr, cx, cy, radius, 10, 0.6, seed);
-    fillUnionOutlined(cr, leaf.darker(0.25), 2.5);
-    canopyPath(cr, cx - radius * 0.07, cy - radius * 0.09, radius * 0.86, 9, 0.6, seed + 1);
-    fillOnly(cr, leaf);
-    Dice dice(seed + 2);
-    for (int i = 0; i < 16; ++i) {
-        double a = dice.range(0, 2 * M_PI), r = dice.range(0, radius * 0.55);
-        double x = cx + r * std::cos(a) - radius * 0.12, y = cy + r * std::sin(a) - radius * 0.14;
-        double size = radius * dice.range(0.1, 0.18);
-        ellipsePath(cr, x + size * 0.2, y + size * 0.25, size, size * 0.9);
-        fillOnly(cr, leaf.darker(0.15), 0.8);
-        ellipsePath(cr, x, y, size, size * 0.9);
-        fillOnly(cr, leaf.lighter(0.2), 0.9);
-    }
-}
-
-void drawFence(cairo_t* cr, Box b, bool horizontal) {
-    double length = horizontal ? b.w : b.h;
-    int posts = std::max(2, int(length / 40) + 1);
-    for (int rail = 0; rail < 2; ++rail) {
-        if (horizontal)
-            cairo_rectangle(cr, b.x, b.y + b.h * (0.25 + rail * 0.4), b.w, 5);
-        else
-            cairo_rectangle(cr, b.x + b.w * (0.2 + rail * 0.45), b.y, 5, b.h);
-        fillOutlined(cr, palette::wood, 1.5);
-    }
-    for (int i = 0; i < posts; ++i) {
-        double t = i / double(posts - 1);
-        if (horizontal)
-            cairo_rectangle(cr, b.x + t * (b.w - 8), b.y, 8, b.h);
-        else
-            cairo_rectangle(cr, b.x, b.y + t * (b.h - 8), b.w, 8);
-        fillOutlined(cr, palette::darkWood, 1.5);
-    }
-}
-
-void drawRock(cairo_t* cr, Box b, uint32_t seed, Rgb tone = palette::stone) {
-    Dice dice(seed);
-    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-    shadowBlob(cr, cx + 6, cy + b.h * 0.25, b.w * 0.55, b.h * 0.4, 0.35);
-    cairo_new_path(cr);
-    for (int i = 0; i < 9; ++i) {
-        double a = i * 2 * M_PI / 9;
-        double r = dice.range(0.85, 1.05);
-        cairo_line_to(cr, cx + r * b.w / 2 * std::cos(a),
-                      cy + r * b.h / 2 * std::sin(a) - (std::sin(a) < 0 ? b.h * 0.2 : 0));
-    }
-    cairo_close_path(cr);
-    fillOutlined(cr, tone, 2);
-    ellipsePath(cr, cx - b.w * 0.15, cy - b.h * 0.25, b.w * 0.22, b.h * 0.15);
-    fillOnly(cr, tone.lighter(0.3), 0.9);
-}
-
-void drawMushroom(cairo_t* cr, Box b, Rgb cap) {
-    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-    cairo_rectangle(cr, cx - b.w * 0.12, cy - b.h * 0.1, b.w * 0.24, b.h * 0.5);
-    fillOutlined(cr, hex(0xf2e8d0), 1.5);
-    ellipsePath(cr, cx, cy - b.h * 0.15, b.w * 0.55, b.h * 0.42);
-    fillOutlined(cr, cap, 1.8);
-    Dice dice(uint32_t(b.w * 10));
+    fillOutlined(cr, cap, 1.6);
+    ellipsePath(cr, cx - w * 0.18, rim - h * 0.38, w * 0.14, h * 0.08);
+    fillOnly(cr, cap.lighter(0.35), 0.8);
+    Dice dice(uint32_t(w * 10));
     for (int i = 0; i < 5; ++i) {
-        ellipsePath(cr, cx + dice.range(-0.35, 0.35) * b.w, cy - b.h * 0.15 + dice.range(-0.25, 0.2) * b.h, b.w * 0.07,
-                    b.w * 0.06);
+        ellipsePath(cr, cx + dice.range(-0.34, 0.34) * w, rim - dice.range(0.1, 0.45) * h, w * 0.06, w * 0.045);
         fillOnly(cr, palette::white);
     }
 }
@@ -208,193 +83,128 @@ void drawCrate(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-void drawBarrel(cairo_t* cr, Box b, Rgb colour, bool tipped) {
-    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-    if (tipped) {
-        roundedRectPath(cr, b.x - 4, cy - b.h * 0.35, b.w + 8, b.h * 0.7, 8);
-        fillOutlined(cr, colour, 2);
-        for (double x : {b.x + b.w * 0.25, b.x + b.w * 0.75}) {
-            cairo_move_to(cr, x, cy - b.h * 0.35);
-            cairo_line_to(cr, x, cy + b.h * 0.35);
+// A barrel standing on its box, or lying on its side along it with one lid
+// turned towards `lidSide`.
+void drawBarrel(cairo_t* cr, FootBox const& b, Rgb colour, bool tipped, int lidSide) {
+    double w = b.x1 - b.x0, cx = (b.x0 + b.x1) / 2;
+    groundShadow(cr, cx + 4, b.y1, w * 0.55, w * 0.2, 0.32);
+    if (!tipped) {
+        double r = w / 2, height = 33;
+        drawCylinder(cr, cx, b.y1, r, height, colour, 2);
+        double base = b.y1 - r * groundDepth;
+        for (double z : {height * 0.3, height * 0.72}) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, base - z);
+            cairo_scale(cr, r, r * groundDepth);
+            cairo_arc(cr, 0, 0, 1, 0, M_PI);
+            cairo_restore(cr);
+            cairo_set_line_width(cr, 2);
+            setColour(cr, colour.darker(0.4));
+            cairo_stroke(cr);
         }
-        cairo_set_line_width(cr, 2);
-        setColour(cr, colour.darker(0.35));
-        cairo_stroke(cr);
-        ellipsePath(cr, b.x + b.w + 4, cy, 6, b.h * 0.35);
-        fillOutlined(cr, colour.lighter(0.2), 1.5);
+        // A hazard mark on the front.
+        double y = base - height * 0.5;
+        cairo_move_to(cr, cx, y - 6);
+        cairo_line_to(cr, cx + 6, y + 5);
+        cairo_line_to(cr, cx - 6, y + 5);
+        cairo_close_path(cr);
+        fillOutlined(cr, palette::gold, 1.2);
         return;
     }
-    cairo_rectangle(cr, b.x, cy - b.h * 0.55, b.w, b.h * 0.8);
-    fillOutlined(cr, colour, 2);
-    ellipsePath(cr, cx, cy + b.h * 0.25, b.w / 2, b.w * 0.2);
-    fillOutlined(cr, colour, 2);
-    ellipsePath(cr, cx, cy - b.h * 0.55, b.w / 2, b.w * 0.2);
-    fillOutlined(cr, colour.lighter(0.2), 2);
-    cairo_move_to(cr, b.x, cy - b.h * 0.2);
-    cairo_line_to(cr, b.x + b.w, cy - b.h * 0.2);
+    // Lying: the round side faces up and forward, so the silhouette is
+    // 1.12 radii either side of its middle.
+    double r = 15, half = 1.118 * r, mid = b.y1 - half;
+    double x0 = b.x0 + (lidSide < 0 ? 6 : 0), x1 = b.x1 - (lidSide > 0 ? 6 : 0);
+    cairo_rectangle(cr, x0, mid - half, x1 - x0, 2 * half);
+    cairo_pattern_t* side = cairo_pattern_create_linear(0, mid - half, 0, mid + half);
+    Rgb lit = colour.lighter(0.2), dark = colour.darker(0.3);
+    cairo_pattern_add_color_stop_rgb(side, 0, colour.r, colour.g, colour.b);
+    cairo_pattern_add_color_stop_rgb(side, 0.3, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, side);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(side);
     cairo_set_line_width(cr, 2);
-    setColour(cr, colour.darker(0.35));
+    setColour(cr, palette::outline);
     cairo_stroke(cr);
-    // A hazard mark on the front.
-    cairo_move_to(cr, cx, cy - b.h * 0.12);
-    cairo_line_to(cr, cx + 6, cy - b.h * 0.12 + 10);
-    cairo_line_to(cr, cx - 6, cy - b.h * 0.12 + 10);
-    cairo_close_path(cr);
-    fillOutlined(cr, palette::gold, 1.2);
-}
-
-void drawSign(cairo_t* cr, double w, double h, double postHeight, std::string const& text, Rgb board) {
-    cairo_rectangle(cr, -3, -postHeight, 6, postHeight);
-    fillOutlined(cr, palette::darkWood, 1.5);
-    roundedRectPath(cr, -w / 2, -postHeight - h, w, h, 4);
-    fillOutlined(cr, board, 2);
-    paintText(cr, text, 0, -postHeight - h / 2, h * 0.42, palette::white);
+    for (double f : {0.28, 0.72}) {
+        double x = x0 + (x1 - x0) * f;
+        cairo_move_to(cr, x, mid - half);
+        cairo_line_to(cr, x, mid + half);
+    }
+    cairo_set_line_width(cr, 2);
+    setColour(cr, colour.darker(0.4));
+    cairo_stroke(cr);
+    ellipsePath(cr, lidSide > 0 ? x1 : x0, mid, 6, half);
+    fillOutlined(cr, colour.lighter(0.15), 2);
+    ellipsePath(cr, lidSide > 0 ? x1 : x0, mid - half * 0.4, 2, 3);
+    fillOnly(cr, colour.darker(0.4));
 }
 
 } // namespace
 
 void addProps(Catalogue& c) {
-    struct WallPiece {
-        char const* stem;
+    struct MushroomKind {
         int w, h;
         float hx, hy;
-        std::vector<Box> boxes;
+        Rgb cap;
     };
-    std::vector<WallPiece> const walls = {
-        {"wall_horizontal_1", 256, 42, 0, 0, {{0, 1, 255, 37}}},
-        {"wall_horizontal_2", 256, 42, 0, 0, {{0, 2, 255, 37}}},
-        {"wall_horizontal_left", 96, 50, -66, -19, {{-31, -19, 54, 46}}},
-        {"wall_horizontal_right", 64, 48, -28, -21, {{-28, -16, 60, 44}}},
-        {"wall_vertical_top", 96, 64, -64, -24, {{-20, -10, 33, 60}}},
-        {"wall_vertical_bottom", 80, 76, -50, 0, {{-11, 0, 28, 72}}},
-        {"wall_vertical", 72, 250, 0, 0, {{39, 0, 28, 246}}},
-        {"wall_corner_ul", 100, 72, -58, -21, {{-17, -13, 28, 63}, {11, -13, 28, 37}}},
-        {"wall_corner_ur", 80, 72, -40, -17, {{-40, -12, 58, 39}, {-10, 27, 28, 21}}},
-        {"wall_corner_ll", 100, 76, -57, 0, {{-22, 0, 39, 74}, {17, 27, 21, 47}}},
-        {"wall_corner_lr", 84, 76, -48, 0, {{-20, 0, 34, 73}, {-48, 30, 28, 43}}},
-    };
-    uint32_t seed = 1;
-    for (WallPiece const& w : walls) {
-        auto boxes = w.boxes;
-        uint32_t s = seed++ * 17;
-        c.add(legacy(w.stem, 0), w.w, w.h, w.hx, w.hy, [boxes, s](cairo_t* cr) { drawWall(cr, boxes, s); });
+    MushroomKind const mushrooms[] = {{62, 44, -31, -20, palette::red},
+                                      {96, 60, -48, -26, hex(0xc05a2a)},
+                                      {64, 46, -32, -23, hex(0xd8a040)},
+                                      {64, 44, -32, -21, hex(0x9a4ab0)},
+                                      {64, 46, -32, -22, hex(0x8a6a4a)}};
+    for (int i = 0; i < 5; ++i) {
+        MushroomKind m = mushrooms[i];
+        std::string name = "legacy::mushroom_" + std::to_string(i + 1) + "_frame_0";
+        c.add(name, m.w, m.h, m.hx, m.hy,
+              [name, m](cairo_t* cr) { drawMushroom(cr, pictureBoxes(name).front(), m.cap); });
     }
-
-    struct TreeKind {
-        char const* stem;
-        int w, h;
-        float hx, hy;
-        double cx, cy, radius;
-        Rgb leaf;
-        bool pine;
-    };
-    TreeKind const trees[] = {
-        {"tree01miniboro", 224, 160, -112, -64, 0, 28, 62, palette::leafDark, true},
-        {"tree02brushwood", 280, 140, -140, -48, 0, 16, 66, palette::leaf, false},
-        {"tree03alej", 320, 280, -160, -139, 0, -30, 100, palette::leaf.lighter(0.05), false},
-        {"tree04boro", 516, 420, -258, -211, -3, -10, 185, palette::leafDark, true},
-        {"tree05megaboro", 480, 450, -240, -224, 16, 0, 205, palette::leafDark.darker(0.1), true},
-        {"tree06duby", 480, 400, -240, -194, 6, 0, 175, palette::leaf, false},
-    };
-    for (TreeKind const& t : trees)
-        c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy,
-              [t, s = seed++](cairo_t* cr) { drawTree(cr, t.cx, t.cy, t.radius, t.leaf, t.pine, s); });
-
-    c.add(legacy("sheep_pen_horizontal", 0), 320, 64, -159, -32, [](cairo_t* cr) {
-        drawFence(cr, {-126, -24, 250, 28}, true);
-    });
-    c.add(legacy("sheep_pen_vertical", 0), 112, 290, -56, -247, [](cairo_t* cr) {
-        drawFence(cr, {-20, -217, 40, 241}, false);
-    });
-    c.add(legacy("sheep_pen_gate_open", 0), 120, 124, -54, -36, [](cairo_t* cr) {
-        drawFence(cr, {-46, -25, 85, 35}, true);
-        drawFence(cr, {21, 10, 21, 71}, false);
-    });
-    c.add(legacy("sheep_pen_gate_closed", 0), 300, 90, -152, -53, [](cairo_t* cr) {
-        drawFence(cr, {-128, -25, 240, 42}, true);
-        cairo_move_to(cr, -10, -20);
-        cairo_line_to(cr, 30, 12);
-        cairo_set_line_width(cr, 4);
-        setColour(cr, palette::darkWood);
-        cairo_stroke(cr);
-    });
-    c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) {
-        drawFence(cr, {-31, -26, 69, 29}, true);
-    });
-    c.add(legacy("minefield_sign", 0), 206, 136, -103, -68, [](cairo_t* cr) {
-        // A trampled patch round the post fills the sign's collision box.
-        ellipsePath(cr, 1, 4, 40, 18);
-        fillOnly(cr, palette::dirt, 0.6);
-        drawSign(cr, 110, 40, 16, "MINES!", palette::red);
-    });
-    c.add(legacy("menhir", 0), 164, 100, -82, -38, [](cairo_t* cr) {
-        shadowBlob(cr, 14, 30, 44, 14, 0.35);
-        cairo_move_to(cr, -40, 40);
-        cairo_curve_to(cr, -44, 0, -26, -34, -4, -36);
-        cairo_curve_to(cr, 20, -36, 40, 0, 42, 40);
-        cairo_close_path(cr);
-        fillOutlined(cr, palette::stone.darker(0.1), 2.5);
-        cairo_move_to(cr, -14, -20);
-        cairo_curve_to(cr, -20, 0, -16, 20, -12, 34);
-        cairo_set_line_width(cr, 2);
-        setColour(cr, palette::stone.darker(0.35));
-        cairo_stroke(cr);
-    });
-
-    c.add(legacy("mushroom_1", 0), 62, 44, -31, -20, [](cairo_t* cr) {
-        drawMushroom(cr, {-14, -13, 25, 24}, palette::red);
-    });
-    c.add(legacy("mushroom_2", 0), 96, 60, -48, -26, [](cairo_t* cr) {
-        drawMushroom(cr, {-20, -19, 45, 46}, hex(0xc05a2a));
-    });
-    c.add(legacy("mushroom_3", 0), 64, 46, -32, -23, [](cairo_t* cr) {
-        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0xd8a040));
-    });
-    c.add(legacy("mushroom_4", 0), 64, 44, -32, -21, [](cairo_t* cr) {
-        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x9a4ab0));
-    });
-    c.add(legacy("mushroom_5", 0), 64, 46, -32, -22, [](cairo_t* cr) {
-        drawMushroom(cr, {-12.5, -10.5, 23, 22}, hex(0x8a6a4a));
-    });
+    // A hand cart: wheels at either side of its bed, its shafts resting on
+    // the ground in front.
     c.add(legacy("wagon", 0), 128, 100, -64, -48, [](cairo_t* cr) {
-        for (double x : {-24.0, 42.0})
-            for (double y : {-4.0, 30.0}) {
-                ellipsePath(cr, x, y, 6, 9);
-                fillOutlined(cr, palette::darkWood, 1.5);
-            }
-        cairo_rectangle(cr, -32, -6, 90, 32);
-        fillOutlined(cr, palette::wood, 2);
-        cairo_rectangle(cr, -7, 26, 48, 20);
-        fillOutlined(cr, palette::wood.darker(0.15), 2);
-        for (double x = -24; x < 56; x += 12) {
-            cairo_move_to(cr, x, -6);
-            cairo_line_to(cr, x, 26);
+        groundShadow(cr, 14, 26, 50, 12, 0.3);
+        auto wheel = [cr](double x, double foot) {
+            ellipsePath(cr, x, foot - 12, 3.5, 12);
+            fillOutlined(cr, palette::darkWood, 1.5);
+            ellipsePath(cr, x, foot - 12, 1.5, 3);
+            fillOnly(cr, palette::gunmetal);
+        };
+        wheel(-29, 4);
+        wheel(55, 4);
+        drawPrism(cr, {{-26, 24}, {52, 24}, {52, -2}, {-26, -2}}, 8, 26, palette::wood, 1.8);
+        cairo_rectangle(cr, -22, -26, 70, 22);
+        fillOnly(cr, palette::darkWood, 0.5);
+        for (double x : {-10.0, 10.0, 30.0}) {
+            ellipsePath(cr, x, -14, 9, 6);
+            fillOutlined(cr, hex(0xc8b078), 1.3);
+        }
+        for (double x = -20; x < 52; x += 13) {
+            cairo_move_to(cr, x, 24 - 26);
+            cairo_line_to(cr, x, 24 - 8);
         }
         cairo_set_line_width(cr, 1.2);
         setColour(cr, palette::darkWood);
         cairo_stroke(cr);
-    });
-    c.add(legacy("rosebud", 0), 192, 70, -96, 0, [](cairo_t* cr) {
-        drawTree(cr, -20, 40, 30, palette::leaf, false, 41);
-        drawTree(cr, 24, 24, 20, palette::leaf, false, 42);
-        Dice dice(43);
-        for (int i = 0; i < 12; ++i) {
-            ellipsePath(cr, dice.range(-44, 40), dice.range(12, 58), 3, 3);
-            fillOutlined(cr, hex(0xe0405a), 1);
+        wheel(-29, 26);
+        wheel(55, 26);
+        for (double x : {-3.0, 37.0}) {
+            cairo_move_to(cr, x, 24 - 14);
+            cairo_line_to(cr, x, 46);
         }
-    });
-    c.add(legacy("rosebud_black", 0), 96, 40, -48, 0, [](cairo_t* cr) {
-        drawTree(cr, -13, 24, 18, hex(0x2a3320), false, 44);
-        drawTree(cr, 13, 22, 18, hex(0x2a3320), false, 46);
-        Dice dice(45);
-        for (int i = 0; i < 6; ++i) {
-            ellipsePath(cr, dice.range(-22, 22), dice.range(14, 32), 2.5, 2.5);
-            fillOutlined(cr, hex(0x3a1020), 1);
-        }
+        cairo_move_to(cr, -5, 44);
+        cairo_line_to(cr, 39, 44);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, palette::outline);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 3.5);
+        setColour(cr, palette::wood);
+        cairo_stroke(cr);
     });
     c.add(legacy("snowman", 0), 172, 110, -86, -55, [](cairo_t* cr) {
-        shadowBlob(cr, 10, 18, 36, 12, 0.3);
-        ellipsePath(cr, 0, 4, 30, 20);
+        groundShadow(cr, 4, 22, 36, 10, 0.3);
+        ellipsePath(cr, 1.5, 2, 30, 20);
         fillOutlined(cr, palette::snow, 2);
         ellipsePath(cr, 0, -22, 20, 16);
         fillOutlined(cr, palette::snow, 2);
@@ -409,26 +219,6 @@ void addProps(Catalogue& c) {
             ellipsePath(cr, side * 4.0, -47, 1.6, 1.6);
             fillOnly(cr, palette::black);
         }
-    });
-    struct RockKind {
-        char const* stem;
-        int w, h;
-        float hx, hy;
-        Box box;
-    };
-    RockKind const rocks[] = {
-        {"small_rock_01", 100, 60, -50, -27, {-32, -16, 64, 36}},
-        {"small_rock_02", 108, 70, -54, -31, {-34, -16, 67, 43}},
-        {"small_rock_03", 176, 94, -88, -47, {-43, -13, 79, 45}},
-        {"small_rock_04", 116, 66, -58, -33, {-32, -6, 64, 32}},
-        {"small_rock_05", 84, 50, -42, -22, {-27, -5, 57, 26}},
-    };
-    for (RockKind const& r : rocks)
-        c.add(legacy(r.stem, 0), r.w, r.h, r.hx, r.hy, [r, s = seed++](cairo_t* cr) { drawRock(cr, r.box, s * 7); });
-    c.add(legacy("roadsign", 0), 278, 208, -139, -104, [](cairo_t* cr) {
-        // The post stands in the middle of its collision box.
-        cairo_translate(cr, 0, 48);
-        drawSign(cr, 150, 56, 56, "BRAKMOOR", hex(0x2f7a3a));
     });
     float const skulls[3][2] = {{-57, -33}, {-56, -32}, {-51, -34}};
     for (int i = 0; i < 3; ++i)
@@ -505,10 +295,19 @@ void addProps(Catalogue& c) {
         }
         paintText(cr, "+  -", 0, 4 * s, 14 * s, palette::white);
     };
-    c.add(legacy("car_battery", 0), 80, 64, -35, -23, [battery](cairo_t* cr) {
-        // Drawn at 0.7: the picture is the collision box enlarged to match.
-        cairo_translate(cr, 2, 7);
-        battery(cr, 1.22);
+    // Drawn at 0.7: a block as wide as its box, standing on its bottom edge.
+    c.add(legacy("car_battery", 0), 80, 64, -35, -23, [](cairo_t* cr) {
+        FootBox b = pictureBoxes(legacy("car_battery", 0)).front();
+        double x0 = std::max(b.x0, -34.0);
+        groundShadow(cr, 4, b.y1, 40, 10, 0.3);
+        drawBlock(cr, x0, b.x1, b.y1, 24, 26, hex(0x2a2a2a), 2);
+        cairo_rectangle(cr, x0, b.y1 - 26, b.x1 - x0, 8);
+        fillOutlined(cr, hex(0xd8c830), 1.5);
+        for (int side = -1; side <= 1; side += 2) {
+            double x = (x0 + b.x1) / 2 + side * 20;
+            drawCylinder(cr, x, b.y1 - 26 - 4, 5, 6, side < 0 ? palette::red : palette::steel, 1.3);
+        }
+        paintText(cr, "+   -", (x0 + b.x1) / 2, b.y1 - 9, 14, palette::white);
     });
     c.add(legacy("car_battery_icon", 0), 48, 50, -24, -25, [battery](cairo_t* cr) { battery(cr, 0.7); });
     struct BarrelKind {
@@ -520,13 +319,18 @@ void addProps(Catalogue& c) {
         {-42, -22, palette::red, false}, {-43, -13, hex(0x3a7ac0), true}, {-50, -15, palette::khaki, true}};
     for (int i = 0; i < 3; ++i) {
         BarrelKind b = barrels[i];
-        c.add(legacy("barrel", i), 100, 64, b.hx, b.hy, [b](cairo_t* cr) {
-            drawBarrel(cr, {-19, -8, 41, 41}, b.colour, b.tipped);
+        c.add(legacy("barrel", i), 100, 64, b.hx, b.hy, [b, i](cairo_t* cr) {
+            drawBarrel(cr, pictureBoxes(legacy("barrel", i)).front(), b.colour, b.tipped, i == 1 ? 1 : -1);
         });
     }
     c.add(legacy("crate", 0), 84, 54, -42, -23, [](cairo_t* cr) {
-        cairo_translate(cr, 0, 4);
-        drawCrate(cr, 44, 38);
+        groundShadow(cr, 4, 24, 26, 8, 0.3);
+        drawBlock(cr, -22, 22, 24, 28, 24, palette::wood, 2);
+        cairo_move_to(cr, -19, 21);
+        cairo_line_to(cr, 19, 3);
+        cairo_set_line_width(cr, 2.5);
+        setColour(cr, palette::darkWood);
+        cairo_stroke(cr);
     });
     c.add(legacy("mine_indicator", 0), 30, 20, -15, -10, [](cairo_t* cr) {
         ellipsePath(cr, 0, 0, 12, 7);
@@ -536,61 +340,41 @@ void addProps(Catalogue& c) {
     });
 
     // Clouds are drawn centred at five times their size, their shadows at
-    // thirteen: both are soft puffs, the shadow a smaller dark copy.
+    // thirteen, over the whole world. They are high and thin: wisps drawn out
+    // east to west, soft all through and faint, so the ground stays readable
+    // under them. The shadow is a smaller, fainter copy.
     auto cloud = [](cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
         Dice dice(seed);
         Rgb tone = shadow ? palette::black : palette::white;
-        // Opaque puffs merge into one shape, which then goes on see-through.
+        // The wisps merge into one shape, which then goes on see-through.
         cairo_push_group(cr);
-        for (int i = 0; i < 10; ++i) {
-            double a = i * 2 * M_PI / 9, d = i == 9 ? 0 : 0.58;
-            double cx = rx * d * std::cos(a), cy = ry * d * std::sin(a);
-            double r = std::min(rx, ry) * (i == 9 ? 0.62 : dice.range(0.36, 0.46));
+        for (int i = 0; i < 9; ++i) {
+            double cx = rx * dice.range(-0.45, 0.45), cy = ry * dice.range(-0.5, 0.5);
+            double w = rx * dice.range(0.35, 0.55), h = ry * dice.range(0.16, 0.3);
+            w = std::min(w, rx - std::abs(cx));
+            h = std::min(h, ry - std::abs(cy));
             cairo_save(cr);
             cairo_translate(cr, cx, cy);
-            cairo_scale(cr, rx / std::min(rx, ry), 1);
-            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-            cairo_pattern_add_color_stop_rgba(p, 0, tone.r, tone.g, tone.b, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0.7, tone.r, tone.g, tone.b, 1);
+            cairo_rotate(cr, dice.range(-0.12, 0.12));
+            cairo_scale(cr, w, h);
+            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            cairo_pattern_add_color_stop_rgba(p, 0, tone.r, tone.g, tone.b, 0.9);
+            cairo_pattern_add_color_stop_rgba(p, 0.4, tone.r, tone.g, tone.b, 0.6);
+            cairo_pattern_add_color_stop_rgba(p, 0.75, tone.r, tone.g, tone.b, 0.22);
             cairo_pattern_add_color_stop_rgba(p, 1, tone.r, tone.g, tone.b, 0);
             cairo_set_source(cr, p);
-            cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
             cairo_restore(cr);
         }
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, shadow ? 0.55 : 0.95);
+        cairo_paint_with_alpha(cr, shadow ? 0.4 : 0.45);
     };
     c.add(legacy("cloud", 0), 180, 160, -90, -80, [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });
     c.addCentred(legacy("cloud", 1), 70, 62, [cloud](cairo_t* cr) { cloud(cr, 34, 30, true, 1); });
     c.add(legacy("cloud", 2), 172, 90, -86, -45, [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
     c.addCentred(legacy("cloud", 3), 66, 36, [cloud](cairo_t* cr) { cloud(cr, 32, 17, true, 2); });
-
-    c.add(legacy("flagpole", 0), 120, 310, -30, -288, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 0, 12, 6);
-        fillOutlined(cr, palette::stone, 1.5);
-        cairo_rectangle(cr, -3, -280, 6, 280);
-        fillOutlined(cr, palette::steel, 1.5);
-        cairo_move_to(cr, 3, -278);
-        cairo_curve_to(cr, 30, -286, 50, -262, 82, -270);
-        cairo_line_to(cr, 82, -226);
-        cairo_curve_to(cr, 50, -218, 30, -242, 3, -234);
-        cairo_close_path(cr);
-        fillOutlined(cr, palette::red, 2);
-    });
-    c.add(legacy("flagpole_shadow", 0), 200, 40, 0, 0, [](cairo_t* cr) {
-        cairo_move_to(cr, 0, 2);
-        cairo_line_to(cr, 150, 22);
-        cairo_line_to(cr, 150, 28);
-        cairo_line_to(cr, 0, 6);
-        cairo_close_path(cr);
-        setColour(cr, palette::black, 0.35);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 150, 18, 40, 16);
-        setColour(cr, palette::black, 0.3);
-        cairo_fill(cr);
-    });
 
     // Shadow blobs: soft ellipses as wide as their hotspot says.
     struct BlobKind {
@@ -599,15 +383,23 @@ void addProps(Catalogue& c) {
         int w, h;
     };
     BlobKind const blobs[] = {
-        {"blob_grenade", -19, -1, 38, 14},   {"blob_rocket", -15, 5, 30, 12},   {"blob_robot", -15, 15, 30, 14},
-        {"blob_tombstone", -18, -8, 36, 16}, {"blob_sheep", -18, -1, 36, 16},   {"blob_vehicle", -34, -18, 68, 36},
-        {"blob_tank", -32, -16, 64, 32},     {"blob_recruit", -18, -1, 36, 14}, {"blob_alien", -15, 17, 30, 12},
-        {"blob_brain", -15, 20, 30, 12},     {"blob_saucer", -32, -19, 64, 38}, {"blob_debris", -30, -20, 60, 40},
-        {"blob_laser", -27, 17, 54, 16},
+        {"blob_grenade", -19, -1, 38, 14},   {"blob_rocket", -15, 5, 30, 12}, {"blob_robot", -15, 15, 30, 14},
+        {"blob_tombstone", -18, -8, 36, 16}, {"blob_sheep", -18, -1, 36, 16}, {"blob_recruit", -18, -1, 36, 14},
+        {"blob_alien", -15, 17, 30, 12},     {"blob_brain", -15, 20, 30, 12}, {"blob_saucer", -32, -19, 64, 38},
+        {"blob_debris", -30, -20, 60, 40},
     };
     for (BlobKind const& b : blobs)
         c.add(legacy(b.stem, 0), b.w, b.h, b.hx, b.hy,
               [b](cairo_t* cr) { drawSoftBlob(cr, b.hx + b.w / 2.0, b.hy + b.h / 2.0, b.w / 2.0, b.h / 2.0); });
+    // A car's and the tank's shadows lie under their hulls, whose middles
+    // stand below their positions; the blobs are drawn stretched by (1.8, 1.9)
+    // and (1.7, 2.6).
+    c.add(legacy("blob_vehicle", 0), 68, 36, -34, -18, [](cairo_t* cr) { drawSoftBlob(cr, 0.5, 6.8, 15, 10); });
+    c.add(legacy("blob_tank", 0), 64, 32, -32, -16, [](cairo_t* cr) { drawSoftBlob(cr, 0, 6.5, 19, 8); });
+    // Under glowing shots a faint one. The beads of a laser fence are drawn
+    // from their corner, their light half a bead (32, 32) off their position;
+    // the blob, drawn at 0.6, lies on the ground below that light.
+    c.add(legacy("blob_laser", 0), 110, 70, -27, 17, [](cairo_t* cr) { shadowBlob(cr, 53, 75, 27, 8, 0.2); });
     // The plane's shadow keeps the plane's outline.
     c.add(legacy("blob_plane", 0), 120, 76, -60, -38, [](cairo_t* cr) {
         cairo_move_to(cr, 0, -34);

@@ -1,104 +1,99 @@
 // Cars, the tank and its turret, rockets, the raft, saucers and their wrecks,
 // the laser turret and the bulb.
 #include "tools/assetgen/Catalogue.h"
-#include "tools/assetgen/Paint.h"
+#include "tools/assetgen/FixedArt.h"
+#include "tools/assetgen/Standing.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// A chunky car facing up, centred on its position.
-void drawCar(cairo_t* cr, Rgb body, bool pickup) {
-    for (int side = -1; side <= 1; side += 2)
-        for (int axle = -1; axle <= 1; axle += 2) {
-            roundedRectPath(cr, side * 16.5 - 3.5, axle * 12.5 - 6, 7, 12, 2.5);
-            fillOutlined(cr, hex(0x222222), 1.2);
-        }
-    // Wide enough to fill the parked car's collision box.
-    roundedRectPath(cr, -16, -22, 32, 44, 8);
-    fillOutlined(cr, body, 1.8);
+// Where a car's and the tank's middles stand on the ground, below their
+// positions: a parked car then stands on its collision box, and turned any
+// way it still fits its frame (whose top edge lies close above the position
+// for some headings).
+constexpr Point carMiddle{1, 13};
+constexpr Point tankMiddle{0, 16.8};
+constexpr double tankDeck = 18;
+
+// A car at `heading`: four wheels, the body, the cab (a saloon's glass
+// house, or a pickup's cab ahead of its open bed), lamps on whichever end
+// faces the viewer.
+void drawCar(cairo_t* cr, double heading, Rgb body, bool pickup) {
+    Placement p{carMiddle, heading};
+    for (double a : {-14.0, 14.0})
+        for (double b : {-18.0, 18.0})
+            drawPrism(cr, p.rect(a - 6, a + 6, b - 3.5, b + 3.5, 2), 0, 11, hex(0x262626), 1.2);
+    drawPrism(cr, p.rect(-22, 22, -19, 19, 6), 4, 13, body, 1.6);
+    Rgb glass = hex(0x8fc3d8);
     if (pickup) {
-        // Cab in front, open cargo bed behind.
-        roundedRectPath(cr, -11, -10, 22, 12, 4);
-        fillOutlined(cr, body.darker(0.15), 1.2);
-        roundedRectPath(cr, -10, -15, 20, 6, 2);
-        fillOutlined(cr, hex(0x9fd3e6), 1.0);
-        cairo_rectangle(cr, -11, 5, 22, 13);
-        fillOutlined(cr, hex(0x3a3530), 1.2);
-        for (int i = 0; i < 3; ++i) {
-            cairo_move_to(cr, -11, 8 + i * 4.0);
-            cairo_line_to(cr, 11, 8 + i * 4.0);
-        }
-        cairo_set_line_width(cr, 1);
-        setColour(cr, hex(0x5a5248));
-        cairo_stroke(cr);
+        drawPrism(cr, p.rect(-1, 11, -15, 15, 3), 13, 23, glass, body.lighter(0.05), 1.3);
+        // The open bed behind the cab.
+        std::vector<Point> bed = p.rect(-20, -3, -16, 16, 2);
+        cairo_move_to(cr, bed[0].x, bed[0].y - 13);
+        for (Point const& q : bed)
+            cairo_line_to(cr, q.x, q.y - 13);
+        cairo_close_path(cr);
+        fillOutlined(cr, hex(0x4a4540), 1.2);
     } else {
-        roundedRectPath(cr, -11, -9, 22, 20, 5);
-        fillOutlined(cr, body.darker(0.15), 1.2);
-        // Windscreen in front, rear window behind.
-        roundedRectPath(cr, -10, -14, 20, 6, 2);
-        fillOutlined(cr, hex(0x9fd3e6), 1.0);
-        roundedRectPath(cr, -9, 11, 18, 4, 2);
-        fillOutlined(cr, hex(0x7fb3c6), 1.0);
+        drawPrism(cr, p.rect(-13, 7, -15, 15, 4), 13, 23, glass, body.lighter(0.05), 1.3);
     }
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side * 10.0 - 2.5, 19.5, 5, 2);
-        fillOnly(cr, hex(0xe02a20));
-    }
-    for (int side = -1; side <= 1; side += 2) {
-        ellipsePath(cr, side * 9.0, -19, 3, 1.6);
-        fillOnly(cr, hex(0xfff3b0));
-    }
-    ellipsePath(cr, -4, -4, 5, 3);
-    fillOnly(cr, body.lighter(0.35), 0.7);
-}
-
-void drawTankHull(cairo_t* cr) {
-    for (int side = -1; side <= 1; side += 2) {
-        roundedRectPath(cr, side * 16.0 - 6, -26, 12, 52, 3);
-        fillOutlined(cr, hex(0x34372e), 1.6);
-        for (int i = 0; i < 9; ++i) {
-            cairo_move_to(cr, side * 16.0 - 5, -23 + i * 6.0);
-            cairo_line_to(cr, side * 16.0 + 5, -23 + i * 6.0);
+    // Lamps show only on the end turned south.
+    bool frontShows = -std::cos(heading) > 0.2, backShows = -std::cos(heading) < -0.2;
+    for (double b : {-12.0, 12.0}) {
+        if (frontShows) {
+            Point q = p.at(22, b);
+            ellipsePath(cr, q.x, q.y - 9, 3, 2);
+            fillOutlined(cr, hex(0xfff3b0), 1);
         }
-        cairo_set_line_width(cr, 1.2);
-        setColour(cr, hex(0x5a5e50));
-        cairo_stroke(cr);
+        if (backShows) {
+            Point q = p.at(-22, b);
+            cairo_rectangle(cr, q.x - 2.5, q.y - 11, 5, 3);
+            fillOutlined(cr, hex(0xe02a20), 1);
+        }
     }
-    roundedRectPath(cr, -12, -24, 24, 48, 4);
-    fillOutlined(cr, palette::olive, 1.8);
-    // Sloped front plate with lights; engine grille and exhausts at the back.
-    cairo_move_to(cr, -12, -16);
-    cairo_line_to(cr, -8, -24);
-    cairo_line_to(cr, 8, -24);
-    cairo_line_to(cr, 12, -16);
-    cairo_close_path(cr);
-    fillOutlined(cr, palette::olive.lighter(0.25), 1.2);
-    for (int side = -1; side <= 1; side += 2) {
-        ellipsePath(cr, side * 7.0, -22, 2, 1.5);
-        fillOnly(cr, hex(0xfff3b0));
-    }
-    cairo_rectangle(cr, -9, 12, 18, 10);
-    fillOutlined(cr, palette::olive.darker(0.3), 1.2);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, -7, 14 + i * 2.2);
-        cairo_line_to(cr, 7, 14 + i * 2.2);
-    }
-    cairo_set_line_width(cr, 0.8);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
 }
 
-// The turret, pivoting on its position, barrel up.
-void drawTurret(cairo_t* cr) {
-    roundedRectPath(cr, -2.5, -33, 5, 24, 1.5);
-    fillOutlined(cr, palette::olive.darker(0.25), 1.4);
-    cairo_rectangle(cr, -3.5, -35, 7, 4);
-    fillOutlined(cr, palette::olive.darker(0.4), 1.2);
-    ellipsePath(cr, 0, 0, 12, 13);
-    fillOutlined(cr, palette::olive.lighter(0.08), 1.8);
-    ellipsePath(cr, -3, -3, 5, 5);
-    fillOnly(cr, palette::olive.lighter(0.3));
-    ellipsePath(cr, 4, 4, 3, 3);
+// The tank's hull: two tracks and the body between them, deck on top.
+void drawTankHull(cairo_t* cr, double heading) {
+    Placement p{tankMiddle, heading};
+    Rgb track = hex(0x34372e);
+    for (double b : {-19.0, 19.0})
+        drawPrism(cr, p.rect(-30, 30, b - 5.5, b + 5.5, 5), 0, 13, track, 1.5);
+    drawPrism(cr, p.rect(-28, 26, -14, 14, 3), 5, tankDeck, palette::olive, 1.8);
+    // Sloped front plate and the engine deck at the back.
+    drawPrism(cr, p.rect(20, 29, -13, 13, 2), 5, 13, palette::olive.lighter(0.1), 1.3);
+    std::vector<Point> grille = p.rect(-25, -12, -10, 10);
+    cairo_move_to(cr, grille[0].x, grille[0].y - tankDeck);
+    for (Point const& q : grille)
+        cairo_line_to(cr, q.x, q.y - tankDeck);
+    cairo_close_path(cr);
+    fillOutlined(cr, palette::olive.darker(0.3), 1.2);
+}
+
+// The turret on the hull's deck, its gun along `heading`; the gun goes
+// behind the turret when it points away from the viewer.
+void drawTurret(cairo_t* cr, double heading) {
+    Placement p{tankMiddle, heading};
+    std::vector<Point> ring;
+    for (int i = 0; i < 8; ++i) {
+        double a = (i + 0.5) * M_PI / 4;
+        ring.push_back(p.at(13 * std::cos(a), 12 * std::sin(a)));
+    }
+    auto gun = [&] {
+        drawPrism(cr, p.rect(8, 34, -2.5, 2.5), tankDeck + 4, tankDeck + 8, palette::olive.darker(0.25), 1.3);
+        drawPrism(cr, p.rect(32, 37, -3.5, 3.5), tankDeck + 3, tankDeck + 9, palette::olive.darker(0.4), 1.2);
+    };
+    bool away = -std::cos(heading) < 0;
+    if (away)
+        gun();
+    drawPrism(cr, ring, tankDeck, tankDeck + 9, palette::olive.lighter(0.08), 1.8);
+    Point hatch = p.at(-3, 3);
+    ellipsePath(cr, hatch.x, hatch.y - tankDeck - 9, 4.5, 2.5);
     fillOutlined(cr, palette::olive.darker(0.3), 1.0);
+    if (!away)
+        gun();
 }
 
 void drawRocket(cairo_t* cr) {
@@ -150,79 +145,68 @@ void spokes(cairo_t* cr, double w, double h, double from, double to, int count, 
     cairo_stroke(cr);
 }
 
-void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h) {
-    if (wrecked) {
-        Dice dice(hull.r > 0.7 ? 5 : 3);
-        cairo_new_path(cr);
-        for (int i = 0; i < 30; ++i) {
-            double a = i * 2 * M_PI / 30;
-            double r = i % 4 == 0 ? dice.range(0.72, 0.85) : dice.range(0.93, 1.0);
-            cairo_line_to(cr, w * r * std::cos(a), h * r * std::sin(a));
-        }
-        cairo_close_path(cr);
-        metalFill(cr, hull.darker(0.3), w, h);
-        spokes(cr, w, h, 0.5, 0.85, 18, hull.darker(0.55), 9, true);
-        // Scorched where the dome burst.
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, w * 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.08, 0.06, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.08, 0.06, 0);
-        cairo_set_source(cr, p);
-        cairo_save(cr);
-        cairo_scale(cr, 1, h / w);
-        cairo_arc(cr, 0, 0, w * 0.55, 0, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        ellipsePath(cr, 0, -h * 0.05, w * 0.32, h * 0.4);
-        fillOutlined(cr, hex(0x1e1a18), 2.5);
-        // Glass shards round the hole.
-        for (int i = 0; i < 9; ++i) {
-            double a = dice.range(0, 2 * M_PI), r = dice.range(0.85, 1.05);
-            double x = w * 0.32 * r * std::cos(a), y = -h * 0.05 + h * 0.4 * r * std::sin(a);
-            double size = dice.range(6, 14);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + size * std::cos(a + 0.4), y + size * 0.6 * std::sin(a + 0.4));
-            cairo_line_to(cr, x + size * 0.8 * std::cos(a - 0.5), y + size * 0.5 * std::sin(a - 0.5));
-            cairo_close_path(cr);
-            fillOutlined(cr, hex(0x9fd8ee), 1.2);
-        }
-        // A few lights still glow on the rim.
-        for (int i = 0; i < 16; i += 3) {
-            double a = i * 2 * M_PI / 16;
-            ellipsePath(cr, w * 0.9 * std::cos(a), h * 0.9 * std::sin(a), 4, 4);
-            fillOutlined(cr, i % 2 ? hex(0x8a7a30) : hex(0x3a6a7a), 1.0);
-        }
-        // Torn plates lifted off the hull.
-        for (int i = 0; i < 5; ++i) {
-            double a = dice.range(0, 2 * M_PI), r = dice.range(0.5, 0.8);
-            double x = w * r * std::cos(a), y = h * r * std::sin(a), size = dice.range(14, 24);
-            cairo_move_to(cr, x - size, y);
-            cairo_line_to(cr, x - size * 0.2, y - size * 0.5);
-            cairo_line_to(cr, x + size, y - size * 0.1);
-            cairo_line_to(cr, x + size * 0.3, y + size * 0.4);
-            cairo_close_path(cr);
-            fillOutlined(cr, hull.darker(0.1), 2);
-        }
-        return;
+// The lower half of a saucer's hull under its rim, down to the ground.
+void drawBelly(cairo_t* cr, double cx, double rimY, double rx, double ry, double belly, Rgb hull) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, rimY);
+    cairo_scale(cr, rx, ry + belly);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, 0, cx + rx, 0);
+    Rgb lit = hull.darker(0.1), dark = hull.darker(0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+}
+
+// A saucer resting on the ground: the lowest point of its belly on the bottom
+// of its box, the rim as wide as the box, the dome rising north of it.
+void drawLandedSaucer(cairo_t* cr, Rgb hull, FootBox const& box, double domeHeight) {
+    double cx = (box.x0 + box.x1) / 2, rx = (box.x1 - box.x0) / 2;
+    double ry = rx * groundDepth, belly = rx * 0.115;
+    double rimY = box.y1 - belly - ry;
+    shadowBlob(cr, cx + rx * 0.1, box.y1 - ry * 0.6, rx * 1.05, ry * 0.8, 0.35);
+    drawBelly(cr, cx, rimY, rx, ry, belly, hull);
+    for (int i = 1; i < 8; ++i) {
+        double a = i * M_PI / 8;
+        ellipsePath(cr, cx + rx * 0.92 * std::cos(a), rimY + (ry + belly) * 0.55 * std::sin(a) + 3, 5, 3);
+        fillOutlined(cr, i % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.2);
     }
-    ellipsePath(cr, 0, 0, w, h);
-    metalFill(cr, hull, w, h);
-    spokes(cr, w, h, 0.5, 0.82, 16, hull.darker(0.3), 1, false);
-    ellipsePath(cr, 0, 0, w * 0.82, h * 0.8);
+    cairo_save(cr);
+    cairo_translate(cr, cx, rimY);
+    ellipsePath(cr, 0, 0, rx, ry);
+    metalFill(cr, hull, rx, ry);
+    spokes(cr, rx, ry, 0.5, 0.82, 16, hull.darker(0.3), 1, false);
+    ellipsePath(cr, 0, 0, rx * 0.82, ry * 0.8);
     cairo_set_line_width(cr, 2.5);
     setColour(cr, hull.darker(0.4));
     cairo_stroke(cr);
-    ellipsePath(cr, 0, 0, w * 0.5, h * 0.52);
-    cairo_set_line_width(cr, 2);
-    setColour(cr, hull.darker(0.3));
-    cairo_stroke(cr);
     for (int i = 0; i < 16; ++i) {
         double a = i * 2 * M_PI / 16;
-        ellipsePath(cr, w * 0.9 * std::cos(a), h * 0.9 * std::sin(a), 5, 5);
+        ellipsePath(cr, rx * 0.9 * std::cos(a), ry * 0.9 * std::sin(a), 5, 3.5);
         fillOutlined(cr, i % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.2);
     }
-    ellipsePath(cr, 0, -h * 0.05, w * 0.36, h * 0.4);
-    cairo_pattern_t* dome = cairo_pattern_create_radial(-w * 0.12, -h * 0.22, 0, 0, 0, w * 0.4);
+    // The dome: a glass bubble rising from the middle of the rim.
+    double dx = rx * 0.42, dy = ry * 0.42, base = -ry * 0.05;
+    cairo_new_path(cr);
+    cairo_move_to(cr, -dx, base);
+    cairo_curve_to(cr, -dx, base - domeHeight * 0.75, -dx * 0.55, base - domeHeight, 0, base - domeHeight);
+    cairo_curve_to(cr, dx * 0.55, base - domeHeight, dx, base - domeHeight * 0.75, dx, base);
+    cairo_save(cr);
+    cairo_translate(cr, 0, base);
+    cairo_scale(cr, dx, dy);
+    cairo_arc(cr, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_pattern_t* dome = cairo_pattern_create_radial(-dx * 0.3, base - domeHeight * 0.7, 0, 0,
+                                                        base - domeHeight * 0.4, std::max(dx, domeHeight));
     cairo_pattern_add_color_stop_rgb(dome, 0, 0.85, 0.97, 1.0);
     cairo_pattern_add_color_stop_rgb(dome, 1, 0.3, 0.6, 0.75);
     cairo_set_source(cr, dome);
@@ -231,8 +215,89 @@ void drawSaucer(cairo_t* cr, Rgb hull, bool wrecked, double w, double h) {
     cairo_set_line_width(cr, 2.5);
     setColour(cr, palette::outline);
     cairo_stroke(cr);
-    ellipsePath(cr, -w * 0.12, -h * 0.24, w * 0.12, h * 0.09);
-    fillOnly(cr, palette::white, 0.75);
+    ellipsePath(cr, -dx * 0.4, base - domeHeight * 0.7, dx * 0.18, domeHeight * 0.12);
+    fillOnly(cr, palette::white, 0.7);
+    cairo_restore(cr);
+}
+
+// A crashed saucer: its hull half sunk on the front box, torn plates and the
+// burst dome standing up over the boxes behind.
+void drawWreck(cairo_t* cr, Rgb hull, std::vector<FootBox> boxes, uint32_t seed) {
+    std::stable_sort(boxes.begin(), boxes.end(), [](FootBox const& a, FootBox const& b) { return a.y1 > b.y1; });
+    FootBox const& front = boxes.front();
+    double cx = (front.x0 + front.x1) / 2, rx = (front.x1 - front.x0) / 2;
+    double belly = 18, ry = (front.y1 - front.y0) * 0.55;
+    double rimY = front.y1 - belly - ry;
+    Dice dice(seed);
+    shadowBlob(cr, cx + 20, front.y1 - ry * 0.4, rx * 1.05, ry * 0.9, 0.35);
+    drawBelly(cr, cx, rimY, rx, ry, belly, hull.darker(0.2));
+    cairo_save(cr);
+    cairo_translate(cr, cx, rimY);
+    cairo_new_path(cr);
+    for (int i = 0; i < 30; ++i) {
+        double a = i * 2 * M_PI / 30;
+        double r = i % 4 == 0 ? dice.range(0.8, 0.9) : dice.range(0.95, 1.0);
+        cairo_line_to(cr, rx * r * std::cos(a), ry * r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    metalFill(cr, hull.darker(0.3), rx, ry);
+    spokes(cr, rx, ry, 0.5, 0.85, 18, hull.darker(0.55), 9, true);
+    cairo_pattern_t* scorch = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx * 0.55);
+    cairo_pattern_add_color_stop_rgba(scorch, 0, 0.1, 0.08, 0.06, 0.9);
+    cairo_pattern_add_color_stop_rgba(scorch, 1, 0.1, 0.08, 0.06, 0);
+    cairo_set_source(cr, scorch);
+    cairo_save(cr);
+    cairo_scale(cr, 1, ry / rx);
+    cairo_arc(cr, 0, 0, rx * 0.55, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(scorch);
+    for (int i = 0; i < 16; i += 3) {
+        double a = i * 2 * M_PI / 16;
+        ellipsePath(cr, rx * 0.9 * std::cos(a), ry * 0.9 * std::sin(a), 4, 3);
+        fillOutlined(cr, i % 2 ? hex(0x8a7a30) : hex(0x3a6a7a), 1.0);
+    }
+    cairo_restore(cr);
+    // What still stands: plates torn up from the hull, as wide as their boxes.
+    for (size_t k = 1; k < boxes.size(); ++k) {
+        FootBox const& b = boxes[k];
+        double w = b.x1 - b.x0;
+        cairo_new_path(cr);
+        cairo_move_to(cr, b.x0, b.y1);
+        int teeth = std::max(3, int(w / 18));
+        for (int i = 0; i <= teeth; ++i) {
+            double x = b.x0 + w * i / teeth;
+            double y = b.y0 + (i % 2 ? dice.range(0.25, 0.5) : dice.range(0, 0.12)) * (b.y1 - b.y0);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_line_to(cr, b.x1, b.y1);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(b.x0, 0, b.x1, 0);
+        Rgb lit = hull.darker(0.05), dark = hull.darker(0.45);
+        cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        cairo_set_line_width(cr, 2.5);
+        setColour(cr, palette::outline);
+        cairo_stroke(cr);
+        for (int i = 0; i < 3; ++i) {
+            double x = dice.range(b.x0 + 6, b.x1 - 6), y = dice.range(b.y0 + (b.y1 - b.y0) * 0.5, b.y1 - 4);
+            ellipsePath(cr, x, y, 2, 2);
+            fillOnly(cr, palette::outline);
+        }
+        // Glass shards of the burst dome along the top.
+        if (k == 1)
+            for (int i = 0; i < 4; ++i) {
+                double x = dice.range(b.x0 + 8, b.x1 - 8), y = b.y0 + dice.range(4, 14);
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + dice.range(5, 10), y + dice.range(6, 12));
+                cairo_line_to(cr, x - dice.range(3, 8), y + dice.range(8, 12));
+                cairo_close_path(cr);
+                fillOutlined(cr, hex(0x9fd8ee), 1.2);
+            }
+    }
 }
 
 void drawRaft(cairo_t* cr) {
@@ -246,18 +311,40 @@ void drawRaft(cairo_t* cr) {
     }
 }
 
-void drawLaserTurret(cairo_t* cr, bool firing) {
-    ellipsePath(cr, 0, 6, 30, 12);
-    fillOutlined(cr, palette::gunmetal, 2);
-    roundedRectPath(cr, -14, -10, 28, 22, 5);
-    fillOutlined(cr, palette::steel, 2);
-    ellipsePath(cr, 0, -4, 8, 8);
-    fillOutlined(cr, firing ? hex(0xff4a3a) : hex(0x7a1a14), 1.5);
-    if (firing) {
-        ellipsePath(cr, 0, -4, 14, 14);
-        setColour(cr, hex(0xff8a6a), 0.35);
-        cairo_fill(cr);
+// A laser post: a plinth standing on the turret's box (26 left of the
+// position to 24 right, down to 50 below it) and the emitter at its right end.
+// Beads are drawn from their top-left corner, so a beam runs half a bead
+// (32, 32) right of and below the line between two posts: the lens sits there.
+void drawLaserTurret(cairo_t* cr, bool wrecked) {
+    groundShadow(cr, 8, 50, 40, 10, 0.3);
+    drawBlock(cr, -26, 24, 50, 22, 12, palette::gunmetal, 2);
+    if (wrecked) {
+        drawBlock(cr, 16, 44, 46, 16, 8, palette::steel.darker(0.35), 2);
+        Dice dice(71);
+        for (int i = 0; i < 7; ++i) {
+            double x = dice.range(-20, 40), y = dice.range(28, 44), r = dice.range(3, 6);
+            cairo_move_to(cr, x - r, y);
+            cairo_line_to(cr, x, y - r);
+            cairo_line_to(cr, x + r, y - r * 0.3);
+            cairo_line_to(cr, x + r * 0.4, y + r * 0.5);
+            cairo_close_path(cr);
+            fillOutlined(cr, i % 2 ? palette::steel.darker(0.2) : palette::gunmetal.darker(0.2), 1.2);
+        }
+        ellipsePath(cr, 30, 33, 7, 3);
+        fillOnly(cr, hex(0x1e1a18), 0.8);
+        return;
     }
+    // A mast with a light, then the emitter housing.
+    drawCylinder(cr, -12, 36, 3, 26, palette::steel, 1.3);
+    ellipsePath(cr, -12, 36 - 1.5 - 26, 4, 4);
+    fillOutlined(cr, hex(0xff8a6a), 1.2);
+    drawBlock(cr, 16, 46, 46, 16, 24, palette::steel.darker(0.1), 2);
+    ellipsePath(cr, 32, 32, 8, 8);
+    fillOutlined(cr, palette::gunmetal, 1.5);
+    ellipsePath(cr, 32, 32, 5, 5);
+    fillOutlined(cr, hex(0xff4a3a), 1);
+    ellipsePath(cr, 30.5, 30.5, 1.8, 1.8);
+    fillOnly(cr, hex(0xffe0d8));
 }
 
 void drawBulb(cairo_t* cr, bool open) {
@@ -292,30 +379,18 @@ void addVehicles(Catalogue& c) {
             hx = -26, hy = -23;
         if (n == 3)
             hx = -34, hy = -25;
-        int w = -2 * int(hx) + 2, h = 60;
+        int w = -2 * int(hx) + 2, h = 70;
         for (int model = 1; model <= 2; ++model) {
-            Rgb body = model == 1 ? hex(0xc8402c) : hex(0x2f6fc0);
+            // The level data names them: car01 is the orange car, car02 the white one.
+            Rgb body = model == 1 ? hex(0xe07a28) : hex(0xeeeeea);
             bool pickup = model == 2;
-            c.add(legacy(model == 1 ? "car01" : "car02", n), w, h, hx, hy, [heading, body, pickup](cairo_t* cr) {
-                cairo_rotate(cr, heading);
-                drawCar(cr, body, pickup);
-            });
+            c.add(legacy(model == 1 ? "car01" : "car02", n), w, h, hx, hy,
+                  [heading, body, pickup](cairo_t* cr) { drawCar(cr, heading, body, pickup); });
         }
-        // The hull sits a little behind the position when it faces up, so the
-        // turret pivot stays ahead of its middle.
-        double ty = 6 + 3.5 * std::cos(heading);
         float thx = n == 0 ? -28 : n == 8 ? -29 : -48, thy = n == 0 ? -24 : n == 8 ? -17 : -48;
-        c.add(legacy("tank", n), 96, 96, thx, thy, [heading, ty](cairo_t* cr) {
-            cairo_translate(cr, 0, ty);
-            cairo_rotate(cr, heading);
-            drawTankHull(cr);
-        });
+        c.add(legacy("tank", n), 96, 96, thx, thy, [heading](cairo_t* cr) { drawTankHull(cr, heading); });
         float rx = n == 8 ? -16 : -40, ry = n == 8 ? -38 : -40;
-        c.add(legacy("tank_turret", n), 80, 80, rx, ry, [heading](cairo_t* cr) {
-            cairo_translate(cr, 0, 4);
-            cairo_rotate(cr, heading);
-            drawTurret(cr);
-        });
+        c.add(legacy("tank_turret", n), 80, 80, rx, ry, [heading](cairo_t* cr) { drawTurret(cr, heading); });
         float kx = n == 8 ? -6 : -12, ky = n == 8 ? -11 : -12;
         c.add(legacy("rocket", n), n == 8 ? 12 : 24, n == 8 ? 22 : 24, kx, ky, [heading](cairo_t* cr) {
             cairo_rotate(cr, heading);
@@ -323,28 +398,18 @@ void addVehicles(Catalogue& c) {
         });
     }
     c.add(legacy("raft", 0), 112, 52, -55, -12, [](cairo_t* cr) { drawRaft(cr); });
-    // Each saucer covers its collision boxes.
-    c.add(legacy("saucer", 0), 576, 340, -288, -160, [](cairo_t* cr) {
-        cairo_translate(cr, 1, 42);
-        drawSaucer(cr, palette::steel, false, 196, 126);
-    });
+    // Each saucer stands on its collision boxes.
+    c.add(legacy("saucer", 0), 576, 340, -288, -160,
+          [](cairo_t* cr) { drawLandedSaucer(cr, palette::steel, pictureBoxes(legacy("saucer", 0)).front(), 130); });
     c.add(legacy("saucer_gold", 0), 576, 350, -288, -160, [](cairo_t* cr) {
-        cairo_translate(cr, 0, 40);
-        drawSaucer(cr, palette::gold, false, 211, 138);
+        drawLandedSaucer(cr, palette::gold, pictureBoxes(legacy("saucer_gold", 0)).front(), 130);
     });
-    c.add(legacy("saucer_wreck", 0), 464, 150, -232, 32, [](cairo_t* cr) {
-        cairo_translate(cr, -5, 100);
-        drawSaucer(cr, palette::steel, true, 188, 64);
-    });
-    c.add(legacy("saucer_gold_wreck", 0), 414, 170, -207, 16, [](cairo_t* cr) {
-        cairo_translate(cr, 3, 110);
-        drawSaucer(cr, palette::gold, true, 176, 62);
-    });
-    c.add(legacy("laser_turret", 0), 160, 48, -80, -18, [](cairo_t* cr) { drawLaserTurret(cr, false); });
-    c.add(legacy("laser_turret", 1), 160, 48, -80, -12, [](cairo_t* cr) {
-        cairo_translate(cr, 0, -6);
-        drawLaserTurret(cr, true);
-    });
+    c.add(legacy("saucer_wreck", 0), 464, 150, -232, 32,
+          [](cairo_t* cr) { drawWreck(cr, palette::steel, pictureBoxes(legacy("saucer_wreck", 0)), 3); });
+    c.add(legacy("saucer_gold_wreck", 0), 414, 170, -207, 16,
+          [](cairo_t* cr) { drawWreck(cr, palette::gold, pictureBoxes(legacy("saucer_gold_wreck", 0)), 5); });
+    c.add(legacy("laser_turret", 0), 160, 72, -80, -18, [](cairo_t* cr) { drawLaserTurret(cr, false); });
+    c.add(legacy("laser_turret", 1), 160, 66, -80, -12, [](cairo_t* cr) { drawLaserTurret(cr, true); });
     c.add(legacy("bulb", 0), 84, 56, -42, -28, [](cairo_t* cr) { drawBulb(cr, false); });
     c.add(legacy("bulb", 1), 86, 56, -43, -28, [](cairo_t* cr) { drawBulb(cr, true); });
 }

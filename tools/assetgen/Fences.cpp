@@ -1,0 +1,152 @@
+// Sheep-pen fences and gates, signs and the flag pole: posts whose feet stand
+// on the bottom edges of their collision boxes.
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Standing.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Rgb const post = palette::darkWood;
+Rgb const rail = palette::wood;
+
+// A board lying along a fence, `z0` to `z1` above the ground strip from
+// (x0, y0) to (x1, y1).
+void drawRail(cairo_t* cr, double x0, double y0, double x1, double y1, double z0, double z1) {
+    drawPrism(cr, {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, z0, z1, rail, 1.3);
+}
+
+// A fence running east to west along its foot line, posts at both ends, its
+// rails broken between each pair of `gaps`.
+void drawFenceRow(cairo_t* cr, double x0, double x1, double footY, double height, std::vector<double> gaps = {}) {
+    shadowBlob(cr, (x0 + x1) / 2 + 6, footY + 3, (x1 - x0) / 2 + 4, 5, 0.25);
+    int posts = std::max(2, int((x1 - x0) / 40) + 1);
+    for (int i = 0; i < posts; ++i) {
+        double x = x0 + 3.5 + (x1 - x0 - 7) * i / (posts - 1);
+        drawBlock(cr, x - 3.5, x + 3.5, footY, 6, height, post);
+    }
+    // Two rails nailed to the front of the posts.
+    std::vector<double> edges = {x0};
+    edges.insert(edges.end(), gaps.begin(), gaps.end());
+    edges.push_back(x1);
+    for (size_t i = 0; i + 1 < edges.size(); i += 2)
+        for (double z : {height * 0.3, height * 0.72})
+            drawRail(cr, edges[i], footY - 1, edges[i + 1], footY + 1.5, z, z + 5);
+}
+
+// A fence running north to south: posts down the middle carrying a rail on
+// either side, seen from above. `northFoot` and `southFoot` are the feet of
+// its end posts.
+void drawFenceColumn(cairo_t* cr, double cx, double northFoot, double southFoot, double halfWidth, double height) {
+    shadowBlob(cr, cx + 8, (northFoot + southFoot) / 2 + 4, halfWidth + 2, (southFoot - northFoot) / 2 + 4, 0.22);
+    double railZ = height * 0.75;
+    for (int side = -1; side <= 1; side += 2) {
+        double x = cx + side * (halfWidth - 2.5);
+        drawRail(cr, x - 2.5, northFoot - 2, x + 2.5, southFoot - 2, railZ - 4, railZ);
+    }
+    int posts = std::max(2, int((southFoot - northFoot) / 44) + 1);
+    for (int i = 0; i < posts; ++i) {
+        double foot = northFoot + (southFoot - northFoot) * i / (posts - 1);
+        drawBlock(cr, cx - 5, cx + 5, foot, 8, height, post);
+        // The cross piece on top that holds both rails.
+        drawPrism(cr,
+                  {{cx - halfWidth, foot - 1},
+                   {cx + halfWidth, foot - 1},
+                   {cx + halfWidth, foot - 3},
+                   {cx - halfWidth, foot - 3}},
+                  height - 4, height, rail.darker(0.1), 1.2);
+    }
+}
+
+// A painted board on two posts.
+void drawSign(cairo_t* cr, double postLeft, double postRight, double footY, double boardX0, double boardX1,
+              double boardTop, double boardBottom, std::string const& text, Rgb board, double textSize) {
+    shadowBlob(cr, (postLeft + postRight) / 2 + 10, footY + 2, (postRight - postLeft) / 2 + 10, 6, 0.28);
+    for (double x : {postLeft, postRight}) {
+        ellipsePath(cr, x + 1, footY - 1, 7, 2.5);
+        fillOnly(cr, palette::dirt.darker(0.2), 0.5);
+    }
+    for (double x : {postLeft, postRight})
+        drawBlock(cr, x - 4, x + 4, footY, 7, footY - boardBottom + 8, post);
+    drawBlock(cr, boardX0, boardX1, boardBottom, 5, boardBottom - boardTop, board, 2);
+    roundedRectPath(cr, boardX0 + 5, boardTop + 5, boardX1 - boardX0 - 10, boardBottom - boardTop - 10, 3);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, palette::white, 0.7);
+    cairo_stroke(cr);
+    paintText(cr, text, (boardX0 + boardX1) / 2, (boardTop + boardBottom) / 2 + 1, textSize, palette::white);
+}
+
+} // namespace
+
+void addFences(Catalogue& c) {
+    c.add(legacy("sheep_pen_horizontal", 0), 320, 64, -159, -32,
+          [](cairo_t* cr) { drawFenceRow(cr, -126, 124, 4, 26); });
+    c.add(legacy("sheep_pen_vertical", 0), 112, 290, -56, -247,
+          [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 20, 26); });
+    c.add(legacy("sheep_pen_gate_open", 0), 120, 124, -54, -36, [](cairo_t* cr) {
+        drawFenceRow(cr, -46, 39, 10, 33);
+        // The gate stands open, swung south on its post.
+        drawFenceColumn(cr, 31.5, 12, 81, 9.5, 26);
+    });
+    c.add(legacy("sheep_pen_gate_closed", 0), 300, 90, -152, -53, [](cairo_t* cr) {
+        drawFenceRow(cr, -128, 112, 17, 40, {-14, 34});
+        // The gate between its two stout posts: a frame with a brace.
+        double foot = 17, x0 = -12, x1 = 32;
+        for (double z : {6.0, 18.0, 30.0})
+            drawRail(cr, x0, foot - 1, x1, foot + 1, z, z + 5);
+        cairo_move_to(cr, x0 + 3, foot - 8);
+        cairo_line_to(cr, x1 - 3, foot - 33);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, palette::outline);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 3.5);
+        setColour(cr, rail);
+        cairo_stroke(cr);
+        for (double x : {-16.0, 36.0})
+            drawBlock(cr, x - 5, x + 5, foot, 9, 46, post.darker(0.1));
+    });
+    c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) {
+        // An open gateway: the leaf stands swung back against the pen.
+        drawFenceColumn(cr, 31, -22, 1, 7, 22);
+        for (double x : {-25.0, 32.0})
+            drawBlock(cr, x - 5, x + 5, 3, 9, 28, post.darker(0.1));
+        drawRail(cr, -30, 0, 37, 2, 28, 33);
+    });
+
+    c.add(legacy("minefield_sign", 0), 206, 136, -103, -68,
+          [](cairo_t* cr) { drawSign(cr, -33, 35, 23, -52, 54, -60, -12, "MINES!", palette::red, 20); });
+    c.add(legacy("roadsign", 0), 278, 208, -139, -104,
+          [](cairo_t* cr) { drawSign(cr, -36, 35, 49, -78, 78, -100, -22, "BRAKMOOR", hex(0x2f7a3a), 21); });
+
+    c.add(legacy("flagpole", 0), 120, 310, -30, -288, [](cairo_t* cr) {
+        groundShadow(cr, 4, 16, 26, 8, 0.3);
+        drawBlock(cr, -16, 16, 16, 22, 12, palette::stone);
+        drawCylinder(cr, 0, 16 - 5.5 - 12 + 3, 3, 266, palette::steel, 1.3);
+        double top = 16 - 5.5 - 12 - 266 + 3;
+        cairo_move_to(cr, 3, top + 2);
+        cairo_curve_to(cr, 30, top - 6, 50, top + 18, 82, top + 10);
+        cairo_line_to(cr, 82, top + 54);
+        cairo_curve_to(cr, 50, top + 62, 30, top + 38, 3, top + 46);
+        cairo_close_path(cr);
+        fillOutlined(cr, palette::red, 2);
+    });
+    // The pole's shadow on the ground, laid by the level so that it ends at
+    // the pole's foot (147, 14.5) and falls west, the flag's shadow at its end.
+    c.add(legacy("flagpole_shadow", 0), 200, 40, 0, 0, [](cairo_t* cr) {
+        cairo_move_to(cr, 147, 12.5);
+        cairo_line_to(cr, 40, 8);
+        cairo_line_to(cr, 40, 12);
+        cairo_line_to(cr, 147, 16.5);
+        cairo_close_path(cr);
+        setColour(cr, palette::black, 0.3);
+        cairo_fill(cr);
+        cairo_move_to(cr, 40, 7);
+        cairo_curve_to(cr, 28, 2, 18, 14, 4, 9);
+        cairo_line_to(cr, 4, 24);
+        cairo_curve_to(cr, 18, 29, 28, 17, 40, 22);
+        cairo_close_path(cr);
+        setColour(cr, palette::black, 0.25);
+        cairo_fill(cr);
+    });
+}

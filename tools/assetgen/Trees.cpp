@@ -1,0 +1,233 @@
+// Trees and bushes, standing on the ground: the trunk's foot on the bottom of
+// its collision box, the crown rising north of it.
+#include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/Standing.h"
+
+#include <vector>
+
+namespace {
+
+// A trunk from its foot up to `top`, its base spread into roots as wide as
+// `flare` either side.
+void drawTrunk(cairo_t* cr, double cx, double footY, double radius, double flare, double top, Rgb bark) {
+    double ry = radius * groundDepth;
+    double rootTop = footY - ry - std::min(radius * 1.4, (footY - top) * 0.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - radius, top);
+    cairo_line_to(cr, cx - radius, rootTop);
+    cairo_curve_to(cr, cx - radius, footY - ry * 1.5, cx - flare * 0.8, footY - ry * 1.2, cx - flare, footY - ry * 0.6);
+    cairo_curve_to(cr, cx - flare * 0.6, footY, cx + flare * 0.6, footY, cx + flare, footY - ry * 0.6);
+    cairo_curve_to(cr, cx + flare * 0.8, footY - ry * 1.2, cx + radius, footY - ry * 1.5, cx + radius, rootTop);
+    cairo_line_to(cr, cx + radius, top);
+    cairo_close_path(cr);
+    cairo_pattern_t* side = cairo_pattern_create_linear(cx - flare, 0, cx + flare, 0);
+    Rgb lit = bark.lighter(0.2), dark = bark.darker(0.35);
+    cairo_pattern_add_color_stop_rgb(side, 0, bark.r, bark.g, bark.b);
+    cairo_pattern_add_color_stop_rgb(side, 0.35, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, side);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(side);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+    // Bark furrows.
+    for (int i = -1; i <= 1; ++i) {
+        double x = cx + i * radius * 0.45;
+        cairo_move_to(cr, x, top + 4);
+        cairo_curve_to(cr, x + 2, (top + rootTop) / 2, x - 2, (top + rootTop) / 2, x + i * 2.0, rootTop + ry);
+    }
+    cairo_set_line_width(cr, std::max(1.2, radius / 10));
+    setColour(cr, bark.darker(0.45), 0.8);
+    cairo_stroke(cr);
+}
+
+// Leaf clumps filling an ellipse: a dark body, lit clumps up and left.
+void clumpPath(cairo_t* cr, double cx, double cy, double rx, double ry, int clumps, uint32_t seed) {
+    Dice dice(seed);
+    cairo_new_path(cr);
+    for (int i = 0; i < clumps; ++i) {
+        double a = i * 2 * M_PI / clumps + dice.range(-0.15, 0.15);
+        double k = dice.range(0.34, 0.44);
+        ellipsePath(cr, cx + rx * 0.62 * std::cos(a), cy + ry * 0.62 * std::sin(a), rx * k, ry * k * 1.05);
+    }
+    ellipsePath(cr, cx, cy, rx * 0.7, ry * 0.7);
+}
+
+void drawCrown(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf, uint32_t seed) {
+    clumpPath(cr, cx, cy, rx, ry, 11, seed);
+    fillUnionOutlined(cr, leaf.darker(0.28), 2.5);
+    clumpPath(cr, cx - rx * 0.06, cy - ry * 0.1, rx * 0.86, ry * 0.84, 9, seed + 1);
+    fillOnly(cr, leaf);
+    Dice dice(seed + 2);
+    for (int i = 0; i < 18; ++i) {
+        double a = dice.range(0, 2 * M_PI), r = dice.range(0, 0.6);
+        double x = cx + rx * r * std::cos(a) - rx * 0.12, y = cy + ry * r * std::sin(a) - ry * 0.18;
+        double size = std::min(rx, ry) * dice.range(0.12, 0.2);
+        ellipsePath(cr, x + size * 0.2, y + size * 0.3, size, size * 0.85);
+        fillOnly(cr, leaf.darker(0.15), 0.8);
+        ellipsePath(cr, x, y, size, size * 0.85);
+        fillOnly(cr, leaf.lighter(0.2), 0.9);
+    }
+}
+
+// A conifer: tiers of needles, each a skirt whose front rim hangs at `rim`
+// and whose point is higher up, smaller and lighter towards the top.
+void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double halfWidth, int tiers, Rgb needles,
+                   uint32_t seed) {
+    Dice dice(seed);
+    double span = lowestRim - tip;
+    for (int t = 0; t < tiers; ++t) {
+        double k = t / double(tiers);
+        double w = halfWidth * (1 - 0.72 * k);
+        double rim = lowestRim - span * 0.78 * k;
+        double apex = t == tiers - 1 ? tip : rim - span * 0.42;
+        double sag = w * groundDepth * 0.45;
+        Rgb tone = needles.mix(needles.lighter(0.22), k);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, apex);
+        // Right flank down to the rim, ragged with needle tips.
+        int flank = 7;
+        for (int i = 1; i <= flank; ++i) {
+            double f = i / double(flank);
+            double x = cx + w * f, y = apex + (rim - sag - apex) * std::pow(f, 0.8);
+            cairo_line_to(cr, x + dice.range(2, 6), y - dice.range(0, 3));
+            cairo_line_to(cr, x - dice.range(3, 7), y + dice.range(3, 7));
+        }
+        // The rim, hanging lowest at the front, in downward spikes.
+        int spikes = std::max(8, int(w / 9));
+        for (int i = 0; i <= spikes; ++i) {
+            double a = i * M_PI / spikes;
+            double x = cx + w * std::cos(a), y = rim - sag + sag * std::sin(a);
+            double drop = i % 2 ? dice.range(4, 9) : dice.range(-2, 1);
+            cairo_line_to(cr, x, y + drop - (i % 2 ? 0 : 4));
+        }
+        for (int i = flank; i >= 1; --i) {
+            double f = i / double(flank);
+            double x = cx - w * f, y = apex + (rim - sag - apex) * std::pow(f, 0.8);
+            cairo_line_to(cr, x - dice.range(2, 6), y - dice.range(0, 3));
+            cairo_line_to(cr, x + dice.range(3, 7), y + dice.range(3, 7));
+        }
+        cairo_close_path(cr);
+        cairo_pattern_t* side = cairo_pattern_create_linear(cx - w, 0, cx + w, 0);
+        Rgb lit = tone.lighter(0.15), dark = tone.darker(0.3);
+        cairo_pattern_add_color_stop_rgb(side, 0, tone.r, tone.g, tone.b);
+        cairo_pattern_add_color_stop_rgb(side, 0.35, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
+        cairo_set_source(cr, side);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(side);
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColour(cr, palette::outline);
+        cairo_stroke(cr);
+        // Needle streaks down the skirt.
+        for (int i = 0; i < int(w / 6); ++i) {
+            double f = dice.range(-0.8, 0.8);
+            double y0 = apex + (rim - apex) * dice.range(0.25, 0.5);
+            cairo_move_to(cr, cx + w * f * 0.4, y0);
+            cairo_line_to(cr, cx + w * f * 0.85, rim - sag * 0.5 + dice.range(-4, 2));
+        }
+        cairo_set_line_width(cr, std::max(1.0, w / 60));
+        setColour(cr, tone.darker(0.3), 0.7);
+        cairo_stroke(cr);
+    }
+}
+
+struct Pine {
+    char const* stem;
+    int w, h;
+    float hx, hy;
+    double cx, foot;        // trunk centre and foot: the box's middle and bottom
+    double trunk, flare;    // trunk radius and root spread
+    double rim, tip, width; // lowest needles, top, half width of the lowest tier
+    int tiers;
+    Rgb needles;
+};
+
+struct Leafy {
+    char const* stem;
+    int w, h;
+    float hx, hy;
+    double cx, foot, trunk, flare;
+    double crownX, crownY, rx, ry;
+    Rgb leaf;
+    bool fork; // a second stem behind the first, where an oak forks low
+};
+
+// A low leafy mound standing on its own foot line: a bush.
+void drawBush(cairo_t* cr, double cx, double foot, double halfWidth, double height, Rgb leaf, uint32_t seed) {
+    groundShadow(cr, cx, foot, halfWidth * 1.1, halfWidth * 0.35, 0.3);
+    Dice dice(seed);
+    cairo_new_path(cr);
+    int clumps = std::max(5, int(halfWidth / 8));
+    for (int i = 0; i < clumps; ++i) {
+        double f = -0.78 + 1.56 * i / (clumps - 1);
+        double r = halfWidth * dice.range(0.3, 0.38);
+        double lift = height * 0.55 * (1 - f * f);
+        ellipsePath(cr, cx + f * halfWidth, foot - r * 0.9 - lift, r, r * 0.9);
+    }
+    ellipsePath(cr, cx, foot - height * 0.5, halfWidth * 0.8, height * 0.5);
+    fillUnionOutlined(cr, leaf.darker(0.25), 2);
+    for (int i = 0; i < clumps + 2; ++i) {
+        double f = dice.range(-0.7, 0.6);
+        double r = halfWidth * dice.range(0.14, 0.22);
+        double y = foot - height * dice.range(0.35, 0.85) * (1 - 0.5 * f * f);
+        ellipsePath(cr, cx + f * halfWidth, y, r, r * 0.85);
+        fillOnly(cr, leaf.lighter(0.15), 0.9);
+    }
+}
+
+} // namespace
+
+void addTrees(Catalogue& c) {
+    // The small pine keeps its lowest needles on the ground, as wide as its box.
+    Pine const pines[] = {
+        {"tree01miniboro", 224, 160, -112, -64, -1, 64, 8, 12, 55, -60, 50, 3, palette::leafDark},
+        {"tree04boro", 516, 420, -258, -211, -3.5, 80, 16, 22, 44, -206, 180, 5, palette::leafDark},
+        {"tree05megaboro", 480, 450, -240, -224, 16, 74, 28, 56, 40, -220, 205, 5, palette::leafDark.darker(0.1)},
+    };
+    uint32_t seed = 11;
+    for (Pine const& p : pines)
+        c.add(legacy(p.stem, 0), p.w, p.h, p.hx, p.hy, [p, s = seed++](cairo_t* cr) {
+            groundShadow(cr, p.cx + p.width * 0.15, p.foot, p.width * 0.6, p.width * 0.24, 0.3);
+            drawTrunk(cr, p.cx, p.foot, p.trunk, p.flare, p.rim - 30, palette::darkWood);
+            drawPineTiers(cr, p.cx, p.rim, p.tip, p.width, p.tiers, p.needles, s * 7);
+        });
+    Leafy const leafy[] = {
+        {"tree03alej", 320, 280, -160, -139, -1, 29, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05), false},
+        {"tree06duby", 480, 400, -240, -194, -26, 50, 20, 25, 6, -106, 205, 78, palette::leaf, true},
+    };
+    for (Leafy const& t : leafy)
+        c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy, [t, s = seed++](cairo_t* cr) {
+            groundShadow(cr, t.crownX + t.rx * 0.1, t.foot, t.rx * 0.6, t.ry * 0.4, 0.28);
+            if (t.fork)
+                drawTrunk(cr, 34, 26, 16, 32, t.crownY, palette::wood.darker(0.25));
+            drawTrunk(cr, t.cx, t.foot, t.trunk, t.flare, t.crownY, palette::wood.darker(0.2));
+            drawCrown(cr, t.crownX, t.crownY, t.rx, t.ry, t.leaf, s * 5);
+        });
+    c.add(legacy("tree02brushwood", 0), 280, 140, -140, -48,
+          [](cairo_t* cr) { drawBush(cr, 0, 48, 50, 88, palette::leaf, 31); });
+    c.add(legacy("rosebud", 0), 192, 70, -96, 0, [](cairo_t* cr) {
+        Dice dice(43);
+        drawBush(cr, 24, 39, 16, 36, palette::leaf, 42);
+        for (int i = 0; i < 5; ++i) {
+            ellipsePath(cr, 24 + dice.range(-14, 14), dice.range(8, 30), 3, 3);
+            fillOutlined(cr, hex(0xe0405a), 1);
+        }
+        drawBush(cr, -20.5, 59, 23, 56, palette::leaf, 41);
+        for (int i = 0; i < 8; ++i) {
+            ellipsePath(cr, -20.5 + dice.range(-20, 20), dice.range(10, 50), 3, 3);
+            fillOutlined(cr, hex(0xe0405a), 1);
+        }
+    });
+    c.add(legacy("rosebud_black", 0), 96, 40, -48, 0, [](cairo_t* cr) {
+        drawBush(cr, 0, 36, 25, 33, hex(0x2a3320), 44);
+        Dice dice(45);
+        for (int i = 0; i < 6; ++i) {
+            ellipsePath(cr, dice.range(-20, 20), dice.range(8, 28), 2.5, 2.5);
+            fillOutlined(cr, hex(0x3a1020), 1);
+        }
+    });
+}
