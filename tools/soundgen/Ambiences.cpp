@@ -106,6 +106,7 @@ void SaucerNoise(Take& k) {
     float length = k.seconds(), v = float(k.variant);
     Drift wander(k.row.id, 2.0f);
     Biquad band = Biquad::bandpass(1500, 3.0f);
+    Biquad dull = Biquad::lowpass(1500, 0.7f);
     float phase = 0, mod = 0;
     int kind = k.variant % 4;
     for (uint64_t i = 0; i < k.frames; ++i) {
@@ -120,7 +121,7 @@ void SaucerNoise(Take& k) {
             break;
         case 1: // machinery clicking over a low whirr
             phase += (80 + 10 * v) / rate;
-            x = 0.5f * saw(phase) + ((i % 2205) < 60 ? k.noise.white() : 0.0f);
+            x = dull.run(0.5f * saw(phase) + ((i % 2205) < 60 ? k.noise.white() : 0.0f));
             break;
         case 2: // a vent breathing out
             if (i % 64 == 0)

@@ -15,7 +15,8 @@ void Explosion(Take& k) {
     Biquad crack = Biquad::highpass(1200);
     Biquad rumble = Biquad::lowpass(1500, 0.8f);
     OnePole body(300);
-    float sub = 0;
+    // The blast's low thump falls from its own pitch in every take.
+    float sub = 0, subLow = k.noise.range(28, 45), subFall = k.noise.range(35, 70);
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i);
         if (i % 64 == 0)
@@ -24,7 +25,7 @@ void Explosion(Take& k) {
         float x = 0.8f * crack.run(n) * decay(t, 0.015f);
         x += 1.4f * rumble.run(n) * attackDecay(t, 0.004f, tail);
         x += 0.8f * body.run(n) * attackDecay(t, 0.01f, tail * 1.5f) * 4.0f;
-        sub += (35 + 50 * decay(t, 0.08f)) / rate;
+        sub += (subLow + subFall * decay(t, 0.08f)) / rate;
         x += 0.9f * sine(sub) * attackDecay(t, 0.003f, 0.25f);
         k.add(i, x);
     }
@@ -72,15 +73,19 @@ void Thunder(Take& k) {
 
 void SonicBoom(Take& k) {
     float length = k.seconds();
-    OnePole shape(400);
-    Biquad rumble = Biquad::lowpass(120);
-    uint64_t gap = uint64_t((0.1f + 0.03f * float(k.variant)) * rate);
+    OnePole shape(k.noise.range(300, 600));
+    Biquad rumble = Biquad::lowpass(k.noise.range(250, 400));
+    Biquad air = Biquad::bandpass(k.noise.range(700, 1200), 0.7f);
+    uint64_t gap = at(k.noise.range(0.08f, 0.16f)), width = at(k.noise.range(0.003f, 0.006f));
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i);
-        // Two pressure jumps: the bow and the tail of the shock.
-        float jump = (i < 200 ? 1.0f : 0.0f) - (i >= gap && i < gap + 200 ? 1.0f : 0.0f);
-        float x = 1.5f * shape.run(jump * 4);
-        x += 2.5f * rumble.run(k.noise.white()) * attackDecay(t, 0.02f, length * 0.3f);
+        // Two pressure jumps, the bow and the tail of the shock, then the
+        // sky rumbling with it.
+        float jump = (i < width ? 1.0f : 0.0f) - (i >= gap && i < gap + width ? 1.0f : 0.0f);
+        float x = 0.6f * shape.run(jump * 4);
+        float n = k.noise.white();
+        x += 2.5f * rumble.run(n) * attackDecay(t, 0.02f, length * 0.3f);
+        x += 0.8f * air.run(n) * attackDecay(t, 0.01f, length * 0.12f);
         k.add(i, x);
     }
 }

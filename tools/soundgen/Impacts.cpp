@@ -56,13 +56,18 @@ void whistle(Take& k, uint64_t at, float from, float to, float level) {
 
 } // namespace
 
+// Every take below draws its own pitches, timings and colours from the take's
+// noise, so that the takes of a set are heard as different events.
+
 void Gunshot(Take& k) {
-    float v = float(k.variant);
-    // The crack carries the shot; the thump only gives it weight.
-    burst(k, 0, Biquad::highpass(1500 + 300 * v), 0.0003f, 0.012f, 1.6f);
-    burst(k, 0, Biquad::lowpass(2200 - 300 * v), 0.0008f, 0.045f + 0.008f * v, 1.3f);
-    thump(k, 0, 160, 48, 0.02f, 0.05f, 0.45f);
-    burst(k, uint64_t(0.02f * rate), Biquad::lowpass(700), 0.01f, 0.09f, 0.35f);
+    // The crack carries the shot, the thump gives it weight, and the report
+    // rolling away over the ground (a dark tail and one echo) gives it size.
+    burst(k, 0, Biquad::highpass(k.noise.range(1300, 2600)), 0.0003f, k.noise.range(0.008f, 0.016f), 1.0f);
+    burst(k, 0, Biquad::lowpass(k.noise.range(1500, 2600)), 0.0008f, k.noise.range(0.05f, 0.08f), 1.3f);
+    float drop = k.noise.range(120, 200);
+    thump(k, 0, drop, drop * 0.3f, 0.02f, 0.05f, 0.45f);
+    burst(k, at(0.015f), Biquad::lowpass(k.noise.range(600, 1000)), 0.01f, k.noise.range(0.12f, 0.18f), 0.9f);
+    burst(k, at(k.noise.range(0.07f, 0.12f)), Biquad::bandpass(k.noise.range(800, 1400), 0.8f), 0.004f, 0.06f, 0.6f);
 }
 
 void Ricochet(Take& k) {
@@ -84,8 +89,11 @@ void MetalHitRic(Take& k) {
 
 void FleshHit(Take& k) {
     bool acid = k.row.name.starts_with("Acid");
-    burst(k, 0, Biquad::lowpass(900 + 200 * float(k.variant)), 0.001f, 0.035f, 1.0f);
-    thump(k, 0, 180, 60, 0.03f, 0.05f, 0.8f);
+    burst(k, 0, Biquad::lowpass(k.noise.range(700, 1500)), 0.001f, k.noise.range(0.025f, 0.045f), 1.0f);
+    float drop = k.noise.range(130, 240);
+    thump(k, 0, drop, drop * k.noise.range(0.25f, 0.45f), 0.03f, k.noise.range(0.035f, 0.06f), 0.8f);
+    // A second, smaller give of the body.
+    burst(k, at(k.noise.range(0.03f, 0.08f)), Biquad::bandpass(k.noise.range(300, 700), 2.0f), 0.002f, 0.03f, 0.6f);
     if (acid) {
         // The sizzle of acid eating in, bubbling as it goes.
         Biquad hiss = Biquad::highpass(3000);
@@ -103,13 +111,15 @@ void AcidSpit(Take& k) {
         float bubbles = 0.5f + 0.5f * sine(40 * t + 3 * sine(7 * t));
         k.add(i, band.run(k.noise.white()) * bubbles * attackDecay(t, 0.01f, 0.08f));
     }
-    thump(k, 0, 300, 120, 0.02f, 0.03f, 0.3f);
+    float drop = k.noise.range(220, 380);
+    thump(k, 0, drop, drop * 0.4f, 0.02f, 0.03f, 0.3f);
 }
 
 void Gibs(Take& k) {
     bool big = k.row.name.starts_with("GibBig");
     int squelches = big ? 6 : 4;
-    thump(k, 0, big ? 120 : 160, 45, 0.04f, big ? 0.12f : 0.07f, 0.9f);
+    float drop = big ? k.noise.range(90, 150) : k.noise.range(130, 210);
+    thump(k, 0, drop, drop * k.noise.range(0.3f, 0.45f), 0.04f, big ? 0.12f : 0.07f, 0.9f);
     for (int s = 0; s < squelches; ++s) {
         uint64_t at = uint64_t(k.noise.range(0.0f, k.seconds() * 0.5f) * rate);
         float f = k.noise.range(300, 900), length = k.noise.range(0.03f, 0.08f);
@@ -123,9 +133,16 @@ void Gibs(Take& k) {
 }
 
 void GrenadeHitGround(Take& k) {
-    thump(k, 0, 240, 140, 0.01f, 0.025f + 0.003f * float(k.variant), 1.0f);
-    burst(k, 0, Biquad::lowpass(1200), 0.0005f, 0.02f, 0.6f);
-    ring(k, 0, 1800 + 150 * float(k.variant), 0.02f, 0.15f);
+    // The landing, then sometimes a smaller bounce.
+    float drop = k.noise.range(170, 320);
+    thump(k, 0, drop, drop * 0.6f, 0.01f, k.noise.range(0.025f, 0.04f), 1.0f);
+    burst(k, 0, Biquad::lowpass(k.noise.range(900, 1800)), 0.0005f, 0.03f, 0.7f);
+    ring(k, 0, k.noise.range(1500, 2400), 0.02f, 0.15f);
+    if (k.noise.uniform() < 0.6f) {
+        uint64_t bounce = at(k.noise.range(0.06f, 0.12f));
+        thump(k, bounce, drop * 1.1f, drop * 0.7f, 0.01f, 0.015f, 0.4f);
+        ring(k, bounce, k.noise.range(1500, 2400), 0.015f, 0.08f);
+    }
 }
 
 void Splash(Take& k) {
@@ -150,8 +167,10 @@ void Splash(Take& k) {
             k.add(at + i, 0.3f * sine(phase) * attackDecay(k.time(i), 0.002f, len));
         }
     }
-    if (!wade)
-        thump(k, 0, 150, 60, 0.03f, 0.06f, 0.5f);
+    if (!wade) {
+        float drop = k.noise.range(110, 200);
+        thump(k, 0, drop, drop * 0.4f, 0.03f, 0.06f, 0.5f);
+    }
 }
 
 void Whoosh(Take& k) {
@@ -167,15 +186,15 @@ void Whoosh(Take& k) {
 }
 
 void Footstep(Take& k) {
-    // Heel then toe on grass and earth; each variant treads a little differently.
-    float v = float(k.variant);
-    float tone = 1400 + 110 * float(k.variant % 7);
-    burst(k, 0, Biquad::lowpass(tone), 0.002f, 0.018f, 1.0f);
-    thump(k, 0, 110, 60, 0.02f, 0.03f, 0.5f);
-    uint64_t toe = uint64_t((0.045f + 0.004f * float(k.variant % 5)) * rate);
-    burst(k, toe, Biquad::lowpass(tone * 1.4f), 0.002f, 0.012f, 0.6f);
+    // Heel then toe on grass and earth; no two steps tread alike.
+    float tone = k.noise.range(1100, 2200);
+    burst(k, 0, Biquad::lowpass(tone), 0.002f, k.noise.range(0.012f, 0.024f), 1.0f);
+    float drop = k.noise.range(75, 150);
+    thump(k, 0, drop, drop * 0.55f, 0.02f, k.noise.range(0.02f, 0.04f), k.noise.range(0.3f, 0.6f));
+    uint64_t toe = at(k.noise.range(0.035f, 0.075f));
+    burst(k, toe, Biquad::lowpass(tone * k.noise.range(1.1f, 1.7f)), 0.002f, 0.012f, k.noise.range(0.4f, 0.8f));
     // A few crackles of dry grass.
-    for (int c = 0; c < 4 + int(v) % 3; ++c) {
+    for (int c = 0, crackles = 3 + int(k.noise.next() % 4); c < crackles; ++c) {
         uint64_t at = uint64_t(k.noise.range(0.0f, 0.09f) * rate);
         burst(k, at, Biquad::bandpass(k.noise.range(3000, 6000), 2.0f), 0.0002f, 0.003f, 0.3f);
     }

@@ -19,8 +19,6 @@ void note(Take& k, uint64_t at, float midi, float length, float level, float bri
     }
 }
 
-uint64_t at(float seconds) { return uint64_t(seconds * rate); }
-
 } // namespace
 
 void MenuBlip(Take& k) {
@@ -51,13 +49,13 @@ void Pickup(Take& k) {
     float v = float(k.variant);
     if (name.starts_with("PickupAmmo")) {
         // Magazines clicking into a pouch.
-        Biquad click = Biquad::bandpass(2800 + 200 * v, 3.0f);
-        for (int c = 0; c < 3; ++c) {
-            uint64_t start = at(0.08f * float(c));
+        Biquad click = Biquad::bandpass(k.noise.range(2300, 3600), 3.0f);
+        float when = 0;
+        for (int c = 0; c < 3; ++c, when += k.noise.range(0.05f, 0.1f)) {
             for (uint64_t i = 0; i < at(0.04f); ++i)
-                k.add(start + i, 1.5f * click.run(k.noise.white()) * decay(k.time(i), 0.006f));
+                k.add(at(when) + i, 1.5f * click.run(k.noise.white()) * decay(k.time(i), 0.006f));
         }
-        note(k, at(0.2f), 76, 0.15f, 0.4f, 0.5f);
+        note(k, at(when + 0.03f), 74 + 3 * v, 0.15f, 0.4f, 0.5f);
     } else if (name.starts_with("PickupMoney")) {
         note(k, 0, 83 + v, 0.12f, 0.7f, 1.0f);
         note(k, at(0.07f), 88 + v, 0.4f, 0.8f, 1.0f);

@@ -22,8 +22,8 @@ struct EngineVoice {
 
 EngineVoice engineOf(Take const& k) {
     if (k.row.name.starts_with("Tank"))
-        return {26, 0.35f, 250, true};
-    return {48, 0.15f, 600, false};
+        return {26, 0.35f, 450, true};
+    return {48, 0.15f, 900, false};
 }
 
 // Renders an engine whose firing frequency follows hz(t) and level follows level(t).
@@ -35,8 +35,9 @@ void engine(Take& k, EngineVoice e, Hz hz, Level level) {
     for (uint64_t i = 0; i < k.frames; ++i) {
         float t = k.time(i), f = hz(t);
         phase += f / rate;
+        // The block's rattle, thrown with each stroke, carries the engine at a distance.
         float x =
-            tone.run(enginePulse(phase, e.roughness)) + 0.5f * body.run(k.noise.white()) * (0.7f + 0.3f * sine(phase));
+            tone.run(enginePulse(phase, e.roughness)) + 1.2f * body.run(k.noise.white()) * (0.6f + 0.4f * sine(phase));
         if (e.tracks) {
             treads += f * 0.3f / rate;
             float p = treads - std::floor(treads);
@@ -152,7 +153,7 @@ void EngineStop(Take& k) {
     float length = k.seconds(), v = float(k.variant);
     engine(
         k, e, [=](float t) { return e.base * (1 - 0.85f * t / length) * (1 + 0.05f * v); },
-        [=](float t) { return std::pow(1 - t / length, 1.5f); });
+        [=](float t) { return std::pow(std::fmin(1.0f, 1.4f * (1 - t / length)), 1.5f); });
 }
 
 void RocketLoop(Take& k) {

@@ -3,7 +3,9 @@
 // for the briefing, a won and a lost mission.
 #include "tools/soundgen/Recipes.h"
 
+#include <algorithm>
 #include <array>
+#include <thread>
 
 using namespace synth;
 
@@ -11,76 +13,125 @@ namespace {
 
 enum class Instrument { Bass, Pad, Lead, Arp, Horn, Kick, Snare, Hat };
 
+struct Note {
+    Instrument what;
+    double beat, beats;
+    float midi, level, pan;
+};
+
+// One note into a stereo buffer whose first frame is frame `origin` of the piece.
+void render(Note const& n, double beatFrames, Noise& noise, std::vector<float>& out, uint64_t origin) {
+    uint64_t start = uint64_t(n.beat * beatFrames) - origin;
+    float length = float(n.beats * beatFrames) / rate;
+    float left = n.level * std::fmin(1.0f, 1 - n.pan), right = n.level * std::fmin(1.0f, 1 + n.pan);
+    float f = noteHz(n.midi), phase = 0, phase2 = 0;
+    Instrument what = n.what;
+    Biquad tone = what == Instrument::Hat ? Biquad::highpass(7000)
+                                          : Biquad::lowpass(what == Instrument::Bass  ? 900
+                                                            : what == Instrument::Pad ? 1400
+                                                                                      : 3500,
+                                                            0.9f);
+    float tail = what == Instrument::Pad ? 0.4f : what == Instrument::Arp ? 0.05f : 0.08f;
+    uint64_t total = std::min<uint64_t>(uint64_t((length + tail) * rate), out.size() / 2 - start);
+    for (uint64_t i = 0; i < total; ++i) {
+        float t = float(i) / rate, x = 0, env = 0;
+        float release = t < length ? 1.0f : std::fmax(0.0f, 1 - (t - length) / tail);
+        switch (what) {
+        case Instrument::Bass:
+            phase += f / rate;
+            x = tone.run(saw(phase) + 0.5f * sine(phase * 0.5f));
+            env = attackDecay(t, 0.005f, 0.5f) * 0.6f + 0.4f;
+            break;
+        case Instrument::Pad:
+            phase += f * 1.003f / rate;
+            phase2 += f * 0.997f / rate;
+            x = tone.run(0.5f * saw(phase) + 0.5f * saw(phase2));
+            env = std::fmin(1.0f, t / 0.3f);
+            break;
+        case Instrument::Lead:
+            phase += f * (1 + 0.004f * sine(5.5f * t) * std::fmin(1.0f, t * 3)) / rate;
+            x = tone.run(0.6f * square(phase) + 0.4f * saw(phase)) * 0.7f;
+            env = attackDecay(t, 0.01f, 0.8f) * 0.5f + 0.5f;
+            break;
+        case Instrument::Arp:
+            phase += f / rate;
+            x = triangle(phase);
+            env = attackDecay(t, 0.002f, 0.12f);
+            break;
+        case Instrument::Horn:
+            phase += f / rate;
+            x = tone.run(saw(phase)) * (0.6f + 0.4f * std::fmin(1.0f, t / 0.08f));
+            env = std::fmin(1.0f, t / 0.04f);
+            break;
+        case Instrument::Kick:
+            phase += (45 + 110 * decay(t, 0.03f)) / rate;
+            x = sine(phase);
+            env = attackDecay(t, 0.001f, 0.12f);
+            break;
+        case Instrument::Snare:
+            phase += 190 / rate;
+            x = 0.4f * sine(phase) * decay(t, 0.04f) + noise.white() * 0.8f;
+            env = attackDecay(t, 0.001f, 0.09f);
+            break;
+        case Instrument::Hat:
+            x = tone.run(noise.white());
+            env = attackDecay(t, 0.0005f, 0.02f);
+            break;
+        }
+        float y = x * env * release;
+        out[2 * (start + i)] += y * left;
+        out[2 * (start + i) + 1] += y * right;
+    }
+}
+
+// The players: notes are written into a score, then performed into the take.
 struct Band {
     Take& k;
     double beatFrames;
-    bool wrap; // the theme loops: notes past its end continue at its start
-
-    uint64_t frameAt(double beat) const { return uint64_t(beat * beatFrames); }
+    bool wrap;          // the theme loops: notes past its end continue at its start
+    double until = 1e9; // no note sounds past this beat
+    std::vector<Note> score;
 
     void play(Instrument what, double beat, double beats, float midi, float level, float pan) {
-        uint64_t start = frameAt(beat);
-        float length = float(beats * beatFrames) / rate;
-        float left = level * std::fmin(1.0f, 1 - pan), right = level * std::fmin(1.0f, 1 + pan);
-        float f = noteHz(midi), phase = 0, phase2 = 0;
-        Biquad tone = what == Instrument::Hat ? Biquad::highpass(7000)
-                                              : Biquad::lowpass(what == Instrument::Bass  ? 900
-                                                                : what == Instrument::Pad ? 1400
-                                                                                          : 3500,
-                                                                0.9f);
-        float tail = what == Instrument::Pad ? 0.4f : what == Instrument::Arp ? 0.05f : 0.08f;
-        uint64_t total = uint64_t((length + tail) * rate);
-        for (uint64_t i = 0; i < total; ++i) {
-            float t = float(i) / rate, x = 0, env = 0;
-            float release = t < length ? 1.0f : std::fmax(0.0f, 1 - (t - length) / tail);
-            switch (what) {
-            case Instrument::Bass:
-                phase += f / rate;
-                x = tone.run(saw(phase) + 0.5f * sine(phase * 0.5f));
-                env = attackDecay(t, 0.005f, 0.5f) * 0.6f + 0.4f;
-                break;
-            case Instrument::Pad:
-                phase += f * 1.003f / rate;
-                phase2 += f * 0.997f / rate;
-                x = tone.run(0.5f * saw(phase) + 0.5f * saw(phase2));
-                env = std::fmin(1.0f, t / 0.3f);
-                break;
-            case Instrument::Lead:
-                phase += f * (1 + 0.004f * sine(5.5f * t) * std::fmin(1.0f, t * 3)) / rate;
-                x = tone.run(0.6f * square(phase) + 0.4f * saw(phase)) * 0.7f;
-                env = attackDecay(t, 0.01f, 0.8f) * 0.5f + 0.5f;
-                break;
-            case Instrument::Arp:
-                phase += f / rate;
-                x = triangle(phase);
-                env = attackDecay(t, 0.002f, 0.12f);
-                break;
-            case Instrument::Horn:
-                phase += f / rate;
-                x = tone.run(saw(phase)) * (0.6f + 0.4f * std::fmin(1.0f, t / 0.08f));
-                env = std::fmin(1.0f, t / 0.04f);
-                break;
-            case Instrument::Kick:
-                phase += (45 + 110 * decay(t, 0.03f)) / rate;
-                x = sine(phase);
-                env = attackDecay(t, 0.001f, 0.12f);
-                break;
-            case Instrument::Snare:
-                phase += 190 / rate;
-                x = 0.4f * sine(phase) * decay(t, 0.04f) + k.noise.white() * 0.8f;
-                env = attackDecay(t, 0.001f, 0.09f);
-                break;
-            case Instrument::Hat:
-                x = tone.run(k.noise.white());
-                env = attackDecay(t, 0.0005f, 0.02f);
-                break;
+        if (beat < until)
+            score.push_back({what, beat, std::min(beats, until - beat), midi, level, pan});
+    }
+
+    // Long pieces are played by several threads, each the notes that start in
+    // its stretch of the piece, into a buffer of its own; the buffers are then
+    // added in order, and every note draws from its own noise, so the result
+    // does not depend on the threads.
+    void perform() {
+        constexpr double longestNote = 12 * rate; // frames, with its release
+        uint64_t frames = k.row.frames;
+        unsigned parts = frames > uint64_t(60 * rate) ? 4 : 1;
+        std::vector<std::vector<float>> buffers(parts);
+        std::vector<std::thread> players;
+        for (unsigned p = 0; p < parts; ++p)
+            players.emplace_back([&, p] {
+                uint64_t from = frames * p / parts, to = frames * (p + 1) / parts;
+                buffers[p].assign(2 * (to - from + uint64_t(longestNote)), 0.0f);
+                for (size_t i = 0; i < score.size(); ++i) {
+                    uint64_t start = uint64_t(score[i].beat * beatFrames);
+                    if (start < from || start >= to)
+                        continue;
+                    Noise noise(k.row.id * 7919u + uint32_t(i));
+                    render(score[i], beatFrames, noise, buffers[p], from);
+                }
+            });
+        for (std::thread& t : players)
+            t.join();
+        for (unsigned p = 0; p < parts; ++p) {
+            uint64_t from = frames * p / parts;
+            std::vector<float> const& b = buffers[p];
+            for (uint64_t i = 0; i < b.size() / 2; ++i) {
+                if (wrap)
+                    k.addWrapped(from + i, b[2 * i], b[2 * i + 1]);
+                else
+                    k.add(from + i, b[2 * i], b[2 * i + 1]);
             }
-            float y = x * env * release;
-            if (wrap)
-                k.addWrapped(start + i, y * left, y * right);
-            else
-                k.add(start + i, y * left, y * right);
         }
+        score.clear();
     }
 };
 
@@ -151,11 +202,11 @@ void echo(Take& k, uint64_t delay, float feedback, float mix, bool wrap) {
     uint64_t n = k.frames;
     std::vector<float> line(2 * delay, 0.0f);
     int laps = wrap ? 2 : 1;
-    uint64_t pos = 0;
+    uint64_t slot = 0;
     for (int lap = 0; lap < laps; ++lap) {
         for (uint64_t i = 0; i < n; ++i) {
             float* s = &k.samples[2 * i];
-            float* d = &line[2 * (pos % delay)];
+            float* d = &line[2 * slot];
             // Ping-pong: each echo comes back on the other side.
             float l = d[1], r = d[0];
             if (lap == laps - 1) {
@@ -164,7 +215,8 @@ void echo(Take& k, uint64_t delay, float feedback, float mix, bool wrap) {
             }
             d[0] = s[0] * 0.5f + l * feedback;
             d[1] = s[1] * 0.5f + r * feedback;
-            ++pos;
+            if (++slot == delay)
+                slot = 0;
         }
     }
 }
@@ -177,10 +229,20 @@ void MusicTheme(Take& k) {
     // Six bars of intro, then fifteen sections of eight bars.
     Section const* order[] = {&sectionA, &sectionA, &sectionB, &sectionA, &sectionC, &sectionB, &sectionA, &sectionA,
                               &sectionC, &sectionB, &sectionA, &sectionA, &sectionC, &sectionB, &sectionA};
+    // The intro has the bass and, after two bars, the arpeggio, so that a
+    // player arriving at the menu hears the theme at its level from the start.
     const Triad intro[] = {Am, Am, F, F, G, E};
-    for (int bar = 0; bar < 6; ++bar)
+    for (int bar = 0; bar < 6; ++bar) {
         for (int v = 0; v < 3; ++v)
             band.play(Instrument::Pad, bar * 4, 4, intro[bar][v], 0.12f, float(v - 1) * 0.5f);
+        for (double beat : {0.0, 1.5, 2.0, 3.0})
+            band.play(Instrument::Bass, bar * 4 + beat, 0.45, intro[bar][0] - 12, 0.3f, 0.0f);
+        for (int step = 0; bar >= 2 && step < 8; ++step)
+            band.play(Instrument::Arp, bar * 4 + step * 0.5, 0.25, intro[bar][step % 3] + 24, 0.06f, 0.5f);
+    }
+    // The last bar is one chord and its dying away, so that the loop comes
+    // round to the intro out of near silence.
+    band.until = (bars - 1) * 4;
     for (int i = 0; i < 15; ++i) {
         Section const& s = *order[i];
         double bar0 = 6 + 8 * i;
@@ -194,6 +256,12 @@ void MusicTheme(Take& k) {
             for (int bar = 0; bar < 8; bar += 2)
                 band.play(Instrument::Horn, (bar0 + bar) * 4, 7.5, s.chords[bar][1], 0.12f, 0.3f);
     }
+    band.until = 1e9;
+    for (int v = 0; v < 3; ++v)
+        band.play(Instrument::Pad, (bars - 1) * 4, 1, Am[v], 0.14f, float(v - 1) * 0.5f);
+    band.play(Instrument::Bass, (bars - 1) * 4, 1, Am[0] - 12, 0.35f, 0.0f);
+    band.play(Instrument::Kick, (bars - 1) * 4, 0.3, 0, 0.6f, 0.0f);
+    band.perform();
     echo(k, uint64_t(band.beatFrames * 0.75), 0.35f, 0.35f, true);
 }
 
@@ -212,6 +280,7 @@ void MusicJingle(Take& k) {
         for (int r = 0; r < 16; ++r)
             band.play(Instrument::Snare, 5 + r * 0.25, 0.1, 0, 0.1f + 0.01f * float(r), 0.2f);
         band.play(Instrument::Kick, 9, 1, 0, 0.6f, 0);
+        band.perform();
         echo(k, uint64_t(rate * 0.19), 0.3f, 0.25f, false);
     } else if (name == "music_miseprohrana") {
         // Lost: a slow fall down the A minor scale over a dark chord.
@@ -222,6 +291,7 @@ void MusicJingle(Take& k) {
         for (float m : {45.0f, 52.0f, 57.0f, 60.0f})
             band.play(Instrument::Pad, 0, seconds / 0.5 - 1.5, m, 0.13f, 0.0f);
         band.play(Instrument::Bass, 6, 4, 33, 0.3f, 0);
+        band.perform();
         echo(k, uint64_t(rate * 0.3), 0.35f, 0.3f, false);
     } else {
         // The briefing: a tense march in D minor that ends waiting on the dominant.
@@ -240,6 +310,7 @@ void MusicJingle(Take& k) {
             band.play(Instrument::Pad, 0, beats - 8, m, 0.1f, 0.0f);
         for (float m : {45.0f, 52.0f, 57.0f, 61.0f})
             band.play(Instrument::Pad, beats - 8, 8, m, 0.1f, 0.0f);
+        band.perform();
         echo(k, uint64_t(rate * 0.225), 0.3f, 0.25f, false);
     }
 }

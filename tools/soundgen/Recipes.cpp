@@ -1,95 +1,80 @@
 #include "tools/soundgen/Recipes.h"
 
+#include "tools/soundgen/Mastering.h"
+
 #include <cctype>
 #include <cstdlib>
 
 namespace {
 
-enum class Shape { OneShot, Loop };
-
-struct Entry {
-    std::string_view prefix;
-    Recipe recipe;
-    Shape shape;
-    float peak; // loudness of the family relative to full scale
-};
-
 // The longest matching prefix chooses the recipe.
-constexpr Entry entries[] = {
-    {"AcidHitCharacter", FleshHit, Shape::OneShot, 0.8f},
-    {"AcidSpit", AcidSpit, Shape::OneShot, 0.7f},
-    {"AirportTraffic", AirportTraffic, Shape::Loop, 0.4f},
-    {"AlienVoice", AlienVoice, Shape::OneShot, 0.75f},
-    {"Atmo", Wind, Shape::Loop, 0.35f},
-    {"BulletHitCharacter", FleshHit, Shape::OneShot, 0.8f},
-    {"CarCrash", CarCrash, Shape::OneShot, 0.9f},
-    {"CarDoorShut", CarDoorShut, Shape::OneShot, 0.8f},
-    {"CarEngineLoop", EngineLoop, Shape::Loop, 0.55f},
-    {"CarEngineStart", EngineStart, Shape::OneShot, 0.6f},
-    {"CarEngineStop", EngineStop, Shape::OneShot, 0.6f},
-    {"CarExplode", Explosion, Shape::OneShot, 0.95f},
-    {"CarLowBattery", Beeps, Shape::OneShot, 0.5f},
-    {"CarRemoteBeep", Beeps, Shape::OneShot, 0.5f},
-    {"Finale01", Pad, Shape::OneShot, 0.5f},
-    {"FurBallRolling", FurBallRolling, Shape::Loop, 0.5f},
-    {"FurballPop", FurBallPop, Shape::OneShot, 0.8f},
-    {"GibBig", Gibs, Shape::OneShot, 0.85f},
-    {"GibsLow", Gibs, Shape::OneShot, 0.75f},
-    {"GrenadeHitGround", GrenadeHitGround, Shape::OneShot, 0.7f},
-    {"GrenadeHitWater", Splash, Shape::OneShot, 0.7f},
-    {"GrenadeThrow", Whoosh, Shape::OneShot, 0.5f},
-    {"Laser", LaserShot, Shape::OneShot, 0.7f},
-    {"LaserBigHit", LaserBigHit, Shape::OneShot, 0.85f},
-    {"LaserHit", LaserHit, Shape::OneShot, 0.7f},
-    {"LaserOutOfRange", LaserFizzle, Shape::OneShot, 0.55f},
-    {"LaserTurretHum", LaserHum, Shape::Loop, 0.45f},
-    {"MachineGun", Gunshot, Shape::OneShot, 0.95f},
-    {"MenuBlip", MenuBlip, Shape::OneShot, 0.6f},
-    {"MenuClick", MenuClick, Shape::OneShot, 0.6f},
-    {"MetalHit", MetalHit, Shape::OneShot, 0.75f},
-    {"MetalHitRic", MetalHitRic, Shape::OneShot, 0.75f},
-    {"Pickup", Pickup, Shape::OneShot, 0.6f},
-    {"Ricochet", Ricochet, Shape::OneShot, 0.7f},
-    {"RobotExplode", Explosion, Shape::OneShot, 0.95f},
-    {"RobotIdle", RobotIdle, Shape::Loop, 0.45f},
-    {"RobotMotor", RobotMotor, Shape::OneShot, 0.55f},
-    {"RobotWalk", RobotWalk, Shape::Loop, 0.6f},
-    {"RocketLoop", RocketLoop, Shape::Loop, 0.6f},
-    {"RocketStart", RocketStart, Shape::OneShot, 0.8f},
-    {"SaucerBackground", SaucerDrone, Shape::Loop, 0.4f},
-    {"SaucerExplode", Explosion, Shape::OneShot, 0.95f},
-    {"SaucerNoise", SaucerNoise, Shape::OneShot, 0.5f},
-    {"Sheep", Sheep, Shape::OneShot, 0.6f},
-    {"SheepBell", SheepBell, Shape::OneShot, 0.45f},
-    {"SonicBoom", SonicBoom, Shape::OneShot, 0.95f},
-    {"TankEngineLoop", EngineLoop, Shape::Loop, 0.6f},
-    {"TankEngineStart", EngineStart, Shape::OneShot, 0.65f},
-    {"TankEngineStop", EngineStop, Shape::OneShot, 0.65f},
-    {"Teleport", Teleport, Shape::OneShot, 0.6f},
-    {"Wade", Splash, Shape::OneShot, 0.45f},
-    {"Walk", Footstep, Shape::OneShot, 0.45f},
-    {"checkpoint", Chime, Shape::OneShot, 0.55f},
-    {"cricket", Crickets, Shape::Loop, 0.35f},
-    {"grenadeExplode", Explosion, Shape::OneShot, 0.95f},
-    {"mine_beep", Beeps, Shape::OneShot, 0.5f},
-    {"music_theme", MusicTheme, Shape::OneShot, 0.8f},
-    {"music_", MusicJingle, Shape::OneShot, 0.8f},
-    {"n", BrainVoice, Shape::OneShot, 0.6f},
-    {"rain", Rain, Shape::Loop, 0.35f},
-    {"structureExplode", Explosion, Shape::OneShot, 0.95f},
-    {"thunder", Thunder, Shape::OneShot, 0.95f},
-    {"tucka", ChimeLoop, Shape::Loop, 0.4f},
-    {"use_nothing", EmptyClick, Shape::OneShot, 0.5f},
-    {"", Pad, Shape::OneShot, 0.3f}, // the ids without a name
+constexpr SoundRecipe recipes[] = {
+    {"AcidHitCharacter", FleshHit, Shape::OneShot, SoundClasses::impact},
+    {"AcidSpit", AcidSpit, Shape::OneShot, SoundClasses::impact},
+    {"AirportTraffic", AirportTraffic, Shape::Loop, SoundClasses::drone},
+    {"AlienVoice", AlienVoice, Shape::OneShot, SoundClasses::voice},
+    {"Atmo", Wind, Shape::Loop, SoundClasses::ambience},
+    {"BulletHitCharacter", FleshHit, Shape::OneShot, SoundClasses::impact},
+    {"CarCrash", CarCrash, Shape::OneShot, SoundClasses::impact},
+    {"CarDoorShut", CarDoorShut, Shape::OneShot, SoundClasses::foley},
+    {"CarEngineLoop", EngineLoop, Shape::Loop, SoundClasses::engine},
+    {"CarEngineStart", EngineStart, Shape::OneShot, SoundClasses::engineChange},
+    {"CarEngineStop", EngineStop, Shape::OneShot, SoundClasses::engineChange},
+    {"CarExplode", Explosion, Shape::OneShot, SoundClasses::explosion},
+    {"CarLowBattery", Beeps, Shape::OneShot, SoundClasses::signal},
+    {"CarRemoteBeep", Beeps, Shape::OneShot, SoundClasses::signal},
+    {"Finale01", Pad, Shape::OneShot, SoundClasses::signal},
+    {"FurBallRolling", FurBallRolling, Shape::Loop, SoundClasses::engine},
+    {"FurballPop", FurBallPop, Shape::OneShot, SoundClasses::impact},
+    {"GibBig", Gibs, Shape::OneShot, SoundClasses::impact},
+    {"GibsLow", Gibs, Shape::OneShot, SoundClasses::impact},
+    {"GrenadeHitGround", GrenadeHitGround, Shape::OneShot, SoundClasses::impact},
+    {"GrenadeHitWater", Splash, Shape::OneShot, SoundClasses::impact},
+    {"GrenadeThrow", Whoosh, Shape::OneShot, SoundClasses::foley},
+    {"Laser", LaserShot, Shape::OneShot, SoundClasses::gunfire},
+    {"LaserBigHit", LaserBigHit, Shape::OneShot, SoundClasses::impact},
+    {"LaserHit", LaserHit, Shape::OneShot, SoundClasses::impact},
+    {"LaserOutOfRange", LaserFizzle, Shape::OneShot, SoundClasses::impact},
+    {"LaserTurretHum", LaserHum, Shape::Loop, SoundClasses::drone},
+    {"MachineGun", Gunshot, Shape::OneShot, SoundClasses::gunfire},
+    {"MenuBlip", MenuBlip, Shape::OneShot, SoundClasses::interface},
+    {"MenuClick", MenuClick, Shape::OneShot, SoundClasses::interface},
+    {"MetalHit", MetalHit, Shape::OneShot, SoundClasses::impact},
+    {"MetalHitRic", MetalHitRic, Shape::OneShot, SoundClasses::impact},
+    {"Pickup", Pickup, Shape::OneShot, SoundClasses::signal},
+    {"Ricochet", Ricochet, Shape::OneShot, SoundClasses::impact},
+    {"RobotExplode", Explosion, Shape::OneShot, SoundClasses::explosion},
+    {"RobotIdle", RobotIdle, Shape::Loop, SoundClasses::drone},
+    {"RobotMotor", RobotMotor, Shape::OneShot, SoundClasses::foley},
+    {"RobotWalk", RobotWalk, Shape::Loop, SoundClasses::engine},
+    {"RocketLoop", RocketLoop, Shape::Loop, SoundClasses::engine},
+    {"RocketStart", RocketStart, Shape::OneShot, SoundClasses::gunfire},
+    {"SaucerBackground", SaucerDrone, Shape::Loop, SoundClasses::drone},
+    {"SaucerExplode", Explosion, Shape::OneShot, SoundClasses::explosion},
+    {"SaucerNoise", SaucerNoise, Shape::OneShot, SoundClasses::signal},
+    {"Sheep", Sheep, Shape::OneShot, SoundClasses::voice},
+    {"SheepBell", SheepBell, Shape::OneShot, SoundClasses::foley},
+    {"SonicBoom", SonicBoom, Shape::OneShot, SoundClasses::explosion},
+    {"TankEngineLoop", EngineLoop, Shape::Loop, SoundClasses::engine},
+    {"TankEngineStart", EngineStart, Shape::OneShot, SoundClasses::engineChange},
+    {"TankEngineStop", EngineStop, Shape::OneShot, SoundClasses::engineChange},
+    {"Teleport", Teleport, Shape::OneShot, SoundClasses::signal},
+    {"Wade", Splash, Shape::OneShot, SoundClasses::foley},
+    {"Walk", Footstep, Shape::OneShot, SoundClasses::foley},
+    {"checkpoint", Chime, Shape::OneShot, SoundClasses::signal},
+    {"cricket", Crickets, Shape::Loop, SoundClasses::ambience},
+    {"grenadeExplode", Explosion, Shape::OneShot, SoundClasses::explosion},
+    {"mine_beep", Beeps, Shape::OneShot, SoundClasses::signal},
+    {"music_theme", MusicTheme, Shape::WrappedLoop, SoundClasses::music},
+    {"music_", MusicJingle, Shape::OneShot, SoundClasses::music},
+    {"n", BrainVoice, Shape::OneShot, SoundClasses::voice},
+    {"rain", Rain, Shape::Loop, SoundClasses::ambience},
+    {"structureExplode", Explosion, Shape::OneShot, SoundClasses::explosion},
+    {"thunder", Thunder, Shape::OneShot, SoundClasses::explosion},
+    {"tucka", ChimeLoop, Shape::Loop, SoundClasses::drone},
+    {"use_nothing", EmptyClick, Shape::OneShot, SoundClasses::foley},
+    {"", Pad, Shape::OneShot, SoundClasses::interface}, // the ids without a name
 };
-
-Entry const& entryFor(std::string_view name) {
-    Entry const* best = &entries[std::size(entries) - 1];
-    for (Entry const& e : entries)
-        if (!e.prefix.empty() && name.substr(0, e.prefix.size()) == e.prefix && e.prefix.size() > best->prefix.size())
-            best = &e;
-    return *best;
-}
 
 int variantOf(std::string_view name) {
     size_t end = name.size(), start = end;
@@ -100,20 +85,25 @@ int variantOf(std::string_view name) {
 
 } // namespace
 
+SoundRecipe const& RecipeFor(std::string_view name) {
+    SoundRecipe const* best = &recipes[std::size(recipes) - 1];
+    for (SoundRecipe const& r : recipes)
+        if (!r.prefix.empty() && name.substr(0, r.prefix.size()) == r.prefix && r.prefix.size() > best->prefix.size())
+            best = &r;
+    return *best;
+}
+
 std::vector<float> SynthesizeSound(SoundRow const& row) {
-    Entry const& entry = entryFor(row.name);
-    // The music theme wraps its own notes around the loop point.
-    bool folds = entry.shape == Shape::Loop;
+    SoundRecipe const& recipe = RecipeFor(row.name);
+    bool folds = recipe.shape == Shape::Loop;
     uint64_t overlap = folds ? std::min<uint64_t>(row.frames / 4, uint64_t(0.25f * synth::rate)) : 0;
     Take take{row, variantOf(row.name), row.frames + overlap, row.channels, synth::Noise(row.id), {}};
     if (row.name.empty())
         take.variant = int(row.id);
     take.samples.assign(take.frames * row.channels, 0.0f);
-    entry.recipe(take);
+    recipe.make(take);
     if (folds)
         synth::foldLoop(take.samples, row.channels, row.frames);
-    else if (entry.recipe != MusicTheme)
-        synth::fadeEdges(take.samples, row.channels, 32, uint64_t(0.01f * synth::rate));
-    synth::normalize(take.samples, entry.peak);
+    MasterSound(take.samples, row.channels, recipe.shape, recipe.soundClass);
     return std::move(take.samples);
 }

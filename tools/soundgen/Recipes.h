@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/soundgen/SoundClass.h"
 #include "tools/soundgen/SoundLayout.h"
 #include "tools/soundgen/Synth.h"
 
@@ -32,7 +33,8 @@ struct Take {
     // For parts placed around a loop: wraps past the loop's end and repeats
     // into the overlap that is folded back, so the seam is not heard.
     void addWrapped(uint64_t i, float left, float right) {
-        i %= row.frames;
+        if (i >= row.frames)
+            i %= row.frames;
         add(i, left, right);
         if (i + row.frames < frames)
             add(i + row.frames, left, right);
@@ -102,5 +104,17 @@ void Pad(Take&);
 void MusicTheme(Take&);
 void MusicJingle(Take&);
 
-// The samples of one sound, interleaved when stereo, on the ±1 scale.
+// How the sounds whose names start with `prefix` are made and mastered.
+struct SoundRecipe {
+    std::string_view prefix;
+    Recipe make;
+    Shape shape;
+    SoundClass soundClass;
+};
+
+// The recipe of the longest prefix of the name; the ids without a name get a soft pad.
+SoundRecipe const& RecipeFor(std::string_view name);
+
+// The samples of one sound, mastered for its class, interleaved when stereo,
+// on the ±1 scale.
 std::vector<float> SynthesizeSound(SoundRow const& row);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <latch>
 #include <thread>
 
 namespace {
@@ -15,6 +16,12 @@ namespace {
 // Fixed so that every build writes the same bytes.
 constexpr int monoSerial = 0x4d4f4e4f;
 constexpr int stereoSerial = 0x53544552;
+// High enough that the codec's error stays far under the sounds' edges and
+// peaks: a short sound smeared by it clicks where it should end in silence.
+// The mono bank, all the short sounds, gets the most; decoding it still takes
+// less time than decoding the stereo bank beside it.
+constexpr float monoQuality = 1.0f;
+constexpr float stereoQuality = 0.7f;
 
 std::vector<int16_t> quantize(std::vector<float> const& samples) {
     std::vector<int16_t> out(samples.size());
@@ -99,41 +106,60 @@ bool encode(std::vector<int16_t> const& samples, int channels, float quality, in
 } // namespace
 
 bool WriteSoundBanks(std::vector<SoundRow> const& rows, std::filesystem::path const& folder) {
-    // Longest sounds first, so that the music does not finish last on one thread.
+    // The stereo sounds first, so that their bank (nearly all of it the
+    // music) is encoded while the mono sounds are still being made; longest
+    // first within each, so that no long sound finishes last on one thread.
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return rows[a].frames * rows[a].channels > rows[b].frames * rows[b].channels;
+        if (rows[a].channels != rows[b].channels)
+            return rows[a].channels > rows[b].channels;
+        return rows[a].frames > rows[b].frames;
     });
+    ptrdiff_t stereoCount = std::count_if(rows.begin(), rows.end(), [](SoundRow const& r) { return r.channels == 2; });
     std::vector<std::vector<float>> made(rows.size());
+    std::latch stereoMade(stereoCount);
     std::atomic<size_t> next{0};
     unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 6u);
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&] {
-            for (size_t j; (j = next++) < order.size();)
+            for (size_t j; (j = next++) < order.size();) {
                 made[order[j]] = SynthesizeSound(rows[order[j]]);
+                if (rows[order[j]].channels == 2)
+                    stereoMade.count_down();
+            }
         });
+    // One bank: the sounds of a channel count in id order, end to end.
+    auto bankOf = [&](int channels) {
+        std::vector<int16_t> bank;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].channels != channels)
+                continue;
+            std::vector<int16_t> q = quantize(made[i]);
+            bank.insert(bank.end(), q.begin(), q.end());
+            made[i] = {};
+        }
+        return bank;
+    };
+    std::filesystem::create_directories(folder);
+    bool lengthsOk = true, stereoOk = false, monoOk = false;
+    stereoMade.wait();
+    std::thread stereoEncoder([&] {
+        std::vector<int16_t> stereo = bankOf(2);
+        lengthsOk = stereo.size() * 2 == stereoBankBytes;
+        stereoOk = lengthsOk && encode(stereo, 2, stereoQuality, stereoSerial, folder / "audio_stereo.ogg");
+    });
     for (std::thread& t : threads)
         t.join();
-
-    std::vector<int16_t> mono, stereo;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        std::vector<int16_t> q = quantize(made[i]);
-        std::vector<int16_t>& bank = rows[i].channels == 1 ? mono : stereo;
-        bank.insert(bank.end(), q.begin(), q.end());
-        made[i] = {};
-    }
-    if (mono.size() * 2 != monoBankBytes || stereo.size() * 2 != stereoBankBytes) {
+    std::vector<int16_t> mono = bankOf(1);
+    monoOk = mono.size() * 2 == monoBankBytes && encode(mono, 1, monoQuality, monoSerial, folder / "audio_mono.ogg");
+    stereoEncoder.join();
+    if (!lengthsOk || mono.size() * 2 != monoBankBytes) {
         std::fprintf(stderr, "soundgen: the synthesised banks have the wrong length\n");
         return false;
     }
-    std::filesystem::create_directories(folder);
-    bool monoOk = false;
-    std::thread monoEncoder([&] { monoOk = encode(mono, 1, 0.3f, monoSerial, folder / "audio_mono.ogg"); });
-    bool stereoOk = encode(stereo, 2, 0.35f, stereoSerial, folder / "audio_stereo.ogg");
-    monoEncoder.join();
     if (!monoOk || !stereoOk)
         std::fprintf(stderr, "soundgen: cannot write the sound banks into %s\n", folder.c_str());
     return monoOk && stereoOk;

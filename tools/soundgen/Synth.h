@@ -6,7 +6,7 @@
 #include <vector>
 
 // Small building blocks for synthesising sounds: a seeded noise source,
-// filters, envelopes and buffer finishing. Everything is deterministic.
+// filters, envelopes and the folding of loops. Everything is deterministic.
 namespace synth {
 
 constexpr float rate = 44100.0f;
@@ -132,6 +132,7 @@ inline float saw(float phase) { return 2.0f * (phase - std::floor(phase)) - 1.0f
 inline float square(float phase) { return phase - std::floor(phase) < 0.5f ? 1.0f : -1.0f; }
 inline float triangle(float phase) { return 1.0f - 4.0f * std::fabs(phase - std::floor(phase) - 0.5f); }
 inline float sine(float phase) { return std::sin(twoPi * phase); }
+inline uint64_t at(float seconds) { return uint64_t(seconds * rate); }
 inline float noteHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 // A frequency near hz that fits a whole number of cycles into a loop.
 inline float loopHz(float hz, uint64_t frames) {
@@ -139,9 +140,6 @@ inline float loopHz(float hz, uint64_t frames) {
     return std::fmax(1.0f, std::round(hz * seconds)) / seconds;
 }
 
-void normalize(std::vector<float>& samples, float peak);
-// Short fades so that one-shots start and end without a click.
-void fadeEdges(std::vector<float>& samples, int channels, uint64_t inFrames, uint64_t outFrames);
 // Folds the part past `frames` back over the start, so that the sound loops
 // without a seam. `samples` holds frames + overlap frames on entry.
 void foldLoop(std::vector<float>& samples, int channels, uint64_t frames);
