@@ -24,28 +24,38 @@ void File::Loaded::unload() {
 }
 
 File::Loaded File::load(size_t expectedSize) const {
+    Loaded loaded;
+    std::string reason = tryLoad(loaded, expectedSize);
+    if (!reason.empty())
+        fatal(path, reason);
+    return loaded;
+}
+
+std::string File::tryLoad(Loaded& loaded, size_t expectedSize) const {
+    loaded = {};
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
-        fatal(path, "cannot be opened");
+        return "cannot be opened";
     // A folder opens fine but has no size to seek to.
     long fileSize = -1;
     if (std::fseek(f, 0, SEEK_END) == 0)
         fileSize = std::ftell(f);
     if (fileSize < 0) {
         std::fclose(f);
-        fatal(path, "cannot be opened");
+        return "cannot be opened";
     }
     size_t const have = size_t(fileSize);
     size_t const n = expectedSize != 0 ? expectedSize : have;
     if (have < n) {
         std::fclose(f);
-        fatal(path, fmt::format("is {} bytes where {} were expected, so it is truncated or corrupt", have, n));
+        return fmt::format("is {} bytes where {} were expected, so it is truncated or corrupt", have, n);
     }
     void* mapped = n == 0 ? MAP_FAILED : mmap(nullptr, n, PROT_READ, MAP_SHARED, fileno(f), 0);
     std::fclose(f);
     if (mapped == MAP_FAILED)
-        fatal(path, "cannot be mapped into memory");
-    return {mapped, n};
+        return "cannot be mapped into memory";
+    loaded = {mapped, n};
+    return {};
 }
 
 void File::fatal(std::filesystem::path const& path, std::string_view reason) {

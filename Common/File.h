@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // A data file by path, read by mapping it into memory read-only. Any problem
@@ -22,6 +23,9 @@ public:
     // expectedSize 0 maps the whole file. A longer file is accepted and only
     // its first expectedSize bytes are mapped; a shorter one is fatal.
     Loaded load(size_t expectedSize = 0) const;
+    // As load(), but gives back what went wrong instead of ending the
+    // program: empty when the file is mapped into `loaded`.
+    std::string tryLoad(Loaded& loaded, size_t expectedSize = 0) const;
 
     // Reports on standard error and in an alert, then exits with status 1.
     // Safe from any thread.

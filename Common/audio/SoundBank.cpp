@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <thread>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -16,7 +17,13 @@ std::filesystem::path withExtension(std::filesystem::path path, char const* exte
 } // namespace
 
 char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples) {
-    *samples = nullptr;
+    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
+    uint64_t frames = expectedBytes / 2 / std::max<uint32_t>(channels, 1);
+    return decodeOggPart(file, channels, expectedBytes, *samples, 0, frames);
+}
+
+char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t* samples,
+                          uint64_t firstFrame, uint64_t endFrame) {
     int error = 0;
     stb_vorbis* decoder =
         stb_vorbis_open_memory(static_cast<unsigned char const*>(file.data), int(file.size), &error, nullptr);
@@ -29,11 +36,14 @@ char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expe
         stb_vorbis_close(decoder);
         return "does not match the generated code";
     }
-    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
-    uint64_t done = 0;
-    while (done < expectedSamples) {
-        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), *samples + done,
-                                                              int(expectedSamples - done));
+    // The decoder seeks exactly: it decodes the frame before and overlaps it.
+    if (firstFrame > 0 && !stb_vorbis_seek(decoder, unsigned(firstFrame))) {
+        stb_vorbis_close(decoder);
+        return "is truncated or corrupt";
+    }
+    uint64_t done = firstFrame * channels, end = endFrame * channels;
+    while (done < end) {
+        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), samples + done, int(end - done));
         if (frames <= 0) {
             stb_vorbis_close(decoder);
             return "is truncated or corrupt";
@@ -45,30 +55,63 @@ char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expe
 }
 
 void SoundBank::open(SoundBankFiles const& files) {
+    startOpening(files);
+    finishOpening();
+}
+
+void SoundBank::startOpening(SoundBankFiles const& files) {
     char const* extension = format == oggFormat ? ".ogg" : ".raw";
-    std::filesystem::path monoPath = withExtension(files.mono, extension);
-    std::filesystem::path stereoPath = withExtension(files.stereo, extension);
+    monoPath = withExtension(files.mono, extension);
+    stereoPath = withExtension(files.stereo, extension);
+    // A raw bank shorter than the table is refused by the loader's size check.
+    bool ogg = format == oggFormat;
+    monoLoadFailure = File(monoPath).tryLoad(monoFile, ogg ? 0 : monoBytes);
+    stereoLoadFailure = File(stereoPath).tryLoad(stereoFile, ogg ? 0 : stereoBytes);
+    if (!ogg)
+        return;
+    auto start = [](Decode* parts, File::Loaded const& file, uint32_t channels, uint32_t bytes, int16_t* samples) {
+        uint64_t frames = bytes / 2 / channels;
+        for (int p = 0; p < decodeParts; ++p) {
+            Decode& part = parts[p];
+            uint64_t first = frames * uint64_t(p) / decodeParts, end = frames * uint64_t(p + 1) / decodeParts;
+            part.thread = std::thread([&part, &file, channels, bytes, samples, first, end] {
+                if (char const* reason = decodeOggPart(file, channels, bytes, samples, first, end))
+                    part.failure = reason;
+            });
+        }
+    };
+    if (monoLoadFailure.empty()) {
+        monoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(monoBytes, 1)));
+        start(monoDecodes, monoFile, 1, monoBytes, monoSamples);
+    }
+    if (stereoLoadFailure.empty()) {
+        stereoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(stereoBytes, 1)));
+        start(stereoDecodes, stereoFile, 2, stereoBytes, stereoSamples);
+    }
+}
+
+void SoundBank::finishOpening() {
+    joinDecodes();
+    // As open() always has: a file that cannot be mapped before any decoding
+    // problem, the mono bank before the stereo bank.
+    if (!monoLoadFailure.empty())
+        File::fatal(monoPath, monoLoadFailure);
+    if (!stereoLoadFailure.empty())
+        File::fatal(stereoPath, stereoLoadFailure);
+    for (Decode const& part : monoDecodes)
+        if (!part.failure.empty())
+            File::fatal(monoPath, part.failure);
+    for (Decode const& part : stereoDecodes)
+        if (!part.failure.empty())
+            File::fatal(stereoPath, part.failure);
     uint8_t const* monoBase;
     uint8_t const* stereoBase;
     if (format == oggFormat) {
-        monoFile = File(monoPath).load();
-        stereoFile = File(stereoPath).load();
-        char const* monoFailure = nullptr;
-        std::thread monoDecoder([&] { monoFailure = decodeOgg(monoFile, 1, monoBytes, &monoSamples); });
-        char const* stereoFailure = decodeOgg(stereoFile, 2, stereoBytes, &stereoSamples);
-        monoDecoder.join();
-        if (monoFailure)
-            File::fatal(monoPath, monoFailure);
-        if (stereoFailure)
-            File::fatal(stereoPath, stereoFailure);
         monoFile.unload();
         stereoFile.unload();
         monoBase = reinterpret_cast<uint8_t const*>(monoSamples);
         stereoBase = reinterpret_cast<uint8_t const*>(stereoSamples);
     } else {
-        // A raw bank shorter than the table is refused by the loader's size check.
-        monoFile = File(monoPath).load(monoBytes);
-        stereoFile = File(stereoPath).load(stereoBytes);
         monoBase = static_cast<uint8_t const*>(monoFile.data);
         stereoBase = static_cast<uint8_t const*>(stereoFile.data);
     }
@@ -79,7 +122,15 @@ void SoundBank::open(SoundBankFiles const& files) {
     }
 }
 
+void SoundBank::joinDecodes() {
+    for (Decode* parts : {monoDecodes, stereoDecodes})
+        for (int p = 0; p < decodeParts; ++p)
+            if (parts[p].thread.joinable())
+                parts[p].thread.join();
+}
+
 void SoundBank::close() {
+    joinDecodes();
     monoFile.unload();
     stereoFile.unload();
     std::free(monoSamples);

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 // The game's sounds: a generated table of entries plus the two bank files
 // (all mono sounds end to end, all stereo sounds end to end) that open()
-// loads and points the entries at. Opened once at start-up; after that the
-// table is read-only and shared by the main thread and the audio thread.
+// loads and points the entries at. Opened once at start-up, where the
+// decoding runs on threads of its own while the rest of start-up goes on;
+// after that the table is read-only and shared by the main thread and the
+// audio thread.
 class SoundBank {
 public:
     static constexpr uint32_t notFound = 0xffffffffu;
@@ -46,10 +49,38 @@ public:
 
     // Returns only when both banks are ready; a missing or damaged bank is fatal.
     void open(SoundBankFiles const& files);
+    // open() in two halves: maps both files and starts decoding them on
+    // threads of their own; then waits for them, points the entries at the
+    // samples and reports the first problem, as open() would have, through
+    // the fatal path. The mixer may be wired in between; nothing may play.
+    void startOpening(SoundBankFiles const& files);
+    void finishOpening();
     void close();
     uint32_t lookup(uint32_t id) const;
+
+private:
+    // Each bank decodes as two halves at once: a half's decoder seeks to its
+    // first frame, which gives exactly the samples of one decode from the top.
+    static constexpr int decodeParts = 2;
+    struct Decode {
+        std::thread thread;
+        std::string failure; // why the half could not be decoded; read after the join
+    };
+
+    void joinDecodes();
+
+    std::filesystem::path monoPath;
+    std::filesystem::path stereoPath;
+    std::string monoLoadFailure; // why a file could not be mapped, empty when it was
+    std::string stereoLoadFailure;
+    Decode monoDecodes[decodeParts];
+    Decode stereoDecodes[decodeParts];
 };
 
 // Decodes one Ogg Vorbis bank into a newly allocated buffer of exactly
 // expectedBytes; null on success, otherwise the reason it failed.
 char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples);
+// Decodes frames [firstFrame, endFrame) of such a bank into their place in
+// `samples`, which holds the whole bank; safe to run for several parts at once.
+char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t* samples,
+                          uint64_t firstFrame, uint64_t endFrame);

@@ -126,6 +126,12 @@ void init() {
     engine.backBuffer.saturation = 1;
     resizeScreen(engine.screen);
 
+    // The banks decode on their own threads while the atlas uploads and the
+    // level loads; the audio output opens once they are done.
+    traceStep("sound bank");
+    engine.soundBank = &soundBank;
+    soundBank.startOpening({"audio_mono", "audio_stereo"});
+
     gfx::Backend backend = gfx::queryBackend();
     traceStep("atlas");
     gfx::Image image = LoadTextureArrayFromFile(std::filesystem::absolute("textures.lz4"), atlas.textureSize,
@@ -149,17 +155,12 @@ void init() {
         startCapture(parameters.capture);
     }
 
-    traceStep("sound bank");
-    engine.soundBank = &soundBank;
-    soundBank.open({"audio_mono", "audio_stereo"});
     traceStep("mixer");
     engine.music.submix = &engine.mixer.music;
     engine.mixer.wire(engine.soundBank, parameters.mute);
     if (videoCapture.state)
         engine.mixer.tap.exchange(&videoCapture.tap);
     ConnectSounds(&engine.mixer);
-    engine.audio.connect(&engine.mixer);
-    engine.audio.open();
 
     traceStep("animations");
     for (Animation* animation : Animations::all)
@@ -172,6 +173,11 @@ void init() {
 
     traceStep("what runs");
     chooseWhatRuns();
+
+    traceStep("audio output");
+    soundBank.finishOpening();
+    engine.audio.connect(&engine.mixer);
+    engine.audio.open();
 }
 
 void cleanup() {

@@ -77,8 +77,9 @@ TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
         GTEST_SKIP() << "no display";
     ShownRun run = runAndShoot({"--level", "grass-2-01"}, "order", {"BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::vector<std::string> expected = {"folders", "graphics", "back buffer", "atlas", "box and canvas renderers",
-                                         "fonts", "world renderer", "sound bank", "mixer", "animations", "what runs",
+    std::vector<std::string> expected = {"folders", "graphics", "back buffer", "sound bank", "atlas",
+                                         "box and canvas renderers", "fonts", "world renderer", "mixer", "animations",
+                                         "what runs", "audio output",
                                          // shutdown
                                          "audio output", "sound bank", "renderers and fonts", "graphics"};
     EXPECT_EQ(tracedSteps(run.errors), expected);
