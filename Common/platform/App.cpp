@@ -41,7 +41,9 @@ void pinGraphicsDriver() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             char const* name = info->dlpi_name;
-            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+            // libEGL: the window of a display-less (headless) run sits on EGL.
+            if (name &&
+                (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libEGL")))
                 dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
@@ -73,6 +75,7 @@ int refreshRate() {
 extern "C" char const* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libGLX_mesa.so\n"
+           "leak:libEGL_mesa.so\n"
            "leak:libX11.so\n";
 }
 
