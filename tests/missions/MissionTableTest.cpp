@@ -46,6 +46,9 @@ enum Act : unsigned {
     // into its way, until it has `count` run-over hits; the step's other acts
     // wait until then.
     DriveOver = 1 << 11,
+    // The clock runs six times as far each step, as under a time pill, so
+    // that a long wait takes few steps.
+    Hasten = 1 << 12,
 };
 
 struct Step {
@@ -121,7 +124,7 @@ std::vector<Mission> const missions = {
     {"grass-2-22", GameState::Completed, {killAll}},
     {"grass-2-22", GameState::Failed, {dieAtOnce}},
     // Held for the whole countdown and siege; then the generators stop.
-    {"grass-stayin'-alive", GameState::Completed, {{KillEnemies}}, Then::NoMoreEnemies, 300},
+    {"grass-stayin'-alive", GameState::Completed, {{KillEnemies | Hasten}}, Then::NoMoreEnemies, 300},
     {"grass-stayin'-alive", GameState::Failed, {dieAtOnce}},
     {"grass-stayin'-alive", GameState::Failed, {{KillFreeSheep, 1, {}, 3}}, Then::SquadAlive},
     {"grass-2-24", GameState::Completed, {killAll}},
@@ -241,6 +244,7 @@ public:
             }
         }
         stepUntil(end - now(), [&] { return game.state != GameState::Playing; });
+        game.timer.speedFactor = 1.0f;
     }
 
     bool squadAlive() {
@@ -306,6 +310,7 @@ private:
             moveSquad(step.at);
         if (step.acts & PenSheep)
             penSheep(step.count);
+        game.timer.speedFactor = step.acts & Hasten ? 1.0f / 6 : 1.0f;
         if ((step.acts & KillFreeSheep) && !onceDone)
             killFreeSheep(step.count);
         onceDone = true;
@@ -333,9 +338,12 @@ private:
         for (auto const& a : game.actors)
             if (a->kind() == ActorKind::Recruit && a->isAlive()) {
                 Vector2 const place = p + Vector2(offset, 0);
+                offset += 30;
+                // One already there is left alone: a new goal costs a path search.
+                if (GameGeometry::WithinRange(a->getBody()->getPosition(), place, 20))
+                    continue;
                 a->getBody()->setPosition(place);
                 a->getControllable()->goTo(place);
-                offset += 30;
             }
     }
 
