@@ -22,10 +22,14 @@ TEST(TargetFilter, ATargetAtExactlyZeroIsStillTakenOneBelowZeroIsNot) {
         TargetFilterRecruit soldiers(&looker, &check);
         TargetFilter const& filter = c.forEnemies ? static_cast<TargetFilter const&>(enemies) : soldiers;
         TargetFilter const& other = c.forEnemies ? static_cast<TargetFilter const&>(soldiers) : enemies;
-        auto* target = w.add(std::make_unique<TargetDummy>(w.game, Vector2(600, 500), 0.0f, c.kind));
+        // The filters ask a soldier about his water, so a soldier must be one.
+        Actor* target = c.kind == ActorKind::Recruit
+                            ? static_cast<Actor*>(&w.addRecruit({600, 500}))
+                            : w.add(std::make_unique<TargetDummy>(w.game, Vector2(600, 500), 0.0f, c.kind));
+        target->getEnergy()->setValue(0);
         EXPECT_TRUE(filter.acceptTarget(*target)) << int(c.kind);
         EXPECT_FALSE(other.acceptTarget(*target)) << int(c.kind);
-        target->energy.setValue(-0.01f);
+        target->getEnergy()->setValue(-0.01f);
         EXPECT_FALSE(filter.acceptTarget(*target)) << int(c.kind);
     }
 }
