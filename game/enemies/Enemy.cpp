@@ -8,12 +8,12 @@
 #include "game/world/PathFindingAgentDirect.h"
 #include "game/world/PathFindingAgentSliding.h"
 
-#include <vector>
+#include <span>
 
 namespace {
 
 void addVariantBoxes(Body& body, Variant variant, float fallbackSize) {
-    std::vector<Box> const& boxes = variantBoxes(variant);
+    std::span<Box const> boxes = variantBoxes(variant);
     if (boxes.empty()) {
         body.addBox(fallbackSize, fallbackSize);
         return;

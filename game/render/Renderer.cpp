@@ -1,6 +1,7 @@
 #include "game/render/Renderer.h"
 
 #include "game/data/Slices.h"
+#include "game/data/VariantTable.h"
 #include "game/render/Variants.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace {
 
 struct DebrisTable {
     std::vector<Slice const*> frames;
-    std::vector<Vector2> hotspots;
     float scale;
 };
 
@@ -19,6 +19,19 @@ int32_t roundHotspot(float h) { return int32_t(std::trunc(h + std::copysign(0.49
 template <size_t N>
 std::vector<Slice const*> frames(Slice const* const (&list)[N]) {
     return std::vector<Slice const*>(list, list + N);
+}
+
+// The hotspot the atlas drew the slice with.
+Vector2 drawnHotspot(Slice const* s) {
+    SliceHotspot h = Slices::hotspot(s);
+    return {h.x, h.y};
+}
+
+std::vector<Vector2> drawnHotspots(std::vector<Slice const*> const& frames) {
+    std::vector<Vector2> hotspots;
+    for (Slice const* s : frames)
+        hotspots.push_back(drawnHotspot(s));
+    return hotspots;
 }
 
 }
@@ -55,9 +68,7 @@ void Renderer::load() {
         &legacy::teleport_frame_8, &legacy::teleport_frame_9, &legacy::teleport_frame_10, &legacy::teleport_frame_11,
         &legacy::teleport_frame_12};
     teleportFrames = frames(teleports);
-    teleportHotspots.clear();
-    for (int i = 0; i < 13; ++i)
-        teleportHotspots.push_back({-48, i < 5 ? -52.0f : i < 10 ? -51.0f : -49.0f});
+    teleportHotspots = drawnHotspots(teleportFrames);
     static Slice const* const checkpoints[] = {
         &legacy::pathmark_frame_0,  &legacy::pathmark_frame_1, &legacy::pathmark_frame_2,  &legacy::pathmark_frame_3,
         &legacy::pathmark_frame_4,  &legacy::pathmark_frame_5, &legacy::pathmark_frame_6,  &legacy::pathmark_frame_7,
@@ -70,7 +81,7 @@ void Renderer::load() {
     static Slice const* const flashes[] = {&legacy::muzzle_flash_frame_0, &legacy::muzzle_flash_frame_1,
                                            &legacy::muzzle_flash_frame_2, &legacy::muzzle_flash_frame_3};
     muzzleFlashFrames = frames(flashes);
-    muzzleFlashHotspots = {{-16, -27}, {-16, -27}, {-15, -27}, {-16, -27}};
+    muzzleFlashHotspots = drawnHotspots(muzzleFlashFrames);
     static Slice const* const ranks[] = {&legacy::ranks_frame_0, &legacy::ranks_frame_1, &legacy::ranks_frame_2,
                                          &legacy::ranks_frame_3, &legacy::ranks_frame_4, &legacy::ranks_frame_5,
                                          &legacy::ranks_frame_6};
@@ -120,23 +131,19 @@ void Renderer::loadDebris() {
           &Slices::legacy::alien_gibs_frame_3, &Slices::legacy::alien_gibs_frame_4, &Slices::legacy::alien_gibs_frame_5,
           &Slices::legacy::alien_gibs_frame_6, &Slices::legacy::alien_gibs_frame_7, &Slices::legacy::alien_gibs_frame_8,
           &Slices::legacy::alien_gibs_frame_9},
-         {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
          1.0f}, // 0 alien_gibs
         {{&Slices::legacy::brain_gibs_frame_0, &Slices::legacy::brain_gibs_frame_1, &Slices::legacy::brain_gibs_frame_2,
           &Slices::legacy::brain_gibs_frame_3, &Slices::legacy::brain_gibs_frame_4, &Slices::legacy::brain_gibs_frame_5,
           &Slices::legacy::brain_gibs_frame_6, &Slices::legacy::brain_gibs_frame_7,
           &Slices::legacy::brain_gibs_frame_8},
-         {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
          0.3f}, // 1 brain_gibs
         {{&Slices::legacy::sheep_gibs_frame_0, &Slices::legacy::sheep_gibs_frame_1, &Slices::legacy::sheep_gibs_frame_2,
           &Slices::legacy::sheep_gibs_frame_3, &Slices::legacy::sheep_gibs_frame_4, &Slices::legacy::sheep_gibs_frame_5,
           &Slices::legacy::sheep_gibs_frame_6, &Slices::legacy::sheep_gibs_frame_7},
-         {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
          1.0f}, // 2 sheep_gibs
         {{&Slices::legacy::furball_debris_frame_0, &Slices::legacy::furball_debris_frame_1,
           &Slices::legacy::furball_debris_frame_2, &Slices::legacy::furball_debris_frame_3,
           &Slices::legacy::furball_debris_frame_4},
-         {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
          1.0f}, // 3 furball_debris
         {{&Slices::legacy::building_debris_frame_0, &Slices::legacy::building_debris_frame_1,
           &Slices::legacy::building_debris_frame_2, &Slices::legacy::building_debris_frame_3,
@@ -144,21 +151,9 @@ void Renderer::loadDebris() {
           &Slices::legacy::building_debris_frame_6, &Slices::legacy::building_debris_frame_7,
           &Slices::legacy::building_debris_frame_8, &Slices::legacy::building_debris_frame_9,
           &Slices::legacy::building_debris_frame_10},
-         {{-9, -28},
-          {-16, -16},
-          {-12, -16},
-          {-36, -14},
-          {-11, -13},
-          {-11, -21},
-          {-17, -15},
-          {-13, -20},
-          {-13, -22},
-          {-13, -28},
-          {-16, -29}},
          1.0f}, // 4 building_debris
         {{&Slices::legacy::car_debris_frame_0, &Slices::legacy::car_debris_frame_1, &Slices::legacy::car_debris_frame_2,
           &Slices::legacy::car_debris_frame_3},
-         {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
          1.0f}, // 5 car_debris
         {{&Slices::legacy::tank_debris_frame_0, &Slices::legacy::tank_debris_frame_1,
           &Slices::legacy::tank_debris_frame_2, &Slices::legacy::tank_debris_frame_3,
@@ -166,57 +161,39 @@ void Renderer::loadDebris() {
           &Slices::legacy::tank_debris_frame_6, &Slices::legacy::tank_debris_frame_7,
           &Slices::legacy::tank_debris_frame_8, &Slices::legacy::tank_debris_frame_9,
           &Slices::legacy::tank_debris_frame_10},
-         {{-9, -9},
-          {-8, -8},
-          {-9, -7},
-          {-11, -9},
-          {-8, -7},
-          {-7, -5},
-          {-9, -9},
-          {-7, -10},
-          {-9, -8},
-          {-9, -10},
-          {-6, -12}},
          1.0f}, // 6 tank_debris
         {{&Slices::legacy::robot_debris_frame_0, &Slices::legacy::robot_debris_frame_1,
           &Slices::legacy::robot_debris_frame_2, &Slices::legacy::robot_debris_frame_3,
           &Slices::legacy::robot_debris_frame_4, &Slices::legacy::robot_debris_frame_5},
-         {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
          1.0f}, // 7 robot_debris
         {{&Slices::legacy::saucer_debris_frame_0, &Slices::legacy::saucer_debris_frame_1,
           &Slices::legacy::saucer_debris_frame_2, &Slices::legacy::saucer_debris_frame_3,
           &Slices::legacy::saucer_debris_frame_4, &Slices::legacy::saucer_debris_frame_5,
           &Slices::legacy::saucer_debris_frame_6, &Slices::legacy::saucer_debris_frame_7},
-         {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
          1.0f}, // 8 saucer_debris
         {{&Slices::legacy::saucer_gold_debris_frame_0, &Slices::legacy::saucer_gold_debris_frame_1,
           &Slices::legacy::saucer_gold_debris_frame_2, &Slices::legacy::saucer_gold_debris_frame_3,
           &Slices::legacy::saucer_gold_debris_frame_4, &Slices::legacy::saucer_gold_debris_frame_5,
           &Slices::legacy::saucer_gold_debris_frame_6},
-         {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
          1.0f}, // 9 saucer_gold_debris
         {{&Slices::legacy::laser_turret_debris_frame_0, &Slices::legacy::laser_turret_debris_frame_1,
           &Slices::legacy::laser_turret_debris_frame_2, &Slices::legacy::laser_turret_debris_frame_3,
           &Slices::legacy::laser_turret_debris_frame_4, &Slices::legacy::laser_turret_debris_frame_5,
           &Slices::legacy::laser_turret_debris_frame_6, &Slices::legacy::laser_turret_debris_frame_7},
-         {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
          1.0f}, // 10 laser_turret_debris
         {{&Slices::legacy::terrain_debris_grass_frame_0, &Slices::legacy::terrain_debris_grass_frame_1,
           &Slices::legacy::terrain_debris_grass_frame_2, &Slices::legacy::terrain_debris_grass_frame_3},
-         {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
          1.0f}, // 11 terrain_debris_grass
         {{&Slices::legacy::terrain_debris_sand_frame_0, &Slices::legacy::terrain_debris_sand_frame_1,
           &Slices::legacy::terrain_debris_sand_frame_2, &Slices::legacy::terrain_debris_sand_frame_3},
-         {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
          1.0f}, // 12 terrain_debris_sand
         {{&Slices::legacy::terrain_debris_snow_frame_0, &Slices::legacy::terrain_debris_snow_frame_1,
           &Slices::legacy::terrain_debris_snow_frame_2, &Slices::legacy::terrain_debris_snow_frame_3},
-         {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
-         1.0f},                                                             // 13 terrain_debris_snow
-        {{&Slices::legacy::water_floating_01_frame_0}, {{-60, -53}}, 1.0f}, // 14 water_floating_01
+         1.0f},                                               // 13 terrain_debris_snow
+        {{&Slices::legacy::water_floating_01_frame_0}, 1.0f}, // 14 water_floating_01
     };
     for (int k = 0; k < DebrisKindCount; ++k)
-        debris[size_t(k)] = {tables[k].frames, tables[k].hotspots, tables[k].scale};
+        debris[size_t(k)] = {tables[k].frames, drawnHotspots(tables[k].frames), tables[k].scale};
 }
 
 void Renderer::foldHotspots() {
@@ -241,54 +218,51 @@ void Renderer::foldHotspots() {
         teleportFrames[i] = foldHotspot(teleportFrames[i], teleportHotspots[i]);
     for (size_t i = 0; i < muzzleFlashFrames.size(); ++i)
         muzzleFlashFrames[i] = foldHotspot(muzzleFlashFrames[i], muzzleFlashHotspots[i]);
+    auto fold = [this](Slice const* s) { return foldHotspot(s, drawnHotspot(s)); };
     for (Slice const*& s : checkpointFrames)
-        s = foldHotspot(s, {-16, -16});
+        s = fold(s);
 
     static Slice const* const pictures[] = {
         &legacy::board_pictures_frame_0, &legacy::board_pictures_frame_1, &legacy::board_pictures_frame_2,
         &legacy::board_pictures_frame_3, &legacy::board_pictures_frame_4, &legacy::board_pictures_frame_5,
         &legacy::board_pictures_frame_6, &legacy::board_pictures_frame_7, &legacy::board_pictures_frame_8,
         &legacy::board_pictures_frame_9, &legacy::board_pictures_frame_10};
-    static Vector2 const pictureHotspots[] = {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36},
-                                              {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}};
     boardPictures.clear();
-    for (size_t i = 0; i < 11; ++i)
-        boardPictures.push_back(foldHotspot(pictures[i], pictureHotspots[i]));
+    for (Slice const* s : pictures)
+        boardPictures.push_back(fold(s));
 
     static Slice const* const smokes[] = {&legacy::teleport_smoke_frame_0, &legacy::teleport_smoke_frame_1,
                                           &legacy::teleport_smoke_frame_2};
-    teleportSmokeHotspots = {{-20, -19}, {-21, -21}, {-22, -23}};
-    teleportSmokeFrames.clear();
-    for (size_t i = 0; i < 3; ++i)
-        teleportSmokeFrames.push_back(foldHotspot(smokes[i], teleportSmokeHotspots[i]));
+    teleportSmokeFrames = frames(smokes);
+    teleportSmokeHotspots = drawnHotspots(teleportSmokeFrames);
+    for (Slice const*& s : teleportSmokeFrames)
+        s = fold(s);
 
     static Slice const* const spits[] = {&legacy::acid_spit_frame_0, &legacy::acid_spit_frame_1,
                                          &legacy::acid_spit_frame_2, &legacy::acid_spit_frame_3,
                                          &legacy::acid_spit_frame_4, &legacy::acid_spit_frame_5};
-    acidSpitHotspots = {{-7, -6}, {-8, -6}, {-10, -9}, {-5, -8}, {-8, -7}, {-7, -6}};
-    acidSpitFrames.clear();
-    for (size_t i = 0; i < 6; ++i)
-        acidSpitFrames.push_back(foldHotspot(spits[i], acidSpitHotspots[i]));
+    acidSpitFrames = frames(spits);
+    acidSpitHotspots = drawnHotspots(acidSpitFrames);
+    for (Slice const*& s : acidSpitFrames)
+        s = fold(s);
 
-    sonicBoom = foldHotspot(sonicBoom, {-81, -81});
-    board = foldHotspot(board, {-203, -52});
-    stillRecruit = foldHotspot(stillRecruit, {-17, -31});
-    laserTurret[0] = foldHotspot(laserTurret[0], {-80, -18});
-    laserTurret[1] = foldHotspot(laserTurret[1], {-80, -12});
-    bulb[0] = foldHotspot(bulb[0], {-42, -28});
-    bulb[1] = foldHotspot(bulb[1], {-43, -28});
-    raft = foldHotspot(raft, {-55, -12});
-    mineIndicator = foldHotspot(mineIndicator, {-15, -10});
-    rainbow = foldHotspot(&legacy::rainbow_frame_0, {-96, 0});
-    crate = foldHotspot(crate, {-42, -23});
+    sonicBoom = fold(sonicBoom);
+    board = fold(board);
+    stillRecruit = fold(stillRecruit);
+    laserTurret[0] = fold(laserTurret[0]);
+    laserTurret[1] = fold(laserTurret[1]);
+    bulb[0] = fold(bulb[0]);
+    bulb[1] = fold(bulb[1]);
+    raft = fold(raft);
+    mineIndicator = fold(mineIndicator);
+    rainbow = fold(&legacy::rainbow_frame_0);
+    crate = fold(crate);
 
     // Pickups look their pictures up with folded when they are created.
-    foldHotspot(&legacy::money_frame_0, {-32, -16});
-    foldHotspot(&legacy::hint_frame_0, {-34, -21});
-    foldHotspot(&legacy::rank_boost_frame_0, {-23, -26});
-    for (Slice const* pills :
-         {&legacy::pills_frame_0, &legacy::pills_frame_1, &legacy::pills_frame_2, &legacy::pills_frame_3})
-        foldHotspot(pills, {-24, -16});
+    for (Slice const* s :
+         {&legacy::money_frame_0, &legacy::hint_frame_0, &legacy::rank_boost_frame_0, &legacy::pills_frame_0,
+          &legacy::pills_frame_1, &legacy::pills_frame_2, &legacy::pills_frame_3})
+        fold(s);
 }
 
 Slice const* Renderer::foldHotspot(Slice const* s, Vector2 hotspot) {

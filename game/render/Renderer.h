@@ -3,6 +3,7 @@
 #include "Common/Slice.h"
 #include "Common/SpriteRenderer.h"
 #include "Common/Vector2.h"
+#include "game/data/VariantTable.h"
 #include "game/levels/LevelData.h"
 #include "game/render/Animation.h"
 
@@ -38,7 +39,7 @@ public:
         float scale = 1;
     };
 
-    static constexpr int VariantCount = 193;
+    static constexpr int VariantCount = Variants::count;
     static constexpr int DebrisKindCount = 15;
 
     std::array<ShadowBlob, 13> shadowBlobs{};

@@ -43,7 +43,7 @@ Sheep::Sheep(Game& game, LevelData::Object const& object)
       ignoreDanger(object.getBool(LevelData::PropertyKey::IgnoreDanger, false)) {
     animationPhase = randomFraction();
     debrisCount = 3 + (Random::xorshift128() & 1);
-    std::vector<Box> const& boxes = variantBoxes(object.variant);
+    std::span<Box const> boxes = variantBoxes(object.variant);
     if (boxes.empty())
         body.addBox(37, 36);
     else

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(HotspotFolding, FirstFoldWinsAndRoundsHalvesAwayFromZero) {
     Renderer r;
     Slice const* source = &Slices::legacy::alien_frame_8;
@@ -57,9 +59,9 @@ TEST(Variants, LookupsAnswerForEveryId) {
     EXPECT_TRUE(variantBoxes(81).empty());
     ASSERT_EQ(variantBoxes(66).size(), 1u);
     EXPECT_EQ(variantBoxes(66)[0], (Box{-191, -82, 385, 248}));
-    EXPECT_EQ(&variantBoxes(66), &variantBoxes(66));
+    EXPECT_EQ(variantBoxes(66).data(), variantBoxes(66).data());
     EXPECT_EQ(variantBoxes(64).size(), 8u);
-    EXPECT_EQ(variantBoxes(149), variantBoxes(147));
+    EXPECT_TRUE(std::ranges::equal(variantBoxes(149), variantBoxes(147)));
     int withBoxes = 0;
     for (int v = 0; v < 256; ++v)
         withBoxes += !variantBoxes(Variant(v)).empty();

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Hotspots and frame sizes that the game's code relies on; the catalogue
-// draws to them and the check mode holds the files to them.
+// draws to them and the check mode holds the files to them. The variants'
+// hotspots and boxes come from the variant list.
 struct FixedHotspot {
     std::string name;
     float x, y;
@@ -19,7 +20,8 @@ struct FixedSize {
 };
 
 // Collision boxes (world units around the object's position) that a picture,
-// drawn at `scale`, must stand on. A building's ruin keeps its boxes.
+// drawn at `scale`, must stand on: the variant list's, by picture. A building's
+// ruin keeps its boxes.
 struct FixedBoxes {
     std::string name;
     float scale;

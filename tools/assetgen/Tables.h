@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// Writes the generated C++ tables (Slices.h/.cpp, Fonts.h/.cpp) under
+// Writes the generated C++ tables (Slices, VariantTable and Fonts, .h and .cpp) under
 // `folder`/game/data, and the plain-text manifest the check mode reads.
 bool writeTables(std::string const& folder, Atlas const& atlas, std::vector<BakedFont> const& fonts);
 bool writeManifest(std::string const& path, Atlas const& atlas, std::vector<BakedFont> const& fonts);
