@@ -201,7 +201,7 @@ void Renderer::foldHotspots() {
     for (int v = 0; v < VariantCount; ++v) {
         Slice const* s = variantSlice(Variant(v));
         // The two clouds are drawn centred, not by their hotspot.
-        if (v != 178 && v != 179)
+        if (v != Variants::Cloud1 && v != Variants::Cloud2)
             s = foldHotspot(s, variantHotspot(Variant(v)));
         variantSlices[size_t(v)] = s;
     }

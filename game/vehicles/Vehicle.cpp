@@ -1,5 +1,6 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "game/data/VariantTable.h"
 #include "game/props/ExplosionSmudge.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
@@ -63,8 +64,9 @@ Vehicle::Vehicle(Game& game, LevelData::Object const& object, VehicleParameters 
 }
 
 Vehicle::Vehicle(Game& game, LevelData::Object const& object)
-    : Vehicle(game, object, CarParameters, object.variant == 132 ? &Animations::car01 : &Animations::car02,
-              ExplosionTypeCar(), false) {
+    : Vehicle(game, object, CarParameters,
+              object.variant == Variants::OrangeCar ? &Animations::car01 : &Animations::car02, ExplosionTypeCar(),
+              false) {
     engineStartSounds = Sounds::CarEngineStart();
     engineLoopSounds = Sounds::CarEngineLoop();
     engineStopSounds = Sounds::CarEngineStop();

@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "game/data/Slices.h"
+#include "game/data/VariantTable.h"
 #include "game/render/Renderer.h"
 #include "game/weather/Wind.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelStatic.h"
 
 namespace {
-constexpr Variant cloud1 = 178;
-constexpr Variant cloud2 = 179;
 // The drawing enlarges the shadow 13 times and the cloud 5 times.
 constexpr float shadowScale = 13;
 constexpr float cloudScale = 5;
 }
 
 Slice const* Cloud::cloudSlice(Variant v, bool shadow) {
-    if (v == cloud1)
+    if (v == Variants::Cloud1)
         return shadow ? &Slices::legacy::cloud_frame_1 : &Slices::legacy::cloud_frame_0;
-    if (v == cloud2)
+    if (v == Variants::Cloud2)
         return shadow ? &Slices::legacy::cloud_frame_3 : &Slices::legacy::cloud_frame_2;
     return nullptr;
 }
