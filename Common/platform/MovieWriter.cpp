@@ -28,13 +28,23 @@ MovieWriter::Opened refuse(MovieWriter::Opened why, std::string& error, std::str
     return why;
 }
 
-bool openVideo(MovieWriter::Shared& s) {
-    AVCodec const* codec = avcodec_find_encoder_by_name("libx264");
+// A track of the movie with its encoder's context, still to be set up and opened.
+AVCodec const* addTrack(MovieWriter::Shared& s, char const* encoder, AVStream*& stream, AVCodecContext*& context) {
+    AVCodec const* codec = avcodec_find_encoder_by_name(encoder);
     if (!codec)
-        return false;
-    s.videoStream = avformat_new_stream(s.format, nullptr);
-    s.videoCodec = avcodec_alloc_context3(codec);
-    if (!s.videoStream || !s.videoCodec)
+        return nullptr;
+    stream = avformat_new_stream(s.format, nullptr);
+    context = avcodec_alloc_context3(codec);
+    if (!stream || !context)
+        return nullptr;
+    if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
+        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    return codec;
+}
+
+bool openVideo(MovieWriter::Shared& s) {
+    AVCodec const* codec = addTrack(s, "libx264", s.videoStream, s.videoCodec);
+    if (!codec)
         return false;
     AVCodecContext* c = s.videoCodec;
     c->width = int(s.settings.width);
@@ -50,8 +60,6 @@ bool openVideo(MovieWriter::Shared& s) {
     c->max_b_frames = 0;
     c->color_range = AVCOL_RANGE_MPEG;
     c->colorspace = AVCOL_SPC_SMPTE170M;
-    if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(c->priv_data, "profile", "high", 0);
     // Fast enough to keep up with the game on a few cores.
     av_opt_set(c->priv_data, "preset", "veryfast", 0);
@@ -76,12 +84,8 @@ bool openVideo(MovieWriter::Shared& s) {
 
 bool openAudio(MovieWriter::Shared& s) {
     // FFmpeg's own AAC encoder.
-    AVCodec const* codec = avcodec_find_encoder_by_name("aac");
+    AVCodec const* codec = addTrack(s, "aac", s.audioStream, s.audioCodec);
     if (!codec)
-        return false;
-    s.audioStream = avformat_new_stream(s.format, nullptr);
-    s.audioCodec = avcodec_alloc_context3(codec);
-    if (!s.audioStream || !s.audioCodec)
         return false;
     AVCodecContext* c = s.audioCodec;
     c->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -91,8 +95,6 @@ bool openAudio(MovieWriter::Shared& s) {
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (av_channel_layout_copy(&c->ch_layout, &stereo) < 0)
         return false;
-    if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
-        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (avcodec_open2(c, codec, nullptr) < 0)
         return false;
     s.audioStream->time_base = c->time_base;
