@@ -1,60 +1,70 @@
 #include "game/scenes/ComicCaption.h"
 
-#include "Common/SpriteRenderer.h"
-#include "game/data/Slices.h"
-#include "game/shell/Globals.h"
+#include "game/render/Renderer.h"
+#include "game/scenes/ComicLayout.h"
 
-#include <algorithm>
+namespace {
+
+// The frame's border is 8 units wide; its edge slices are 8 long or 4 high.
+constexpr float Border = 8;
+constexpr Layer FrameLayer = 48;
+constexpr Layer TextLayer = 49;
+
+// Indices into the renderer's caption set.
+enum CaptionPiece { Inside, BottomEdge, LeftBottom, LeftEdge, LeftTop, TopEdge, RightTop, RightEdge, RightBottom };
+
+}
 
 void ComicCaption::setText(std::string text) {
     lines.clear();
     lines.push_back(std::move(text));
 }
 
-void ComicCaption::setTextWithBreaks(std::string_view text) {
-    lines.clear();
-    size_t start = 0;
-    while (true) {
-        size_t bar = text.find('|', start);
-        lines.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos)
-            break;
-        start = bar + 1;
-    }
+void ComicCaption::setTextWithBreaks(std::string_view text) { lines = ComicLayout::splitAtBreaks(text); }
+
+Vector2 ComicCaption::size() const {
+    if (lines.empty())
+        return {0, 0};
+    return {ComicLayout::widestLine(lines) + 2 * Border, float(lines.size()) * ComicLayout::lineStep() + 2 * Border};
 }
 
-void ComicCaption::renderBox(Renderer const&, Affine2 const& transform, Vector2 position, Vector2 size, float scale,
-                             float alpha) {
-    using namespace Slices::legacy;
+float ComicCaption::textWidth(std::string_view text) { return ComicLayout::textWidth(text); }
+
+float ComicCaption::lineStep() { return ComicLayout::lineStep(); }
+
+void ComicCaption::drawText(std::string_view text, Vector2 topLeft) {
+    ComicLayout::drawLine(text, Affine2(), topLeft, 1, TextLayer, 1);
+}
+
+void ComicCaption::renderBox(Renderer const& renderer, Affine2 const& transform, Vector2 position, Vector2 size,
+                             float scale, float alpha) {
+    auto const& set = renderer.captionSet;
     float s = scale;
     float x = position.x;
     float y = position.y;
     float w = size.x * s;
     float h = size.y * s;
-    float edge = 8 * s;
-    struct Piece {
-        Slice const* slice;
-        Vector2 at;
-        Vector2 factors;
-    } const pieces[9] = {
-        {&caption_left_top_frame_0, {x, y}, {s, s}},
-        {&caption_top_frame_0, {x + edge, y}, {w / 8, s}},
-        {&caption_right_top_frame_0, {x + edge + w, y}, {s, s}},
-        {&caption_left_frame_0, {x, y + edge}, {s, h / 4}},
-        {&caption_inside_frame_0, {x + edge, y + edge}, {w / 8, h / 8}},
-        {&caption_right_frame_0, {x + edge + w, y + edge}, {s, h / 4}},
-        {&caption_left_bottom_frame_0, {x, y + edge + h}, {s, s}},
-        {&caption_bottom_frame_0, {x + edge, y + edge + h}, {w / 8, s}},
-        {&caption_right_bottom_frame_0, {x + edge + w, y + edge + h}, {s, s}},
+    float edge = Border * s;
+    ComicLayout::Piece const pieces[9] = {
+        {set[LeftTop], {x, y}, {s, s}},
+        {set[TopEdge], {x + edge, y}, {w / 8, s}},
+        {set[RightTop], {x + edge + w, y}, {s, s}},
+        {set[LeftEdge], {x, y + edge}, {s, h / 4}},
+        {set[Inside], {x + edge, y + edge}, {w / 8, h / 8}},
+        {set[RightEdge], {x + edge + w, y + edge}, {s, h / 4}},
+        {set[LeftBottom], {x, y + edge + h}, {s, s}},
+        {set[BottomEdge], {x + edge, y + edge + h}, {w / 8, s}},
+        {set[RightBottom], {x + edge + w, y + edge + h}, {s, s}},
     };
-    float a = std::clamp(alpha, 0.0f, 1.0f);
-    for (Piece const& piece : pieces) {
-        Sprite sprite;
-        sprite.transform = transform.translated(piece.at).scaled(piece.factors.x, piece.factors.y);
-        sprite.slice = piece.slice;
-        sprite.color = 0x00ffffffu | (uint32_t(a * 255) << 24);
-        sprite.layer = 48;
-        sprite.anchor = Left | Top;
-        engine.sprites.draw(sprite);
-    }
+    ComicLayout::drawPieces(pieces, transform, FrameLayer, alpha);
+}
+
+void ComicCaption::render(Renderer const& renderer, Affine2 const& transform, Vector2 position, float scale,
+                          float alpha) const {
+    if (lines.empty())
+        return;
+    Vector2 inner = {ComicLayout::widestLine(lines), float(lines.size()) * ComicLayout::lineStep()};
+    renderBox(renderer, transform, position, inner, scale, alpha);
+    ComicLayout::drawLines(lines, transform, position + Vector2{Border * scale, Border * scale}, scale, TextLayer,
+                           alpha);
 }

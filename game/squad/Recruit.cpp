@@ -9,7 +9,6 @@
 #include "game/sound/Sounds.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/PickupPortable.h"
-#include "game/squad/SpeechLines.h"
 #include "game/squad/Tombstone.h"
 #include "game/vehicles/Raft.h"
 #include "game/weapons/Grenade.h"
@@ -207,13 +206,9 @@ void Recruit::playPickupSound(PickupSoundType type) {
     PlaySound(set, body.getPosition(), 1.0f);
 }
 
-void Recruit::say(std::string_view text, float seconds) {
-    speechLines = splitSpeech(text);
-    speechStart = game.timer.time;
-    speechDuration = seconds;
-}
+void Recruit::say(std::string_view text, float seconds) { speech.say(text, game.timer.time, seconds); }
 
-void Recruit::stopSaying() { speechDuration = 0; }
+void Recruit::stopSaying() { speech.stop(); }
 
 void Recruit::lookAt(Vector2 p) {
     gun.aim = p;
@@ -300,6 +295,8 @@ void Recruit::render() {
     if (water.inWater)
         renderer.drawWaterSplash(game.view, p, water.inDeepWater,
                                  0.4f + 0.2f * std::sin(t * (moving ? 4.0f : 1.5f) + phase));
+    if (!game.speechHidden)
+        speech.render(game.view, p, t);
     Renderer::Recruit figure;
     figure.position = p;
     figure.still = stillFigure;

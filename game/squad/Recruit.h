@@ -8,6 +8,7 @@
 #include "game/squad/TeamList.h"
 #include "game/units/Controllable.h"
 #include "game/units/Speaker.h"
+#include "game/units/Speech.h"
 #include "game/weapons/MineDetector.h"
 #include "game/weapons/TargetFilterRecruit.h"
 #include "game/world/Actor.h"
@@ -130,9 +131,7 @@ public:
     float getDeathTime() const { return deathTime; }
     bool isStillFigure() const { return stillFigure; }
     bool isDead() const { return !energy.isAlive(); }
-    std::vector<std::string> const& getSpeech() const { return speechLines; }
-    float getSpeechStart() const { return speechStart; }
-    float getSpeechDuration() const { return speechDuration; }
+    Speech const& getSpeech() const { return speech; }
 
 private:
     void die();
@@ -175,10 +174,7 @@ private:
     float deathTime = 0;
     float lastPlanTime = 0;
     float phase = 0;
-    float speechStart = -10;
-    float speechDuration = 0;
-    // The bubble's lines; the speech drawing shows them.
-    std::vector<std::string> speechLines;
+    Speech speech;
     float rippleInterval = 0;
     float lastRippleTime = 0;
     SoundHandle stepSound;

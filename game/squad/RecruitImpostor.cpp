@@ -4,7 +4,6 @@
 #include "game/render/Animation.h"
 #include "game/render/Renderer.h"
 #include "game/squad/Mark.h"
-#include "game/squad/SpeechLines.h"
 #include "game/triggers/Trigger.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelLinear.h"
@@ -99,13 +98,9 @@ float RecruitImpostor::think() {
     return 0;
 }
 
-void RecruitImpostor::say(std::string_view text, float seconds) {
-    speechLines = splitSpeech(text);
-    speechStart = game.timer.time;
-    speechDuration = seconds;
-}
+void RecruitImpostor::say(std::string_view text, float seconds) { speech.say(text, game.timer.time, seconds); }
 
-void RecruitImpostor::stopSaying() { speechDuration = 0; }
+void RecruitImpostor::stopSaying() { speech.stop(); }
 
 void RecruitImpostor::lookAt(Vector2 p) {
     Vector2 v = p - body.getPosition();
@@ -116,6 +111,8 @@ void RecruitImpostor::lookAt(Vector2 p) {
 void RecruitImpostor::render() {
     if (hidden)
         return;
+    // Unlike a soldier's, this bubble shows on every screen.
+    speech.render(game.view, body.getPosition(), game.timer.time);
     Animation const& animation = renderer.pickPlayerAnimation(false, false, moved);
     Renderer::Recruit figure;
     figure.position = body.getPosition();

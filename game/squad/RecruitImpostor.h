@@ -3,6 +3,7 @@
 #include "Common/Vector2.h"
 #include "game/levels/LevelData.h"
 #include "game/units/Speaker.h"
+#include "game/units/Speech.h"
 #include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/MapBlockingCheck.h"
@@ -46,15 +47,13 @@ public:
     bool isWalking() const { return walking; }
     float getFacing() const { return facing; }
     bool movedByItself() const { return moved; }
-    std::vector<std::string> const& getSpeech() const { return speechLines; }
+    Speech const& getSpeech() const { return speech; }
 
 private:
     void walkTo(Mark* mark);
 
     uint32_t speakerId;
-    std::vector<std::string> speechLines;
-    float speechStart = -10;
-    float speechDuration = 0;
+    Speech speech;
     Game& game;
     Body body;
     MapBlockingCheck blockingCheck;
