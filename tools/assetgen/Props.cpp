@@ -116,17 +116,7 @@ void drawBarrel(cairo_t* cr, FootBox const& b, Rgb colour, bool tipped, int lidS
     double r = 15, half = 1.118 * r, mid = b.y1 - half;
     double x0 = b.x0 + (lidSide < 0 ? 6 : 0), x1 = b.x1 - (lidSide > 0 ? 6 : 0);
     cairo_rectangle(cr, x0, mid - half, x1 - x0, 2 * half);
-    cairo_pattern_t* side = cairo_pattern_create_linear(0, mid - half, 0, mid + half);
-    Rgb lit = colour.lighter(0.2), dark = colour.darker(0.3);
-    cairo_pattern_add_color_stop_rgb(side, 0, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(side, 0.3, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, side);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(side);
-    cairo_set_line_width(cr, 2);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillRounded(cr, {0, mid - half}, {0, mid + half}, colour, 2);
     for (double f : {0.28, 0.72}) {
         double x = x0 + (x1 - x0) * f;
         cairo_move_to(cr, x, mid - half);

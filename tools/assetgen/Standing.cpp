@@ -9,6 +9,21 @@ Rgb faceShade(Rgb colour, double nx, double ny) {
     return shade > 0 ? colour.darker(shade) : colour.lighter(-shade);
 }
 
+void fillRounded(cairo_t* cr, Point from, Point to, Rgb colour, double outlineWidth) {
+    cairo_pattern_t* side = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    Rgb lit = colour.lighter(0.18), dark = colour.darker(0.32);
+    cairo_pattern_add_color_stop_rgb(side, 0, colour.r, colour.g, colour.b);
+    cairo_pattern_add_color_stop_rgb(side, 0.32, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, side);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(side);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+}
+
 void drawPrism(cairo_t* cr, std::vector<Point> const& ground, double z0, double z1, Rgb colour, double outlineWidth) {
     drawPrism(cr, ground, z0, z1, colour, colour.lighter(0.12), outlineWidth);
 }
@@ -65,18 +80,7 @@ void drawCylinder(cairo_t* cr, double cx, double footY, double radius, double he
     cairo_restore(cr);
     cairo_line_to(cr, cx + radius, cy - height);
     cairo_close_path(cr);
-    cairo_pattern_t* side = cairo_pattern_create_linear(cx - radius, 0, cx + radius, 0);
-    Rgb lit = colour.lighter(0.18), dark = colour.darker(0.3);
-    cairo_pattern_add_color_stop_rgb(side, 0, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(side, 0.3, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, side);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(side);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillRounded(cr, {cx - radius, 0}, {cx + radius, 0}, colour, outlineWidth);
     cairo_restore(cr);
     ellipsePath(cr, cx, cy - height, radius, ry);
     fillOutlined(cr, colour.lighter(0.1), outlineWidth);

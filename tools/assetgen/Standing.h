@@ -21,6 +21,10 @@ struct Point {
 // comes from the upper left, so faces turned west are lit and east dark.
 Rgb faceShade(Rgb colour, double nx, double ny);
 
+// Fills the current path as a rounded surface, lit where it starts at `from`
+// and in shade where it ends at `to`, and outlines it.
+void fillRounded(cairo_t* cr, Point from, Point to, Rgb colour, double outlineWidth);
+
 // A solid standing on the ground polygon `ground` (picture points at ground
 // level, convex), rising from height z0 to z1: its front faces, then its top.
 void drawPrism(cairo_t* cr, std::vector<Point> const& ground, double z0, double z1, Rgb colour,

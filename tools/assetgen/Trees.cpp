@@ -20,18 +20,7 @@ void drawTrunk(cairo_t* cr, double cx, double footY, double radius, double flare
     cairo_curve_to(cr, cx + flare * 0.8, footY - ry * 1.2, cx + radius, footY - ry * 1.5, cx + radius, rootTop);
     cairo_line_to(cr, cx + radius, top);
     cairo_close_path(cr);
-    cairo_pattern_t* side = cairo_pattern_create_linear(cx - flare, 0, cx + flare, 0);
-    Rgb lit = bark.lighter(0.2), dark = bark.darker(0.35);
-    cairo_pattern_add_color_stop_rgb(side, 0, bark.r, bark.g, bark.b);
-    cairo_pattern_add_color_stop_rgb(side, 0.35, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, side);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(side);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillRounded(cr, {cx - flare, 0}, {cx + flare, 0}, bark, 2);
     // Bark furrows.
     for (int i = -1; i <= 1; ++i) {
         double x = cx + i * radius * 0.45;
@@ -110,18 +99,7 @@ void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double 
             cairo_line_to(cr, x + dice.range(3, 7), y + dice.range(3, 7));
         }
         cairo_close_path(cr);
-        cairo_pattern_t* side = cairo_pattern_create_linear(cx - w, 0, cx + w, 0);
-        Rgb lit = tone.lighter(0.15), dark = tone.darker(0.3);
-        cairo_pattern_add_color_stop_rgb(side, 0, tone.r, tone.g, tone.b);
-        cairo_pattern_add_color_stop_rgb(side, 0.35, lit.r, lit.g, lit.b);
-        cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
-        cairo_set_source(cr, side);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(side);
-        cairo_set_line_width(cr, 2);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        setColour(cr, palette::outline);
-        cairo_stroke(cr);
+        fillRounded(cr, {cx - w, 0}, {cx + w, 0}, tone, 2);
         // Needle streaks down the skirt.
         for (int i = 0; i < int(w / 6); ++i) {
             double f = dice.range(-0.8, 0.8);
@@ -197,7 +175,7 @@ void addTrees(Catalogue& c) {
         });
     Leafy const leafy[] = {
         {"tree03alej", 320, 280, -160, -139, -1, 29, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05), false},
-        {"tree06duby", 480, 400, -240, -194, -26, 50, 20, 25, 6, -106, 205, 78, palette::leaf, true},
+        {"tree06duby", 480, 400, -240, -194, -26, 50, 20, 25, 6, -98, 182, 86, palette::leaf, true},
     };
     for (Leafy const& t : leafy)
         c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy, [t, s = seed++](cairo_t* cr) {

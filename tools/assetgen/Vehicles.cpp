@@ -154,16 +154,7 @@ void drawBelly(cairo_t* cr, double cx, double rimY, double rx, double ry, double
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, 0, cx + rx, 0);
-    Rgb lit = hull.darker(0.1), dark = hull.darker(0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_line_width(cr, 3);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillRounded(cr, {cx - rx, 0}, {cx + rx, 0}, hull.darker(0.2), 3);
 }
 
 // A saucer resting on the ground: the lowest point of its belly on the bottom
@@ -272,16 +263,7 @@ void drawWreck(cairo_t* cr, Rgb hull, std::vector<FootBox> boxes, uint32_t seed)
         }
         cairo_line_to(cr, b.x1, b.y1);
         cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(b.x0, 0, b.x1, 0);
-        Rgb lit = hull.darker(0.05), dark = hull.darker(0.45);
-        cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        cairo_set_line_width(cr, 2.5);
-        setColour(cr, palette::outline);
-        cairo_stroke(cr);
+        fillRounded(cr, {b.x0, 0}, {b.x1, 0}, hull.darker(0.1), 2.5);
         for (int i = 0; i < 3; ++i) {
             double x = dice.range(b.x0 + 6, b.x1 - 6), y = dice.range(b.y0 + (b.y1 - b.y0) * 0.5, b.y1 - 4);
             ellipsePath(cr, x, y, 2, 2);
