@@ -164,7 +164,9 @@ void addTrees(Catalogue& c) {
     Pine const pines[] = {
         {"tree01miniboro", 224, 160, -112, -64, -1, 64, 8, 12, 55, -60, 50, 3, palette::leafDark},
         {"tree04boro", 516, 420, -258, -211, -3.5, 80, 16, 22, 44, -206, 180, 5, palette::leafDark},
-        {"tree05megaboro", 480, 450, -240, -224, 16, 74, 28, 56, 40, -220, 205, 5, palette::leafDark.darker(0.1)},
+        // The old pine's crown sits high on a bare trunk, so what stands
+        // behind it still shows.
+        {"tree05megaboro", 480, 450, -240, -224, 16, 74, 24, 56, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
     };
     uint32_t seed = 11;
     for (Pine const& p : pines)
