@@ -40,15 +40,7 @@ bool isBelowZero(Actor& a) {
 
 } // namespace
 
-Alien::Alien(Game& game, LevelData::Object const& object)
-    : Enemy(game, object,
-            {.material = BodyMaterial::Creature,
-             .speed = 0.0f,
-             .energy = AlienEnergy,
-             .damageThreshold = 0.0f,
-             .boxSize = 30,
-             .walks = true,
-             .direct = false}) {
+Alien::Alien(Game& game, LevelData::Object const& object) : Enemy(game, object, {.energy = AlienEnergy}) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     speed = 100.0f + 30.0f * randomFraction();

@@ -47,15 +47,9 @@ bool isGone(Actor* target) {
 
 } // namespace
 
+// Water does not stop a brain.
 Brain::Brain(Game& game, LevelData::Object const& object)
-    : Enemy(game, object,
-            {.material = BodyMaterial::Creature,
-             .speed = 0.0f,
-             .energy = BrainEnergy,
-             .damageThreshold = 0.0f,
-             .boxSize = 30,
-             .walks = false, // water does not stop a brain
-             .direct = false}) {
+    : Enemy(game, object, {.energy = BrainEnergy, .walks = false}) {
     damageMonitor.source = &game.timer.time;
     energy.addMonitor(&damageMonitor);
     maxSpeed = 200.0f + 20.0f * randomFraction();

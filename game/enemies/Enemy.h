@@ -43,16 +43,16 @@ public:
 
 protected:
     struct Build {
-        BodyMaterial material;
-        float speed;
-        float energy;
-        float damageThreshold;
+        BodyMaterial material = BodyMaterial::Creature;
+        float speed = 0;
+        float energy = 0;
+        float damageThreshold = 0;
         // The side of the one square box of a variant that has no boxes.
-        float boxSize;
+        float boxSize = 30;
         // Walkers are stopped by water as well as by solid things.
-        bool walks;
+        bool walks = true;
         // Heads straight for its goal instead of sliding along what blocks it.
-        bool direct;
+        bool direct = false;
     };
 
     enum class PathFrom { Level, Generator };

@@ -38,7 +38,6 @@ Robot::Robot(Game& game, LevelData::Object const& object)
              .energy = 1.0f,
              .damageThreshold = RobotArmour,
              .boxSize = 40,
-             .walks = true,
              .direct = true}) {
     animationPhase = randomFraction();
 }

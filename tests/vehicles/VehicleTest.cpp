@@ -56,23 +56,8 @@ TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
     }
 }
 
+// Enemies shoot at the car only once it drives, not while it waits.
 TEST(Vehicle, AFollowerBoardsAfterHisLeaderAndTheCarWaitsForHim) {
-    VehicleWorld w;
-    Vehicle& car = addCar(w);
-    Recruit& leader = w.addRecruit(Beside);
-    Recruit& follower = w.addRecruit({1000, 1300});
-    w.follow(follower, leader);
-    w.game.playerController.setPlayer(&leader);
-    leader.requestBoarding();
-    w.step();
-    EXPECT_EQ(car.getState(), VehicleState::Boarding);
-    follower.getBody()->setPosition({1040, 1000});
-    w.step();
-    EXPECT_EQ(car.getPassengers().size(), 2u);
-    EXPECT_EQ(car.getState(), VehicleState::Driving);
-}
-
-TEST(Vehicle, EnemiesShootAtItOnlyOnceItDrives) {
     VehicleWorld w;
     Vehicle& car = addCar(w);
     Body enemy(nullptr, BodyMaterial::Creature);
@@ -86,11 +71,12 @@ TEST(Vehicle, EnemiesShootAtItOnlyOnceItDrives) {
     w.game.playerController.setPlayer(&leader);
     leader.requestBoarding();
     w.step();
-    ASSERT_EQ(car.getState(), VehicleState::Boarding);
+    EXPECT_EQ(car.getState(), VehicleState::Boarding);
     EXPECT_FALSE(enemies.acceptTarget(car)) << "still waiting for the follower";
     follower.getBody()->setPosition({1040, 1000});
     w.step();
-    ASSERT_EQ(car.getState(), VehicleState::Driving);
+    EXPECT_EQ(car.getPassengers().size(), 2u);
+    EXPECT_EQ(car.getState(), VehicleState::Driving);
     EXPECT_TRUE(enemies.acceptTarget(car));
 }
 
