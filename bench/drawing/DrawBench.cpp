@@ -34,7 +34,7 @@ static void DrawBusiestLevel(benchmark::State& state) {
     pass.capacity = 10000;
     pass.sprites.reserve(10000);
     pass.vertices.reserve(40000);
-    renderer.load();
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
     loadTileArt(tileset1);
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);

@@ -34,7 +34,7 @@ bool LevelScene::open(int width, int height, int levelIndex) {
     engine.fontDin.sprites.init(sdf_shader_desc(backend), {2000});
     engine.fontComic = CreateTextureFont(font_comic50, "font_comic.lz4");
     engine.fontComic.sprites.init(sdf_shader_desc(backend), {2000});
-    renderer.load();
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
     loadTileArt(tileset1);
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);

@@ -36,8 +36,11 @@ std::vector<Vector2> drawnHotspots(std::vector<Slice const*> const& frames) {
 
 }
 
-void Renderer::load() {
+void Renderer::load(SpriteRenderer& spriteBatcher, TextureFont& font, Screen const& screenFit) {
     using namespace Slices;
+    sprites = &spriteBatcher;
+    comicFont = &font;
+    screen = &screenFit;
     bulletHole = &fx::bullet_hole_1;
     bulletChip = &fx::bullet_debris_1;
     explosions = {&fx::explosion_01_boom, &fx::explosion_02_crash, &fx::explosion_03_bang, &fx::explosion_04_destroy,

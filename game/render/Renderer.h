@@ -14,13 +14,16 @@
 
 enum class DebrisKind : uint8_t;
 class Game;
+struct Screen;
+class TextureFont;
 class Tilemap;
 struct Box;
 struct FX;
 
 // The game's drawing vocabulary: the atlas frames, frame lists and hotspots the
 // world, its effects and the head-up display draw with. Filled once at start-up
-// by load and read-only afterwards.
+// by load, which also gives it the sprite batcher, font and screen it draws
+// with, and read-only afterwards.
 //
 // Hotspots are folded: every slice that has a hotspot gets a private copy whose
 // trim offset is shifted by the rounded hotspot, so a sprite of it drawn
@@ -87,8 +90,12 @@ public:
     // Owns the folded copies; a node map, so a copy never moves once handed out.
     std::unordered_map<Slice const*, Slice> foldedSlices;
     std::array<Slice const*, VariantCount> variantSlices{};
+    // What the drawing operations queue on and measure with.
+    SpriteRenderer* sprites = nullptr;
+    TextureFont* comicFont = nullptr;
+    Screen const* screen = nullptr;
 
-    void load();
+    void load(SpriteRenderer& sprites, TextureFont& comicFont, Screen const& screen);
     void loadDebris();
     void foldHotspots();
     // Returns the folded copy of s (null for null); a later fold of the same slice returns the first copy.
@@ -164,6 +171,10 @@ public:
     void drawRainbow(Affine2 const& view, Vector2 p, float height) const;
     // Rain or snow over the whole screen, fixed to the world as the camera moves.
     void drawWeather(Game const& g, bool rain, int count) const;
+
+private:
+    // Queues one sprite on the batcher; nothing for a missing slice.
+    void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const;
 };
 
 // The world renderer, filled at start-up.

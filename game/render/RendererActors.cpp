@@ -4,7 +4,6 @@
 #include "game/effects/DebrisType.h"
 #include "game/render/Animations.h"
 #include "game/render/Variants.h"
-#include "game/shell/Globals.h"
 #include "game/world/GameGeometry.h"
 
 #include <algorithm>
@@ -18,18 +17,6 @@ constexpr uint8_t Centred = CenterX | CenterY;
 uint32_t white(float alpha) {
     float a = std::clamp(alpha, 0.0f, 1.0f);
     return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
-    if (!slice)
-        return;
-    Sprite sprite;
-    sprite.transform = transform;
-    sprite.slice = slice;
-    sprite.color = color;
-    sprite.layer = layer;
-    sprite.anchor = anchor;
-    engine.sprites.draw(sprite);
 }
 
 int positiveMod(int a, int n) { return ((a % n) + n) % n; }
@@ -180,4 +167,16 @@ void Renderer::drawCheckpointMark(Affine2 const& view, Vector2 p, int frame) con
         return;
     drawStaticSprite(view, p, checkpointFrames[size_t(positiveMod(frame, int(checkpointFrames.size())))], 10, 1.0f,
                      1.0f, {});
+}
+
+void Renderer::queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const {
+    if (!slice)
+        return;
+    Sprite sprite;
+    sprite.transform = transform;
+    sprite.slice = slice;
+    sprite.color = color;
+    sprite.layer = layer;
+    sprite.anchor = anchor;
+    sprites->draw(sprite);
 }

@@ -2,7 +2,6 @@
 
 #include "Common/SpriteRenderer.h"
 #include "game/effects/FX.h"
-#include "game/shell/Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,18 +99,6 @@ uint32_t bloodTint(BloodColor c) {
 int frameOf(double start, float x, int count) {
     int n = int(std::trunc(start * 10 + x)) % count;
     return n < 0 ? n + count : n;
-}
-
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
-    if (!slice)
-        return;
-    Sprite sprite;
-    sprite.transform = transform;
-    sprite.slice = slice;
-    sprite.color = color;
-    sprite.layer = layer;
-    sprite.anchor = anchor;
-    engine.sprites.draw(sprite);
 }
 
 Affine2 placed(Affine2 const& view, Vector2 p, double s, double r) {

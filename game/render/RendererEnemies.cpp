@@ -1,7 +1,6 @@
 #include "game/render/Renderer.h"
 
 #include "Common/SpriteRenderer.h"
-#include "game/shell/Globals.h"
 #include "game/world/GameGeometry.h"
 
 #include <algorithm>
@@ -15,19 +14,6 @@ constexpr uint8_t Centred = CenterX | CenterY;
 uint32_t white(float alpha) {
     float const a = std::clamp(alpha, 0.0f, 1.0f);
     return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
-    if (!slice) {
-        return;
-    }
-    Sprite sprite;
-    sprite.transform = transform;
-    sprite.slice = slice;
-    sprite.color = color;
-    sprite.layer = layer;
-    sprite.anchor = anchor;
-    engine.sprites.draw(sprite);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/render/Renderer.h"
 
+#include "Common/TextureFont.h"
 #include "game/scenes/ComicCaption.h"
-#include "game/shell/Globals.h"
 
 #include <algorithm>
 #include <string>
@@ -27,8 +27,8 @@ void Renderer::renderGrenadeCount(int count) const {
     label.align = Left | Top;
     label.color = OpaqueBlack;
     label.layer = 49;
-    float textWidth = engine.fontComic.width(label);
-    float textHeight = engine.fontComic.height(TextSize);
+    float textWidth = comicFont->width(label);
+    float textHeight = comicFont->height(TextSize);
     float boxHeight = std::max(textHeight, IconHeight);
     ComicCaption::renderBox(*this, Affine2(), {16, 16}, {Gap + iconWidth + textWidth, boxHeight}, 1.0f, 1.0f);
 
@@ -38,8 +38,8 @@ void Renderer::renderGrenadeCount(int count) const {
     icon.color = OpaqueBlack;
     icon.layer = 49;
     icon.anchor = Left | Top;
-    engine.sprites.draw(icon);
+    sprites->draw(icon);
 
     label.position = {24 + iconWidth + Gap, 24 + (boxHeight - textHeight) / 2};
-    engine.fontComic.draw(label);
+    comicFont->draw(label);
 }

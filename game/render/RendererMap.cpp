@@ -1,7 +1,6 @@
 #include "game/render/Renderer.h"
 
 #include "Common/SpriteRenderer.h"
-#include "game/shell/Globals.h"
 #include "game/world/Tilemap.h"
 #include "game/world/Tileset.h"
 
@@ -23,7 +22,7 @@ void Renderer::renderMap(Tilemap const& map, Affine2 const& view, Layer layer) c
             sprite.slice = art;
             sprite.layer = layer;
             sprite.anchor = Left | Top;
-            engine.sprites.draw(sprite);
+            sprites->draw(sprite);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "game/render/Renderer.h"
 
+#include "Common/Screen.h"
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
-#include "game/shell/Globals.h"
 #include "game/weather/Cloud.h"
 #include "game/world/Game.h"
 
@@ -17,18 +17,6 @@ constexpr uint8_t Centred = CenterX | CenterY;
 uint32_t white(float alpha) {
     float const a = std::clamp(alpha, 0.0f, 1.0f);
     return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) {
-    if (!slice)
-        return;
-    Sprite sprite;
-    sprite.transform = transform;
-    sprite.slice = slice;
-    sprite.color = color;
-    sprite.layer = layer;
-    sprite.anchor = anchor;
-    engine.sprites.draw(sprite);
 }
 
 }
@@ -55,7 +43,7 @@ void Renderer::drawWeather(Game const& g, bool rain, int count) const {
         return;
     Slice const* slice = rain ? &Slices::legacy::raindrop_frame_0 : &Slices::legacy::snowflake_frame_0;
     float const t = g.timer.time;
-    Vector2 const screen = engine.screen.designSize;
+    Vector2 const design = screen->designSize;
     Vector2 const o = g.map.levelSize - g.cameraPosition;
     float const a = 14 * t + o.y;
     float const b = 2.6f * t;
@@ -65,14 +53,14 @@ void Renderer::drawWeather(Game const& g, bool rain, int count) const {
         float const s2 = std::sin(fi * fi / 10);
         if (rain) {
             // Rain falls 750 units a second and drifts left by a fifth of its fall.
-            float const y = std::fmod(s2 * 2345 + c + 2345, screen.y);
-            float const x = std::fmod(fi * 40 + o.x - y / 5, screen.x);
+            float const y = std::fmod(s2 * 2345 + c + 2345, design.y);
+            float const x = std::fmod(fi * 40 + o.x - y / 5, design.x);
             queue(Affine2().translated(x, y).scaled(0.4f), slice, white(1), 30, TopLeft);
         } else {
             unsigned const k = (37u * unsigned(i)) % 23;
             unsigned const m = (123u * unsigned(i)) % 10;
-            float const y = std::fmod(s2 * 2345 + a + 2345, screen.y);
-            float const x = std::fmod(fi * 40 + o.x + 10 * std::sin(float(m) + t), screen.x);
+            float const y = std::fmod(s2 * 2345 + a + 2345, design.y);
+            float const x = std::fmod(fi * 40 + o.x + 10 * std::sin(float(m) + t), design.x);
             float rotation = (0.5f * std::sin(float(k)) + 0.5f) * b;
             if (i % 2)
                 rotation = -rotation;

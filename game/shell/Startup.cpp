@@ -147,7 +147,7 @@ void init() {
     createFont(engine.fontComic, font_comic50, "font_comic.lz4");
 
     traceStep("world renderer");
-    renderer.load();
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
     loadTileArt(tileset1);
 
     if (parameters.capture) {

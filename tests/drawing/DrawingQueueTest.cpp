@@ -13,7 +13,7 @@ namespace {
 // Queues into a pass without a GPU so the tests can read what was drawn.
 struct Queue : ::testing::Test {
     void SetUp() override {
-        renderer.load();
+        renderer.load(engine.sprites, engine.fontComic, engine.screen);
         engine.sprites.passes.clear();
         engine.sprites.passes.emplace_back();
         engine.sprites.passes[0].capacity = 10000;

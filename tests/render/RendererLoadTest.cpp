@@ -1,3 +1,5 @@
+#include "Common/Screen.h"
+#include "Common/TextureFont.h"
 #include "game/data/Slices.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
@@ -24,8 +26,12 @@ TEST(HotspotFolding, FirstFoldWinsAndRoundsHalvesAwayFromZero) {
 }
 
 TEST(RendererLoad, VariantSlicesAreFoldedExceptTheClouds) {
+    SpriteRenderer sprites;
+    TextureFont font;
+    Screen screen;
     Renderer r;
-    r.load();
+    r.load(sprites, font, screen);
+    EXPECT_EQ(r.sprites, &sprites);
     for (int v = 0; v <= 56; ++v)
         EXPECT_EQ(r.variantSlices[size_t(v)], nullptr) << v;
     EXPECT_EQ(r.variantSlices[178], &Slices::legacy::cloud_frame_0);

@@ -15,7 +15,7 @@
 // the labels a test expects, glyph for glyph.
 struct ComicQueue : ::testing::Test {
     void SetUp() override {
-        renderer.load();
+        renderer.load(engine.sprites, engine.fontComic, engine.screen);
         engine.sprites.passes.assign(1, {});
         engine.sprites.passes[0].capacity = 10000;
         engine.sprites.pass = 0;

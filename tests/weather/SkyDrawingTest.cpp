@@ -10,6 +10,7 @@ namespace {
 // Drawing only queues sprites, so a bare pass without any graphics device will do.
 struct SkyDrawing : ::testing::Test {
     SkyDrawing() {
+        renderer.load(engine.sprites, engine.fontComic, engine.screen);
         engine.sprites.passes.resize(1);
         engine.sprites.passes[0].capacity = 1000;
         engine.sprites.passes[0].sprites.clear();
