@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev libvorbis-dev libogg-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-comic-neue
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
   locales-all
 )
 

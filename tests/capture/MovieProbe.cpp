@@ -139,11 +139,16 @@ std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file) {
     std::vector<DecodedPicture> pictures;
     decodeStream(file, AVMEDIA_TYPE_VIDEO, [&](AVFrame const& frame, AVStream const& stream) {
         double sum = 0;
-        for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x)
-                sum += frame.data[0][size_t(y) * size_t(frame.linesize[0]) + size_t(x)];
+        uint64_t bright = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                uint8_t const luma = frame.data[0][size_t(y) * size_t(frame.linesize[0]) + size_t(x)];
+                sum += luma;
+                bright += luma > 225;
+            }
+        }
         pictures.push_back({seconds(frame.best_effort_timestamp, stream.time_base),
-                            sum / (double(frame.width) * double(frame.height))});
+                            sum / (double(frame.width) * double(frame.height)), bright});
     });
     return pictures;
 }

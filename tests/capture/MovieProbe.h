@@ -38,9 +38,11 @@ struct DecodedSound {
 };
 DecodedSound decodeSound(std::filesystem::path const& file);
 
-// Each decoded picture's time and mean brightness (0 to 255).
+// Each decoded picture's time, mean brightness (0 to 255) and how many of its
+// pixels are near white.
 struct DecodedPicture {
     double time = 0;
     double brightness = 0;
+    uint64_t brightPixels = 0;
 };
 std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file);

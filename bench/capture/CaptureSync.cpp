@@ -1,0 +1,65 @@
+#include "tests/capture/MovieProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+// Reads a movie of play in which the machine gun was fired now and then, and
+// prints how far each gunshot's sound lies from its muzzle flash: a flash is
+// a picture with many more near-white pixels than the one before, its sound
+// the first millisecond from 60 ms before to 40 ms after it that is four times
+// as loud as the 60 ms before that.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: capture_sync MOVIE\n");
+        return 2;
+    }
+    std::vector<DecodedPicture> pictures = decodePictures(argv[1]);
+    DecodedSound sound = decodeSound(argv[1]);
+    if (pictures.size() < 2 || sound.left.empty()) {
+        std::fprintf(stderr, "capture_sync: no pictures or no sound in '%s'\n", argv[1]);
+        return 1;
+    }
+    // Loudness over one millisecond from time t.
+    auto loudness = [&](double t) {
+        size_t const width = size_t(sound.sampleRate) / 1000;
+        double const at = (t - sound.start) * sound.sampleRate;
+        if (at < 0 || size_t(at) + width > sound.left.size())
+            return 0.0;
+        double sum = 0;
+        for (size_t i = size_t(at); i < size_t(at) + width; ++i)
+            sum += double(sound.left[i]) * double(sound.left[i]);
+        return std::sqrt(sum / double(width));
+    };
+    std::vector<int> offsets;
+    double lastFlash = -1;
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        double const t = pictures[i].time;
+        if (pictures[i].brightPixels < pictures[i - 1].brightPixels + 50 || (lastFlash >= 0 && t - lastFlash < 0.5))
+            continue;
+        lastFlash = t;
+        double before = 0;
+        for (int ms = -120; ms < -60; ++ms)
+            before += loudness(t + ms / 1000.0) / 60;
+        double const threshold = std::max(0.015, 4 * before);
+        int onset = -61;
+        for (int ms = -60; ms <= 40 && onset < -60; ++ms)
+            if (loudness(t + ms / 1000.0) > threshold)
+                onset = ms;
+        if (onset < -60) {
+            std::printf("flash at %.3f s: no sound starts near it\n", t);
+            continue;
+        }
+        offsets.push_back(onset);
+        std::printf("flash at %.3f s: sound %+d ms\n", t, onset);
+    }
+    double const frame = (pictures.back().time - pictures.front().time) / double(pictures.size() - 1) * 1000;
+    if (offsets.empty()) {
+        std::printf("no muzzle flash found; pictures every %.1f ms\n", frame);
+        return 1;
+    }
+    std::printf("%zu shots: sound from %+d to %+d ms after its flash; pictures every %.1f ms\n", offsets.size(),
+                *std::min_element(offsets.begin(), offsets.end()), *std::max_element(offsets.begin(), offsets.end()),
+                frame);
+    return 0;
+}
