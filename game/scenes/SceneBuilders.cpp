@@ -1,7 +1,19 @@
 #include "game/world/ActorBuilders.h"
 
-#include "game/world/Actor.h"
+#include "game/scenes/Board.h"
+#include "game/scenes/BoardPlaybackActor.h"
 
-// Boards and scene players come with the scenes; until then they are skipped.
-
-std::unique_ptr<Actor> buildSceneActor(Game&, LevelData::Object const&) { return nullptr; }
+// Only the board has a body; the players are added and linked.
+std::unique_ptr<Actor> buildSceneActor(Game& game, LevelData::Object const& object) {
+    switch (object.cls) {
+    case Class::Board: {
+        auto board = std::make_unique<Board>(game, object);
+        board->place();
+        return board;
+    }
+    case Class::BoardPlaybackActor:
+        return std::make_unique<BoardPlaybackActor>(game, object);
+    default:
+        return nullptr;
+    }
+}

@@ -17,6 +17,7 @@ std::vector<Frame> buildCatalogue(std::vector<std::string> const& names) {
     addTiles(c);
     addEffects(c);
     addScreens(c);
+    addBoard(c);
     std::vector<Frame> frames;
     bool complete = true;
     for (std::string const& name : names) {

@@ -38,3 +38,4 @@ void addStonework(Catalogue& c);
 void addTiles(Catalogue& c);
 void addEffects(Catalogue& c);
 void addScreens(Catalogue& c);
+void addBoard(Catalogue& c);

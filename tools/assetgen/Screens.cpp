@@ -1,6 +1,6 @@
 // Screen pictures: the campaign map and its markers, menu pieces, the
-// objectives, credits and results pictures, the picture board, and the comic
-// caption and speech-bubble pieces.
+// objectives, credits and results pictures, and the comic caption and
+// speech-bubble pieces.
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
 
@@ -212,50 +212,6 @@ void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bo
     fillOnly(cr, palette::black);
 }
 
-void boardPicture(cairo_t* cr, int i, double w, double h) {
-    roundedRectPath(cr, -w / 2, -h / 2, w, h, 2);
-    fillOutlined(cr, palette::white, 2);
-    cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 5, w - 10, h - 16);
-    fillOnly(cr, i % 2 ? hex(0x8ab0c8) : hex(0x9ac07a));
-    cairo_save(cr);
-    cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 5, w - 10, h - 16);
-    cairo_clip(cr);
-    cairo_translate(cr, 0, -4);
-    double s = std::min(w, h) / 60;
-    cairo_scale(cr, s, s);
-    switch (i % 6) {
-    case 0:
-        ellipsePath(cr, 0, 0, 16, 12);
-        fillOutlined(cr, palette::alienGreen, 2);
-        break;
-    case 1:
-        ellipsePath(cr, 0, 0, 22, 9);
-        fillOutlined(cr, palette::steel, 2);
-        ellipsePath(cr, 0, -4, 8, 6);
-        fillOutlined(cr, hex(0x8fd8f0), 1.5);
-        break;
-    case 2:
-        ellipsePath(cr, 0, 0, 18, 14);
-        fillOutlined(cr, palette::brainPink, 2);
-        break;
-    case 3:
-        ellipsePath(cr, 0, 0, 14, 10);
-        fillOutlined(cr, palette::wool, 2);
-        break;
-    case 4:
-        cairo_rectangle(cr, -16, -10, 32, 20);
-        fillOutlined(cr, palette::olive, 2);
-        break;
-    default:
-        cairo_rectangle(cr, -18, -12, 36, 24);
-        fillOutlined(cr, palette::roofRed, 2);
-        break;
-    }
-    cairo_restore(cr);
-    cairo_rectangle(cr, -4, -h / 2 - 3, 8, 6);
-    fillOutlined(cr, palette::red, 1);
-}
-
 } // namespace
 
 void addScreens(Catalogue& c) {
@@ -350,33 +306,6 @@ void addScreens(Catalogue& c) {
         fillOutlined(cr, hex(0x8a2a20), 2);
         paintText(cr, "THE END", 84, 16.5, 20, palette::white);
     });
-
-    c.add(legacy("board", 0), 288, 160, -203, -52, [](cairo_t* cr) {
-        // Centred in its 288 x 160 frame, which the board body covers exactly.
-        cairo_translate(cr, 144 - 203, 80 - 52);
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_rectangle(cr, side * 110 - 4, 40, 8, 38);
-            fillOutlined(cr, palette::darkWood, 2);
-        }
-        roundedRectPath(cr, -140, -76, 280, 124, 6);
-        fillOutlined(cr, palette::darkWood, 3);
-        cairo_rectangle(cr, -130, -66, 260, 104);
-        fillOnly(cr, hex(0xc89a5a));
-    });
-    struct BoardPicture {
-        int w, h;
-        float hx, hy;
-    } const pictures[11] = {{80, 74, -43, -36},  {80, 74, -40, -36},  {80, 74, -38, -34},  {72, 69, -32, -32},
-                            {70, 66, -32, -31},  {80, 77, -38, -36},  {106, 82, -48, -39}, {106, 82, -51, -37},
-                            {106, 34, -48, -33}, {106, 72, -48, -41}, {50, 77, -25, -37}};
-    for (int i = 0; i < 11; ++i) {
-        BoardPicture p = pictures[i];
-        Frame& f = c.add(legacy("board_pictures", i), p.w, p.h, p.hx, p.hy, [i, p](cairo_t* cr) {
-            cairo_translate(cr, p.hx + p.w / 2.0, p.hy + p.h / 2.0);
-            boardPicture(cr, i, p.w - 4, p.h - 6);
-        });
-        f.trim = false;
-    }
 
     // Speech bubble: white with a black rule on its outer side.
     piece(c, legacy("bubble_inside", 0), 24, 24, [](cairo_t* cr) {
