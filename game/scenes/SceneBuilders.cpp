@@ -2,6 +2,7 @@
 
 #include "game/scenes/Board.h"
 #include "game/scenes/BoardPlaybackActor.h"
+#include "game/scenes/CutscenePlaybackActor.h"
 
 // Only the board has a body; the players are added and linked.
 std::unique_ptr<Actor> buildSceneActor(Game& game, LevelData::Object const& object) {
@@ -13,6 +14,8 @@ std::unique_ptr<Actor> buildSceneActor(Game& game, LevelData::Object const& obje
     }
     case Class::BoardPlaybackActor:
         return std::make_unique<BoardPlaybackActor>(game, object);
+    case Class::CutscenePlaybackActor:
+        return std::make_unique<CutscenePlaybackActor>(game, object);
     default:
         return nullptr;
     }

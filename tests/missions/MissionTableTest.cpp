@@ -238,14 +238,18 @@ public:
         for (Step const& step : script) {
             float const stepEnd = step.seconds > 0 ? now() + step.seconds : end;
             onceDone = false;
-            while (now() < stepEnd && now() < end && game.state == GameState::Playing) {
+            while (now() < stepEnd && now() < end && !ended()) {
                 act(step);
-                stepUntil(0.25f, [&] { return game.state != GameState::Playing; });
+                stepUntil(0.25f, [&] { return ended(); });
             }
         }
-        stepUntil(end - now(), [&] { return game.state != GameState::Playing; });
+        stepUntil(end - now(), [&] { return ended(); });
         game.timer.speedFactor = 1.0f;
     }
+
+    // A scene that takes control holds the world in "Cutscene" for a while;
+    // the mission goes on after it, or the scene itself ends it.
+    bool ended() const { return game.state != GameState::Playing && game.state != GameState::Cutscene; }
 
     bool squadAlive() {
         for (auto const& a : game.actors)

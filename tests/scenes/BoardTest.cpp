@@ -56,7 +56,8 @@ TEST(BoardScript, ReadsOddScriptsAsTheirWordsSay) {
         {"pic 10, delay 1000", {pic(10), delay(1000)}},
     };
     for (Case const& c : cases)
-        EXPECT_EQ(parseBoardScript(c.script), c.ops) << '"' << c.script << "\" gave " << describe(parseBoardScript(c.script));
+        EXPECT_EQ(parseBoardScript(c.script), c.ops)
+            << '"' << c.script << "\" gave " << describe(parseBoardScript(c.script));
 }
 
 // Scripts are level text: a decimal comma in the user's locale must not change how "1.5" reads.

@@ -97,7 +97,7 @@ TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId) {
     EXPECT_EQ(game.winTrigger->text(), "Don't die");
 }
 
-TEST(LevelLoader, EveryRegisteredLevelLoadsAndSteps) {
+TEST(LevelLoader, EveryRegisteredLevelLoadsWithoutSkippingAnObjectAndSteps) {
     Game game;
     CampaignRoster roster;
     for (int i = 0; i < getLevelCount(); ++i) {
@@ -106,6 +106,7 @@ TEST(LevelLoader, EveryRegisteredLevelLoadsAndSteps) {
         game.map.levelSize = level.size;
         LevelActorCounts counts = createLevelActors(game, level, roster);
         EXPECT_EQ(counts.created, game.actors.size()) << level.file;
+        EXPECT_EQ(counts.skipped, 0u) << level.file;
         game.map.buildSearchNodes();
         for (int step = 0; step < 3; ++step)
             game.updateStep();

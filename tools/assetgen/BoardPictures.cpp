@@ -428,10 +428,10 @@ struct BoardPicture {
 
 // The sizes and drawing offsets the board's pictures are placed by.
 BoardPicture const pictures[] = {
-    {80, 74, -43, -36, farmSheep},     {80, 74, -40, -36, beamedSheep},   {80, 74, -38, -34, mutatedSheep},
-    {72, 69, -32, -32, mapWithCross},  {70, 66, -32, -31, target},        {80, 77, -38, -36, stampedOrder},
+    {80, 74, -43, -36, farmSheep},      {80, 74, -40, -36, beamedSheep},  {80, 74, -38, -34, mutatedSheep},
+    {72, 69, -32, -32, mapWithCross},   {70, 66, -32, -31, target},       {80, 77, -38, -36, stampedOrder},
     {106, 82, -48, -39, weatherSaucer}, {106, 82, -51, -37, stormyGlobe}, {106, 34, -48, -33, weatherStrip},
-    {106, 72, -48, -41, mothership},   {50, 77, -25, -37, moneySack},
+    {106, 72, -48, -41, mothership},    {50, 77, -25, -37, moneySack},
 };
 
 // The board: a cork panel in a wooden frame on two legs. Its left half keeps
