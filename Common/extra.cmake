@@ -14,16 +14,3 @@ string(APPEND brakmoor_shader_cpp "}\n")
 file(CONFIGURE OUTPUT ${BRAKMOOR_GENERATED_DIR}/Common/ShaderSources.cpp CONTENT "${brakmoor_shader_cpp}" @ONLY)
 target_sources(common PRIVATE ${BRAKMOOR_GENERATED_DIR}/Common/ShaderSources.cpp)
 
-# The debug interface: Dear ImGui from the system, with its SDL2 and OpenGL 3
-# backends compiled from the sources the package ships.
-set(BRAKMOOR_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
-pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
-add_library(imgui_backends STATIC
-  ${BRAKMOOR_IMGUI_BACKENDS}/imgui_impl_sdl.cpp
-  ${BRAKMOOR_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
-target_include_directories(imgui_backends PUBLIC /usr/include/imgui /usr/include/imgui/backends)
-target_link_libraries(imgui_backends PUBLIC PkgConfig::IMGUI PkgConfig::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})
-# Third-party code: no warnings, and no sanitizers (its GL loader indexes past
-# a declared array bound on purpose).
-target_compile_options(imgui_backends PRIVATE -w -fno-sanitize=all)
-target_link_libraries(common PUBLIC imgui_backends)

@@ -2,6 +2,7 @@
 
 #include "Common/audio/AudioLimiter.h"
 #include "Common/audio/AudioSubmix.h"
+#include "Common/platform/AudioSource.h"
 
 #include <atomic>
 
@@ -11,7 +12,7 @@ class AudioTap;
 // this order: "ui" (menu sounds), "music" and "game" (everything the world
 // plays). The audio output pulls one buffer at a time through refill(), on
 // the audio thread (AudioMixerRefill.cpp).
-class AudioMixer : public AudioSubmix {
+class AudioMixer : public AudioSubmix, public AudioSource {
 public:
     AudioLimiter limiter;
     std::atomic<AudioTap*> tap{nullptr}; // fed on the audio thread while a capture runs
@@ -26,5 +27,5 @@ public:
     void wire(SoundBank* soundBank, bool mute);
 
     // Audio thread: writes frameCount interleaved stereo frames scaled to ±1.
-    void refill(float* out, uint64_t frameCount);
+    void refill(float* out, uint64_t frameCount) override;
 };

@@ -1,7 +1,5 @@
 #include "Common/platform/AudioBackend.h"
 
-#include "Common/audio/AudioMixer.h"
-
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +17,7 @@ void audioStreamCallback(float* buffer, int32_t frames, int32_t, void* user) {
     static_cast<AudioBackend*>(user)->play(buffer, uint64_t(std::max(frames, 0)));
 }
 
-void AudioBackend::connect(AudioMixer* newMixer) { mixer.store(newMixer, std::memory_order_release); }
+void AudioBackend::connect(AudioSource* newSource) { source.store(newSource, std::memory_order_release); }
 
 bool AudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -72,8 +70,8 @@ void AudioBackend::close() {
 }
 
 void AudioBackend::play(float* buffer, uint64_t frames) {
-    if (AudioMixer* source = mixer.load(std::memory_order_acquire))
-        source->refill(buffer, frames);
+    if (AudioSource* from = source.load(std::memory_order_acquire))
+        from->refill(buffer, frames);
     else
         std::fill(buffer, buffer + 2 * frames, 0.0f);
 }

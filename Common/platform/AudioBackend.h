@@ -1,21 +1,21 @@
 #pragma once
 
+#include "Common/platform/AudioSource.h"
+
 #include <atomic>
 #include <cstdint>
 
-class AudioMixer;
-
 // The system audio output: a 44100 Hz stereo float stream of 1024-frame
-// buffers whose device thread pulls every buffer from the connected mixer.
-// Without a mixer it plays silence; without an audio device it consumes the
+// buffers whose device thread pulls every buffer from the connected source
+// (the game's mixer). Without a source it plays silence; without an audio device it consumes the
 // mix unheard through SDL's dummy driver, at the same pace, and the game goes on.
 class AudioBackend {
 public:
     // Read once per buffer on the audio thread.
-    std::atomic<AudioMixer*> mixer{nullptr};
+    std::atomic<AudioSource*> source{nullptr};
 
-    // Main thread. Null detaches the mixer.
-    void connect(AudioMixer* mixer);
+    // Main thread. Null detaches the source.
+    void connect(AudioSource* source);
     // Main thread. Always true: a missing device only means no sound.
     bool open();
     // Main thread. No buffer is requested after it returns.
