@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <thread>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -17,13 +16,7 @@ std::filesystem::path withExtension(std::filesystem::path path, char const* exte
 } // namespace
 
 char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples) {
-    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
-    uint64_t frames = expectedBytes / 2 / std::max<uint32_t>(channels, 1);
-    return decodeOggPart(file, channels, expectedBytes, *samples, 0, frames);
-}
-
-char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t* samples,
-                          uint64_t firstFrame, uint64_t endFrame) {
+    *samples = nullptr;
     int error = 0;
     stb_vorbis* decoder =
         stb_vorbis_open_memory(static_cast<unsigned char const*>(file.data), int(file.size), &error, nullptr);
@@ -36,14 +29,11 @@ char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t 
         stb_vorbis_close(decoder);
         return "does not match the generated code";
     }
-    // The decoder seeks exactly: it decodes the frame before and overlaps it.
-    if (firstFrame > 0 && !stb_vorbis_seek(decoder, unsigned(firstFrame))) {
-        stb_vorbis_close(decoder);
-        return "is truncated or corrupt";
-    }
-    uint64_t done = firstFrame * channels, end = endFrame * channels;
-    while (done < end) {
-        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), samples + done, int(end - done));
+    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
+    uint64_t done = 0;
+    while (done < expectedSamples) {
+        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), *samples + done,
+                                                              int(expectedSamples - done));
         if (frames <= 0) {
             stb_vorbis_close(decoder);
             return "is truncated or corrupt";
@@ -69,25 +59,16 @@ void SoundBank::startOpening(SoundBankFiles const& files) {
     stereoLoadFailure = File(stereoPath).tryLoad(stereoFile, ogg ? 0 : stereoBytes);
     if (!ogg)
         return;
-    auto start = [](Decode* parts, File::Loaded const& file, uint32_t channels, uint32_t bytes, int16_t* samples) {
-        uint64_t frames = bytes / 2 / channels;
-        for (int p = 0; p < decodeParts; ++p) {
-            Decode& part = parts[p];
-            uint64_t first = frames * uint64_t(p) / decodeParts, end = frames * uint64_t(p + 1) / decodeParts;
-            part.thread = std::thread([&part, &file, channels, bytes, samples, first, end] {
-                if (char const* reason = decodeOggPart(file, channels, bytes, samples, first, end))
-                    part.failure = reason;
-            });
-        }
-    };
-    if (monoLoadFailure.empty()) {
-        monoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(monoBytes, 1)));
-        start(monoDecodes, monoFile, 1, monoBytes, monoSamples);
-    }
-    if (stereoLoadFailure.empty()) {
-        stereoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(stereoBytes, 1)));
-        start(stereoDecodes, stereoFile, 2, stereoBytes, stereoSamples);
-    }
+    if (monoLoadFailure.empty())
+        monoDecoder = std::thread([this] {
+            if (char const* reason = decodeOgg(monoFile, 1, monoBytes, &monoSamples))
+                monoFailure = reason;
+        });
+    if (stereoLoadFailure.empty())
+        stereoDecoder = std::thread([this] {
+            if (char const* reason = decodeOgg(stereoFile, 2, stereoBytes, &stereoSamples))
+                stereoFailure = reason;
+        });
 }
 
 void SoundBank::finishOpening() {
@@ -98,12 +79,10 @@ void SoundBank::finishOpening() {
         File::fatal(monoPath, monoLoadFailure);
     if (!stereoLoadFailure.empty())
         File::fatal(stereoPath, stereoLoadFailure);
-    for (Decode const& part : monoDecodes)
-        if (!part.failure.empty())
-            File::fatal(monoPath, part.failure);
-    for (Decode const& part : stereoDecodes)
-        if (!part.failure.empty())
-            File::fatal(stereoPath, part.failure);
+    if (!monoFailure.empty())
+        File::fatal(monoPath, monoFailure);
+    if (!stereoFailure.empty())
+        File::fatal(stereoPath, stereoFailure);
     uint8_t const* monoBase;
     uint8_t const* stereoBase;
     if (format == oggFormat) {
@@ -123,10 +102,10 @@ void SoundBank::finishOpening() {
 }
 
 void SoundBank::joinDecodes() {
-    for (Decode* parts : {monoDecodes, stereoDecodes})
-        for (int p = 0; p < decodeParts; ++p)
-            if (parts[p].thread.joinable())
-                parts[p].thread.join();
+    if (monoDecoder.joinable())
+        monoDecoder.join();
+    if (stereoDecoder.joinable())
+        stereoDecoder.join();
 }
 
 void SoundBank::close() {

@@ -24,7 +24,8 @@ std::vector<float> heardSamples(std::filesystem::path const& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<float> samples(bytes.size() / (2 * sizeof(float)) * 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     size_t first = 0;
     while (first < samples.size() && std::fabs(samples[first]) < 1e-5f)
         ++first;

@@ -102,21 +102,6 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
                   reinterpret_cast<char const*>(soundBank.buffers[0].samples),
               29088);
     EXPECT_EQ(soundBank.buffers[soundBank.lookup(Assets::Sound::MenuBlip)].samples, soundBank.stereoSamples);
-    // Each bank decodes in halves at once; together they are exactly one decode from the top.
-    struct Bank {
-        char const* file;
-        uint32_t channels, bytes;
-        int16_t const* samples;
-    };
-    for (Bank const& b : {Bank{"audio_mono.ogg", 1, soundBank.monoBytes, soundBank.monoSamples},
-                          Bank{"audio_stereo.ogg", 2, soundBank.stereoBytes, soundBank.stereoSamples}}) {
-        File::Loaded file = File(dataDir() / b.file).load();
-        int16_t* whole = nullptr;
-        EXPECT_EQ(decodeOgg(file, b.channels, b.bytes, &whole), nullptr) << b.file;
-        EXPECT_EQ(std::memcmp(whole, b.samples, b.bytes), 0) << b.file;
-        std::free(whole);
-        file.unload();
-    }
     // Every sound was made: none of them is silence.
     for (size_t i = 0; i < soundBank.bufferCount; ++i) {
         SoundBankEntry const& e = soundBank.buffers[i];

@@ -25,11 +25,6 @@ constexpr size_t fadeOutFrames = 441;
 
 bool isLoop(Shape shape) { return shape != Shape::OneShot; }
 
-float loudnessOf(std::vector<float> const& samples, int channels, Measure measure) {
-    Loudness l = MeasureLoudness(samples, channels);
-    return measure == Measure::Integrated ? l.integrated : l.maxMomentary;
-}
-
 float peakOf(std::vector<float> const& samples) {
     float most = 0;
     for (float s : samples)
@@ -180,14 +175,14 @@ void bringToLoudness(std::vector<float>& s, int channels, Shape shape, SoundClas
     std::vector<float> source = s;
     std::vector<float> peaks = framePeaks(source, channels, isLoop(shape));
     float most = 20 * std::log10(ceiling / peak) + mostReduction;
-    float lastGain = 0, lastLoudness = loudnessOf(source, channels, soundClass.measure);
+    float lastGain = 0, lastLoudness = soundClass.loudnessOf(MeasureLoudness(source, channels));
     float gain = std::min(most, soundClass.lufs - lastLoudness);
     for (int attempt = 0; attempt < 6; ++attempt) {
         float factor = std::pow(10.0f, gain / 20);
         for (size_t i = 0; i < s.size(); ++i)
             s[i] = source[i] * factor;
         limit(s, channels, isLoop(shape), peaks, factor);
-        float loudness = loudnessOf(s, channels, soundClass.measure);
+        float loudness = soundClass.loudnessOf(MeasureLoudness(s, channels));
         float miss = soundClass.lufs - loudness;
         if (std::fabs(miss) < 0.2f || (gain >= most && miss > 0))
             return;

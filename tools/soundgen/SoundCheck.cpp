@@ -84,7 +84,7 @@ std::vector<std::string> SoundProblems(SoundMeasures const& m, SoundRecipe const
     char what[160];
     auto problem = [&] { problems.push_back(what); };
     SoundClass const& c = recipe.soundClass;
-    float loudness = c.measure == Measure::Integrated ? m.loudness.integrated : m.loudness.maxMomentary;
+    float loudness = c.loudnessOf(m.loudness);
     if (std::fabs(loudness - c.lufs) > loudnessTolerance) {
         std::snprintf(what, sizeof what, "%.1f LUFS, where %s sounds are %.1f", loudness, std::string(c.name).c_str(),
                       c.lufs);
@@ -189,7 +189,7 @@ bool CheckSoundBanks(std::vector<SoundRow> const& rows, std::filesystem::path co
         SoundRecipe const& recipe = RecipeFor(row.name);
         SoundMeasures const& m = measured[i];
         SoundClass const& c = recipe.soundClass;
-        float loudness = c.measure == Measure::Integrated ? m.loudness.integrated : m.loudness.maxMomentary;
+        float loudness = c.loudnessOf(m.loudness);
         ClassSummary& summary = classes[c.name];
         ++summary.sounds;
         summary.quietest = std::min(summary.quietest, loudness);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/soundgen/Loudness.h"
+
 #include <string_view>
 
 // How a sound is laid out in time: played once, or looped by the game.
@@ -21,6 +23,9 @@ struct SoundClass {
     std::string_view name;
     Measure measure;
     float lufs;
+
+    // How loud a sound of this class is, measured its way.
+    float loudnessOf(Loudness const& l) const { return measure == Measure::Integrated ? l.integrated : l.maxMomentary; }
 };
 
 // The chain in play takes 15 dB off a world sound at the listener (0.7, then
