@@ -26,8 +26,8 @@ void ComicBubble::render(Renderer const& renderer, Affine2 const& transform, Vec
     if (lines.empty())
         return;
     float s = scale;
-    float w = std::max(ComicLayout::widestLine(lines), TailWidth);
-    float h = float(lines.size()) * ComicLayout::lineStep();
+    float w = std::max(ComicLayout::widestLine(renderer, lines), TailWidth);
+    float h = float(lines.size()) * ComicLayout::lineStep(renderer);
     // The text area's bottom-left corner, above and right of the speaker.
     float ox = position.x + 14 * s;
     float oy = position.y - 73 * s;
@@ -45,6 +45,6 @@ void ComicBubble::render(Renderer const& renderer, Affine2 const& transform, Vec
         {set[RightEdge], {ox + w * s, oy - h * s}, {s, h * s / 16}},
         {set[RightBottom], {ox + w * s, oy}, {s, s}},
     };
-    ComicLayout::drawPieces(pieces, transform, FrameLayer, alpha);
-    ComicLayout::drawLines(lines, transform, {ox, oy - h * s}, s, TextLayer, alpha);
+    ComicLayout::drawPieces(renderer, pieces, transform, FrameLayer, alpha);
+    ComicLayout::drawLines(renderer, lines, transform, {ox, oy - h * s}, s, TextLayer, alpha);
 }

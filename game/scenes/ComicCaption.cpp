@@ -25,15 +25,16 @@ void ComicCaption::setTextWithBreaks(std::string_view text) { lines = ComicLayou
 Vector2 ComicCaption::size() const {
     if (lines.empty())
         return {0, 0};
-    return {ComicLayout::widestLine(lines) + 2 * Border, float(lines.size()) * ComicLayout::lineStep() + 2 * Border};
+    return {ComicLayout::widestLine(renderer, lines) + 2 * Border,
+            float(lines.size()) * ComicLayout::lineStep(renderer) + 2 * Border};
 }
 
-float ComicCaption::textWidth(std::string_view text) { return ComicLayout::textWidth(text); }
+float ComicCaption::textWidth(std::string_view text) { return ComicLayout::textWidth(renderer, text); }
 
-float ComicCaption::lineStep() { return ComicLayout::lineStep(); }
+float ComicCaption::lineStep() { return ComicLayout::lineStep(renderer); }
 
 void ComicCaption::drawText(std::string_view text, Vector2 topLeft) {
-    ComicLayout::drawLine(text, Affine2(), topLeft, 1, TextLayer, 1);
+    ComicLayout::drawLine(renderer, text, Affine2(), topLeft, 1, TextLayer, 1);
 }
 
 void ComicCaption::renderBox(Renderer const& renderer, Affine2 const& transform, Vector2 position, Vector2 size,
@@ -56,15 +57,15 @@ void ComicCaption::renderBox(Renderer const& renderer, Affine2 const& transform,
         {set[BottomEdge], {x + edge, y + edge + h}, {w / 8, s}},
         {set[RightBottom], {x + edge + w, y + edge + h}, {s, s}},
     };
-    ComicLayout::drawPieces(pieces, transform, FrameLayer, alpha);
+    ComicLayout::drawPieces(renderer, pieces, transform, FrameLayer, alpha);
 }
 
 void ComicCaption::render(Renderer const& renderer, Affine2 const& transform, Vector2 position, float scale,
                           float alpha) const {
     if (lines.empty())
         return;
-    Vector2 inner = {ComicLayout::widestLine(lines), float(lines.size()) * ComicLayout::lineStep()};
+    Vector2 inner = {ComicLayout::widestLine(renderer, lines), float(lines.size()) * ComicLayout::lineStep(renderer)};
     renderBox(renderer, transform, position, inner, scale, alpha);
-    ComicLayout::drawLines(lines, transform, position + Vector2{Border * scale, Border * scale}, scale, TextLayer,
-                           alpha);
+    ComicLayout::drawLines(renderer, lines, transform, position + Vector2{Border * scale, Border * scale}, scale,
+                           TextLayer, alpha);
 }

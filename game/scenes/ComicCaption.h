@@ -25,15 +25,16 @@ public:
     void setTextWithBreaks(std::string_view text);
     void clear() { lines.clear(); }
 
-    // The outer box, unscaled: the widest line and the lines' height plus the
-    // frame; (0, 0) without lines.
+    // The outer box, unscaled, measured with the world renderer's comic font:
+    // the widest line and the lines' height plus the frame; (0, 0) without lines.
     Vector2 size() const;
     // The box with its outer top-left corner at position and the text inside;
     // nothing without lines.
     void render(Renderer const& renderer, Affine2 const& transform, Vector2 position, float scale, float alpha) const;
 
     // Text inside caption boxes, here and on the screens that draw their own
-    // boxes: the comic font at size 12, black, on the box text layer.
+    // boxes: the world renderer's comic font at size 12, black, on the box
+    // text layer.
     static float textWidth(std::string_view text);
     static float lineStep();
     static void drawText(std::string_view text, Vector2 topLeft);

@@ -1,7 +1,7 @@
 #include "game/scenes/ComicLayout.h"
 
 #include "Common/TextureFont.h"
-#include "game/shell/Globals.h"
+#include "game/render/Renderer.h"
 
 #include <algorithm>
 
@@ -20,25 +20,33 @@ std::vector<std::string> splitAtBreaks(std::string_view text) {
     return lines;
 }
 
-float lineStep() { return engine.fontComic.height(TextSize) * 1.2f; }
+// A renderer that was never loaded has no font: its text measures 0 and draws nothing.
+float lineStep(Renderer const& renderer) {
+    return renderer.comicFont ? renderer.comicFont->height(TextSize) * 1.2f : 0;
+}
 
-float textWidth(std::string_view text) {
+float textWidth(Renderer const& renderer, std::string_view text) {
+    if (!renderer.comicFont)
+        return 0;
     Label label;
     label.text = text;
     label.size = TextSize;
-    return engine.fontComic.width(label);
+    return renderer.comicFont->width(label);
 }
 
-float widestLine(std::vector<std::string> const& lines) {
+float widestLine(Renderer const& renderer, std::vector<std::string> const& lines) {
     float widest = 0;
     for (std::string const& line : lines)
-        widest = std::max(widest, textWidth(line));
+        widest = std::max(widest, textWidth(renderer, line));
     return widest;
 }
 
 uint32_t alphaBits(float alpha) { return uint32_t(std::clamp(alpha, 0.0f, 1.0f) * 255) << 24; }
 
-void drawPieces(std::span<Piece const> pieces, Affine2 const& transform, Layer layer, float alpha) {
+void drawPieces(Renderer const& renderer, std::span<Piece const> pieces, Affine2 const& transform, Layer layer,
+                float alpha) {
+    if (!renderer.sprites)
+        return;
     uint32_t color = 0x00ffffffu | alphaBits(alpha);
     for (Piece const& piece : pieces) {
         if (!piece.slice)
@@ -49,11 +57,14 @@ void drawPieces(std::span<Piece const> pieces, Affine2 const& transform, Layer l
         sprite.color = color;
         sprite.layer = layer;
         sprite.anchor = Left | Top;
-        engine.sprites.draw(sprite);
+        renderer.sprites->draw(sprite);
     }
 }
 
-void drawLine(std::string_view text, Affine2 const& transform, Vector2 topLeft, float scale, Layer layer, float alpha) {
+void drawLine(Renderer const& renderer, std::string_view text, Affine2 const& transform, Vector2 topLeft, float scale,
+              Layer layer, float alpha) {
+    if (!renderer.comicFont)
+        return;
     Label label;
     label.text = text;
     label.position = transform.apply(topLeft);
@@ -62,15 +73,15 @@ void drawLine(std::string_view text, Affine2 const& transform, Vector2 topLeft, 
     label.align = Left | Top;
     label.color = alphaBits(alpha);
     label.layer = layer;
-    engine.fontComic.draw(label);
+    renderer.comicFont->draw(label);
 }
 
-void drawLines(std::vector<std::string> const& lines, Affine2 const& transform, Vector2 topLeft, float scale,
-               Layer layer, float alpha) {
-    float step = lineStep() * scale;
+void drawLines(Renderer const& renderer, std::vector<std::string> const& lines, Affine2 const& transform,
+               Vector2 topLeft, float scale, Layer layer, float alpha) {
+    float step = lineStep(renderer) * scale;
     Vector2 at = topLeft;
     for (std::string const& line : lines) {
-        drawLine(line, transform, at, scale, layer, alpha);
+        drawLine(renderer, line, transform, at, scale, layer, alpha);
         at.y += step;
     }
 }
