@@ -267,21 +267,40 @@ char const* cameraName() {
 
 // While Tab is held (without Alt or Cmd) in play, the mission's objective
 // text fills its caption; the lines are rebuilt only when the text changes.
-void updateObjectives() {
+// Whether the caption shows this frame.
+bool updateObjectives() {
     constexpr KeyModifiers AltOrCmd = KeyModifier::Alt | KeyModifier::Super;
     if (!engine.input.keys[uint32_t(KeyCode::Tab)] || (engine.input.modifiers & AltOrCmd))
-        return;
+        return false;
     if (game.state != GameState::Playing || !game.winTrigger || !game.winTrigger->isObjective())
-        return;
+        return false;
     std::string text = game.winTrigger->text();
     if (text.empty() || text == objectivesText)
-        return;
+        return true;
     objectivesText = text;
     objectivesCaption.lines.clear();
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         objectivesCaption.lines.push_back(text.substr(start, end - start));
     objectivesCaption.lines.push_back(text.substr(start));
+    return true;
+}
+
+// Over the played world: the keys hint, the world's hint centred a little
+// above the middle and, while the player has control, the grenade counter
+// and the objectives in the top-right corner.
+void drawCaptions() {
+    Vector2 s = screenSize();
+    keysHintCaption.render(renderer, Affine2(), {20, 70}, 1, 1);
+    Vector2 hint = game.hintCaption.size();
+    game.hintCaption.render(renderer, Affine2(), {(s.x - hint.x) / 2, (s.y - hint.y) / 2.6f}, 1, 1);
+    if (game.state == GameState::Cutscene)
+        return;
+    renderer.renderGrenadeCount(game.grenades);
+    if (updateObjectives()) {
+        Vector2 size = objectivesCaption.size();
+        objectivesCaption.render(renderer, Affine2(), {s.x - size.x - 16, 16}, 1, 1);
+    }
 }
 
 void drawStatusLines() {
@@ -356,12 +375,11 @@ void runPlaying() {
     updateCamera();
     beginOffscreen();
     renderGame();
-    if (game.state != GameState::Cutscene) {
-        renderer.renderGrenadeCount(game.grenades);
-        updateObjectives();
+    if (cameraSwitcher.getCurrentCamera()) {
+        drawCaptions();
+        if (parameters.debug)
+            drawStatusLines();
     }
-    if (parameters.debug)
-        drawStatusLines();
     endOffscreen();
 }
 
