@@ -10,6 +10,9 @@ namespace {
 
 // The mixer's 16-bit scale to the movie's ±1.
 constexpr float ToUnit = 1.0f / 32768.0f;
+// How much of each frame's delay from its start to its picture goes into the
+// running figure: about the last twenty frames count.
+constexpr double PictureDelayWeight = 0.05;
 
 int64_t microsecondsSince(VideoCapture const& vc, double start) { return std::llround((vc.clock() - start) * 1e6); }
 
@@ -27,7 +30,7 @@ gfx::Attachments BeginVideoCaptureFrame(VideoCapture& vc) {
     s.current = {s.nextTarget, picture, microsecondsSince(vc, s.startTime)};
     if (s.frameStart >= 0) {
         double const delay = double(s.current.time) * 1e-6 - s.frameStart;
-        s.pictureDelay = s.pictureDelay < 0 ? delay : s.pictureDelay + 0.05 * (delay - s.pictureDelay);
+        s.pictureDelay = s.pictureDelay < 0 ? delay : s.pictureDelay + PictureDelayWeight * (delay - s.pictureDelay);
     }
     s.nextTarget = (s.nextTarget + 1) % int32_t(s.targets.size());
     if (s.firstPictureTime < 0)
