@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Vector2.h"
+
 // An axis-aligned rectangle in world units, the unit of every collision shape.
 // A box covers [x, x + w) x [y, y + h): its right and bottom edges are outside.
 struct Box {
@@ -9,4 +11,7 @@ struct Box {
     float h = 0;
 
     constexpr bool operator==(Box const&) const = default;
+
+    // Written so that a coordinate that is not a number is outside.
+    constexpr bool contains(Vector2 p) const { return p.x >= x && p.y >= y && x + w > p.x && y + h > p.y; }
 };

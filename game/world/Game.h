@@ -56,6 +56,8 @@ public:
 
     uint8_t vehicleHintShown = 0;
     uint32_t recruitsAtStart = 0;
+    // The game clock when the level was loaded; the clock itself runs on across levels.
+    float levelStartTime = 0;
     Map map;
     Tilemap tilemap;
     FXList fx;

@@ -163,6 +163,7 @@ LevelActorCounts createLevelActors(Game& game, LevelData const& level, CampaignR
         if (a->kind() == ActorKind::Recruit)
             ++recruits;
     game.recruitsAtStart = recruits;
+    game.levelStartTime = game.timer.time;
 
     for (auto const& [id, actor] : byId)
         actor->link(byId);

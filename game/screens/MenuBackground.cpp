@@ -1,0 +1,75 @@
+#include "game/screens/MenuBackground.h"
+
+#include "game/levels/LevelRegistry.h"
+#include "game/render/Canvas.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Globals.h"
+#include "game/world/Body.h"
+#include "game/world/LevelLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+
+void MenuBackground::load() {
+    if (loaded)
+        return;
+    loaded = true;
+    int const index = findLevelFile(LevelFile);
+    if (index < 0) {
+        std::fputs(fmt::format("No '{}' level to idle behind the menus.\n", LevelFile).c_str(), stderr);
+        return;
+    }
+    level = getLevelData(unsigned(index));
+    world.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
+    world.map.levelSize = level.size;
+    world.levelIndex = uint32_t(index);
+    createLevelActors(world, level, roster);
+    world.map.buildSearchNodes();
+
+    for (auto const& actor : world.actors) {
+        if (actor->kind() == ActorKind::Sheep) {
+            followed = actor.get();
+            followedSerial = actor->serial;
+            break;
+        }
+    }
+    camera.worldSize = world.map.levelSize;
+    if (followed && followed->getBody())
+        camera.target = followed->getBody()->getPosition();
+}
+
+void MenuBackground::update(Vector2 screenSize) {
+    if (!loaded)
+        load();
+    world.update();
+    checkFollowed();
+    camera.viewSize = screenSize;
+    if (followed && followed->getBody())
+        camera.target = followed->getBody()->getPosition();
+    camera.updatePosition();
+    camera.updateProjectedPosition();
+}
+
+void MenuBackground::render() {
+    if (!loaded)
+        return;
+    Canvas canvas;
+    canvas.offset = -camera.projected;
+    Vector2 const screenSize = engine.screen.size;
+    world.view = canvas.toScreen(screenSize);
+    renderer.renderMap(world.tilemap, world.view, 1);
+    world.render();
+    renderer.renderFX(world.fx.effects, world.timer.time, world.view, screenSize);
+}
+
+void MenuBackground::checkFollowed() {
+    if (!followed)
+        return;
+    bool const present = std::any_of(world.actors.begin(), world.actors.end(), [this](auto const& a) {
+        return a.get() == followed && a->serial == followedSerial;
+    });
+    if (!present)
+        followed = nullptr;
+}

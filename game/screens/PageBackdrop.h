@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Common/Vector2.h"
+
+// The black backdrop of the full-screen pages (credits, campaign completed):
+// one white square tinted black, centred and stretched well past the screen.
+void drawPageBackdrop(Vector2 screenSize);

@@ -1,0 +1,59 @@
+#include "game/screens/CreditsScreen.h"
+#include "game/screens/Layout.h"
+#include "tests/screens/ScreenFixture.h"
+
+TEST(CreditsScreen, ReadsItsScrollFromTheLayoutAndKeepsTheDefaultsForBadValues) {
+    CreditsScreen credits;
+    credits.load();
+    EXPECT_EQ(credits.lines.size(), 14u);
+    EXPECT_EQ(credits.lines[0], "Design, code, sound & graphics");
+    EXPECT_EQ(credits.speed, 26);
+    EXPECT_EQ(credits.height, 1650);
+
+    struct Case {
+        char const* speed;
+        char const* height;
+        float expectedSpeed;
+        float expectedHeight;
+    } const cases[] = {
+        {"40", "2000.5", 40, 2000.5f}, {"0", "0", 26, 1650},       {"fast", "tall", 26, 1650},
+        {"nan", "inf", 26, 1650},      {"-26", "-1650", 26, 1650}, {"26 ", "", 26, 1650},
+    };
+    for (Case const& c : cases) {
+        CreditsScreen screen;
+        Layout const layout{"credits", {}, {{"height", c.height}, {"speed", c.speed}, {"sprite", "credits"}}};
+        screen.readLayout(layout);
+        EXPECT_EQ(screen.speed, c.expectedSpeed) << c.speed;
+        EXPECT_EQ(screen.height, c.expectedHeight) << c.height;
+    }
+}
+
+TEST(Layout, LookupsAreExact) {
+    Layout const* credits = findLayout("credits");
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->properties.size(), 3u);
+    EXPECT_EQ(findLayout("Credits"), nullptr);
+    EXPECT_EQ(findLayout(""), nullptr);
+    Layout const* menu = findLayout("mainmenu02");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(findLayoutItem(*menu, "StartButton"), nullptr);
+    EXPECT_EQ(findLayoutItem(*menu, "StartButton")->y, 142);
+    EXPECT_EQ(findLayoutItem(*menu, "startbutton"), nullptr);
+}
+
+TEST_F(ScreenQueue, CreditsRiseFromTheBottomAndStartAgainAfterTheirHeight) {
+    CreditsScreen credits;
+    credits.load();
+    credits.startTime = 100;
+    struct Case {
+        float now;
+        float top;
+    } const cases[] = {{100, 600}, {110, 340}, {100 + 1650.0f / 26 + 1, 600 - 26}};
+    for (Case const& c : cases) {
+        queued().clear();
+        credits.render(renderer, {800, 600}, c.now);
+        ASSERT_EQ(queued().size(), 2u); // the black backdrop and the picture
+        EXPECT_EQ(queued()[0].color, 0xff000000u);
+        EXPECT_NEAR(queued()[1].transform.getTranslation().y, c.top, 0.01f) << c.now;
+    }
+}

@@ -1,0 +1,88 @@
+#include "game/screens/MainMenu.h"
+#include "Common/Input.h"
+#include "game/screens/GUI.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace {
+
+struct Menu : ScreenQueue {
+    void SetUp() override {
+        ScreenQueue::SetUp();
+        menu.load();
+        menu.enter(gui);
+    }
+
+    // One frame with the mouse at p (screen units) and the given events after the move.
+    int frame(Vector2 screen, Vector2 p, std::vector<InputEvent> more = {}) {
+        input.mousePosition = p;
+        InputEvent move;
+        move.type = InputEventType::MouseMove;
+        move.position = p;
+        input.events = {move};
+        for (InputEvent& e : more) {
+            e.position = p;
+            input.events.push_back(e);
+        }
+        return menu.process(screen, input, gui);
+    }
+
+    static InputEvent event(InputEventType type, KeyCode key = KeyCode::None) {
+        InputEvent e;
+        e.type = type;
+        e.key = key;
+        return e;
+    }
+
+    MainMenu menu;
+    GUI gui;
+    Input input;
+};
+
+}
+
+TEST_F(Menu, RowsLieUnderTheLayoutsFirstRowAndFitWideScreens) {
+    struct Case {
+        Vector2 screen;
+        Vector2 mouse;
+        int hovered;
+    } const cases[] = {
+        {{800, 600}, {400, 142}, 0},     {{800, 600}, {400, 200.9f}, 0}, {{800, 600}, {400, 201}, 1},
+        {{800, 600}, {400, 318.9f}, 2},  {{800, 600}, {400, 319}, -1},   {{800, 600}, {800, 150}, -1},
+        {{800, 600}, {400, 141.9f}, -1}, {{1000, 600}, {50, 150}, -1},   {{1000, 600}, {150, 150}, 0},
+        {{1600, 1200}, {400, 300}, 0},
+    };
+    for (Case const& c : cases) {
+        frame(c.screen, c.mouse);
+        EXPECT_EQ(menu.hovered, c.hovered) << c.mouse.x << ", " << c.mouse.y << " on " << c.screen.x;
+    }
+}
+
+TEST_F(Menu, AClickOrEnterOnARowChoosesIt) {
+    using T = InputEventType;
+    EXPECT_EQ(frame({800, 600}, {400, 300}, {event(T::MouseDown), event(T::MouseUp)}), 3);
+    EXPECT_EQ(frame({800, 600}, {400, 230}, {event(T::KeyDown, KeyCode::Enter)}), 2);
+    EXPECT_EQ(frame({800, 600}, {400, 150}, {event(T::MouseDown)}), 0);
+    EXPECT_EQ(frame({800, 600}, {400, 150}, {event(T::MouseUp)}), 1);
+    // Pressed on one row and released on another: nothing.
+    frame({800, 600}, {400, 150}, {event(T::MouseDown)});
+    EXPECT_EQ(frame({800, 600}, {400, 230}, {event(T::MouseUp)}), 0);
+}
+
+TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
+    frame({800, 600}, {400, 230});
+    // Title, filler, then edges and label of each row.
+    ASSERT_EQ(queued().size(), 11u);
+    EXPECT_EQ(queued()[1].transform.getTranslation(), (Vector2{0, 319}));
+    for (int row = 0; row < 3; ++row) {
+        Sprite const& label = queued()[size_t(4 + 3 * row)];
+        EXPECT_EQ(label.layer, 47);
+        EXPECT_EQ(label.slice, menu.rows[size_t(row)].label.frames[row == 1 ? 1 : 0]) << row;
+        // The edges fill the row from one side of the page to the other.
+        Sprite const& left = queued()[size_t(2 + 3 * row)];
+        Sprite const& right = queued()[size_t(3 + 3 * row)];
+        EXPECT_FLOAT_EQ(left.transform.getTranslation().x, 0);
+        float const rightEnd =
+            right.transform.getTranslation().x + right.transform.getScale().x * float(right.slice->sourceWidth);
+        EXPECT_FLOAT_EQ(rightEnd, 800) << row;
+    }
+}
