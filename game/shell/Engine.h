@@ -12,6 +12,7 @@
 #include "Common/platform/Gfx.h"
 #include "game/campaign/Preferences.h"
 #include "game/render/Canvas.h"
+#include "game/screens/GUI.h"
 #include "game/sound/Music.h"
 
 class SoundBank;
@@ -22,6 +23,7 @@ struct Engine {
     SpriteRenderer sprites;
     CanvasBackground canvasBackground;
     BackBuffer backBuffer;
+    GUI gui;
     TextureFont fontDin;
     TextureFont fontComic;
     Input input;

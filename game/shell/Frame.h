@@ -2,7 +2,7 @@
 
 struct Screen;
 
-// Parts of the frame that start-up and the headless runs also use.
+// Parts of the frame that start-up, the headless runs and the screens use.
 
 // Fits the virtual screen to the window's drawable and resizes the back buffer.
 void resizeScreen(Screen& screen);
@@ -10,3 +10,7 @@ void resizeScreen(Screen& screen);
 void renderGame();
 // Shows the back buffer in the window and ends the frame.
 void present();
+// A screen draws between these two: the offscreen pass is opened, and closed
+// after the sprites and then each font's text are flushed.
+void beginScreenPass();
+void endScreenPass();

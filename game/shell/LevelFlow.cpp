@@ -2,6 +2,7 @@
 
 #include "Common/IVector2.h"
 #include "Common/Realtime.h"
+#include "game/campaign/Progress.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animation.h"
 #include "game/render/CameraFreeLook.h"
@@ -9,6 +10,7 @@
 #include "game/render/CameraTargetTrack.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "game/shell/SceneItems.h"
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
 #include "game/world/ActorKind.h"
@@ -16,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -111,6 +114,7 @@ void printLevels() {
 }
 
 void updateRoster(bool won) {
+    std::vector<uint64_t> survivors;
     for (auto const& actor : game.actors) {
         if (actor->kind() != ActorKind::Recruit)
             continue;
@@ -119,8 +123,85 @@ void updateRoster(bool won) {
             continue;
         if (won)
             identity.rank = NextRank(identity.rank);
+        survivors.push_back(identity.uniqueId);
         campaignRoster.update(identity);
     }
+    campaignRoster.recordLosses(survivors);
+    campaignRoster.removeDead();
+    engine.preferences.saveRoster(MainCampaignName, campaignRoster);
+}
+
+void finishMission(bool won) {
+    Campaign const* campaign = findCampaign(MainCampaignName);
+    if (won && campaign) {
+        std::string const level = levelBaseName();
+        campaignProgress.finishLevel(level);
+        engine.preferences.finishLevel(MainCampaignName, level);
+        campaignMapScreen.update(*campaign, campaignProgress);
+    }
+    updateRoster(won);
+    float const now = float(Realtime::now);
+    if (won && campaign && Progress::IsFinalLevel(*campaign, levelBaseName())) {
+        campaignCompletedScreen.openTime = now;
+        appScreen = AppScreen::CampaignCompleted;
+        return;
+    }
+    missionEndScreen.open(game, won, currentLevel.title, now);
+    appScreen = AppScreen::MissionEnd;
+}
+
+void resumePlay() {
+    game.started = 0;
+    game.accumulator = 0;
+}
+
+void playLevel(int32_t index, Campaign::Item const* item) {
+    loadLevel(index);
+    currentCampaignItem = item;
+    waitForMouseRelease = 1;
+    if (item && item->isCutscene) {
+        // Without its scene the stage has nothing to show: on as after the scene.
+        if (!startScene(*item)) {
+            endSceneItem();
+            return;
+        }
+    } else if (item && item->showsObjectives) {
+        std::vector<RecruitIdentity> squad;
+        for (auto const& actor : game.actors)
+            if (actor->kind() == ActorKind::Recruit)
+                squad.push_back(static_cast<Recruit&>(*actor).getIdentity());
+        missionObjectivesScreen.open(game, currentLevel.title, squad);
+        appScreen = AppScreen::MissionObjectives;
+        return;
+    }
+    appScreen = AppScreen::Playing;
+    resumePlay();
+}
+
+void endSceneItem() {
+    if (queuedLevelIndex == -1) {
+        currentCampaignItem = nullptr;
+        appScreen = AppScreen::CampaignMap;
+        return;
+    }
+    int32_t const index = queuedLevelIndex;
+    Campaign::Item const* item = queuedCampaignItem;
+    queuedLevelIndex = -1;
+    queuedCampaignItem = nullptr;
+    playLevel(index, item);
+}
+
+void setCampaignProgress(int32_t n) {
+    Campaign const* campaign = findCampaign(MainCampaignName);
+    if (!campaign)
+        return;
+    std::vector<Campaign::Item const*> const levels = Progress::LevelsForMap(*campaign);
+    debugProgress = std::clamp(n, 0, int32_t(levels.size()));
+    campaignProgress.finished.clear();
+    for (int32_t i = 0; i < debugProgress; ++i)
+        campaignProgress.finishLevel(levels[size_t(i)]->level);
+    engine.preferences.setProgress(MainCampaignName, campaignProgress);
+    campaignMapScreen.update(*campaign, campaignProgress);
 }
 
 void resolveAnimation(Animation& animation) {

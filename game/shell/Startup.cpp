@@ -51,6 +51,19 @@ void startCapture(char const* argument) {
                       uint32_t(engine.screen.windowSize.y), uint32_t(engine.mixer.sampleRate));
 }
 
+void loadSavedGame() {
+    traceStep("progress database");
+    engine.preferences.open(doc / "Progress.db");
+    Campaign const* campaign = findCampaign(MainCampaignName);
+    if (!campaign)
+        return;
+    traceStep("progress and roster");
+    engine.preferences.loadProgress(MainCampaignName, campaignProgress);
+    engine.preferences.loadRoster(MainCampaignName, campaignRoster);
+    campaignMapScreen.update(*campaign, campaignProgress);
+    debugProgress = int32_t(campaignProgress.finished.size());
+}
+
 void chooseWhatRuns() {
     // Headless runs do their work here and quit before the first frame.
     if (!parameters.soak.empty()) {
@@ -166,9 +179,20 @@ void init() {
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);
 
+    traceStep("screens");
+    campaignMapScreen.load();
+    mainMenu.load();
+    creditsScreen.load();
+    campaignCompletedScreen.load();
+    missionObjectivesScreen.load();
+    // Headless runs give the same trace whatever the save folder holds: they
+    // neither read nor write it, and their squads are new recruits.
+    if (parameters.soak.empty() && !parameters.checklevels)
+        loadSavedGame();
+
     if (parameters.report) {
         traceStep("level report");
-        printLevelReport("brakmoor");
+        printLevelReport(MainCampaignName);
     }
 
     traceStep("what runs");

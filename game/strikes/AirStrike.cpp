@@ -49,6 +49,11 @@ void AirStrike::link(ActorIdMap const& byId) {
     }
 }
 
+void AirStrike::startNow() {
+    if (startTime == 0)
+        startTime = game.timer.time;
+}
+
 float AirStrike::think() {
     float const now = game.timer.time;
     if (startTime == 0) {

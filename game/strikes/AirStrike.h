@@ -34,6 +34,8 @@ public:
     std::vector<Plane> const& getPlanes() const { return planes; }
     std::vector<Actor*> const& getTargets() const { return targets; }
     bool hasStarted() const { return startTime != 0; }
+    // Starts a strike that has not started, at once and without its trigger.
+    void startNow();
     bool isFinished() const { return finished; }
 
     static constexpr float SweepSpeed = 200.0f;

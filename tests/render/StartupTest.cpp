@@ -79,7 +79,8 @@ TEST(Startup, StartsAndShutsDownInItsFixedOrder) {
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> expected = {"folders", "graphics", "back buffer", "sound bank", "atlas",
                                          "box and canvas renderers", "fonts", "world renderer", "mixer", "animations",
-                                         "what runs", "audio output",
+                                         "screens", "progress database", "progress and roster", "what runs",
+                                         "audio output",
                                          // shutdown
                                          "audio output", "sound bank", "renderers and fonts", "graphics"};
     EXPECT_EQ(tracedSteps(run.errors), expected);
