@@ -5,6 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAKMOOR_BENCHMARKS=OFF
 cmake --build build --target brakmoor
-# Until the menus exist, a bare start plays the tutorial level.
-if [ $# -eq 0 ]; then set -- --level grass-tutorial; fi
 exec ./build/brakmoor "$@"
