@@ -24,7 +24,7 @@ void MissionEndScreen::open(Game const& world, bool won, std::string_view title,
     uint32_t alive = 0;
     for (auto const& actor : world.actors) {
         Energy* energy = actor->kind() == ActorKind::Recruit ? actor->getEnergy() : nullptr;
-        if (energy && energy->getValue() > 0)
+        if (energy && energy->isAlive())
             ++alive;
     }
     // More alive than placed (a soldier added later) shows no negative loss.
