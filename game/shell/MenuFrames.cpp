@@ -207,5 +207,4 @@ void runMissionEnd() {
             break;
         }
     playLevel(index, item);
-    waitForMouseRelease = 1;
 }
