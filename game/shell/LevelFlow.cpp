@@ -160,7 +160,7 @@ void playLevel(int32_t index, Campaign::Item const* item) {
     currentCampaignItem = item;
     waitForMouseRelease = 1;
     if (item && item->isCutscene) {
-        // Without its scene the stage has nothing to show: on as after the scene.
+        // Without its scene the stage would wait for ever: on as after the scene.
         if (!startScene(*item)) {
             endSceneItem();
             return;

@@ -7,6 +7,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/PlayCamera.h"
+#include "game/shell/SceneItems.h"
 #include "game/shell/ScreenKeys.h"
 #include "game/triggers/Trigger.h"
 
@@ -71,6 +72,11 @@ void drawPlayed() {
         if (game.state != GameState::Cutscene) {
             renderer.renderGrenadeCount(game.grenades);
             drawObjectives(s);
+        } else if (currentCampaignItem && currentCampaignItem->isCutscene && sceneSkippable(*currentCampaignItem)) {
+            if (skipCaption.lines.empty())
+                skipCaption.setText("Press ESC to skip.");
+            Vector2 const size = skipCaption.size();
+            skipCaption.render(renderer, Affine2(), {(s.x - size.x) / 2, s.y - size.y - 24}, 1, 1);
         }
         if (parameters.debug)
             drawStatusLines();

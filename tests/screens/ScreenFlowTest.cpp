@@ -18,7 +18,8 @@
 
 // The whole game in this process, its window under Xvfb, driven through the
 // game's own event entry point as a player would: main menu, campaign map,
-// the tutorial played and won, its debriefing, and the next briefing.
+// the tutorial played and won, its debriefing, the next briefing, and the
+// headquarters scene that the map plays before that level.
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,6 +216,29 @@ std::vector<Step> playerScript() {
              return true;
          }},
         {"the next level's briefing shows",
+         [] {
+             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-positive-contact.xml")
+                 return false;
+             press(AppKey::Escape);
+             return true;
+         }},
+        {"Escape leaves the briefing for the map",
+         [] {
+             if (appScreen != AppScreen::CampaignMap)
+                 return false;
+             click(centre(campaignMapScreen.markerBox(engine.screen.size, 1)));
+             return true;
+         }},
+        {"the headquarters scene before the next level plays on its stage",
+         [] {
+             if (appScreen != AppScreen::Playing || game.state != GameState::Cutscene)
+                 return false;
+             if (currentLevel.file != "hq.xml" || !currentCampaignItem || !currentCampaignItem->isCutscene)
+                 script.fail("no scene item on its stage");
+             press(AppKey::Escape);
+             return true;
+         }},
+        {"skipping the scene leads to the level's briefing",
          [] { return appScreen == AppScreen::MissionObjectives && currentLevel.file == "grass-positive-contact.xml"; }},
     };
 }
@@ -243,7 +267,7 @@ std::vector<std::string> rows(fs::path const& file, char const* sql) {
 
 }
 
-TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextBriefing) {
+TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextBriefingAndTheSceneBeforeIt) {
     char const* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -262,8 +286,9 @@ TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextBriefing) {
     for (std::string const& failure : script.failures)
         ADD_FAILURE() << failure;
     EXPECT_EQ(script.current, script.steps.size()) << "stopped before: " << script.steps[script.current].name;
-    std::vector<AppScreen> const expected = {AppScreen::MainMenu, AppScreen::CampaignMap, AppScreen::Playing,
-                                             AppScreen::MissionEnd, AppScreen::MissionObjectives};
+    std::vector<AppScreen> const expected = {
+        AppScreen::MainMenu,          AppScreen::CampaignMap, AppScreen::Playing, AppScreen::MissionEnd,
+        AppScreen::MissionObjectives, AppScreen::CampaignMap, AppScreen::Playing, AppScreen::MissionObjectives};
     EXPECT_EQ(script.screens, expected);
 
     // The win is saved, and the roster with the tutorial's soldier promoted;
