@@ -1,7 +1,11 @@
 #include "Common/audio/SoundBank.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <thread>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -13,10 +17,65 @@ std::filesystem::path withExtension(std::filesystem::path path, char const* exte
     return path.replace_extension(extension);
 }
 
+// The checksum of an Ogg page: CRC-32 of polynomial 0x04c11db7, unreflected,
+// starting from zero.
+std::array<uint32_t, 256> const& crcTable() {
+    static std::array<uint32_t, 256> const table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                r = r & 0x80000000u ? (r << 1) ^ 0x04c11db7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    return table;
+}
+
+uint32_t readLittle32(uint8_t const* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 } // namespace
 
+bool pagesAreWhole(File::Loaded const& file) {
+    auto const* bytes = static_cast<uint8_t const*>(file.data);
+    std::array<uint32_t, 256> const& table = crcTable();
+    size_t at = 0;
+    uint32_t sequence = 0;
+    while (at < file.size) {
+        constexpr size_t headerSize = 27;
+        if (file.size - at < headerSize || std::memcmp(bytes + at, "OggS", 4) != 0)
+            return false;
+        size_t segments = bytes[at + 26];
+        if (file.size - at < headerSize + segments)
+            return false;
+        size_t size = headerSize + segments;
+        for (size_t i = 0; i < segments; ++i)
+            size += bytes[at + headerSize + i];
+        if (file.size - at < size || readLittle32(bytes + at + 18) != sequence++)
+            return false;
+        uint32_t crc = 0;
+        for (size_t i = 0; i < size; ++i) {
+            uint8_t b = i >= 22 && i < 26 ? 0 : bytes[at + i]; // the checksum counts as zero
+            crc = (crc << 8) ^ table[(crc >> 24) ^ b];
+        }
+        if (crc != readLittle32(bytes + at + 22))
+            return false;
+        at += size;
+    }
+    return at > 0;
+}
+
 char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples) {
-    *samples = nullptr;
+    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
+    uint64_t frames = expectedBytes / 2 / std::max<uint32_t>(channels, 1);
+    return decodeOggPart(file, channels, expectedBytes, *samples, 0, frames);
+}
+
+char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t* samples,
+                          uint64_t firstFrame, uint64_t endFrame) {
     int error = 0;
     stb_vorbis* decoder =
         stb_vorbis_open_memory(static_cast<unsigned char const*>(file.data), int(file.size), &error, nullptr);
@@ -29,11 +88,14 @@ char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expe
         stb_vorbis_close(decoder);
         return "does not match the generated code";
     }
-    *samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
-    uint64_t done = 0;
-    while (done < expectedSamples) {
-        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), *samples + done,
-                                                              int(expectedSamples - done));
+    // The decoder seeks exactly: it decodes the frame before and overlaps it.
+    if (firstFrame > 0 && !stb_vorbis_seek(decoder, unsigned(firstFrame))) {
+        stb_vorbis_close(decoder);
+        return "is truncated or corrupt";
+    }
+    uint64_t done = firstFrame * channels, end = endFrame * channels;
+    while (done < end) {
+        int frames = stb_vorbis_get_samples_short_interleaved(decoder, int(channels), samples + done, int(end - done));
         if (frames <= 0) {
             stb_vorbis_close(decoder);
             return "is truncated or corrupt";
@@ -59,16 +121,33 @@ void SoundBank::startOpening(SoundBankFiles const& files) {
     stereoLoadFailure = File(stereoPath).tryLoad(stereoFile, ogg ? 0 : stereoBytes);
     if (!ogg)
         return;
-    if (monoLoadFailure.empty())
-        monoDecoder = std::thread([this] {
-            if (char const* reason = decodeOgg(monoFile, 1, monoBytes, &monoSamples))
-                monoFailure = reason;
+    // A bank whose pages are whole decodes as two halves at once, the second
+    // seeking to its start; any other is read once from its start, so that a
+    // damaged file meets only the decoder's plain reading. The pages are
+    // checked on the first half's thread, which starts the second.
+    auto start = [](Decode* parts, File::Loaded const& file, uint32_t channels, uint32_t bytes, int16_t* samples) {
+        uint64_t frames = bytes / 2 / channels;
+        auto decode = [&file, channels, bytes, samples](Decode& part, uint64_t first, uint64_t end) {
+            if (char const* reason = decodeOggPart(file, channels, bytes, samples, first, end))
+                part.failure = reason;
+        };
+        parts[0].thread = std::thread([parts, frames, decode, &file] {
+            uint64_t half = frames;
+            if (pagesAreWhole(file)) {
+                half = frames / 2;
+                parts[1].thread = std::thread(decode, std::ref(parts[1]), half, frames);
+            }
+            decode(parts[0], 0, half);
         });
-    if (stereoLoadFailure.empty())
-        stereoDecoder = std::thread([this] {
-            if (char const* reason = decodeOgg(stereoFile, 2, stereoBytes, &stereoSamples))
-                stereoFailure = reason;
-        });
+    };
+    if (monoLoadFailure.empty()) {
+        monoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(monoBytes, 1)));
+        start(monoDecodes, monoFile, 1, monoBytes, monoSamples);
+    }
+    if (stereoLoadFailure.empty()) {
+        stereoSamples = static_cast<int16_t*>(std::malloc(std::max<size_t>(stereoBytes, 1)));
+        start(stereoDecodes, stereoFile, 2, stereoBytes, stereoSamples);
+    }
 }
 
 void SoundBank::finishOpening() {
@@ -79,10 +158,12 @@ void SoundBank::finishOpening() {
         File::fatal(monoPath, monoLoadFailure);
     if (!stereoLoadFailure.empty())
         File::fatal(stereoPath, stereoLoadFailure);
-    if (!monoFailure.empty())
-        File::fatal(monoPath, monoFailure);
-    if (!stereoFailure.empty())
-        File::fatal(stereoPath, stereoFailure);
+    for (Decode const& part : monoDecodes)
+        if (!part.failure.empty())
+            File::fatal(monoPath, part.failure);
+    for (Decode const& part : stereoDecodes)
+        if (!part.failure.empty())
+            File::fatal(stereoPath, part.failure);
     uint8_t const* monoBase;
     uint8_t const* stereoBase;
     if (format == oggFormat) {
@@ -102,10 +183,11 @@ void SoundBank::finishOpening() {
 }
 
 void SoundBank::joinDecodes() {
-    if (monoDecoder.joinable())
-        monoDecoder.join();
-    if (stereoDecoder.joinable())
-        stereoDecoder.join();
+    // The first half's thread starts the second: joined first, it has.
+    for (Decode* parts : {monoDecodes, stereoDecodes})
+        for (int p = 0; p < decodeParts; ++p)
+            if (parts[p].thread.joinable())
+                parts[p].thread.join();
 }
 
 void SoundBank::close() {

@@ -49,8 +49,8 @@ public:
 
     // Returns only when both banks are ready; a missing or damaged bank is fatal.
     void open(SoundBankFiles const& files);
-    // open() in two halves: maps both files and starts decoding each on a
-    // thread of its own; then waits for both, points the entries at the
+    // open() in two halves: maps both files and starts decoding them on
+    // threads of their own; then waits for them, points the entries at the
     // samples and reports the first problem, as open() would have, through
     // the fatal path. The mixer may be wired in between; nothing may play.
     void startOpening(SoundBankFiles const& files);
@@ -59,20 +59,29 @@ public:
     uint32_t lookup(uint32_t id) const;
 
 private:
+    static constexpr int decodeParts = 2;
+    struct Decode {
+        std::thread thread;
+        std::string failure; // why the part could not be decoded; read after the join
+    };
+
     void joinDecodes();
 
     std::filesystem::path monoPath;
     std::filesystem::path stereoPath;
-    // Why a file could not be mapped or decoded, empty while it could; each
-    // decoder writes its own, read after the join.
-    std::string monoLoadFailure;
+    std::string monoLoadFailure; // why a file could not be mapped, empty when it was
     std::string stereoLoadFailure;
-    std::string monoFailure;
-    std::string stereoFailure;
-    std::thread monoDecoder;
-    std::thread stereoDecoder;
+    Decode monoDecodes[decodeParts];
+    Decode stereoDecodes[decodeParts];
 };
 
 // Decodes one Ogg Vorbis bank into a newly allocated buffer of exactly
 // expectedBytes; null on success, otherwise the reason it failed.
 char const* decodeOgg(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t** samples);
+// Decodes frames [firstFrame, endFrame) of such a bank into their place in
+// `samples`, which holds the whole bank; several parts may run at once.
+char const* decodeOggPart(File::Loaded const& file, uint32_t channels, uint32_t expectedBytes, int16_t* samples,
+                          uint64_t firstFrame, uint64_t endFrame);
+// Whether every page of an Ogg stream is whole: each where the one before
+// ends, in sequence, with its checksum right. Only then is seeking in it safe.
+bool pagesAreWhole(File::Loaded const& file);

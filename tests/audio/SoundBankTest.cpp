@@ -102,6 +102,22 @@ TEST(SoundBank, GeneratedBanksRoundTripThroughTheLoader) {
                   reinterpret_cast<char const*>(soundBank.buffers[0].samples),
               29088);
     EXPECT_EQ(soundBank.buffers[soundBank.lookup(Assets::Sound::MenuBlip)].samples, soundBank.stereoSamples);
+    // Each bank decoded in halves at once, the second found by seeking, is exactly one decode from the top.
+    struct Bank {
+        char const* file;
+        uint32_t channels, bytes;
+        int16_t const* samples;
+    };
+    for (Bank const& b : {Bank{"audio_mono.ogg", 1, soundBank.monoBytes, soundBank.monoSamples},
+                          Bank{"audio_stereo.ogg", 2, soundBank.stereoBytes, soundBank.stereoSamples}}) {
+        File::Loaded file = File(dataDir() / b.file).load();
+        EXPECT_TRUE(pagesAreWhole(file)) << b.file;
+        int16_t* whole = nullptr;
+        EXPECT_EQ(decodeOgg(file, b.channels, b.bytes, &whole), nullptr) << b.file;
+        EXPECT_EQ(std::memcmp(whole, b.samples, b.bytes), 0) << b.file;
+        std::free(whole);
+        file.unload();
+    }
     // Every sound was made: none of them is silence.
     for (size_t i = 0; i < soundBank.bufferCount; ++i) {
         SoundBankEntry const& e = soundBank.buffers[i];
@@ -174,6 +190,34 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
     }
     BankFolder missing;
     EXPECT_EXIT(soundBank.open(missing.files()), testing::ExitedWithCode(1), "audio_mono.ogg cannot be opened");
+}
+
+// A damaged bank is never sought through: it is read once from its start.
+TEST(SoundBank, DamageAnywhereBreaksThePages) {
+    std::vector<char> mono = readFile(dataDir() / "audio_mono.ogg");
+    ASSERT_FALSE(mono.empty());
+    auto damaged = [&](size_t at) {
+        std::vector<char> copy = mono;
+        copy[at] = char(copy[at] ^ 0x40);
+        return copy;
+    };
+    struct Case {
+        char const* what;
+        std::vector<char> bytes;
+        bool whole;
+    };
+    Case const cases[] = {
+        {"as generated", mono, true},
+        {"a byte changed in the middle", damaged(mono.size() / 2), false},
+        {"a byte changed in the last page", damaged(mono.size() - 3), false},
+        {"the end cut off", std::vector<char>(mono.begin(), mono.end() - 1000), false},
+        {"nothing", {}, false},
+        {"not Ogg at all", std::vector<char>(4096, 'x'), false},
+    };
+    for (Case const& c : cases) {
+        File::Loaded file{const_cast<char*>(c.bytes.data()), c.bytes.size()};
+        EXPECT_EQ(pagesAreWhole(file), c.whole) << c.what;
+    }
 }
 
 TEST(SoundBankDeathTest, OneSampleTooManyDoesNotMatch) {
