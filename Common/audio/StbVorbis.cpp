@@ -11,6 +11,11 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #endif
+// The decoder asserts on some damaged streams instead of failing; a damaged
+// bank must reach the data-file message, so its checks are off here.
+#ifndef NDEBUG
+#define NDEBUG
+#endif
 #include <stb/stb_vorbis.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -131,7 +131,7 @@ TEST_F(BoardWorld, StatementsWithoutAPositiveDelayTakeEffectInOneStep) {
     link();
     step();
     EXPECT_EQ(board.getPicture(), 2) << "12 and -3 are no pictures and change nothing";
-    EXPECT_TRUE(playback.isFinished());
+    // Finished and removed, so gone: only the world can be asked about it now.
     EXPECT_FALSE(contains(&playback)) << "removed in the step of its last statement";
 }
 
