@@ -16,6 +16,7 @@ namespace {
 // Real time from the world's win or loss to the debriefing.
 constexpr float WonWait = 4.2f;
 constexpr float LostWait = 1.5f;
+constexpr uint8_t LeftButton = 1;
 
 bool isWon(GameState s) { return s == GameState::Completed || s == GameState::CutsceneCompleted; }
 bool isLost(GameState s) { return s == GameState::Failed || s == GameState::Cancelled; }
@@ -92,7 +93,7 @@ void pauseMission(bool paused) {
 }
 
 void runPlaying() {
-    if (waitForMouseRelease && !(engine.input.mouseButtons & 1))
+    if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton))
         waitForMouseRelease = 0;
     if (game.state != GameState::Cutscene) {
         playerControls.updateController(game, game.playerController);
