@@ -1,5 +1,6 @@
 #include "SceneWorld.h"
 
+#include "game/scenes/CutsceneItems.h"
 #include "game/scenes/CutscenePlaybackActor.h"
 #include "tests/triggers/TriggerWorld.h"
 
@@ -8,44 +9,9 @@
 #include <string>
 #include <vector>
 
+using namespace CutsceneItems;
+
 namespace {
-
-Cutscene::Item caption(float time, float duration, std::string_view text) {
-    Cutscene::Item item;
-    item.type = Cutscene::Caption;
-    item.time = time;
-    item.caption = text;
-    item.captionDuration = duration;
-    return item;
-}
-
-Cutscene::Item camera(float time, Vector2 point) {
-    Cutscene::Item item;
-    item.type = Cutscene::Camera;
-    item.time = time;
-    item.camera = point;
-    item.cameraOn = 1;
-    return item;
-}
-
-Cutscene::Item talk(float time, std::string_view dialog, std::vector<Cutscene::CastEntry> cast, bool explicitCast) {
-    Cutscene::Item item;
-    item.type = Cutscene::Dialog;
-    item.time = time;
-    item.dialog = dialog;
-    item.cast = std::move(cast);
-    item.explicitCast = explicitCast ? 1 : 0;
-    return item;
-}
-
-Cutscene::Item replay(float time, std::string_view name, uint32_t speakerId) {
-    Cutscene::Item item;
-    item.type = Cutscene::Replay;
-    item.time = time;
-    item.replay = name;
-    item.replayIdentity = speakerId;
-    return item;
-}
 
 Cutscene scene(float length, std::vector<Cutscene::Item> items, bool takesControl = false, bool endsLevel = false,
                bool success = false) {
@@ -63,12 +29,7 @@ Cutscene scene(float length, std::vector<Cutscene::Item> items, bool takesContro
 struct CutsceneWorld : ::testing::Test, SceneWorld {
     CutscenePlaybackActor& start(Cutscene const& c) { return *add(std::make_unique<CutscenePlaybackActor>(game, &c)); }
 
-    std::string shownCaption() const {
-        std::string text;
-        for (std::string const& line : game.hintCaption.lines)
-            text += (text.empty() ? "" : "|") + line;
-        return text;
-    }
+    std::string shownCaption() const { return joined(game.hintCaption.lines); }
 
     // The caption after each of the next n steps.
     std::vector<std::string> captionsFor(int n) {
@@ -228,12 +189,12 @@ TEST_F(CutsceneWorld, UnknownSceneNameLeavesAtItsFirstThinkWithoutTouchingTheSta
 
 TEST_F(CutsceneWorld, ExplicitCastStartsTheDialogueOnlyWhenEverySpeakerIsThere) {
     addSpeaker("three", 3);
-    Cutscene const found = scene(10, {talk(0, "equipment", {{0, 3}, {1, 4}}, true)});
+    Cutscene const found = scene(10, {talkCast(0, "equipment", {{0, 3}, {1, 4}})});
     start(found);
     step(3);
     EXPECT_FALSE(game.dialogDirector.isPlaying()) << "nobody carries speaker id 4";
     addSpeaker("four", 4);
-    Cutscene const again = scene(10, {talk(0, "equipment", {{0, 3}, {1, 4}}, true)});
+    Cutscene const again = scene(10, {talkCast(0, "equipment", {{0, 3}, {1, 4}})});
     start(again);
     step(3);
     ASSERT_TRUE(game.dialogDirector.isPlaying());
@@ -273,15 +234,7 @@ struct CastWorld : CutsceneWorld {
         r.nextThinkTime = -1;
         return r;
     }
-    // The bubble's text while it shows, '|' between lines.
-    std::string said(Recruit const& r) const {
-        if (!r.getSpeech().isShowing(now()))
-            return "";
-        std::string text;
-        for (std::string const& line : r.getSpeech().bubble.lines)
-            text += (text.empty() ? "" : "|") + line;
-        return text;
-    }
+    std::string said(Recruit const& r) const { return showing(r.getSpeech(), now()); }
 };
 
 } // namespace
@@ -293,7 +246,7 @@ TEST_F(CastWorld, ImplicitCastGoesToTheLeaderThenHisColumnAndNeighboursInListOrd
     Recruit& c = soldier({1150, 1000}, 3);
     control(a);
     a.setTeamColor(2); // taking control gave him a colour of his own
-    Cutscene const s = scene(8, {talk(0, "drivingnexttime", {{1, 0}, {0, 1}}, false)});
+    Cutscene const s = scene(8, {talk(0, "drivingnexttime", {1, 0})});
     start(s);
     step(2);
     ASSERT_TRUE(game.dialogDirector.isPlaying());
@@ -305,13 +258,13 @@ TEST_F(CastWorld, ImplicitCastGoesToTheLeaderThenHisColumnAndNeighboursInListOrd
 
 TEST_F(CastWorld, ImplicitCastWithoutLeaderTakesEverySoldierAndNeedsEnoughOfThem) {
     Recruit& only = soldier({500, 500}, 1);
-    Cutscene const two = scene(8, {talk(0, "drivingnexttime", {{0, 0}, {1, 0}}, false)});
+    Cutscene const two = scene(8, {talk(0, "drivingnexttime", {0, 1})});
     start(two);
     step(3);
     EXPECT_FALSE(game.dialogDirector.isPlaying()) << "two roles, one soldier";
 
     Recruit& far = soldier({4000, 100}, 4);
-    Cutscene const again = scene(8, {talk(0, "drivingnexttime", {{0, 0}, {1, 0}}, false)});
+    Cutscene const again = scene(8, {talk(0, "drivingnexttime", {0, 1})});
     start(again);
     step(2);
     ASSERT_TRUE(game.dialogDirector.isPlaying()) << "nobody controlled: every soldier is a candidate";

@@ -1,3 +1,5 @@
+#include "SceneWorld.h"
+
 #include "Common/Input.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/scenes/Board.h"
@@ -39,12 +41,7 @@ struct PlayedLevel {
         realTime += 1.0 / 60;
     }
 
-    std::string caption() const {
-        std::string text;
-        for (std::string const& line : game.hintCaption.lines)
-            text += (text.empty() ? "" : "|") + line;
-        return text;
-    }
+    std::string caption() const { return joined(game.hintCaption.lines); }
 
     // Frames until the caption reads text (or the time runs out); the game time then.
     float frameUntilCaption(std::string const& text, float seconds) {
@@ -73,15 +70,6 @@ struct PlayedLevel {
     }
 };
 
-std::string saying(Recruit const& r, float now) {
-    if (!r.getSpeech().isShowing(now))
-        return "";
-    std::string text;
-    for (std::string const& line : r.getSpeech().bubble.lines)
-        text += (text.empty() ? "" : "|") + line;
-    return text;
-}
-
 } // namespace
 
 TEST(LevelScenes, PlanNineRunsOnTheStageToItsLengthAndEndsAsAFinishedScene) {
@@ -106,9 +94,10 @@ TEST(LevelScenes, PlanNineRunsOnTheStageToItsLengthAndEndsAsAFinishedScene) {
         lastTime = hq.game.timer.time;
         hq.frame();
         float const now = hq.game.timer.time;
-        officerSpoke |= !saying(*officer, now).empty();
-        soldierSpoke |= !saying(*soldier, now).empty();
-        othersSpoke |= !saying(*hq.speaker(5), now).empty() || !saying(*hq.speaker(6), now).empty();
+        officerSpoke |= !showing(officer->getSpeech(), now).empty();
+        soldierSpoke |= !showing(soldier->getSpeech(), now).empty();
+        othersSpoke |=
+            !showing(hq.speaker(5)->getSpeech(), now).empty() || !showing(hq.speaker(6)->getSpeech(), now).empty();
         if (now - start < 1.5f) {
             EXPECT_TRUE(hq.game.manualCamera.requested);
             EXPECT_EQ(hq.game.manualCamera.target, Vector2(0, 0));

@@ -2,6 +2,7 @@
 
 #include "game/scenes/Dialog.h"
 #include "game/units/Speaker.h"
+#include "game/units/Speech.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
 
@@ -88,3 +89,16 @@ inline Dialog::Item line(float duration, int32_t role, std::string_view text) {
     return {Dialog::Line, duration, role, text};
 }
 inline Dialog::Item pause(float duration) { return {Dialog::Pause, duration, 0, {}}; }
+
+// Caption or bubble lines joined by '|', the way scenes write them.
+inline std::string joined(std::vector<std::string> const& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "|" : "") + lines[i];
+    return text;
+}
+
+// What a speech bubble shows at game time now; "" while it shows nothing.
+inline std::string showing(Speech const& speech, float now) {
+    return speech.isShowing(now) ? joined(speech.bubble.lines) : "";
+}

@@ -164,6 +164,16 @@ void snowflake(cairo_t* cr, double x, double y, double r) {
     cairo_stroke(cr);
 }
 
+void starrySky(cairo_t* cr, Sheet s, uint32_t seed, int stars) {
+    cairo_rectangle(cr, s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
+    fillOnly(cr, night);
+    Dice dice(seed);
+    for (int i = 0; i < stars; ++i) {
+        cairo_rectangle(cr, dice.range(s.x0, s.x1), dice.range(s.y0, s.y1), 1, 1);
+        fillOnly(cr, palette::white, 0.8);
+    }
+}
+
 // 0: the farm before, a sheep at grass.
 void farmSheep(cairo_t* cr, Sheet s) {
     clipTo(cr, s);
@@ -318,13 +328,7 @@ void weatherSaucer(cairo_t* cr, Sheet s) {
 // 7: storms over the whole planet.
 void stormyGlobe(cairo_t* cr, Sheet s) {
     clipTo(cr, s);
-    cairo_rectangle(cr, s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
-    fillOnly(cr, night);
-    Dice dice(77);
-    for (int i = 0; i < 24; ++i) {
-        cairo_rectangle(cr, dice.range(s.x0, s.x1), dice.range(s.y0, s.y1), 1, 1);
-        fillOnly(cr, palette::white, 0.8);
-    }
+    starrySky(cr, s, 77, 24);
     double const x = s.cx(), y = s.cy() + 4, r = 26;
     ellipsePath(cr, x, y, r, r);
     fillOutlined(cr, palette::water, 1.5);
@@ -365,13 +369,7 @@ void weatherStrip(cairo_t* cr, Sheet s) {
 // 9: the mothership among its saucers.
 void mothership(cairo_t* cr, Sheet s) {
     clipTo(cr, s);
-    cairo_rectangle(cr, s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
-    fillOnly(cr, night);
-    Dice dice(9);
-    for (int i = 0; i < 30; ++i) {
-        cairo_rectangle(cr, dice.range(s.x0, s.x1), dice.range(s.y0, s.y1), 1, 1);
-        fillOnly(cr, palette::white, 0.8);
-    }
+    starrySky(cr, s, 9, 30);
     double const x = s.cx(), y = s.cy() + 2;
     ellipsePath(cr, x, y - 9, 18, 11);
     fillOutlined(cr, hex(0x8fd8f0), 1.4);
