@@ -72,6 +72,14 @@ Recruit* soldier() {
     return nullptr;
 }
 
+// The figure a scene casts by its speaker id.
+Recruit* speaker(uint32_t id) {
+    for (auto const& a : game.actors)
+        if (a->kind() == ActorKind::Recruit && a->getSpeaker()->getSpeakerId() == id)
+            return static_cast<Recruit*>(a.get());
+    return nullptr;
+}
+
 Building* hut() {
     for (auto const& a : game.actors)
         if (auto* b = dynamic_cast<Building*>(a.get()))
@@ -235,6 +243,17 @@ std::vector<Step> playerScript() {
                  return false;
              if (currentLevel.file != "hq.xml" || !currentCampaignItem || !currentCampaignItem->isCutscene)
                  script.fail("no scene item on its stage");
+             return true;
+         }},
+        {"the officer opens the talk while the skip hint shows",
+         [] {
+             Recruit* officer = speaker(3);
+             if (!officer || !officer->getSpeech().isShowing(game.timer.time))
+                 return false;
+             if (officer->getSpeech().bubble.lines != std::vector<std::string>{"Sit down, private."})
+                 script.fail("the scene's dialogue does not open with its first line");
+             if (skipCaption.lines != std::vector<std::string>{"Press ESC to skip."})
+                 script.fail("no skip hint");
              press(AppKey::Escape);
              return true;
          }},
