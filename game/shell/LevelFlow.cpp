@@ -178,6 +178,37 @@ void playLevel(int32_t index, Campaign::Item const* item) {
     resumePlay();
 }
 
+namespace {
+
+// The main campaign's scene item that plays just before item, or null.
+Campaign::Item const* sceneBefore(Campaign::Item const* item) {
+    Campaign const* campaign = findCampaign(MainCampaignName);
+    if (!campaign || !item)
+        return nullptr;
+    std::vector<Campaign::Item> const& items = campaign->items;
+    for (size_t k = 1; k < items.size(); ++k)
+        if (&items[k] == item)
+            return items[k - 1].isCutscene && items[k - 1].playsBeforeNext ? &items[k - 1] : nullptr;
+    return nullptr;
+}
+
+}
+
+void playCampaignLevel(int32_t index, Campaign::Item const* item) {
+    queuedLevelIndex = -1;
+    queuedCampaignItem = nullptr;
+    if (Campaign::Item const* scene = sceneBefore(item)) {
+        int32_t const stage = findLevel(std::string(scene->level));
+        if (stage != -1) {
+            queuedLevelIndex = index;
+            queuedCampaignItem = item;
+            playLevel(stage, scene);
+            return;
+        }
+    }
+    playLevel(index, item);
+}
+
 void endSceneItem() {
     if (queuedLevelIndex == -1) {
         currentCampaignItem = nullptr;

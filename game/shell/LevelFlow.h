@@ -29,6 +29,10 @@ void startLevel();
 // scene on its stage, a level with objectives opens its briefing, any other
 // level (or a null item) is played at once.
 void playLevel(int32_t index, Campaign::Item const* item);
+// Starts a map level at index (item may be null): when the main campaign
+// plays a scene just before the item, that scene comes first on its stage and
+// the level waits in the queue; otherwise the level is played at once.
+void playCampaignLevel(int32_t index, Campaign::Item const* item);
 // A scene item is over: the level queued behind it starts, else the map shows.
 void endSceneItem();
 // Play goes on without simulating the time spent on other screens.

@@ -50,23 +50,7 @@ void startMarker(int marker) {
         std::fputs(fmt::format("Campaign names level '{}', which is not in the imported set.\n", name).c_str(), stderr);
         return;
     }
-    queuedLevelIndex = -1;
-    queuedCampaignItem = nullptr;
-    if (Campaign const* campaign = findCampaign(MainCampaignName)) {
-        std::vector<Campaign::Item> const& items = campaign->items;
-        size_t const k = size_t(item - items.data());
-        if (k >= 1 && k < items.size() && items[k - 1].isCutscene && items[k - 1].playsBeforeNext) {
-            Campaign::Item const& scene = items[k - 1];
-            int32_t const stage = findLevel(std::string(scene.level));
-            if (stage != -1) {
-                queuedLevelIndex = index;
-                queuedCampaignItem = item;
-                playLevel(stage, &scene);
-                return;
-            }
-        }
-    }
-    playLevel(index, item);
+    playCampaignLevel(index, item);
 }
 
 // Hover, caption and clicks of the map; false when the map is left.
@@ -206,5 +190,5 @@ void runMissionEnd() {
             item = level;
             break;
         }
-    playLevel(index, item);
+    playCampaignLevel(index, item);
 }

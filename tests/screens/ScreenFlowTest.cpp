@@ -18,8 +18,9 @@
 
 // The whole game in this process, its window under Xvfb, driven through the
 // game's own event entry point as a player would: main menu, campaign map,
-// the tutorial played and won, its debriefing, the next briefing, and the
-// headquarters scene that the map plays before that level.
+// the tutorial played and won, its debriefing, the headquarters scene that
+// comes before the next level, that level's briefing, and the same scene
+// again when the level is picked on the map.
 namespace {
 
 namespace fs = std::filesystem;
@@ -216,33 +217,20 @@ std::vector<Step> playerScript() {
              *dismissAt = Clock::now() + std::chrono::milliseconds(600);
              return true;
          }},
-        {"a key goes on to the next briefing",
+        {"a key goes on past the debriefing",
          [=] {
              if (Clock::now() < *dismissAt)
                  return false;
              press(AppKey::Space);
              return true;
          }},
-        {"the next level's briefing shows",
-         [] {
-             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-positive-contact.xml")
-                 return false;
-             press(AppKey::Escape);
-             return true;
-         }},
-        {"Escape leaves the briefing for the map",
-         [] {
-             if (appScreen != AppScreen::CampaignMap)
-                 return false;
-             click(centre(campaignMapScreen.markerBox(engine.screen.size, 1)));
-             return true;
-         }},
         {"the headquarters scene before the next level plays on its stage",
          [] {
              if (appScreen != AppScreen::Playing || game.state != GameState::Cutscene)
                  return false;
-             if (currentLevel.file != "hq.xml" || !currentCampaignItem || !currentCampaignItem->isCutscene)
-                 script.fail("no scene item on its stage");
+             if (currentLevel.file != "hq.xml" || !currentCampaignItem || !currentCampaignItem->isCutscene ||
+                 currentCampaignItem->cutscene != "hq-plan9")
+                 script.fail("not the scene 'hq-plan9' on its stage");
              return true;
          }},
         {"the officer opens the talk while the skip hint shows",
@@ -257,7 +245,30 @@ std::vector<Step> playerScript() {
              press(AppKey::Escape);
              return true;
          }},
-        {"skipping the scene leads to the level's briefing",
+        {"skipping the scene leads to the next level's briefing",
+         [] {
+             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-positive-contact.xml")
+                 return false;
+             press(AppKey::Escape);
+             return true;
+         }},
+        {"Escape leaves the briefing for the map",
+         [] {
+             if (appScreen != AppScreen::CampaignMap)
+                 return false;
+             click(centre(campaignMapScreen.markerBox(engine.screen.size, 1)));
+             return true;
+         }},
+        {"the level's marker plays the same scene first",
+         [] {
+             if (appScreen != AppScreen::Playing || game.state != GameState::Cutscene)
+                 return false;
+             if (currentLevel.file != "hq.xml" || !currentCampaignItem || currentCampaignItem->cutscene != "hq-plan9")
+                 script.fail("not the scene 'hq-plan9' on its stage");
+             press(AppKey::Escape);
+             return true;
+         }},
+        {"skipping it leads to the briefing again",
          [] { return appScreen == AppScreen::MissionObjectives && currentLevel.file == "grass-positive-contact.xml"; }},
     };
 }
@@ -286,7 +297,7 @@ std::vector<std::string> rows(fs::path const& file, char const* sql) {
 
 }
 
-TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextBriefingAndTheSceneBeforeIt) {
+TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialAndTheSceneBeforeTheNextLevelToItsBriefing) {
     char const* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -306,8 +317,9 @@ TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextBriefingAndTheSceneB
         ADD_FAILURE() << failure;
     EXPECT_EQ(script.current, script.steps.size()) << "stopped before: " << script.steps[script.current].name;
     std::vector<AppScreen> const expected = {
-        AppScreen::MainMenu,          AppScreen::CampaignMap, AppScreen::Playing, AppScreen::MissionEnd,
-        AppScreen::MissionObjectives, AppScreen::CampaignMap, AppScreen::Playing, AppScreen::MissionObjectives};
+        AppScreen::MainMenu,    AppScreen::CampaignMap, AppScreen::Playing,
+        AppScreen::MissionEnd,  AppScreen::Playing,     AppScreen::MissionObjectives,
+        AppScreen::CampaignMap, AppScreen::Playing,     AppScreen::MissionObjectives};
     EXPECT_EQ(script.screens, expected);
 
     // The win is saved, and the roster with the tutorial's soldier promoted;
