@@ -7,8 +7,10 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
@@ -57,9 +59,48 @@ float pixelsPerPoint() {
     return w > 0 ? float(pw) / float(w) : 1.0f;
 }
 
-bool hasDisplay() {
+// The display that the environment names for a window, or null.
+char const* namedDisplay() {
+    for (char const* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (char const* name = std::getenv(variable); name && *name)
+            return name;
+    return nullptr;
+}
+
+// Whether SDL reached a window system rather than falling back to a driver
+// that shows nothing, as it does when the named display refuses to connect.
+bool reachedWindowSystem() {
     char const* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Starts SDL's video and events. A windowed run needs a window system: an X
+// server refuses new clients for a moment while it resets, which a test
+// server does whenever its last client leaves, so a named display that
+// refuses is asked again for a while before the run gives up.
+bool startVideo(bool headless) {
+    constexpr auto Patience = std::chrono::seconds(10);
+    auto const deadline = std::chrono::steady_clock::now() + Patience;
+    for (;;) {
+        bool const started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (started && (headless || reachedWindowSystem()))
+            return true;
+        char const* display = headless ? nullptr : namedDisplay();
+        if (display && std::chrono::steady_clock::now() < deadline) {
+            SDL_Quit();
+            SDL_Delay(50);
+            continue;
+        }
+        if (!started)
+            std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+        else if (!display)
+            std::fprintf(stderr, "Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one). "
+                                 "The headless runs --soak and --checklevels need none.\n");
+        else
+            std::fprintf(stderr, "Cannot open a window: the display %s does not answer.\n", display);
+        SDL_Quit();
+        return false;
+    }
 }
 
 int refreshRate() {
@@ -135,18 +176,10 @@ int runApp(AppDescription const& app) {
     installSignalHandlers();
     // Our own handlers turn SIGTERM and SIGINT into a quit request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    // Without a window system SDL falls back to a driver that shows nothing; a
+    // window there would run unseen for ever.
+    if (!startVideo(app.headless))
         return 1;
-    }
-    // With no display SDL falls back to a driver that shows nothing; a window
-    // there would run unseen for ever.
-    if (!app.headless && !hasDisplay()) {
-        std::fprintf(stderr, "Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one). "
-                             "The headless runs --soak and --checklevels need none.\n");
-        SDL_Quit();
-        return 1;
-    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
