@@ -105,7 +105,8 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
 
     // The world waits on sounds in real time here, as the game does.
     auto stepUntil = [](VehicleWorld& w, auto done) {
-        auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // A loaded machine starves the output's thread; a healthy run takes well under a second.
+        auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!done() && std::chrono::steady_clock::now() < end) {
             w.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));

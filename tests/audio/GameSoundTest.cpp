@@ -42,7 +42,7 @@ std::vector<float> listen(std::vector<std::string> const& args, std::string cons
     ProgramRun run(args, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file.string()});
     EXPECT_TRUE(run.started());
     std::vector<float> heard;
-    for (auto until = std::chrono::steady_clock::now() + 120s;
+    for (auto until = std::chrono::steady_clock::now() + RunLimit;
          heard.size() < size_t(seconds * rate) * 2 && std::chrono::steady_clock::now() < until;) {
         std::this_thread::sleep_for(250ms);
         if (!run.running()) {

@@ -56,7 +56,7 @@ TEST(HeadlessRoster, SoakAndLevelCheckNeitherReadNorWriteTheSavedRoster) {
     ProgramRun* runs[2] = {&fresh, &stored};
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(runs[i]->started());
-        auto status = runs[i]->wait(std::chrono::seconds(90));
+        auto status = runs[i]->wait(RunLimit);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(*status, 0);
         traces[i] = soakLines(runs[i]->standardError());
@@ -66,7 +66,7 @@ TEST(HeadlessRoster, SoakAndLevelCheckNeitherReadNorWriteTheSavedRoster) {
 
     ProgramRun check({"--checklevels"}, {"XDG_DATA_HOME=" + saved.string()});
     ASSERT_TRUE(check.started());
-    EXPECT_EQ(check.wait(std::chrono::seconds(90)), 0);
+    EXPECT_EQ(check.wait(RunLimit), 0);
     EXPECT_EQ(bytesOf(file), before) << "the save is left as it was";
     fs::remove_all(empty);
     fs::remove_all(saved);

@@ -40,7 +40,7 @@ protected:
                        {"BRAKMOOR_SCREENSHOT=" + (folder / "last.png").string(), "BRAKMOOR_SCREENSHOT_FRAME=90"},
                        folder.string());
         Played p;
-        p.status = run.wait(120s);
+        p.status = run.wait(RunLimit);
         p.out = run.standardOutput();
         p.err = run.standardError();
         return p;

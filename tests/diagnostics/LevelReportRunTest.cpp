@@ -7,7 +7,7 @@
 TEST(LevelReportRun, ReportIsPrintedAndStartUpGoesOn) {
     ProgramRun run({"--report", "--checklevels"});
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(std::chrono::seconds(60)), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     std::string const out = run.standardOutput();
     EXPECT_EQ(out.rfind("level report: campaign 'brakmoor' plays 53 levels and 8 scenes, of 58 levels imported\n", 0),
               0u)

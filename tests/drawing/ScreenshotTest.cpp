@@ -33,7 +33,7 @@ Picture shoot(int frame) {
     ProgramRun run({"--overlays", "--level", "grass-cars-that-go-boom"},
                    {"BRAKMOOR_SCREENSHOT=" + file.string(), "BRAKMOOR_SCREENSHOT_FRAME=" + std::to_string(frame)});
     EXPECT_TRUE(run.started());
-    EXPECT_EQ(run.wait(120s), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     Picture picture;
     int channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);

@@ -59,7 +59,7 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     ProgramRun run({"--level", "grass-2-01"});
     ASSERT_TRUE(run.started());
     Window w = 0;
-    for (int i = 0; i < 1500 && !w; ++i) {
+    for (auto const end = std::chrono::steady_clock::now() + RunLimit; !w && std::chrono::steady_clock::now() < end;) {
         w = findWindow(display, DefaultRootWindow(display), run.processId());
         if (!w)
             std::this_thread::sleep_for(20ms);
@@ -99,5 +99,5 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XCloseDisplay(display);
 
     kill(run.processId(), SIGTERM);
-    EXPECT_EQ(run.wait(120s), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
 }

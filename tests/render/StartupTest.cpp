@@ -56,7 +56,7 @@ ShownRun runAndShoot(std::vector<std::string> const& args, std::string const& na
     env.push_back("BRAKMOOR_SCREENSHOT_FRAME=8");
     ProgramRun run(args, env);
     EXPECT_TRUE(run.started());
-    result.status = run.wait(120s);
+    result.status = run.wait(RunLimit);
     result.errors = run.standardError();
     return result;
 }
@@ -180,7 +180,7 @@ TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
         std::ofstream(atlas, std::ios::binary | std::ios::trunc).write(block.data(), std::streamsize(block.size()));
         ProgramRun run({"--here", "--level", "grass-2-01"}, {"BRAKMOOR_NO_ALERT=1"}, folder.string());
         ASSERT_TRUE(run.started());
-        EXPECT_EQ(run.wait(120s), 1);
+        EXPECT_EQ(run.wait(RunLimit), 1);
         std::string errors = run.standardError();
         EXPECT_EQ(errors.rfind("textures.lz4 " + reason, 0), 0u) << errors;
         EXPECT_NE(errors.find(" were expected.\n\nMissing or damaged data files. Try reinstalling. (" + atlas.string() +

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // A loaded sanitizer build on a busy machine is slow; a healthy run takes seconds per step.
-constexpr auto StepLimit = std::chrono::seconds(90);
+constexpr auto StepLimit = std::chrono::seconds(120);
 
 // A virtual-screen point in the drawable pixels that events carry.
 AppEvent at(AppEventType type, Vector2 p) {

@@ -16,7 +16,7 @@ TEST(CommandLine, MuteWithCaptureIsRefusedBeforeAnyWindowOpens) {
         // No display: a window attempt would fail with a different message.
         ProgramRun run(args, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"});
         ASSERT_TRUE(run.started());
-        EXPECT_EQ(run.wait(60s), 1) << args[0];
+        EXPECT_EQ(run.wait(RunLimit), 1) << args[0];
         EXPECT_EQ(run.standardError(), refusal) << args[0];
     }
 }
@@ -24,7 +24,7 @@ TEST(CommandLine, MuteWithCaptureIsRefusedBeforeAnyWindowOpens) {
 TEST(CommandLine, AWindowedRunWithoutADisplayStopsAtOnceNamingTheProblem) {
     ProgramRun run({"--level", "grass-2-01"}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(60s), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     EXPECT_NE(run.standardError().find("Cannot open a window: no display"), std::string::npos) << run.standardError();
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(DataFileTest, AMissingAtlasEndsWithStatusOneAndTheMessage) {
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(60s), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     EXPECT_EQ(run.standardError(), expectedLine("textures.lz4", "cannot be opened"));
 }
 
@@ -53,7 +53,7 @@ TEST_F(DataFileTest, AMissingFontIsNamedInTheMessage) {
     linkBuilt("textures.lz4");
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(60s), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     EXPECT_EQ(run.standardError(), expectedLine("font_din.lz4", "cannot be opened"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage) {
     }
     ProgramRun run({"--here"}, {}, folder.string());
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(60s), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     std::string const err = run.standardError();
     std::regex const layout("^textures\\.lz4 [^\n]+\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\(" +
                             std::regex_replace((folder / "textures.lz4").string(), std::regex("[.]"), "\\.") +

@@ -6,6 +6,11 @@
 #include <sys/types.h>
 #include <vector>
 
+// How long a test waits on a run of the game: a sanitizer build on a loaded
+// machine takes many times as long as a plain one, and a deadline costs a
+// passing test nothing.
+inline constexpr std::chrono::seconds RunLimit{120};
+
 // Runs the built game (BRAKMOOR_EXE) as a child process with its standard
 // output and error captured, so tests can check exit status and messages.
 class ProgramRun {

@@ -18,9 +18,6 @@
 
 using namespace std::chrono_literals;
 
-// Start-up loads every data file; a sanitizer build on a busy machine needs time.
-constexpr auto startLimit = 60s;
-
 namespace {
 
 // Other tests' windows come and go while the tree is walked.
@@ -161,7 +158,7 @@ protected:
 TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm) {
     ProgramRun run({});
     ASSERT_TRUE(run.started());
-    Window const w = window.find(run.processId(), startLimit);
+    Window const w = window.find(run.processId(), RunLimit);
     ASSERT_NE(w, 0u) << run.standardError();
     EXPECT_EQ(window.title(w), "Brakmoor");
     XWindowAttributes const a = window.attributes(w);
@@ -171,7 +168,7 @@ TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm) {
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(run.running()) << run.standardError();
     kill(run.processId(), SIGTERM);
-    EXPECT_EQ(run.wait(startLimit), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     // Also no sanitizer report in a sanitizer build.
     EXPECT_EQ(run.standardError(), "");
 }
@@ -179,11 +176,11 @@ TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm) {
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly) {
     ProgramRun run({});
     ASSERT_TRUE(run.started());
-    Window const w = window.find(run.processId(), startLimit);
+    Window const w = window.find(run.processId(), RunLimit);
     ASSERT_NE(w, 0u) << run.standardError();
     std::this_thread::sleep_for(300ms);
     window.close(w);
-    EXPECT_EQ(run.wait(startLimit), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     EXPECT_EQ(run.standardError(), "");
 }
 
@@ -191,7 +188,7 @@ TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly) {
     // The quickest headless run: a soak of a level that does not exist.
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(startLimit), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
 }
 
 // An X server refuses clients while it resets, as a test server does when its
@@ -206,7 +203,7 @@ TEST(NamedDisplay, AWindowedRunWaitsForADisplayThatAnswersLate) {
     ASSERT_TRUE(run.started());
     std::this_thread::sleep_for(500ms);
     server.start();
-    EXPECT_EQ(run.wait(startLimit), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     // Each refused attempt may leave a line of the window system's own on standard error.
     EXPECT_NE(run.standardError().find("textures.lz4 cannot be opened."), std::string::npos) << run.standardError();
     std::filesystem::remove_all(empty);
@@ -216,7 +213,7 @@ TEST(NamedDisplay, ADisplayThatNeverAnswersIsNamedInTheMessage) {
     LateServer server;
     ProgramRun run({"--level", "grass-2-01"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(startLimit), 1);
+    EXPECT_EQ(run.wait(RunLimit), 1);
     std::string const message = "Cannot open a window: the display " + server.display() + " does not answer.\n";
     EXPECT_NE(run.standardError().find(message), std::string::npos) << run.standardError();
 }

@@ -6,7 +6,7 @@
 TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero) {
     ProgramRun run({"--checklevels"});
     ASSERT_TRUE(run.started());
-    auto status = run.wait(std::chrono::seconds(60));
+    auto status = run.wait(RunLimit);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
     std::string err = run.standardError();
@@ -24,7 +24,7 @@ TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero) {
 TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits) {
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());
-    auto status = run.wait(std::chrono::seconds(60));
+    auto status = run.wait(RunLimit);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
     std::string err = run.standardError();
@@ -41,7 +41,7 @@ TEST(HeadlessRun, SoakRunsTheLevelAndTwoRunsTraceAlike) {
     ProgramRun* runs[2] = {&first, &second};
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(runs[i]->started());
-        auto status = runs[i]->wait(std::chrono::seconds(90));
+        auto status = runs[i]->wait(RunLimit);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(*status, 0);
         traces[i] = soakLines(runs[i]->standardError());
