@@ -1,6 +1,7 @@
 #include "game/diagnostics/LevelReport.h"
 
 #include "game/campaign/Campaign.h"
+#include "game/data/VariantTable.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Variants.h"
 #include "game/weapons/ExplosionType.h"
@@ -22,8 +23,6 @@ using Object = LevelData::Object;
 constexpr uint32_t FirstLinkKey = 12;
 constexpr uint32_t LastLinkKey = 53;
 constexpr uint32_t AirStrikeTargets = 10;
-// The saucer's picture, whose box the blasts must reach.
-constexpr Variant SaucerVariant = 66;
 
 void printLine(std::string const& line) { std::fputs((line + "\n").c_str(), stdout); }
 
@@ -76,7 +75,7 @@ bool blastReaches(Vector2 blast, Object const& saucer) {
     ExplosionType const& grenade = grenadeBlast();
     if (grenade.damage < saucer.getFloat(Key::Energy, 0))
         return false;
-    for (Box box : variantBoxes(SaucerVariant)) {
+    for (Box box : variantBoxes(Variants::Saucer)) {
         box.x += saucer.position.x;
         box.y += saucer.position.y;
         if (GameGeometry::CircleIntersectingBox(blast.x, blast.y, grenade.radius, box))

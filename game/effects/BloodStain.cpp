@@ -1,27 +1,23 @@
 #include "game/effects/BloodStain.h"
 
 #include "Common/Random.h"
+#include "game/data/VariantTable.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
 #include <algorithm>
 
 Variant bloodStainVariant(BloodColor c, bool large) {
-    Variant small;
     switch (c) {
     case BloodColor::Red:
-        small = 87;
-        break;
+        return large ? Variants::RedStain3 : Variants::RedStain1;
     case BloodColor::Green:
-        small = 83;
-        break;
+        return large ? Variants::GreenStain3 : Variants::GreenStain1;
     case BloodColor::Pink:
-        small = 91;
-        break;
+        return large ? Variants::PinkStain3 : Variants::PinkStain1;
     default:
         return 0;
     }
-    return Variant(large ? small + 2 : small);
 }
 
 BloodStain::BloodStain(Game& game, Vector2 position, Variant variant)

@@ -1,6 +1,7 @@
 #include "game/enemies/Alien.h"
 
 #include "Common/Random.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/render/Animations.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr float AlienEnergy = 1.3f;
 constexpr float SightRange = 600.0f;
 constexpr float ReplanInterval = 1.0f;
-constexpr Variant LargeGreenStain = 85;
 constexpr ProjectileProperties AlienLaser{0.1f, 230.0f, 400.0f, 0};
 
 bool isSwimmingRecruit(Actor& a) {
@@ -251,7 +251,7 @@ void Alien::die() {
     const Vector2 p = body.getPosition();
     PlaySound(energy.getValue() < -1 ? Sounds::GibBig() : Sounds::GibsLow(), p, 1.0f);
     if (WaterCheck::inRadius(game.map, p, 30) == WaterClass::Dry) {
-        game.addActor(std::make_unique<BloodStain>(game, p, LargeGreenStain));
+        game.addActor(std::make_unique<BloodStain>(game, p, Variants::GreenStain3));
     }
     spawnDebris(game, DebrisAlienGibs, int(debrisCount), p);
     position = p;

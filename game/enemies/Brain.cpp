@@ -1,6 +1,7 @@
 #include "game/enemies/Brain.h"
 
 #include "Common/Random.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/render/Renderer.h"
@@ -29,7 +30,6 @@ constexpr float NeighbourSpacing = 50.0f;
 constexpr float SpitChance = 0.092f;
 constexpr float SpitDelay = 0.85f;
 constexpr float SpitRecovery = 1.65f;
-constexpr Variant LargePinkStain = 93;
 constexpr ProjectileProperties AcidSpit{0.15f, 160.0f, 400.0f, 0};
 
 Vector2 unit(Vector2 v) {
@@ -212,7 +212,7 @@ void Brain::die() {
     const Vector2 p = body.getPosition();
     PlaySound(energy.getValue() < -1 ? Sounds::GibBig() : Sounds::GibsLow(), p, 1.0f);
     if (WaterCheck::inRadius(game.map, p, 30) == WaterClass::Dry) {
-        game.addActor(std::make_unique<BloodStain>(game, p, LargePinkStain));
+        game.addActor(std::make_unique<BloodStain>(game, p, Variants::PinkStain3));
     }
     spawnDebris(game, DebrisBrainGibs, int(debrisCount), p);
     position = p;

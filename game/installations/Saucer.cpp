@@ -1,5 +1,6 @@
 #include "game/installations/Saucer.h"
 
+#include "game/data/VariantTable.h"
 #include "game/props/Barrier.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
@@ -20,7 +21,7 @@ Saucer::Saucer(Game& game, LevelData::Object const& object)
       energy(object.getFloat(LevelData::PropertyKey::Energy, 0.0f), SaucerArmour),
       golden(object.getBool(LevelData::PropertyKey::Golden, false)) {
     body.setPosition(object.position);
-    for (Box const& box : variantBoxes(golden ? GoldenVariant : PlainVariant)) {
+    for (Box const& box : variantBoxes(golden ? Variants::GoldenSaucer : Variants::Saucer)) {
         body.addBox(box);
     }
 }
@@ -41,7 +42,7 @@ void Saucer::explode() {
     explosion->place();
     game.addActor(std::move(explosion));
 
-    auto wreck = std::make_unique<Barrier>(game, p, golden ? GoldenWreckVariant : PlainWreckVariant);
+    auto wreck = std::make_unique<Barrier>(game, p, golden ? Variants::GoldenSaucerWreck : Variants::SaucerWreck);
     wreck->place();
     game.addActor(std::move(wreck));
 

@@ -30,11 +30,6 @@ public:
     bool isGolden() const { return golden; }
     bool isDestroyed() const { return destroyed; }
 
-    static constexpr Variant PlainVariant = 66;
-    static constexpr Variant PlainWreckVariant = 67;
-    static constexpr Variant GoldenVariant = 68;
-    static constexpr Variant GoldenWreckVariant = 69;
-
 private:
     Game& game;
     Body body;

@@ -1,5 +1,7 @@
 #include "game/levels/LevelRegistry.h"
 
+#include "game/data/VariantTable.h"
+
 namespace {
 
 using Key = LevelData::PropertyKey;
@@ -22,8 +24,8 @@ LevelData makeTestLevel() {
     };
     level.objects = {
         {Class::PlayerStartMark, 1, Vector2{1114.0f, 1114.0f}, 3, 0, {{Key::RecruitCastId, "1"}}},
-        {Class::Car, 2, Vector2{800.0f, 1152.0f}, 2, 131, {{Key::FlatBattery, "0"}}},
-        {Class::Tank, 3, Vector2{1152.0f, 640.0f}, 2, 133, {{Key::FlatBattery, "0"}}},
+        {Class::Car, 2, Vector2{800.0f, 1152.0f}, 2, Variants::WhiteCar, {{Key::FlatBattery, "0"}}},
+        {Class::Tank, 3, Vector2{1152.0f, 640.0f}, 2, Variants::Tank, {{Key::FlatBattery, "0"}}},
     };
     return level;
 }

@@ -1,6 +1,7 @@
 #include "game/props/Decal.h"
 
 #include "Common/Random.h"
+#include "game/data/VariantTable.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
@@ -20,7 +21,7 @@ Decal::Decal(Game& game, Vector2 position, float scale, float opacity)
       opacity(opacity),
       scale(scale),
       lifetime(600) {
-    variant = Variant(109 + Random::xorshift128() % 3);
+    variant = Variant(Variants::ExplosionSmudge1 + Random::xorshift128() % 3);
     birthTime = game.timer.time;
     fadeTime = 0.5f + 0.5f * randomFraction();
 }

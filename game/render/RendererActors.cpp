@@ -1,6 +1,7 @@
 #include "game/render/Renderer.h"
 
 #include "Common/SpriteRenderer.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/DebrisType.h"
 #include "game/render/Animations.h"
 #include "game/render/Variants.h"
@@ -133,7 +134,7 @@ int Renderer::bulletHoleFrames(uint8_t type) const { return type == 3 ? 6 : 1; }
 
 void Renderer::drawBulletHole(Affine2 const& view, Vector2 p, uint8_t type, int frame, float alpha) const {
     if (type == 1 || type == 2) {
-        drawStaticSprite(view, p, variantSlices[108], 9, variantScale(108), alpha, {});
+        drawStaticSprite(view, p, variantSlices[Variants::LaserHole], 9, variantScale(Variants::LaserHole), alpha, {});
     } else if (type == 3 && !acidSpitFrames.empty()) {
         drawStaticSprite(view, p, acidSpitFrames[size_t(positiveMod(frame, int(acidSpitFrames.size())))], 9, 1.0f,
                          alpha, {});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Random.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/effects/DebrisType.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr Variant sheepBloodStain = 89;
 constexpr float dangerRadius = 65;
 constexpr float dangerCheckInterval = 0.2f;
 constexpr float calmDownTime = 5.0f;
@@ -203,7 +203,7 @@ void Sheep::die() {
     Vector2 const p = body.getPosition();
     PlaySound(energy.getValue() >= -1 ? Sounds::GibsLow() : Sounds::GibBig(), p, 1.0f);
     if (WaterCheck::inRadius(game.map, p, 20) == WaterClass::Dry)
-        game.addActor(std::make_unique<BloodStain>(game, p, sheepBloodStain));
+        game.addActor(std::make_unique<BloodStain>(game, p, Variants::RedStain3));
     spawnDebris(game, DebrisSheepGibs, int(debrisCount), p);
     tracker.current = p;
     game.map.remove(&body);

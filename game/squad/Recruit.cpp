@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "Common/Realtime.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/render/Animation.h"
 #include "game/render/Renderer.h"
@@ -275,7 +276,7 @@ float Recruit::think() {
     if (carriedItem != 0 && isMovingByItself())
         carryWalkTime += dt;
     if (shouldBleed())
-        game.addActor(std::make_unique<BloodStain>(game, p, SmallRedStain));
+        game.addActor(std::make_unique<BloodStain>(game, p, Variants::RedStain1));
     tracker.previous = tracker.current;
     tracker.externalOffset = Vector2();
     updateFacing();
@@ -321,7 +322,7 @@ void Recruit::die() {
     Vector2 p = body.getPosition();
     tracker.current = p;
     if (WaterCheck::inRadius(game.map, p, 20) == WaterClass::Dry)
-        game.addActor(std::make_unique<BloodStain>(game, p, SmallRedStain));
+        game.addActor(std::make_unique<BloodStain>(game, p, Variants::RedStain1));
     deathTime = game.timer.time;
     identity.dead = 1;
     game.teamList.removeRecruit(this);

@@ -42,7 +42,6 @@ public:
     };
 
     static constexpr float DeathDuration = 2.6f;
-    static constexpr Variant SmallRedStain = 87;
     // Game-time lengths of one footstep and one wading sound (their real
     // lengths at the game's usual speed of 1.35).
     static constexpr float WalkSoundLength = 0.3f;

@@ -211,8 +211,8 @@ void Vehicle::passengerEnter(Recruit& r) {
         game.playerController.setPlayer(this);
         halt();
     }
-    if (flatBattery && r.isCarrying(CarBattery)) {
-        r.drop(CarBattery, false);
+    if (flatBattery && r.isCarrying(Variants::CarBattery)) {
+        r.drop(Variants::CarBattery, false);
         flatBattery = 0;
     }
     r.hide();

@@ -31,8 +31,6 @@ class Recruit;
 // explodes (killing whoever is inside) when its energy falls below zero.
 class Vehicle : public Actor, public Controllable {
 public:
-    static constexpr Variant CarBattery = 173;
-
     Vehicle(Game& game, LevelData::Object const& object, VehicleParameters parameters, Animation const* animation,
             ExplosionType explosionType, bool isTank);
     // The car.

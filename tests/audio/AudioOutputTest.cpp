@@ -2,6 +2,7 @@
 #include "Common/platform/AudioBackend.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
+#include "game/data/VariantTable.h"
 #include "game/sound/Music.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
@@ -120,8 +121,8 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
         EXPECT_TRUE(shot.playing());
         EXPECT_TRUE(stepUntil(w, [&] { return !shot.playing(); })) << "the sound never ended";
 
-        Vehicle& car =
-            w.add<Vehicle>(Class::Car, 1, {1000, 1000}, 131, {{LevelData::PropertyKey::FlatBattery, "true"}});
+        Vehicle& car = w.add<Vehicle>(Class::Car, 1, {1000, 1000}, Variants::WhiteCar,
+                                      {{LevelData::PropertyKey::FlatBattery, "true"}});
         Recruit& r = w.addRecruit({1000, 1040});
         w.control(r);
         r.requestBoarding();

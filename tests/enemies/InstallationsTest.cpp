@@ -1,5 +1,6 @@
 #include "EnemyWorld.h"
 
+#include "game/data/VariantTable.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/installations/Bulb.h"
 #include "game/installations/LaserTurret.h"
@@ -19,7 +20,7 @@ using Key = LevelData::PropertyKey;
 Saucer* addSaucer(EnemyWorld& w, int id, Vector2 p, char const* energy, bool golden = false) {
     auto actor = createStructure(w.game, w.object(Class::Saucer, id, p,
                                                   {{Key::Energy, energy}, {Key::Golden, golden ? "true" : "false"}},
-                                                  Saucer::PlainVariant));
+                                                  Variants::Saucer));
     return w.add(std::unique_ptr<Saucer>(static_cast<Saucer*>(actor.release())), id);
 }
 

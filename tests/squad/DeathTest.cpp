@@ -1,3 +1,4 @@
+#include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/squad/PickupPortable.h"
 #include "game/squad/Tombstone.h"
@@ -43,7 +44,7 @@ TEST(Death, ACarriedItemFallsFortyUnitsAboveTheBody) {
     TestWorld w;
     Recruit& r = w.addRecruit({500, 500});
     w.step();
-    LevelData::Object object{Class::PickupPortable, 1, Vector2{0, 0}, 0, 173, {}};
+    LevelData::Object object{Class::PickupPortable, 1, Vector2{0, 0}, 0, Variants::CarBattery, {}};
     auto item = std::make_unique<PickupPortable>(w.game, object);
     ASSERT_TRUE(r.carry(item.get()));
     r.getEnergy()->setValue(-0.5f);
@@ -52,7 +53,7 @@ TEST(Death, ACarriedItemFallsFortyUnitsAboveTheBody) {
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0]->getBody()->getPosition(), Vector2(500, 460));
     EXPECT_TRUE(dropped[0]->isActive());
-    EXPECT_EQ(dropped[0]->getVariant(), 173);
+    EXPECT_EQ(dropped[0]->getVariant(), Variants::CarBattery);
 }
 
 TEST(Tombstone, WaitsForTheSpotToBeClear) {

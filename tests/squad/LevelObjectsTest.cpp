@@ -1,3 +1,4 @@
+#include "game/data/VariantTable.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/RecruitImpostor.h"
@@ -36,9 +37,9 @@ TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
          {{K::Speed, "fast"}, {K::PathMark, "7"}, {K::Trigger, "99999999999"}, {K::HideTrigger, "3"}}},
         {Class::LinkedMark, 8, Vector2{100, 800}, 0, 0, {{K::NextMark, "8"}}},
         {Class::CheckpointMark, 9, Vector2{700, 700}, 0, 0, {{K::NextMark, ""}, {K::Trigger, "-"}}},
-        {Class::Building, 10, Vector2{500, 800}, 0, 61, {{K::Energy, "1e400"}}},
+        {Class::Building, 10, Vector2{500, 800}, 0, Variants::MetalHut, {{K::Energy, "1e400"}}},
         {Class::Barrel, 11, Vector2{800, 200}, 0, 200, {}},
-        {Class::Decal, 12, Vector2{800, 500}, 0, 125, {{K::Opacity, "-3"}}},
+        {Class::Decal, 12, Vector2{800, 500}, 0, Variants::MudHole3, {{K::Opacity, "-3"}}},
     };
     Game game;
     CampaignRoster roster;

@@ -1,4 +1,5 @@
 #include "game/squad/Pickup.h"
+#include "game/data/VariantTable.h"
 #include "game/squad/PickupTimeReset.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -40,12 +41,12 @@ TEST(Pickup, AnySoldierWithFreeHandsTakesAPortableItem) {
     Recruit& follower = w.addRecruit({500, 500});
     Recruit& busy = w.addRecruit({900, 500});
     w.control(leader);
-    Pickup* battery = &addPickup(w, Class::PickupPortable, {500, 500}, {}, 173);
-    Pickup* second = &addPickup(w, Class::PickupPortable, {900, 500}, {}, 173);
+    Pickup* battery = &addPickup(w, Class::PickupPortable, {500, 500}, {}, Variants::CarBattery);
+    Pickup* second = &addPickup(w, Class::PickupPortable, {900, 500}, {}, Variants::CarBattery);
     ASSERT_TRUE(busy.carry(second)); // hands already full
     w.step(2);
     EXPECT_FALSE(w.contains(battery));
-    EXPECT_TRUE(follower.isCarrying(173));
+    EXPECT_TRUE(follower.isCarrying(Variants::CarBattery));
     EXPECT_FALSE(follower.isCarrying(0));
     EXPECT_TRUE(w.contains(second));
 }

@@ -1,4 +1,5 @@
 #include "game/vehicles/Tank.h"
+#include "game/data/VariantTable.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ int rockets(VehicleWorld& w) {
 
 TEST(Tank, HoldingFireForFiveSecondsGivesThreeRockets) {
     VehicleWorld w;
-    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, Variants::Tank);
     tank.aimAt(TankAt + Vector2(3000, 0));
     tank.startShooting();
     int fired = 0;
@@ -40,7 +41,7 @@ TEST(Tank, ItsRocketsLeaveTheHullInEveryDirection) {
     // The rocket starts 50 units out; the hull must not set it off.
     for (int i = 0; i < 8; ++i) {
         VehicleWorld w;
-        Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+        Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, Variants::Tank);
         float a = float(i) * 0.7853982f;
         tank.aimAt(TankAt + Vector2(std::sin(a), -std::cos(a)) * 2000.0f);
         tank.startShooting();
@@ -52,7 +53,7 @@ TEST(Tank, ItsRocketsLeaveTheHullInEveryDirection) {
 
 TEST(Tank, AimingAtItsCentreFiresNothingAndATankAtZeroEnergyHoldsFire) {
     VehicleWorld w;
-    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, 133);
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, Variants::Tank);
     tank.aimAt(TankAt);
     tank.startShooting();
     w.step(5);

@@ -1,4 +1,5 @@
 #include "game/vehicles/Vehicle.h"
+#include "game/data/VariantTable.h"
 #include "game/squad/Pickup.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/world/MapBlockingCheck.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr Variant CarVariant = 131;
 constexpr Vector2 CarAt{1000, 1000};
 // Just inside the car's 35-unit boarding circle, below it.
 constexpr Vector2 Beside{1000, 1040};
@@ -17,7 +17,7 @@ Vehicle& addCar(VehicleWorld& w, bool flatBattery = false) {
     std::vector<LevelData::Property> props;
     if (flatBattery)
         props.push_back({LevelData::PropertyKey::FlatBattery, "true"});
-    return w.add<Vehicle>(Class::Car, 1, CarAt, CarVariant, props);
+    return w.add<Vehicle>(Class::Car, 1, CarAt, Variants::WhiteCar, props);
 }
 
 // The controlled soldier asks to board beside the car and gets in.
@@ -182,14 +182,14 @@ TEST(Vehicle, ACarriedBatteryRepairsTheCar) {
     VehicleWorld w;
     Vehicle& car = addCar(w, true);
     Recruit& r = w.addRecruit(Beside);
-    auto battery = createPickup(w.game, {Class::PickupPortable, 9, {3000, 3000}, 0, Vehicle::CarBattery, {}});
+    auto battery = createPickup(w.game, {Class::PickupPortable, 9, {3000, 3000}, 0, Variants::CarBattery, {}});
     ASSERT_TRUE(battery);
     ASSERT_TRUE(r.carry(static_cast<Pickup*>(battery.get())));
     w.game.playerController.setPlayer(&r);
     r.requestBoarding();
     w.step();
     EXPECT_FALSE(car.hasFlatBattery());
-    EXPECT_FALSE(r.isCarrying(Vehicle::CarBattery));
+    EXPECT_FALSE(r.isCarrying(Variants::CarBattery));
     EXPECT_EQ(car.getState(), VehicleState::Driving);
 }
 

@@ -1,4 +1,5 @@
 #include "game/weapons/Explosion.h"
+#include "game/data/VariantTable.h"
 #include "game/effects/Debris.h"
 #include "game/props/Building.h"
 #include "game/props/StaticProp.h"
@@ -101,7 +102,8 @@ TEST(Explosion, AGrenadeThrowsUpTheGroundItBurstsOn) {
 
 TEST(Building, BulletsNeverHarmItButAGrenadeRuinsIt) {
     TestWorld w;
-    LevelData::Object hut{Class::Building, 199, Vector2{300, 438}, 2, 61, {{LevelData::PropertyKey::Energy, "1.0"}}};
+    LevelData::Object hut{
+        Class::Building, 199, Vector2{300, 438}, 2, Variants::MetalHut, {{LevelData::PropertyKey::Energy, "1.0"}}};
     auto prop = createStaticProp(w.game, hut);
     Building& building = static_cast<Building&>(*w.game.addActor(std::move(prop)));
     for (int i = 0; i < 100; ++i)
@@ -117,7 +119,7 @@ TEST(Building, BulletsNeverHarmItButAGrenadeRuinsIt) {
 
 TEST(Building, WithoutEnergyItIsARuinFromTheStart) {
     TestWorld w;
-    LevelData::Object ruin{Class::Building, 1, Vector2{300, 438}, 2, 61, {}};
+    LevelData::Object ruin{Class::Building, 1, Vector2{300, 438}, 2, Variants::MetalHut, {}};
     auto prop = createStaticProp(w.game, ruin);
     EXPECT_TRUE(static_cast<Building&>(*prop).isDestroyed());
     w.game.addActor(std::move(prop));

@@ -1,5 +1,6 @@
 #include "tools/levelimport/DecorPlacement.h"
 
+#include "game/data/VariantTable.h"
 #include "game/levels/LevelData.h"
 
 #include <algorithm>
@@ -56,9 +57,17 @@ bool isStartOrPickup(Class c) {
 bool isChainMark(Class c) { return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark; }
 
 // Fence and wall pieces, which stand in lines rather than scattered.
-bool isLinePiece(int variant) { return (variant >= 70 && variant <= 80) || (variant >= 140 && variant <= 144); }
+bool isLinePiece(int variant) {
+    using namespace Variants;
+    return (variant >= WallHorizontal1 && variant <= WallCornerLowerRight) ||
+           (variant >= SheepPenHorizontal && variant <= SheepPenGateOpenRight);
+}
 
-bool isVerticalPiece(int variant) { return variant == 74 || variant == 75 || variant == 76 || variant == 141; }
+bool isVerticalPiece(int variant) {
+    using namespace Variants;
+    return variant == WallVerticalTop || variant == WallVerticalBottom || variant == WallVertical ||
+           variant == SheepPenVertical;
+}
 
 // Ground tiles that are mostly water: the shore pieces with a strip or a
 // small corner of grass, the islet and open water.
@@ -68,7 +77,6 @@ constexpr int OpenWaterTile = 27;
 
 // A saucer stands on a carpet decal that lies 50 to 66 units left of it and
 // 97 to 118 units below it.
-constexpr int CarpetVariant = 107;
 constexpr float CarpetLeft[2] = {50.0f, 66.0f};
 constexpr float CarpetBelow[2] = {97.0f, 118.0f};
 
@@ -390,7 +398,7 @@ std::vector<DecorPlacement::Point> DecorPlacement::carpetSpots(DecorGroup const&
         }
         bool covered = false;
         for (SourceObject const& decal : level.objects) {
-            covered = covered || (decal.cls == Class::Decal && decal.variant == CarpetVariant &&
+            covered = covered || (decal.cls == Class::Decal && decal.variant == Variants::Carpet &&
                                   underSaucer({decal.x, decal.y}, saucer));
         }
         for (auto const& [x, y] : group.positions) {
@@ -478,7 +486,7 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         std::vector<Point> spots;
         if (!group.lines.empty()) {
             spots = lineSpots(group, free);
-        } else if (group.cls == Class::Decal && group.variant == CarpetVariant && group.hasArea) {
+        } else if (group.cls == Class::Decal && group.variant == Variants::Carpet && group.hasArea) {
             spots = carpetSpots(group, free);
         }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
