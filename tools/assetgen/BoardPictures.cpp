@@ -418,25 +418,15 @@ void moneySack(cairo_t* cr, Sheet s) {
 
 using Sketch = void (*)(cairo_t*, Sheet);
 
-struct BoardPicture {
-    int w, h;
-    float hx, hy;
-    Sketch sketch;
-};
-
-// The sizes and drawing offsets the board's pictures are placed by.
-BoardPicture const pictures[] = {
-    {80, 74, -43, -36, farmSheep},      {80, 74, -40, -36, beamedSheep},  {80, 74, -38, -34, mutatedSheep},
-    {72, 69, -32, -32, mapWithCross},   {70, 66, -32, -31, target},       {80, 77, -38, -36, stampedOrder},
-    {106, 82, -48, -39, weatherSaucer}, {106, 82, -51, -37, stormyGlobe}, {106, 34, -48, -33, weatherStrip},
-    {106, 72, -48, -41, mothership},    {50, 77, -25, -37, moneySack},
-};
+// The board's pictures in frame order; the fixed lists hold the sizes and
+// drawing offsets they are placed by.
+Sketch const sketches[] = {farmSheep,     beamedSheep, mutatedSheep, mapWithCross, target,   stampedOrder,
+                           weatherSaucer, stormyGlobe, weatherStrip, mothership,   moneySack};
 
 // The board: a cork panel in a wooden frame on two legs. Its left half keeps
 // a map of the front and a note for good; the sketches go on the right.
+// Drawn in frame coordinates.
 void board(cairo_t* cr) {
-    // Frame coordinates: the context's anchor is (203, 52) inside the frame.
-    cairo_translate(cr, -203, -52);
     for (double lx : {40.0, 248.0}) {
         cairo_rectangle(cr, lx - 4, 120, 8, 38);
         fillOutlined(cr, palette::darkWood, 2);
@@ -497,16 +487,22 @@ void board(cairo_t* cr) {
 } // namespace
 
 void addBoard(Catalogue& c) {
-    c.add(legacy("board", 0), 288, 160, -203, -52, board);
-    for (size_t i = 0; i < std::size(pictures); ++i) {
-        BoardPicture const p = pictures[i];
-        Frame& f = c.add(legacy("board_pictures", int(i)), p.w, p.h, p.hx, p.hy, [p](cairo_t* cr) {
-            cairo_translate(cr, p.hx, p.hy);
-            Sheet const sheet = pinnedSheet(cr, p.w, p.h);
+    std::string const name = legacy("board", 0);
+    c.addFixed(name, [hot = fixedHotspot(name)](cairo_t* cr) {
+        cairo_translate(cr, hot.x, hot.y);
+        board(cr);
+    });
+    for (size_t i = 0; i < std::size(sketches); ++i) {
+        std::string const picture = legacy("board_pictures", int(i));
+        FixedSize const& size = fixedSize(picture);
+        Frame& f = c.addFixed(picture, [sketch = sketches[i], hot = fixedHotspot(picture), w = size.sourceWidth,
+                                        h = size.sourceHeight](cairo_t* cr) {
+            cairo_translate(cr, hot.x, hot.y);
+            Sheet const sheet = pinnedSheet(cr, w, h);
             cairo_save(cr);
-            p.sketch(cr, sheet);
+            sketch(cr, sheet);
             cairo_restore(cr);
-            pin(cr, p.w);
+            pin(cr, w);
         });
         // Placed by its untrimmed corner, so the sheet keeps its size.
         f.trim = false;

@@ -17,13 +17,11 @@ enum class Roof { Hipped, Gabled, Flat, Porch };
 struct BuildingStyle {
     char const* stem;
     int width, height; // untrimmed frame
-    float hx, hy;
     double wallHeight, ridge;
     Roof roof;
     Rgb roofColour, wallColour;
     bool snow; // snow lies on the roofs
     int ruinWidth, ruinHeight;
-    float ruinX, ruinY;
 };
 
 // Wings from back to front; on a tie the wider first.
@@ -211,9 +209,9 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
     fillOutlined(cr, s.snow ? palette::snow : s.roofColour.darker(0.3), 1.5);
 }
 
-void drawBuilding(cairo_t* cr, BuildingStyle const& s) {
+// `top` is the highest the picture may go.
+void drawBuilding(cairo_t* cr, BuildingStyle const& s, double top) {
     std::vector<FootBox> wings = wingsOf(legacy(s.stem, 0));
-    double top = s.hy + 4;
     // Shadows first: every wing casts one to the lower right.
     for (FootBox const& b : wings) {
         cairo_move_to(cr, b.x0 + 10, b.y1);
@@ -247,10 +245,9 @@ void drawBuilding(cairo_t* cr, BuildingStyle const& s) {
 
 // What is left: stumps of the front walls along the wings' bottom edges, a
 // scorched floor and rubble heaped on it.
-void drawRuin(cairo_t* cr, BuildingStyle const& s) {
+void drawRuin(cairo_t* cr, BuildingStyle const& s, double top) {
     std::vector<FootBox> wings = wingsOf(legacy(s.stem, 1));
     Dice dice(uint32_t(s.width * 31 + s.height));
-    double top = s.ruinY + 4;
     for (FootBox const& b : wings) {
         double back = std::max(top, b.y0 - 8);
         cairo_rectangle(cr, b.x0, back, b.x1 - b.x0, b.y1 - back);
@@ -299,27 +296,22 @@ void drawRuin(cairo_t* cr, BuildingStyle const& s) {
 
 void addBuildings(Catalogue& c) {
     BuildingStyle const styles[] = {
-        {"manor", 512, 320, -256, -224, 66, 40, Roof::Hipped, palette::roofRed, palette::wall, false, 330, 140, -192,
-         -37},
-        {"hut", 256, 136, -128, -80, 30, 22, Roof::Porch, palette::wood.darker(0.1), palette::wall.darker(0.1), false,
-         170, 70, -98, -16},
-        {"ice_hut", 288, 176, -144, -112, 34, 26, Roof::Gabled, palette::snow.darker(0.08), hex(0xb8d4e6), true, 230,
-         110, -113, -54},
-        {"ice_hut_red", 272, 176, -128, -112, 34, 26, Roof::Gabled, palette::red, hex(0xb8d4e6), true, 230, 115, -99,
-         -59},
-        {"metal_hut", 200, 120, -96, -64, 32, 0, Roof::Flat, palette::roofGrey, palette::steel, false, 200, 70, -99,
-         -23},
-        {"metal_barn", 352, 256, -208, -160, 52, 0, Roof::Flat, palette::roofGrey.darker(0.1), palette::steel, false,
-         350, 145, -212, -56},
-        {"mountain_chalet", 272, 240, -144, -144, 48, 46, Roof::Gabled, palette::darkWood, palette::wood, false, 230,
-         130, -114, -44},
-        {"hall_01", 350, 190, -219, -105, 36, 0, Roof::Flat, palette::roofGrey, palette::wall.darker(0.15), false, 350,
-         155, -230, -82},
-        {"small_hall", 340, 220, -208, -152, 40, 0, Roof::Flat, palette::roofGrey.lighter(0.1), palette::wall, false,
-         340, 130, -211, -75},
+        {"manor", 512, 320, 66, 40, Roof::Hipped, palette::roofRed, palette::wall, false, 330, 140},
+        {"hut", 256, 136, 30, 22, Roof::Porch, palette::wood.darker(0.1), palette::wall.darker(0.1), false, 170, 70},
+        {"ice_hut", 288, 176, 34, 26, Roof::Gabled, palette::snow.darker(0.08), hex(0xb8d4e6), true, 230, 110},
+        {"ice_hut_red", 272, 176, 34, 26, Roof::Gabled, palette::red, hex(0xb8d4e6), true, 230, 115},
+        {"metal_hut", 200, 120, 32, 0, Roof::Flat, palette::roofGrey, palette::steel, false, 200, 70},
+        {"metal_barn", 352, 256, 52, 0, Roof::Flat, palette::roofGrey.darker(0.1), palette::steel, false, 350, 145},
+        {"mountain_chalet", 272, 240, 48, 46, Roof::Gabled, palette::darkWood, palette::wood, false, 230, 130},
+        {"hall_01", 350, 190, 36, 0, Roof::Flat, palette::roofGrey, palette::wall.darker(0.15), false, 350, 155},
+        {"small_hall", 340, 220, 40, 0, Roof::Flat, palette::roofGrey.lighter(0.1), palette::wall, false, 340, 130},
     };
+    // Each picture keeps 4 pixels clear of its frame's top edge.
     for (BuildingStyle const& b : styles) {
-        c.add(legacy(b.stem, 0), b.width, b.height, b.hx, b.hy, [b](cairo_t* cr) { drawBuilding(cr, b); });
-        c.add(legacy(b.stem, 1), b.ruinWidth, b.ruinHeight, b.ruinX, b.ruinY, [b](cairo_t* cr) { drawRuin(cr, b); });
+        std::string building = legacy(b.stem, 0), ruin = legacy(b.stem, 1);
+        c.addFixed(building, b.width, b.height,
+                   [b, top = fixedHotspot(building).y + 4](cairo_t* cr) { drawBuilding(cr, b, top); });
+        c.addFixed(ruin, b.ruinWidth, b.ruinHeight,
+                   [b, top = fixedHotspot(ruin).y + 4](cairo_t* cr) { drawRuin(cr, b, top); });
     }
 }

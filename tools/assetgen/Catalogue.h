@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Frame.h"
 
 #include <map>
@@ -24,6 +25,20 @@ struct Catalogue {
     // A frame whose anchor is its centre.
     Frame& addCentred(std::string const& name, int w, int h, std::function<void(cairo_t*)> draw) {
         return add(name, w, h, -w / 2.0f, -h / 2.0f, std::move(draw));
+    }
+    // A frame whose anchor, at -hot inside it, is its centre.
+    Frame& addCentred(std::string const& name, Hotspot hot, std::function<void(cairo_t*)> draw) {
+        return add(name, int(-2 * hot.x), int(-2 * hot.y), hot.x, hot.y, std::move(draw));
+    }
+    // A frame of w x h drawn to the hotspot the fixed lists hold for it.
+    Frame& addFixed(std::string const& name, int w, int h, std::function<void(cairo_t*)> draw) {
+        Hotspot hot = fixedHotspot(name);
+        return add(name, w, h, hot.x, hot.y, std::move(draw));
+    }
+    // A frame whose size and hotspot the fixed lists both hold.
+    Frame& addFixed(std::string const& name, std::function<void(cairo_t*)> draw) {
+        FixedSize const& size = fixedSize(name);
+        return addFixed(name, size.sourceWidth, size.sourceHeight, std::move(draw));
     }
 };
 

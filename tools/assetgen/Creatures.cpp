@@ -212,34 +212,37 @@ void addCreatures(Catalogue& c) {
             cairo_rotate(cr, d * M_PI / 8);
             drawAlien(cr, stride);
         };
+        std::string name = legacy("alien", n);
         if (n == 8) {
-            Frame& f = c.add(legacy("alien", n), 34, 68, -18, -17, draw);
+            FixedSize const& size = fixedSize(name);
+            Frame& f = c.addFixed(name, draw);
             f.fixedTrim = true;
-            f.trimX = 0;
-            f.trimY = 2;
-            f.trimW = 32;
-            f.trimH = 64;
+            f.trimX = size.trimX;
+            f.trimY = size.trimY;
+            f.trimW = size.width;
+            f.trimH = size.height;
             f.pinned = true;
             f.pinX = 2012;
             f.pinY = 1;
         } else if (n == 0) {
-            c.add(legacy("alien", n), 36, 44, -17, -22, draw);
+            c.addFixed(name, 36, 44, draw);
         } else {
-            c.addCentred(legacy("alien", n), 44, 44, draw);
+            c.addCentred(name, 44, 44, draw);
         }
     }
     for (int n = 0; n < 40; ++n) {
         int d = (n / 5 + 4) % 8;
         double stride = phaseOf[n % 5];
-        float hx = n == 25 ? -17 : n == 14 ? -42 : -32, hy = (n == 25 || n == 14) ? -33 : -32;
-        c.add(legacy("Robot", n), 64, 64, hx, hy, [d, stride](cairo_t* cr) {
+        std::string robot = legacy("Robot", n), sheep = legacy("sheep", n);
+        Hotspot hot = fixedHotspotOr(robot, {-32, -32});
+        c.add(robot, 64, 64, hot.x, hot.y, [d, stride](cairo_t* cr) {
             cairo_rotate(cr, d * M_PI / 4);
             // Sized to its 40 x 40 body.
             cairo_scale(cr, 1.15, 1.15);
             drawRobot(cr, stride);
         });
-        float sx = n == 28 ? -37 : -32, sy = n == 28 ? -36 : -32;
-        c.add(legacy("sheep", n), 64, 64, sx, sy, [d, stride](cairo_t* cr) {
+        hot = fixedHotspotOr(sheep, {-32, -32});
+        c.add(sheep, 64, 64, hot.x, hot.y, [d, stride](cairo_t* cr) {
             cairo_rotate(cr, d * M_PI / 4);
             drawSheep(cr, stride);
         });
@@ -256,6 +259,6 @@ void addCreatures(Catalogue& c) {
     for (int n = 0; n < 19; ++n) {
         int type = n < 10 ? 0 : 1;
         double rise = type == 0 ? (n + 1) / 10.0 : (n - 9) / 9.0;
-        c.add(legacy("tombstone", n), 52, 64, -26, -54, [type, rise](cairo_t* cr) { drawTombstone(cr, type, rise); });
+        c.addFixed(legacy("tombstone", n), 52, 64, [type, rise](cairo_t* cr) { drawTombstone(cr, type, rise); });
     }
 }

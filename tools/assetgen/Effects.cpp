@@ -94,10 +94,11 @@ void gib(cairo_t* cr, double rx, double ry, Rgb colour, Rgb blood, uint32_t seed
     chunk(cr, rx * 0.75, ry * 0.7, colour, seed);
 }
 
+// A kind of debris: a frame for each piece its fixed series holds, drawn
+// within rx, ry of the anchor.
 struct DebrisKind {
     char const* stem;
-    std::vector<std::pair<float, float>> hotspots;
-    std::function<void(cairo_t*, double, double, uint32_t)> draw;
+    std::function<void(cairo_t*, double rx, double ry, uint32_t seed)> draw;
 };
 
 } // namespace
@@ -159,18 +160,15 @@ void addEffects(Catalogue& c) {
     // Debris: pieces roughly twice as large as their hotspot reaches.
     std::vector<DebrisKind> const kinds = {
         {"alien_gibs",
-         {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10}, {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::alienGreen, hex(0x8aaf30), s); }},
         {"brain_gibs",
-         {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17}, {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::brainPink, hex(0xef9c6a), s); }},
         {"sheep_gibs",
-         {{-6, -6}, {-6, -5}, {-7, -7}, {-6, -6}, {-5, -4}, {-4, -5}, {-7, -6}, {-5, -5}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
-             gib(cr, rx, ry, s % 2 ? palette::wool : hex(0xb04040), hex(0x942e16), s);
+             Rgb flesh = s % 2 ? palette::wool : hex(0xb04040);
+             gib(cr, rx, ry, flesh, hex(0x942e16), s);
          }},
         {"furball_debris",
-         {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              Dice dice(s);
              cairo_new_path(cr);
@@ -182,23 +180,11 @@ void addEffects(Catalogue& c) {
              fillOutlined(cr, hex(0xb0763a), 1.3);
          }},
         {"building_debris",
-         {{-9, -28},
-          {-16, -16},
-          {-12, -16},
-          {-36, -14},
-          {-11, -13},
-          {-11, -21},
-          {-17, -15},
-          {-13, -20},
-          {-13, -22},
-          {-13, -28},
-          {-16, -29}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s);
              stripes(cr, ry, rx, palette::stone.darker(0.35));
          }},
         {"car_debris",
-         {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              if (s % 2)
                  chunk(cr, rx, ry, hex(0xc8402c), s);
@@ -206,43 +192,28 @@ void addEffects(Catalogue& c) {
                  wheel(cr, std::min(rx, ry));
          }},
         {"tank_debris",
-         {{-9, -9},
-          {-8, -8},
-          {-9, -7},
-          {-11, -9},
-          {-8, -7},
-          {-7, -5},
-          {-9, -9},
-          {-7, -10},
-          {-9, -8},
-          {-9, -10},
-          {-6, -12}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, s % 3 ? palette::olive : hex(0x34372e), s);
              stripes(cr, rx, ry, palette::outline);
          }},
         {"robot_debris",
-         {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::steel, s);
              bolts(cr, rx, ry);
          }},
         {"saucer_debris",
-         {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28}, {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::steel.darker(0.1), s);
              ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
              fillOutlined(cr, s % 2 ? hex(0xffe066) : hex(0x7ee0ff), 1.0);
          }},
         {"saucer_gold_debris",
-         {{-26, -51}, {-30, -36}, {-32, -32}, {-20, -27}, {-28, -36}, {-40, -19}, {-31, -27}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::gold, s);
              ellipsePath(cr, rx * 0.2, ry * 0.2, 4, 4);
              fillOutlined(cr, hex(0x7ee0ff), 1.0);
          }},
         {"laser_turret_debris",
-         {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12}, {-6, -13}, {-10, -11}, {-12, -19}, {-5, -6}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::gunmetal.lighter(0.2), s);
              if (s % 3 == 0) {
@@ -253,7 +224,6 @@ void addEffects(Catalogue& c) {
              }
          }},
         {"terrain_debris_grass",
-         {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::dirt, s);
              for (int k = -3; k <= 3; ++k) {
@@ -266,10 +236,8 @@ void addEffects(Catalogue& c) {
              cairo_stroke(cr);
          }},
         {"terrain_debris_sand",
-         {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) { chunk(cr, rx, ry, palette::sand, s); }},
         {"terrain_debris_snow",
-         {{-18, -18}, {-18, -18}, {-27, -18}, {-28, -25}},
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              // Lumps of packed snow: white, shaded blue, glinting.
              Dice dice(s);
@@ -287,18 +255,19 @@ void addEffects(Catalogue& c) {
          }},
     };
     uint32_t seed = 500;
-    for (DebrisKind const& k : kinds)
-        for (size_t i = 0; i < k.hotspots.size(); ++i) {
-            float hx = k.hotspots[i].first, hy = k.hotspots[i].second;
+    for (DebrisKind const& k : kinds) {
+        std::vector<Hotspot> const pieces = fixedSeries(k.stem);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            Hotspot hot = pieces[i];
             auto draw = k.draw;
             uint32_t s = seed++;
-            c.add(legacy(k.stem, int(i)), int(-2 * hx), int(-2 * hy), hx, hy,
-                  [draw, hx, hy, s](cairo_t* cr) { draw(cr, -hx * 0.8, -hy * 0.8, s); });
+            c.addCentred(legacy(k.stem, int(i)), hot,
+                         [draw, hot, s](cairo_t* cr) { draw(cr, -hot.x * 0.8, -hot.y * 0.8, s); });
         }
+    }
 
     for (int i = 0; i < 13; ++i) {
-        float hy = i < 5 ? -52 : i < 10 ? -51 : -49;
-        c.add(legacy("teleport", i), 96, 104, -48, hy, [i](cairo_t* cr) {
+        c.addFixed(legacy("teleport", i), 96, 104, [i](cairo_t* cr) {
             double glow = 0.3 + 0.7 * std::sin(M_PI * i / 12);
             ellipsePath(cr, 0, 6, 40, 22);
             fillOutlined(cr, palette::gunmetal, 2.5);
@@ -325,12 +294,13 @@ void addEffects(Catalogue& c) {
             }
         });
     }
-    float const smoke[3][2] = {{-20, -19}, {-21, -21}, {-22, -23}};
-    for (int i = 0; i < 3; ++i)
-        c.add(legacy("teleport_smoke", i), int(-2 * smoke[i][0]), int(-2 * smoke[i][1]), smoke[i][0], smoke[i][1],
-              [i](cairo_t* cr) { puff(cr, 16 + i * 1.5, hex(0xe8f8ff), 0.9, uint32_t(80 + i)); });
+    for (int i = 0; i < 3; ++i) {
+        std::string name = legacy("teleport_smoke", i);
+        c.addCentred(name, fixedHotspot(name),
+                     [i](cairo_t* cr) { puff(cr, 16 + i * 1.5, hex(0xe8f8ff), 0.9, uint32_t(80 + i)); });
+    }
     for (int i = 0; i < 14; ++i)
-        c.add(legacy("pathmark", i), 32, 32, -16, -16, [i](cairo_t* cr) {
+        c.addFixed(legacy("pathmark", i), 32, 32, [i](cairo_t* cr) {
             double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * i / 14);
             cairo_arc(cr, 0, 0, 9 + 5 * pulse, 0, 2 * M_PI);
             cairo_set_line_width(cr, 3);
@@ -339,16 +309,15 @@ void addEffects(Catalogue& c) {
             ellipsePath(cr, 0, 0, 4, 4);
             fillOutlined(cr, hex(0xffd84a), 1.2);
         });
-    float const flashes[4] = {-16, -16, -15, -16};
     for (int i = 0; i < 4; ++i)
-        c.add(legacy("muzzle_flash", i), 32, 36, flashes[i], -27, [i](cairo_t* cr) {
+        c.addFixed(legacy("muzzle_flash", i), 32, 36, [i](cairo_t* cr) {
             cairo_translate(cr, 0, -12);
             cairo_scale(cr, 0.8, 1.3);
             starburst(cr, 5, 12 + (i % 2) * 3, 7, hex(0xffc83a), uint32_t(90 + i), 1.2);
             ellipsePath(cr, 0, 0, 4, 4);
             fillOnly(cr, hex(0xfffbe0));
         });
-    c.add(legacy("sonic_boom", 0), 162, 162, -81, -81, [](cairo_t* cr) {
+    c.addFixed(legacy("sonic_boom", 0), 162, 162, [](cairo_t* cr) {
         for (int ring = 0; ring < 3; ++ring) {
             cairo_arc(cr, 0, 0, 76 - ring * 14, 0, 2 * M_PI);
             cairo_set_line_width(cr, 5 - ring);
@@ -356,14 +325,14 @@ void addEffects(Catalogue& c) {
             cairo_stroke(cr);
         }
     });
-    float const acid[6][2] = {{-7, -6}, {-8, -6}, {-10, -9}, {-5, -8}, {-8, -7}, {-7, -6}};
     for (int i = 0; i < 6; ++i) {
-        float hx = acid[i][0], hy = acid[i][1];
-        c.add(legacy("acid_spit", i), int(-2 * hx), int(-2 * hy), hx, hy, [hx, hy, i](cairo_t* cr) {
-            ellipsePath(cr, 0, 0, -hx - 0.8, -hy - 0.8);
+        std::string name = legacy("acid_spit", i);
+        Hotspot hot = fixedHotspot(name);
+        c.addCentred(name, hot, [hot, i](cairo_t* cr) {
+            ellipsePath(cr, 0, 0, -hot.x - 0.8, -hot.y - 0.8);
             setColour(cr, hex(0x9ae030), 0.85 - i * 0.08);
             cairo_fill(cr);
-            ellipsePath(cr, -1, -1, -hx * 0.4, -hy * 0.4);
+            ellipsePath(cr, -1, -1, -hot.x * 0.4, -hot.y * 0.4);
             fillOnly(cr, hex(0xd8ff80), 0.8);
         });
     }
@@ -403,7 +372,7 @@ void addEffects(Catalogue& c) {
         cairo_pattern_destroy(p);
     });
     for (int i = 0; i < 25; ++i)
-        c.add(legacy("grenade", i), 16, 16, 0, 0, [i](cairo_t* cr) {
+        c.addFixed(legacy("grenade", i), 16, 16, [i](cairo_t* cr) {
             cairo_translate(cr, 8, 8);
             cairo_rotate(cr, i * 2 * M_PI / 25);
             ellipsePath(cr, 0, 1, 4.5, 5.5);
@@ -433,7 +402,7 @@ void addEffects(Catalogue& c) {
         cairo_stroke(cr);
     });
     // Drawn as tall as the caller asks; the picture's own height is 256.
-    c.add(legacy("rainbow", 0), 192, 256, -96, 0, [](cairo_t* cr) {
+    c.addFixed(legacy("rainbow", 0), 192, 256, [](cairo_t* cr) {
         Rgb const bands[] = {hex(0xe8402a), hex(0xf09a2a), hex(0xf0e02a), hex(0x5ac83a), hex(0x3a8ae0), hex(0x8a4ad0)};
         for (int i = 0; i < 6; ++i) {
             cairo_save(cr);
@@ -461,8 +430,10 @@ void addEffects(Catalogue& c) {
         cairo_rectangle(cr, 13, 3, 6, 2.5);
         fillOnly(cr, palette::white);
     });
-    Frame& white = c.add("ui::white16", 16, 16, 0, 0, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 16, 16);
+    FixedSize const& whiteSize = fixedSize("ui::white16");
+    int const w = whiteSize.sourceWidth, h = whiteSize.sourceHeight;
+    Frame& white = c.add("ui::white16", w, h, 0, 0, [w, h](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, palette::white);
     });
     white.trim = false;

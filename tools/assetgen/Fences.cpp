@@ -1,6 +1,7 @@
 // Sheep-pen fences and gates, signs and the flag pole: posts whose feet stand
 // on the bottom edges of their collision boxes.
 #include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Standing.h"
 
 #include <string>
@@ -80,19 +81,24 @@ void drawSign(cairo_t* cr, double postLeft, double postRight, double footY, doub
 } // namespace
 
 void addFences(Catalogue& c) {
-    c.add(legacy("sheep_pen_horizontal", 0), 320, 64, -159, -32,
-          [](cairo_t* cr) { drawFenceRow(cr, -126, 124, 4, 26); });
-    c.add(legacy("sheep_pen_vertical", 0), 112, 290, -56, -247,
-          [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 20, 26); });
-    c.add(legacy("sheep_pen_gate_open", 0), 120, 124, -54, -36, [](cairo_t* cr) {
-        drawFenceRow(cr, -46, 39, 10, 33);
+    // A fence row runs along the bottom edge of its first box.
+    c.addFixed(legacy("sheep_pen_horizontal", 0), 320, 64, [](cairo_t* cr) {
+        FootBox b = pictureBoxes(legacy("sheep_pen_horizontal", 0)).front();
+        drawFenceRow(cr, b.x0, b.x1, b.y1, 26);
+    });
+    c.addFixed(legacy("sheep_pen_vertical", 0), 112, 290,
+               [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 20, 26); });
+    c.addFixed(legacy("sheep_pen_gate_open", 0), 120, 124, [](cairo_t* cr) {
+        FootBox b = pictureBoxes(legacy("sheep_pen_gate_open", 0)).front();
+        drawFenceRow(cr, b.x0, b.x1, b.y1, 33);
         // The gate stands open, swung south on its post.
         drawFenceColumn(cr, 31.5, 12, 81, 9.5, 26);
     });
-    c.add(legacy("sheep_pen_gate_closed", 0), 300, 90, -152, -53, [](cairo_t* cr) {
-        drawFenceRow(cr, -128, 112, 17, 40, {-14, 34});
+    c.addFixed(legacy("sheep_pen_gate_closed", 0), 300, 90, [](cairo_t* cr) {
+        FootBox b = pictureBoxes(legacy("sheep_pen_gate_closed", 0)).front();
+        drawFenceRow(cr, b.x0, b.x1, b.y1, 40, {-14, 34});
         // The gate between its two stout posts: a frame with a brace.
-        double foot = 17, x0 = -12, x1 = 32;
+        double foot = b.y1, x0 = -12, x1 = 32;
         for (double z : {6.0, 18.0, 30.0})
             drawRail(cr, x0, foot - 1, x1, foot + 1, z, z + 5);
         cairo_move_to(cr, x0 + 3, foot - 8);
@@ -106,7 +112,7 @@ void addFences(Catalogue& c) {
         for (double x : {-16.0, 36.0})
             drawBlock(cr, x - 5, x + 5, foot, 9, 46, post.darker(0.1));
     });
-    c.add(legacy("sheep_pen_gate_open_right", 0), 140, 80, -82, -36, [](cairo_t* cr) {
+    c.addFixed(legacy("sheep_pen_gate_open_right", 0), 140, 80, [](cairo_t* cr) {
         // An open gateway: the leaf stands swung back against the pen.
         drawFenceColumn(cr, 31, -22, 1, 7, 22);
         for (double x : {-25.0, 32.0})
@@ -114,16 +120,18 @@ void addFences(Catalogue& c) {
         drawRail(cr, -30, 0, 37, 2, 28, 33);
     });
 
-    c.add(legacy("minefield_sign", 0), 206, 136, -103, -68,
-          [](cairo_t* cr) { drawSign(cr, -33, 35, 23, -52, 54, -60, -12, "MINES!", palette::red, 20); });
-    c.add(legacy("roadsign", 0), 278, 208, -139, -104,
-          [](cairo_t* cr) { drawSign(cr, -36, 35, 49, -78, 78, -100, -22, "BRAKMOOR", hex(0x2f7a3a), 21); });
+    c.addFixed(legacy("minefield_sign", 0), 206, 136,
+               [](cairo_t* cr) { drawSign(cr, -33, 35, 23, -52, 54, -60, -12, "MINES!", palette::red, 20); });
+    c.addFixed(legacy("roadsign", 0), 278, 208,
+               [](cairo_t* cr) { drawSign(cr, -36, 35, 49, -78, 78, -100, -22, "BRAKMOOR", hex(0x2f7a3a), 21); });
 
-    c.add(legacy("flagpole", 0), 120, 310, -30, -288, [](cairo_t* cr) {
-        groundShadow(cr, 4, 16, 26, 8, 0.3);
-        drawBlock(cr, -16, 16, 16, 22, 12, palette::stone);
-        drawCylinder(cr, 0, 16 - 5.5 - 12 + 3, 3, 266, palette::steel, 1.3);
-        double top = 16 - 5.5 - 12 - 266 + 3;
+    // The pole rises from a plinth as large as its box.
+    c.addFixed(legacy("flagpole", 0), 120, 310, [](cairo_t* cr) {
+        FootBox b = pictureBoxes(legacy("flagpole", 0)).front();
+        groundShadow(cr, 4, b.y1, 26, 8, 0.3);
+        drawBlock(cr, b.x0, b.x1, b.y1, 22, 12, palette::stone);
+        drawCylinder(cr, (b.x0 + b.x1) / 2, b.y1 - 5.5 - 12 + 3, 3, 266, palette::steel, 1.3);
+        double top = b.y1 - 5.5 - 12 - 266 + 3;
         cairo_move_to(cr, 3, top + 2);
         cairo_curve_to(cr, 30, top - 6, 50, top + 18, 82, top + 10);
         cairo_line_to(cr, 82, top + 54);
@@ -133,7 +141,7 @@ void addFences(Catalogue& c) {
     });
     // The pole's shadow on the ground, laid by the level so that it ends at
     // the pole's foot (147, 14.5) and falls west, the flag's shadow at its end.
-    c.add(legacy("flagpole_shadow", 0), 200, 40, 0, 0, [](cairo_t* cr) {
+    c.addFixed(legacy("flagpole_shadow", 0), 200, 40, [](cairo_t* cr) {
         cairo_move_to(cr, 147, 12.5);
         cairo_line_to(cr, 40, 8);
         cairo_line_to(cr, 40, 12);

@@ -2,6 +2,9 @@
 
 #include "tools/assetgen/VariantList.h"
 
+#include <cassert>
+#include <map>
+
 namespace {
 
 void frames(std::vector<FixedHotspot>& list, std::string const& stem, int first, int last, float x, float y) {
@@ -180,6 +183,21 @@ std::vector<FixedSize> makeSizes() {
     return s;
 }
 
+// The first entry of a name wins: a variant may show a frame of a series.
+template <typename Entry>
+std::map<std::string, Entry const*> byName(std::vector<Entry> const& list) {
+    std::map<std::string, Entry const*> map;
+    for (Entry const& e : list)
+        map.try_emplace(e.name, &e);
+    return map;
+}
+
+FixedHotspot const* findHotspot(std::string const& name) {
+    static std::map<std::string, FixedHotspot const*> const map = byName(fixedHotspots());
+    auto it = map.find(name);
+    return it == map.end() ? nullptr : it->second;
+}
+
 std::vector<FixedBoxes> makeBoxes() {
     std::vector<FixedBoxes> list;
     auto add = [&list](std::string const& frame, VariantEntry const& v) {
@@ -223,4 +241,30 @@ std::vector<FootBox> pictureBoxes(std::string const& name) {
 std::vector<FixedSize> const& fixedSizes() {
     static std::vector<FixedSize> const list = makeSizes();
     return list;
+}
+
+Hotspot fixedHotspot(std::string const& name) {
+    FixedHotspot const* fixed = findHotspot(name);
+    assert(fixed && "no fixed hotspot for this slice");
+    return fixed ? Hotspot{fixed->x, fixed->y} : Hotspot{0, 0};
+}
+
+Hotspot fixedHotspotOr(std::string const& name, Hotspot otherwise) {
+    FixedHotspot const* fixed = findHotspot(name);
+    return fixed ? Hotspot{fixed->x, fixed->y} : otherwise;
+}
+
+std::vector<Hotspot> fixedSeries(std::string const& stem) {
+    std::vector<Hotspot> series;
+    while (FixedHotspot const* fixed = findHotspot("legacy::" + stem + "_frame_" + std::to_string(series.size())))
+        series.push_back({fixed->x, fixed->y});
+    return series;
+}
+
+FixedSize const& fixedSize(std::string const& name) {
+    static std::map<std::string, FixedSize const*> const map = byName(fixedSizes());
+    static FixedSize const none{};
+    auto it = map.find(name);
+    assert(it != map.end() && "no fixed size for this slice");
+    return it == map.end() ? none : *it->second;
 }

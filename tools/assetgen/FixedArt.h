@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+// Where a frame's top-left corner lies relative to the anchor it is drawn at.
+struct Hotspot {
+    float x, y;
+};
+
 // Hotspots and frame sizes that the game's code relies on; the catalogue
-// draws to them and the check mode holds the files to them. The variants'
-// hotspots and boxes come from the variant list.
+// reads them here and draws to them, and the check mode holds the files to
+// them. The variants' hotspots and boxes come from the variant list.
 struct FixedHotspot {
     std::string name;
     float x, y;
@@ -31,6 +36,17 @@ struct FixedBoxes {
 std::vector<FixedHotspot> const& fixedHotspots();
 std::vector<FixedBoxes> const& fixedBoxes();
 std::vector<FixedSize> const& fixedSizes();
+
+// The hotspot fixed for a slice, which the art must be drawn to; asserts that
+// there is one.
+Hotspot fixedHotspot(std::string const& name);
+// The same, or `otherwise` for a slice whose hotspot is the art's own choice.
+Hotspot fixedHotspotOr(std::string const& name, Hotspot otherwise);
+// The fixed hotspots of the frames "legacy::STEM_frame_0" on, up to the first
+// without one.
+std::vector<Hotspot> fixedSeries(std::string const& stem);
+// The frame size fixed for a slice; asserts that there is one.
+FixedSize const& fixedSize(std::string const& name);
 
 // The boxes of a slice in its picture's pixels (the world boxes divided by
 // the size factor); none for a slice without boxes.

@@ -136,23 +136,21 @@ void drawBarrel(cairo_t* cr, FootBox const& b, Rgb colour, bool tipped, int lidS
 void addProps(Catalogue& c) {
     struct MushroomKind {
         int w, h;
-        float hx, hy;
         Rgb cap;
     };
-    MushroomKind const mushrooms[] = {{62, 44, -31, -20, palette::red},
-                                      {96, 60, -48, -26, hex(0xc05a2a)},
-                                      {64, 46, -32, -23, hex(0xd8a040)},
-                                      {64, 44, -32, -21, hex(0x9a4ab0)},
-                                      {64, 46, -32, -22, hex(0x8a6a4a)}};
+    MushroomKind const mushrooms[] = {{62, 44, palette::red},
+                                      {96, 60, hex(0xc05a2a)},
+                                      {64, 46, hex(0xd8a040)},
+                                      {64, 44, hex(0x9a4ab0)},
+                                      {64, 46, hex(0x8a6a4a)}};
     for (int i = 0; i < 5; ++i) {
         MushroomKind m = mushrooms[i];
         std::string name = "legacy::mushroom_" + std::to_string(i + 1) + "_frame_0";
-        c.add(name, m.w, m.h, m.hx, m.hy,
-              [name, m](cairo_t* cr) { drawMushroom(cr, pictureBoxes(name).front(), m.cap); });
+        c.addFixed(name, m.w, m.h, [name, m](cairo_t* cr) { drawMushroom(cr, pictureBoxes(name).front(), m.cap); });
     }
     // A hand cart: wheels at either side of its bed, its shafts resting on
     // the ground in front.
-    c.add(legacy("wagon", 0), 128, 100, -64, -48, [](cairo_t* cr) {
+    c.addFixed(legacy("wagon", 0), 128, 100, [](cairo_t* cr) {
         groundShadow(cr, 14, 26, 50, 12, 0.3);
         auto wheel = [cr](double x, double foot) {
             ellipsePath(cr, x, foot - 12, 3.5, 12);
@@ -192,7 +190,7 @@ void addProps(Catalogue& c) {
         setColour(cr, palette::wood);
         cairo_stroke(cr);
     });
-    c.add(legacy("snowman", 0), 172, 110, -86, -55, [](cairo_t* cr) {
+    c.addFixed(legacy("snowman", 0), 172, 110, [](cairo_t* cr) {
         groundShadow(cr, 4, 22, 36, 10, 0.3);
         ellipsePath(cr, 1.5, 2, 30, 20);
         fillOutlined(cr, palette::snow, 2);
@@ -210,9 +208,8 @@ void addProps(Catalogue& c) {
             fillOnly(cr, palette::black);
         }
     });
-    float const skulls[3][2] = {{-57, -33}, {-56, -32}, {-51, -34}};
     for (int i = 0; i < 3; ++i)
-        c.add(legacy("skull", i), 114, 72, skulls[i][0], skulls[i][1], [i](cairo_t* cr) {
+        c.addFixed(legacy("skull", i), 114, 72, [i](cairo_t* cr) {
             cairo_rotate(cr, (i - 1) * 0.4);
             cairo_scale(cr, 1.2, 1.2);
             ellipsePath(cr, 0, -2, 26, 24);
@@ -229,9 +226,8 @@ void addProps(Catalogue& c) {
             cairo_close_path(cr);
             fillOnly(cr, palette::outline);
         });
-    float const skeletons[3][2] = {{-64, -32}, {-68, -36}, {-65, -30}};
     for (int i = 0; i < 3; ++i)
-        c.add(legacy("skeleton", i), 136, 72, skeletons[i][0], skeletons[i][1], [i](cairo_t* cr) {
+        c.addFixed(legacy("skeleton", i), 136, 72, [i](cairo_t* cr) {
             // Lying spread out over its collision box, skull to the left.
             cairo_translate(cr, 18, -8);
             cairo_rotate(cr, (i - 1) * 0.2);
@@ -264,7 +260,7 @@ void addProps(Catalogue& c) {
             ellipsePath(cr, -41, 3, 2.5, 2.5);
             fillOnly(cr, palette::outline);
         });
-    c.add(legacy("water_floating_01", 0), 120, 106, -60, -53, [](cairo_t* cr) {
+    c.addFixed(legacy("water_floating_01", 0), 120, 106, [](cairo_t* cr) {
         ellipsePath(cr, 0, 4, 44, 34);
         setColour(cr, palette::shallow, 0.5);
         cairo_fill(cr);
@@ -286,7 +282,7 @@ void addProps(Catalogue& c) {
         paintText(cr, "+  -", 0, 4 * s, 14 * s, palette::white);
     };
     // Drawn at 0.7: a block as wide as its box, standing on its bottom edge.
-    c.add(legacy("car_battery", 0), 80, 64, -35, -23, [](cairo_t* cr) {
+    c.addFixed(legacy("car_battery", 0), 80, 64, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("car_battery", 0)).front();
         double x0 = std::max(b.x0, -34.0);
         groundShadow(cr, 4, b.y1, 40, 10, 0.3);
@@ -299,21 +295,19 @@ void addProps(Catalogue& c) {
         }
         paintText(cr, "+   -", (x0 + b.x1) / 2, b.y1 - 9, 14, palette::white);
     });
-    c.add(legacy("car_battery_icon", 0), 48, 50, -24, -25, [battery](cairo_t* cr) { battery(cr, 0.7); });
+    c.addFixed(legacy("car_battery_icon", 0), 48, 50, [battery](cairo_t* cr) { battery(cr, 0.7); });
     struct BarrelKind {
-        float hx, hy;
         Rgb colour;
         bool tipped;
     };
-    BarrelKind const barrels[] = {
-        {-42, -22, palette::red, false}, {-43, -13, hex(0x3a7ac0), true}, {-50, -15, palette::khaki, true}};
+    BarrelKind const barrels[] = {{palette::red, false}, {hex(0x3a7ac0), true}, {palette::khaki, true}};
     for (int i = 0; i < 3; ++i) {
         BarrelKind b = barrels[i];
-        c.add(legacy("barrel", i), 100, 64, b.hx, b.hy, [b, i](cairo_t* cr) {
+        c.addFixed(legacy("barrel", i), 100, 64, [b, i](cairo_t* cr) {
             drawBarrel(cr, pictureBoxes(legacy("barrel", i)).front(), b.colour, b.tipped, i == 1 ? 1 : -1);
         });
     }
-    c.add(legacy("crate", 0), 84, 54, -42, -23, [](cairo_t* cr) {
+    c.addFixed(legacy("crate", 0), 84, 54, [](cairo_t* cr) {
         groundShadow(cr, 4, 24, 26, 8, 0.3);
         drawBlock(cr, -22, 22, 24, 28, 24, palette::wood, 2);
         cairo_move_to(cr, -19, 21);
@@ -322,7 +316,7 @@ void addProps(Catalogue& c) {
         setColour(cr, palette::darkWood);
         cairo_stroke(cr);
     });
-    c.add(legacy("mine_indicator", 0), 30, 20, -15, -10, [](cairo_t* cr) {
+    c.addFixed(legacy("mine_indicator", 0), 30, 20, [](cairo_t* cr) {
         ellipsePath(cr, 0, 0, 12, 7);
         fillOutlined(cr, palette::gunmetal, 1.5);
         ellipsePath(cr, 0, -1, 4, 3);
@@ -361,37 +355,39 @@ void addProps(Catalogue& c) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, shadow ? 0.4 : 0.45);
     };
-    c.add(legacy("cloud", 0), 180, 160, -90, -80, [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });
+    std::string const clouds[] = {legacy("cloud", 0), legacy("cloud", 2)};
+    c.addCentred(clouds[0], fixedHotspot(clouds[0]), [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });
     c.addCentred(legacy("cloud", 1), 70, 62, [cloud](cairo_t* cr) { cloud(cr, 34, 30, true, 1); });
-    c.add(legacy("cloud", 2), 172, 90, -86, -45, [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
+    c.addCentred(clouds[1], fixedHotspot(clouds[1]), [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
     c.addCentred(legacy("cloud", 3), 66, 36, [cloud](cairo_t* cr) { cloud(cr, 32, 17, true, 2); });
 
     // Shadow blobs: soft ellipses as wide as their hotspot says.
     struct BlobKind {
         char const* stem;
-        float hx, hy;
         int w, h;
     };
     BlobKind const blobs[] = {
-        {"blob_grenade", -19, -1, 38, 14},   {"blob_rocket", -15, 5, 30, 12}, {"blob_robot", -15, 15, 30, 14},
-        {"blob_tombstone", -18, -8, 36, 16}, {"blob_sheep", -18, -1, 36, 16}, {"blob_recruit", -18, -1, 36, 14},
-        {"blob_alien", -15, 17, 30, 12},     {"blob_brain", -15, 20, 30, 12}, {"blob_saucer", -32, -19, 64, 38},
-        {"blob_debris", -30, -20, 60, 40},
+        {"blob_grenade", 38, 14}, {"blob_rocket", 30, 12},  {"blob_robot", 30, 14}, {"blob_tombstone", 36, 16},
+        {"blob_sheep", 36, 16},   {"blob_recruit", 36, 14}, {"blob_alien", 30, 12}, {"blob_brain", 30, 12},
+        {"blob_saucer", 64, 38},  {"blob_debris", 60, 40},
     };
-    for (BlobKind const& b : blobs)
-        c.add(legacy(b.stem, 0), b.w, b.h, b.hx, b.hy,
-              [b](cairo_t* cr) { drawSoftBlob(cr, b.hx + b.w / 2.0, b.hy + b.h / 2.0, b.w / 2.0, b.h / 2.0); });
+    for (BlobKind const& b : blobs) {
+        std::string name = legacy(b.stem, 0);
+        c.addFixed(name, b.w, b.h, [b, hot = fixedHotspot(name)](cairo_t* cr) {
+            drawSoftBlob(cr, hot.x + b.w / 2.0, hot.y + b.h / 2.0, b.w / 2.0, b.h / 2.0);
+        });
+    }
     // A car's and the tank's shadows lie under their hulls, whose middles
     // stand below their positions; the blobs are drawn stretched by (1.8, 1.9)
     // and (1.7, 2.6).
-    c.add(legacy("blob_vehicle", 0), 68, 36, -34, -18, [](cairo_t* cr) { drawSoftBlob(cr, 0.5, 6.8, 15, 10); });
-    c.add(legacy("blob_tank", 0), 64, 32, -32, -16, [](cairo_t* cr) { drawSoftBlob(cr, 0, 6.5, 19, 8); });
+    c.addFixed(legacy("blob_vehicle", 0), 68, 36, [](cairo_t* cr) { drawSoftBlob(cr, 0.5, 6.8, 15, 10); });
+    c.addFixed(legacy("blob_tank", 0), 64, 32, [](cairo_t* cr) { drawSoftBlob(cr, 0, 6.5, 19, 8); });
     // Under glowing shots a faint one. The beads of a laser fence are drawn
     // from their corner, their light half a bead (32, 32) off their position;
     // the blob, drawn at 0.6, lies on the ground below that light.
-    c.add(legacy("blob_laser", 0), 110, 70, -27, 17, [](cairo_t* cr) { shadowBlob(cr, 53, 75, 27, 8, 0.2); });
+    c.addFixed(legacy("blob_laser", 0), 110, 70, [](cairo_t* cr) { shadowBlob(cr, 53, 75, 27, 8, 0.2); });
     // The plane's shadow keeps the plane's outline.
-    c.add(legacy("blob_plane", 0), 120, 76, -60, -38, [](cairo_t* cr) {
+    c.addFixed(legacy("blob_plane", 0), 120, 76, [](cairo_t* cr) {
         cairo_move_to(cr, 0, -34);
         cairo_line_to(cr, 5, -10);
         cairo_line_to(cr, 56, 2);
@@ -414,24 +410,24 @@ void addProps(Catalogue& c) {
     struct Stain {
         char const* stem;
         Rgb colour;
-        float hot[4][2];
     };
     Stain const stains[] = {
-        {"blood_green", hex(0x8aaf30), {{-8, -7.5f}, {-5, -5}, {-14.5f, -13.5f}, {-39.5f, -44}}},
-        {"blood_red", hex(0x942e16), {{-8, -8.5f}, {-5, -5}, {-13.5f, -14.5f}, {-39.5f, -44}}},
-        {"blood_pink", hex(0xef9c6a), {{-8, -8}, {-5, -5}, {-13, -12}, {-40, -34}}},
+        {"blood_green", hex(0x8aaf30)},
+        {"blood_red", hex(0x942e16)},
+        {"blood_pink", hex(0xef9c6a)},
     };
     for (Stain const& s : stains)
         for (int i = 0; i < 4; ++i) {
-            float hx = s.hot[i][0], hy = s.hot[i][1];
-            int w = int(std::ceil(-2 * hx)), h = int(std::ceil(-2 * hy));
+            std::string name = legacy(s.stem, i);
+            Hotspot hot = fixedHotspot(name);
             Rgb colour = s.colour;
-            c.add(legacy(s.stem, i), w, h, hx, hy,
-                  [hx, hy, colour, i](cairo_t* cr) { drawSplat(cr, -hx - 1, -hy - 1, colour, uint32_t(i * 13 + 5)); });
+            c.addCentred(name, hot, [hot, colour, i](cairo_t* cr) {
+                drawSplat(cr, -hot.x - 1, -hot.y - 1, colour, uint32_t(i * 13 + 5));
+            });
         }
 
     // Ground marks.
-    c.add(legacy("carpet", 0), 128, 72, 0, 0, [](cairo_t* cr) {
+    c.addFixed(legacy("carpet", 0), 128, 72, [](cairo_t* cr) {
         roundedRectPath(cr, 2, 2, 124, 68, 4);
         fillOutlined(cr, hex(0x9a2a30), 2);
         roundedRectPath(cr, 10, 10, 108, 52, 3);
@@ -441,34 +437,33 @@ void addProps(Catalogue& c) {
         ellipsePath(cr, 64, 36, 20, 12);
         fillOutlined(cr, hex(0x2a4a8a), 1.5);
     });
-    c.add(legacy("laser_hole", 0), 18, 18, -9, -9, [](cairo_t* cr) { drawScorch(cr, 8.5, 3); });
-    float const smudges[3][2] = {{-79, -78}, {-80, -78}, {-62, -61}};
+    c.addFixed(legacy("laser_hole", 0), 18, 18, [](cairo_t* cr) { drawScorch(cr, 8.5, 3); });
     for (int i = 0; i < 3; ++i) {
-        float hx = smudges[i][0], hy = smudges[i][1];
-        c.add(legacy("explosion_smudge", i), int(-2 * hx), int(-2 * hy), hx, hy,
-              [hx, i](cairo_t* cr) { drawScorch(cr, -hx - 2, uint32_t(i + 20)); });
+        std::string name = legacy("explosion_smudge", i);
+        Hotspot hot = fixedHotspot(name);
+        c.addCentred(name, hot, [hot, i](cairo_t* cr) { drawScorch(cr, -hot.x - 2, uint32_t(i + 20)); });
     }
     for (int i = 0; i < 4; ++i) {
-        c.add(legacy("road_line", i), 64, 16, 0, 0, [i](cairo_t* cr) {
+        c.addFixed(legacy("road_line", i), 64, 16, [i](cairo_t* cr) {
             roundedRectPath(cr, 4 + i * 2, 5, 56 - i * 4, 6, 2);
             fillOnly(cr, hex(0xf2f0e6), 0.85 - i * 0.1);
         });
-        c.add(legacy("road_line_vertical", i), 16, 64, 0, 0, [i](cairo_t* cr) {
+        c.addFixed(legacy("road_line_vertical", i), 16, 64, [i](cairo_t* cr) {
             roundedRectPath(cr, 5, 4 + i * 2, 6, 56 - i * 4, 2);
             fillOnly(cr, hex(0xf2f0e6), 0.85 - i * 0.1);
         });
     }
-    float const holes[6][2] = {{-32, -16}, {-48, -17}, {-28, -16}, {-32, -30}, {-27, -18}, {-41, -21}};
     for (int i = 0; i < 6; ++i) {
-        float hx = holes[i][0], hy = holes[i][1];
-        c.add(legacy("mud_holes", i), int(-2 * hx), int(-2 * hy), hx, hy, [hx, hy, i](cairo_t* cr) {
-            drawSplat(cr, -hx - 2, -hy - 2, palette::dirt.darker(0.2), uint32_t(i + 60), 0.85);
-            drawSplat(cr, (-hx - 2) * 0.55, (-hy - 2) * 0.5, hex(0x4a3a2a), uint32_t(i + 70), 0.9);
+        std::string name = legacy("mud_holes", i);
+        Hotspot hot = fixedHotspot(name);
+        c.addCentred(name, hot, [hot, i](cairo_t* cr) {
+            drawSplat(cr, -hot.x - 2, -hot.y - 2, palette::dirt.darker(0.2), uint32_t(i + 60), 0.85);
+            drawSplat(cr, (-hot.x - 2) * 0.55, (-hot.y - 2) * 0.5, hex(0x4a3a2a), uint32_t(i + 70), 0.9);
         });
     }
-    float const splashes[2] = {-25, -24};
-    for (int i = 0; i < 2; ++i)
-        c.add(legacy("water_splash_recruit", i), int(-2 * splashes[i]), 38, splashes[i], -19, [i](cairo_t* cr) {
+    for (int i = 0; i < 2; ++i) {
+        std::string name = legacy("water_splash_recruit", i);
+        c.addCentred(name, fixedHotspot(name), [i](cairo_t* cr) {
             for (int ring = 0; ring < 2; ++ring) {
                 ellipsePath(cr, 0, 0, 22 - ring * 8 - i * 2, 16 - ring * 6 - i * 2);
                 cairo_set_line_width(cr, 2.5 - ring);
@@ -476,13 +471,14 @@ void addProps(Catalogue& c) {
                 cairo_stroke(cr);
             }
         });
-    c.add(legacy("airfield_line", 0), 256, 24, 0, 0, [](cairo_t* cr) {
+    }
+    c.addFixed(legacy("airfield_line", 0), 256, 24, [](cairo_t* cr) {
         for (int i = 0; i < 4; ++i) {
             cairo_rectangle(cr, 8 + i * 64, 6, 40, 12);
             fillOnly(cr, hex(0xf0f0f0), 0.9);
         }
     });
-    c.add(legacy("airfield_crates", 0), 200, 120, 0, 0, [](cairo_t* cr) {
+    c.addFixed(legacy("airfield_crates", 0), 200, 120, [](cairo_t* cr) {
         Dice dice(77);
         for (int i = 0; i < 6; ++i) {
             cairo_save(cr);
@@ -493,19 +489,19 @@ void addProps(Catalogue& c) {
     });
 
     // Pickups.
-    c.add(legacy("money", 0), 64, 40, -32, -16, [](cairo_t* cr) {
+    c.addFixed(legacy("money", 0), 64, 40, [](cairo_t* cr) {
         for (int i = 0; i < 3; ++i) {
             roundedRectPath(cr, -24 + i * 4.0, -10 + i * 3.0, 40, 20, 2);
             fillOutlined(cr, hex(0x6fae5a), 1.5);
         }
         paintText(cr, "$", 4, 6, 14, palette::white);
     });
-    c.add(legacy("hint", 0), 68, 48, -34, -21, [](cairo_t* cr) {
+    c.addFixed(legacy("hint", 0), 68, 48, [](cairo_t* cr) {
         roundedRectPath(cr, -26, -18, 52, 36, 6);
         fillOutlined(cr, hex(0xf6f0d8), 2);
         paintText(cr, "?", 0, 0, 24, hex(0x2f5fb8));
     });
-    c.add(legacy("rank_boost", 0), 46, 52, -23, -26, [](cairo_t* cr) {
+    c.addFixed(legacy("rank_boost", 0), 46, 52, [](cairo_t* cr) {
         cairo_new_path(cr);
         for (int i = 0; i < 10; ++i) {
             double r = i % 2 ? 8.0 : 19.0, a = -M_PI / 2 + i * M_PI / 5;
@@ -517,7 +513,7 @@ void addProps(Catalogue& c) {
     Rgb const pillColours[4] = {palette::red, hex(0x3a8ad0), hex(0x4ab04a), hex(0xe0c030)};
     for (int i = 0; i < 4; ++i) {
         Rgb colour = pillColours[i];
-        c.add(legacy("pills", i), 48, 34, -24, -16, [colour](cairo_t* cr) {
+        c.addFixed(legacy("pills", i), 48, 34, [colour](cairo_t* cr) {
             roundedRectPath(cr, -14, -12, 28, 26, 4);
             fillOutlined(cr, palette::white, 2);
             cairo_rectangle(cr, -3, -8, 6, 18);

@@ -9,15 +9,19 @@
 namespace {
 
 // Screen pieces are drawn stretched and side by side: keep every pixel of the
-// frame and let edge pixels run on into the padding.
-Frame& piece(Catalogue& c, std::string const& name, int w, int h, std::function<void(cairo_t*)> draw) {
-    Frame& f = c.add(name, w, h, 0, 0, std::move(draw));
+// frame and let edge pixels run on into the padding. Each has the fixed size
+// the screens lay it out by, which `draw` gets.
+Frame& piece(Catalogue& c, std::string const& name, std::function<void(cairo_t*, int w, int h)> draw) {
+    FixedSize const& size = fixedSize(name);
+    int w = size.sourceWidth, h = size.sourceHeight;
+    Frame& f = c.add(name, w, h, 0, 0, [draw = std::move(draw), w, h](cairo_t* cr) { draw(cr, w, h); });
     f.trim = false;
     f.extrude = true;
     return f;
 }
 
 constexpr Rgb menuBand = hex(0x1e2a1a);
+constexpr Rgb captionFill = hex(0xfff4c0);
 
 void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -187,11 +191,10 @@ void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle) {
 }
 
 void captionCorner(cairo_t* cr, double cx, double cy, double startAngle) {
-    Rgb fill = hex(0xfff4c0);
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
     cairo_close_path(cr);
-    fillOnly(cr, fill);
+    fillOnly(cr, captionFill);
     cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
     cairo_set_line_width(cr, 2);
     setColour(cr, palette::black);
@@ -215,11 +218,11 @@ void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bo
 } // namespace
 
 void addScreens(Catalogue& c) {
-    piece(c, legacy("map", 0), 800, 600, campaignMap);
+    piece(c, legacy("map", 0), [](cairo_t* cr, int, int) { campaignMap(cr); });
     for (int i = 0; i < 3; ++i) {
         Rgb flag = i == 0 ? palette::red : i == 1 ? hex(0x4ab04a) : palette::gold;
-        piece(c, legacy("map_level", i), 86, 93, [flag](cairo_t* cr) {
-            ellipsePath(cr, 43, 84, 20, 7);
+        piece(c, legacy("map_level", i), [flag](cairo_t* cr, int w, int) {
+            ellipsePath(cr, w / 2, 84, 20, 7);
             setColour(cr, palette::black, 0.35);
             cairo_fill(cr);
             cairo_rectangle(cr, 40, 12, 5, 74);
@@ -231,8 +234,8 @@ void addScreens(Catalogue& c) {
             fillOutlined(cr, flag, 2);
         });
     }
-    piece(c, legacy("map_level", 3), 71, 70, [](cairo_t* cr) {
-        cairo_arc(cr, 35.5, 35, 28, 0, 2 * M_PI);
+    piece(c, legacy("map_level", 3), [](cairo_t* cr, int w, int h) {
+        cairo_arc(cr, w / 2.0, h / 2.0, 28, 0, 2 * M_PI);
         cairo_set_line_width(cr, 6);
         setColour(cr, palette::outline);
         cairo_stroke_preserve(cr);
@@ -240,21 +243,21 @@ void addScreens(Catalogue& c) {
         setColour(cr, hex(0xffd84a));
         cairo_stroke(cr);
     });
-    piece(c, legacy("map_flow", 0), 9, 8, [](cairo_t* cr) {
-        ellipsePath(cr, 4.5, 4, 3.5, 3);
+    piece(c, legacy("map_flow", 0), [](cairo_t* cr, int w, int h) {
+        ellipsePath(cr, w / 2.0, h / 2.0, 3.5, 3);
         fillOutlined(cr, palette::red, 1);
     });
-    piece(c, legacy("map_stuff", 0), 215, 240, [](cairo_t* cr) {
+    piece(c, legacy("map_stuff", 0), [](cairo_t* cr, int w, int h) {
         cairo_save(cr);
-        cairo_translate(cr, 107, 120);
+        cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, 0.06);
         paper(cr, -95, -108, 190, 216);
         paintText(cr, "ORDERS", 0, -80, 22, hex(0x8a2a20));
         cairo_restore(cr);
     });
     for (int i = 0; i < 2; ++i)
-        piece(c, legacy("map_close", i), 16, 21, [i](cairo_t* cr) {
-            roundedRectPath(cr, 1, 1, 14, 19, 3);
+        piece(c, legacy("map_close", i), [i](cairo_t* cr, int w, int h) {
+            roundedRectPath(cr, 1, 1, w - 2, h - 2, 3);
             fillOutlined(cr, i ? palette::red : hex(0x8a2a20), 1.5);
             cairo_move_to(cr, 4.5, 6.5);
             cairo_line_to(cr, 11.5, 14.5);
@@ -265,75 +268,78 @@ void addScreens(Catalogue& c) {
             cairo_stroke(cr);
         });
 
-    piece(c, legacy("mainmenu02_title", 0), 512, 91, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 512, 91);
+    piece(c, legacy("mainmenu02_title", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, menuBand, 0.82);
         cairo_fill(cr);
-        paintText(cr, "BRAKMOOR", 256, 46, 54, hex(0xe3b32c));
+        paintText(cr, "BRAKMOOR", w / 2, 46, 54, hex(0xe3b32c));
     });
-    piece(c, legacy("mainmenu02_padding", 0), 16, 16, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 16, 16);
+    piece(c, legacy("mainmenu02_padding", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, menuBand, 0.35);
         cairo_fill(cr);
     });
     for (int f = 0; f < 2; ++f) {
-        piece(c, legacy("playmenu_play", f), 162, 38, [f](cairo_t* cr) { menuLabel(cr, 162, 38, "START", f); });
-        piece(c, legacy("mainmenu02_credits", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "CREDITS", f); });
-        piece(c, legacy("mainmenu02_quit", f), 126, 38, [f](cairo_t* cr) { menuLabel(cr, 126, 38, "QUIT", f); });
+        piece(c, legacy("playmenu_play", f), [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "START", f); });
+        piece(c, legacy("mainmenu02_credits", f),
+              [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "CREDITS", f); });
+        piece(c, legacy("mainmenu02_quit", f), [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "QUIT", f); });
         for (char const* edge :
              {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
-            piece(c, legacy(edge, f), 4, 59, [f](cairo_t* cr) { menuEdge(cr, 4, 59, f); });
+            piece(c, legacy(edge, f), [f](cairo_t* cr, int w, int h) { menuEdge(cr, w, h, f); });
     }
-    piece(c, legacy("mission_objectives_background", 0), 800, 600, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 800, 600);
+    piece(c, legacy("mission_objectives_background", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, hex(0x3a4a2a));
         paper(cr, 60, 40, 680, 520);
         cairo_rectangle(cr, 340, 24, 120, 36);
         fillOutlined(cr, palette::steel, 3);
     });
-    piece(c, legacy("credits", 0), 512, 256, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 512, 256);
+    piece(c, legacy("credits", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, menuBand);
-        paintText(cr, "BRAKMOOR", 256, 70, 64, hex(0xe3b32c));
-        paintText(cr, "a squad against the invasion", 256, 130, 22, hex(0xe8e4d0), false);
-        cairo_rectangle(cr, 4, 4, 504, 248);
+        paintText(cr, "BRAKMOOR", w / 2, 70, 64, hex(0xe3b32c));
+        paintText(cr, "a squad against the invasion", w / 2, 130, 22, hex(0xe8e4d0), false);
+        cairo_rectangle(cr, 4, 4, w - 8, h - 8);
         cairo_set_line_width(cr, 6);
         setColour(cr, hex(0xe3b32c));
         cairo_stroke(cr);
     });
-    piece(c, legacy("results_end", 0), 168, 33, [](cairo_t* cr) {
-        roundedRectPath(cr, 1, 1, 166, 31, 6);
+    piece(c, legacy("results_end", 0), [](cairo_t* cr, int w, int h) {
+        roundedRectPath(cr, 1, 1, w - 2, h - 2, 6);
         fillOutlined(cr, hex(0x8a2a20), 2);
-        paintText(cr, "THE END", 84, 16.5, 20, palette::white);
+        paintText(cr, "THE END", w / 2.0, h / 2.0, 20, palette::white);
     });
 
     // Speech bubble: white with a black rule on its outer side.
-    piece(c, legacy("bubble_inside", 0), 24, 24, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 24, 24);
+    piece(c, legacy("bubble_inside", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, palette::white);
     });
-    piece(c, legacy("bubble_top", 0), 24, 24,
-          [](cairo_t* cr) { patchSide(cr, 24, 24, true, 4, true, palette::white); });
-    piece(c, legacy("bubble_bottom", 0), 8, 24,
-          [](cairo_t* cr) { patchSide(cr, 8, 24, true, 20, false, palette::white); });
-    piece(c, legacy("bubble_left", 0), 24, 16,
-          [](cairo_t* cr) { patchSide(cr, 24, 16, false, 4, true, palette::white); });
-    piece(c, legacy("bubble_right", 0), 24, 16,
-          [](cairo_t* cr) { patchSide(cr, 24, 16, false, 20, false, palette::white); });
-    piece(c, legacy("bubble_left_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 24, M_PI); });
-    piece(c, legacy("bubble_right_top", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 0, 24, -M_PI / 2); });
-    piece(c, legacy("bubble_left_bottom", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 24, 0, M_PI / 2); });
-    piece(c, legacy("bubble_right_bottom", 0), 24, 24, [](cairo_t* cr) { bubbleCorner(cr, 0, 0, 0); });
-    piece(c, legacy("bubble_out", 0), 51, 52, [](cairo_t* cr) {
+    // The rule lies 4 pixels in from the bubble's outer edge.
+    piece(c, legacy("bubble_top", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, 4, true, palette::white); });
+    piece(c, legacy("bubble_bottom", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, h - 4, false, palette::white); });
+    piece(c, legacy("bubble_left", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, 4, true, palette::white); });
+    piece(c, legacy("bubble_right", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, w - 4, false, palette::white); });
+    // Corners curve round the inner corner of their piece.
+    piece(c, legacy("bubble_left_top", 0), [](cairo_t* cr, int w, int h) { bubbleCorner(cr, w, h, M_PI); });
+    piece(c, legacy("bubble_right_top", 0), [](cairo_t* cr, int, int h) { bubbleCorner(cr, 0, h, -M_PI / 2); });
+    piece(c, legacy("bubble_left_bottom", 0), [](cairo_t* cr, int w, int) { bubbleCorner(cr, w, 0, M_PI / 2); });
+    piece(c, legacy("bubble_right_bottom", 0), [](cairo_t* cr, int, int) { bubbleCorner(cr, 0, 0, 0); });
+    piece(c, legacy("bubble_out", 0), [](cairo_t* cr, int w, int) {
         // The bottom edge with the tail pointing down to the speaker.
-        cairo_rectangle(cr, 0, 0, 51, 20);
+        cairo_rectangle(cr, 0, 0, w, 20);
         fillOnly(cr, palette::white);
         cairo_move_to(cr, 0, 21);
         cairo_line_to(cr, 10, 21);
         cairo_line_to(cr, 4, 50);
         cairo_line_to(cr, 30, 21);
-        cairo_line_to(cr, 51, 21);
-        cairo_line_to(cr, 51, 18);
+        cairo_line_to(cr, w, 21);
+        cairo_line_to(cr, w, 18);
         cairo_line_to(cr, 0, 18);
         cairo_close_path(cr);
         fillOnly(cr, palette::white);
@@ -341,29 +347,28 @@ void addScreens(Catalogue& c) {
         cairo_line_to(cr, 10, 20);
         cairo_line_to(cr, 4, 50);
         cairo_line_to(cr, 30, 20);
-        cairo_line_to(cr, 51, 20);
+        cairo_line_to(cr, w, 20);
         cairo_set_line_width(cr, 2.5);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         setColour(cr, palette::black);
         cairo_stroke(cr);
     });
 
-    // Caption box: pale yellow with a black rule.
-    Rgb const captionFill = hex(0xfff4c0);
-    piece(c, legacy("caption_inside", 0), 8, 8, [captionFill](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 8, 8);
+    // Caption box: pale yellow with a black rule 1.5 pixels in from its edge.
+    piece(c, legacy("caption_inside", 0), [](cairo_t* cr, int w, int h) {
+        cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, captionFill);
     });
-    piece(c, legacy("caption_top", 0), 8, 8,
-          [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 1.5, true, captionFill); });
-    piece(c, legacy("caption_bottom", 0), 8, 8,
-          [captionFill](cairo_t* cr) { patchSide(cr, 8, 8, true, 6.5, false, captionFill); });
-    piece(c, legacy("caption_left", 0), 8, 4,
-          [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 1.5, true, captionFill); });
-    piece(c, legacy("caption_right", 0), 8, 4,
-          [captionFill](cairo_t* cr) { patchSide(cr, 8, 4, false, 6.5, false, captionFill); });
-    piece(c, legacy("caption_left_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 8, M_PI); });
-    piece(c, legacy("caption_right_top", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 0, 8, -M_PI / 2); });
-    piece(c, legacy("caption_left_bottom", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 8, 0, M_PI / 2); });
-    piece(c, legacy("caption_right_bottom", 0), 8, 8, [](cairo_t* cr) { captionCorner(cr, 0, 0, 0); });
+    piece(c, legacy("caption_top", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, 1.5, true, captionFill); });
+    piece(c, legacy("caption_bottom", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, h - 1.5, false, captionFill); });
+    piece(c, legacy("caption_left", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, 1.5, true, captionFill); });
+    piece(c, legacy("caption_right", 0),
+          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, w - 1.5, false, captionFill); });
+    piece(c, legacy("caption_left_top", 0), [](cairo_t* cr, int w, int h) { captionCorner(cr, w, h, M_PI); });
+    piece(c, legacy("caption_right_top", 0), [](cairo_t* cr, int, int h) { captionCorner(cr, 0, h, -M_PI / 2); });
+    piece(c, legacy("caption_left_bottom", 0), [](cairo_t* cr, int w, int) { captionCorner(cr, w, 0, M_PI / 2); });
+    piece(c, legacy("caption_right_bottom", 0), [](cairo_t* cr, int, int) { captionCorner(cr, 0, 0, 0); });
 }

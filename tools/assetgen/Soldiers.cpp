@@ -133,8 +133,7 @@ void addSoldiers(Catalogue& c) {
         for (int n = 0; n < 40; ++n) {
             Pose pose = poses[n];
             int frame = n + 40 * wade;
-            float hx = (frame == 15 || frame == 55) ? -30 : -32;
-            c.add(legacy("recruit", frame), 64, 64, hx, -32, [pose, wade](cairo_t* cr) {
+            c.addFixed(legacy("recruit", frame), 64, 64, [pose, wade](cairo_t* cr) {
                 cairo_rotate(cr, pose.track * M_PI / 4);
                 // Drawn at three quarters in play: fill the frame to stay readable.
                 cairo_scale(cr, soldierScale, soldierScale);
@@ -155,7 +154,7 @@ void addSoldiers(Catalogue& c) {
             });
         }
     for (int t = 0; t < 8; ++t)
-        c.add(legacy("recruit", swimFrames[t]), 36, 32, -18, -16, [t](cairo_t* cr) {
+        c.addFixed(legacy("recruit", swimFrames[t]), 36, 32, [t](cairo_t* cr) {
             cairo_rotate(cr, t * M_PI / 4);
             cairo_scale(cr, 1.1, 1.1);
             drawWaterRing(cr, 14, 11, 0.6);
@@ -172,7 +171,7 @@ void addSoldiers(Catalogue& c) {
             fillOnly(cr, helmet.lighter(0.35));
         });
     // A statue-like figure in blue, facing the viewer.
-    c.add(legacy("recruit_blue", 0), 34, 40, -17, -31, [](cairo_t* cr) {
+    c.addFixed(legacy("recruit_blue", 0), 34, 40, [](cairo_t* cr) {
         cairo_translate(cr, 0, -12);
         cairo_rotate(cr, M_PI);
         drawLegs(cr, 0);

@@ -94,20 +94,17 @@ void addStonework(Catalogue& c) {
     struct WallPiece {
         char const* stem;
         int w, h;
-        float hx, hy;
     };
     WallPiece const walls[] = {
-        {"wall_horizontal_1", 256, 42, 0, 0},       {"wall_horizontal_2", 256, 42, 0, 0},
-        {"wall_horizontal_left", 96, 50, -66, -19}, {"wall_horizontal_right", 64, 52, -28, -21},
-        {"wall_vertical_top", 96, 80, -64, -24},    {"wall_vertical_bottom", 80, 76, -50, 0},
-        {"wall_vertical", 72, 250, 0, 0},           {"wall_corner_ul", 100, 72, -58, -21},
-        {"wall_corner_ur", 80, 72, -40, -17},       {"wall_corner_ll", 100, 76, -57, 0},
-        {"wall_corner_lr", 84, 76, -48, 0},
+        {"wall_horizontal_1", 256, 42},    {"wall_horizontal_2", 256, 42}, {"wall_horizontal_left", 96, 50},
+        {"wall_horizontal_right", 64, 52}, {"wall_vertical_top", 96, 80},  {"wall_vertical_bottom", 80, 76},
+        {"wall_vertical", 72, 250},        {"wall_corner_ul", 100, 72},    {"wall_corner_ur", 80, 72},
+        {"wall_corner_ll", 100, 76},       {"wall_corner_lr", 84, 76},
     };
     uint32_t seed = 1;
     for (WallPiece const& w : walls) {
         std::string name = legacy(w.stem, 0);
-        c.add(name, w.w, w.h, w.hx, w.hy, [name, s = seed++ * 17](cairo_t* cr) {
+        c.addFixed(name, w.w, w.h, [name, s = seed++ * 17](cairo_t* cr) {
             std::vector<FootBox> boxes = pictureBoxes(name);
             std::stable_sort(boxes.begin(), boxes.end(),
                              [](FootBox const& a, FootBox const& b) { return a.y1 < b.y1; });
@@ -120,21 +117,19 @@ void addStonework(Catalogue& c) {
     struct RockKind {
         char const* stem;
         int w, h;
-        float hx, hy;
         double rise;
     };
     RockKind const rocks[] = {
-        {"small_rock_01", 100, 60, -50, -27, 8},  {"small_rock_02", 108, 70, -54, -31, 10},
-        {"small_rock_03", 176, 94, -88, -47, 24}, {"small_rock_04", 116, 66, -58, -33, 16},
-        {"small_rock_05", 84, 50, -42, -22, 12},
+        {"small_rock_01", 100, 60, 8},  {"small_rock_02", 108, 70, 10}, {"small_rock_03", 176, 94, 24},
+        {"small_rock_04", 116, 66, 16}, {"small_rock_05", 84, 50, 12},
     };
     for (RockKind const& r : rocks) {
         std::string name = legacy(r.stem, 0);
-        c.add(name, r.w, r.h, r.hx, r.hy,
-              [name, r, s = seed++](cairo_t* cr) { drawRock(cr, pictureBoxes(name).front(), r.rise, s * 7); });
+        c.addFixed(name, r.w, r.h,
+                   [name, r, s = seed++](cairo_t* cr) { drawRock(cr, pictureBoxes(name).front(), r.rise, s * 7); });
     }
     // The standing stone: broad at its foot, tapering to a rounded top.
-    c.add(legacy("menhir", 0), 164, 100, -82, -38, [](cairo_t* cr) {
+    c.addFixed(legacy("menhir", 0), 164, 100, [](cairo_t* cr) {
         groundShadow(cr, 10, 43, 50, 12, 0.3);
         Rgb stone = palette::stone.darker(0.1);
         cairo_move_to(cr, -44, 38);

@@ -1,6 +1,7 @@
 // Trees and bushes, standing on the ground: the trunk's foot on the bottom of
 // its collision box, the crown rising north of it.
 #include "tools/assetgen/Catalogue.h"
+#include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Standing.h"
 
 #include <vector>
@@ -113,25 +114,25 @@ void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double 
     }
 }
 
+// Where a trunk or a bush meets the ground: the middle of its box's bottom edge.
+Point footOf(FootBox const& b) { return {(b.x0 + b.x1) / 2, b.y1}; }
+
 struct Pine {
     char const* stem;
     int w, h;
-    float hx, hy;
-    double cx, foot;        // trunk centre and foot: the box's middle and bottom
     double trunk, flare;    // trunk radius and root spread
     double rim, tip, width; // lowest needles, top, half width of the lowest tier
     int tiers;
     Rgb needles;
 };
 
+// Where an oak forks low, a second box holds a second stem behind the first.
 struct Leafy {
     char const* stem;
     int w, h;
-    float hx, hy;
-    double cx, foot, trunk, flare;
+    double trunk, flare;
     double crownX, crownY, rx, ry;
     Rgb leaf;
-    bool fork; // a second stem behind the first, where an oak forks low
 };
 
 // A low leafy mound standing on its own foot line: a bush.
@@ -162,51 +163,65 @@ void drawBush(cairo_t* cr, double cx, double foot, double halfWidth, double heig
 void addTrees(Catalogue& c) {
     // The small pine keeps its lowest needles on the ground, as wide as its box.
     Pine const pines[] = {
-        {"tree01miniboro", 224, 160, -112, -64, -1, 64, 8, 12, 55, -60, 50, 3, palette::leafDark},
-        {"tree04boro", 516, 420, -258, -211, -3.5, 80, 16, 22, 44, -206, 180, 5, palette::leafDark},
+        {"tree01miniboro", 224, 160, 8, 12, 55, -60, 50, 3, palette::leafDark},
+        {"tree04boro", 516, 420, 16, 22, 44, -206, 180, 5, palette::leafDark},
         // The old pine's crown sits high on a bare trunk, so what stands
         // behind it still shows.
-        {"tree05megaboro", 480, 450, -240, -224, 16, 74, 24, 56, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
+        {"tree05megaboro", 480, 450, 24, 56, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
     };
     uint32_t seed = 11;
-    for (Pine const& p : pines)
-        c.add(legacy(p.stem, 0), p.w, p.h, p.hx, p.hy, [p, s = seed++](cairo_t* cr) {
-            groundShadow(cr, p.cx + p.width * 0.15, p.foot, p.width * 0.6, p.width * 0.24, 0.3);
-            drawTrunk(cr, p.cx, p.foot, p.trunk, p.flare, p.rim - 30, palette::darkWood);
-            drawPineTiers(cr, p.cx, p.rim, p.tip, p.width, p.tiers, p.needles, s * 7);
+    for (Pine const& p : pines) {
+        std::string name = legacy(p.stem, 0);
+        Point foot = footOf(pictureBoxes(name).front());
+        c.addFixed(name, p.w, p.h, [p, foot, s = seed++](cairo_t* cr) {
+            groundShadow(cr, foot.x + p.width * 0.15, foot.y, p.width * 0.6, p.width * 0.24, 0.3);
+            drawTrunk(cr, foot.x, foot.y, p.trunk, p.flare, p.rim - 30, palette::darkWood);
+            drawPineTiers(cr, foot.x, p.rim, p.tip, p.width, p.tiers, p.needles, s * 7);
         });
+    }
     Leafy const leafy[] = {
-        {"tree03alej", 320, 280, -160, -139, -1, 29, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05), false},
-        {"tree06duby", 480, 400, -240, -194, -26, 50, 20, 25, 6, -98, 182, 86, palette::leaf, true},
+        {"tree03alej", 320, 280, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05)},
+        {"tree06duby", 480, 400, 20, 25, 6, -98, 182, 86, palette::leaf},
     };
-    for (Leafy const& t : leafy)
-        c.add(legacy(t.stem, 0), t.w, t.h, t.hx, t.hy, [t, s = seed++](cairo_t* cr) {
-            groundShadow(cr, t.crownX + t.rx * 0.1, t.foot, t.rx * 0.6, t.ry * 0.4, 0.28);
-            if (t.fork)
-                drawTrunk(cr, 34, 26, 16, 32, t.crownY, palette::wood.darker(0.25));
-            drawTrunk(cr, t.cx, t.foot, t.trunk, t.flare, t.crownY, palette::wood.darker(0.2));
+    for (Leafy const& t : leafy) {
+        std::string name = legacy(t.stem, 0);
+        std::vector<Point> feet;
+        for (FootBox const& b : pictureBoxes(name))
+            feet.push_back(footOf(b));
+        c.addFixed(name, t.w, t.h, [t, feet, s = seed++](cairo_t* cr) {
+            groundShadow(cr, t.crownX + t.rx * 0.1, feet[0].y, t.rx * 0.6, t.ry * 0.4, 0.28);
+            if (feet.size() > 1)
+                drawTrunk(cr, feet[1].x, feet[1].y, 16, 32, t.crownY, palette::wood.darker(0.25));
+            drawTrunk(cr, feet[0].x, feet[0].y, t.trunk, t.flare, t.crownY, palette::wood.darker(0.2));
             drawCrown(cr, t.crownX, t.crownY, t.rx, t.ry, t.leaf, s * 5);
         });
-    c.add(legacy("tree02brushwood", 0), 280, 140, -140, -48,
-          [](cairo_t* cr) { drawBush(cr, 0, 48, 50, 88, palette::leaf, 31); });
-    c.add(legacy("rosebud", 0), 192, 70, -96, 0, [](cairo_t* cr) {
+    }
+    std::string const brushwood = legacy("tree02brushwood", 0);
+    c.addFixed(brushwood, 280, 140, [foot = footOf(pictureBoxes(brushwood).front())](cairo_t* cr) {
+        drawBush(cr, foot.x, foot.y, 50, 88, palette::leaf, 31);
+    });
+    // Two bushes in flower, the one behind on the second box.
+    std::string const rosebud = legacy("rosebud", 0);
+    std::vector<FootBox> const roses = pictureBoxes(rosebud);
+    c.addFixed(rosebud, 192, 70, [front = footOf(roses[0]), back = footOf(roses[1])](cairo_t* cr) {
         Dice dice(43);
-        drawBush(cr, 24, 39, 16, 36, palette::leaf, 42);
+        drawBush(cr, back.x, back.y, 16, 36, palette::leaf, 42);
         for (int i = 0; i < 5; ++i) {
-            ellipsePath(cr, 24 + dice.range(-14, 14), dice.range(8, 30), 3, 3);
+            ellipsePath(cr, back.x + dice.range(-14, 14), dice.range(8, 30), 3, 3);
             fillOutlined(cr, hex(0xe0405a), 1);
         }
-        drawBush(cr, -20.5, 59, 23, 56, palette::leaf, 41);
+        drawBush(cr, front.x, front.y, 23, 56, palette::leaf, 41);
         for (int i = 0; i < 8; ++i) {
-            ellipsePath(cr, -20.5 + dice.range(-20, 20), dice.range(10, 50), 3, 3);
+            ellipsePath(cr, front.x + dice.range(-20, 20), dice.range(10, 50), 3, 3);
             fillOutlined(cr, hex(0xe0405a), 1);
         }
     });
-    c.add(legacy("rosebud_black", 0), 96, 40, -48, 0, [](cairo_t* cr) {
-        drawBush(cr, 0, 36, 25, 33, hex(0x2a3320), 44);
+    std::string const blackRose = legacy("rosebud_black", 0);
+    c.addFixed(blackRose, 96, 40, [foot = footOf(pictureBoxes(blackRose).front())](cairo_t* cr) {
+        drawBush(cr, foot.x, foot.y, 25, 33, hex(0x2a3320), 44);
         Dice dice(45);
         for (int i = 0; i < 6; ++i) {
-            ellipsePath(cr, dice.range(-20, 20), dice.range(8, 28), 2.5, 2.5);
+            ellipsePath(cr, foot.x + dice.range(-20, 20), dice.range(8, 28), 2.5, 2.5);
             fillOutlined(cr, hex(0x3a1020), 1);
         }
     });

@@ -354,44 +354,39 @@ void addVehicles(Catalogue& c) {
     // Cars and the tank share hotspots per direction; a few are fixed.
     for (int n = 0; n < 16; ++n) {
         double heading = ((n + 8) % 16) * M_PI / 8;
-        float hx = -34, hy = -34;
-        if (n == 0)
-            hx = -27, hy = -32;
-        if (n == 8)
-            hx = -26, hy = -23;
-        if (n == 3)
-            hx = -34, hy = -25;
-        int w = -2 * int(hx) + 2, h = 70;
         for (int model = 1; model <= 2; ++model) {
             // The level data names them: car01 is the orange car, car02 the white one.
             Rgb body = model == 1 ? hex(0xe07a28) : hex(0xeeeeea);
             bool pickup = model == 2;
-            c.add(legacy(model == 1 ? "car01" : "car02", n), w, h, hx, hy,
+            std::string name = legacy(model == 1 ? "car01" : "car02", n);
+            Hotspot hot = fixedHotspotOr(name, {-34, -34});
+            c.add(name, -2 * int(hot.x) + 2, 70, hot.x, hot.y,
                   [heading, body, pickup](cairo_t* cr) { drawCar(cr, heading, body, pickup); });
         }
-        float thx = n == 0 ? -28 : n == 8 ? -29 : -48, thy = n == 0 ? -24 : n == 8 ? -17 : -48;
-        c.add(legacy("tank", n), 96, 96, thx, thy, [heading](cairo_t* cr) { drawTankHull(cr, heading); });
-        float rx = n == 8 ? -16 : -40, ry = n == 8 ? -38 : -40;
-        c.add(legacy("tank_turret", n), 80, 80, rx, ry, [heading](cairo_t* cr) { drawTurret(cr, heading); });
-        float kx = n == 8 ? -6 : -12, ky = n == 8 ? -11 : -12;
-        c.add(legacy("rocket", n), n == 8 ? 12 : 24, n == 8 ? 22 : 24, kx, ky, [heading](cairo_t* cr) {
+        std::string tank = legacy("tank", n), turret = legacy("tank_turret", n), rocket = legacy("rocket", n);
+        Hotspot hot = fixedHotspotOr(tank, {-48, -48});
+        c.add(tank, 96, 96, hot.x, hot.y, [heading](cairo_t* cr) { drawTankHull(cr, heading); });
+        hot = fixedHotspotOr(turret, {-40, -40});
+        c.add(turret, 80, 80, hot.x, hot.y, [heading](cairo_t* cr) { drawTurret(cr, heading); });
+        c.addCentred(rocket, fixedHotspotOr(rocket, {-12, -12}), [heading](cairo_t* cr) {
             cairo_rotate(cr, heading);
             drawRocket(cr);
         });
     }
-    c.add(legacy("raft", 0), 112, 52, -55, -12, [](cairo_t* cr) { drawRaft(cr); });
+    c.addFixed(legacy("raft", 0), 112, 52, [](cairo_t* cr) { drawRaft(cr); });
     // Each saucer stands on its collision boxes.
-    c.add(legacy("saucer", 0), 576, 340, -288, -160,
-          [](cairo_t* cr) { drawLandedSaucer(cr, palette::steel, pictureBoxes(legacy("saucer", 0)).front(), 130); });
-    c.add(legacy("saucer_gold", 0), 576, 350, -288, -160, [](cairo_t* cr) {
+    c.addFixed(legacy("saucer", 0), 576, 340, [](cairo_t* cr) {
+        drawLandedSaucer(cr, palette::steel, pictureBoxes(legacy("saucer", 0)).front(), 130);
+    });
+    c.addFixed(legacy("saucer_gold", 0), 576, 350, [](cairo_t* cr) {
         drawLandedSaucer(cr, palette::gold, pictureBoxes(legacy("saucer_gold", 0)).front(), 130);
     });
-    c.add(legacy("saucer_wreck", 0), 464, 150, -232, 32,
-          [](cairo_t* cr) { drawWreck(cr, palette::steel, pictureBoxes(legacy("saucer_wreck", 0)), 3); });
-    c.add(legacy("saucer_gold_wreck", 0), 414, 170, -207, 16,
-          [](cairo_t* cr) { drawWreck(cr, palette::gold, pictureBoxes(legacy("saucer_gold_wreck", 0)), 5); });
-    c.add(legacy("laser_turret", 0), 160, 72, -80, -18, [](cairo_t* cr) { drawLaserTurret(cr, false); });
-    c.add(legacy("laser_turret", 1), 160, 66, -80, -12, [](cairo_t* cr) { drawLaserTurret(cr, true); });
-    c.add(legacy("bulb", 0), 84, 56, -42, -28, [](cairo_t* cr) { drawBulb(cr, false); });
-    c.add(legacy("bulb", 1), 86, 56, -43, -28, [](cairo_t* cr) { drawBulb(cr, true); });
+    c.addFixed(legacy("saucer_wreck", 0), 464, 150,
+               [](cairo_t* cr) { drawWreck(cr, palette::steel, pictureBoxes(legacy("saucer_wreck", 0)), 3); });
+    c.addFixed(legacy("saucer_gold_wreck", 0), 414, 170,
+               [](cairo_t* cr) { drawWreck(cr, palette::gold, pictureBoxes(legacy("saucer_gold_wreck", 0)), 5); });
+    c.addFixed(legacy("laser_turret", 0), 160, 72, [](cairo_t* cr) { drawLaserTurret(cr, false); });
+    c.addFixed(legacy("laser_turret", 1), 160, 66, [](cairo_t* cr) { drawLaserTurret(cr, true); });
+    c.addFixed(legacy("bulb", 0), 84, 56, [](cairo_t* cr) { drawBulb(cr, false); });
+    c.addFixed(legacy("bulb", 1), 86, 56, [](cairo_t* cr) { drawBulb(cr, true); });
 }
