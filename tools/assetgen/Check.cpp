@@ -3,13 +3,16 @@
 #include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/DataFile.h"
 #include "tools/assetgen/FixedArt.h"
+#include "tools/assetgen/FontBaker.h"
 #include "tools/assetgen/Footprint.h"
+#include "tools/assetgen/SheetFiles.h"
 #include "tools/assetgen/SliceList.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -54,7 +57,7 @@ bool readManifest(std::string const& path, std::vector<Sheet>& sheets) {
         s.extrude = extrude != 0;
         sheets.back().slices.push_back(s);
     }
-    return sheets.size() == 3;
+    return sheets.size() == std::size(sheetFiles);
 }
 
 struct Faults {
@@ -197,24 +200,23 @@ bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::
         std::fprintf(stderr, "check: cannot read the slice list or the manifest\n");
         return false;
     }
-    struct Expected {
-        char const* file;
-        int layers, size;
-        size_t slices;
-    } const expected[] = {
-        {"textures.lz4", 4, 2048, names.size()}, {"font_din.lz4", 1, 320, 97}, {"font_comic.lz4", 1, 576, 97}};
-    for (size_t i = 0; i < 3; ++i)
-        if (sheets[i].file != expected[i].file || sheets[i].layers != expected[i].layers ||
-            sheets[i].size != expected[i].size || sheets[i].slices.size() != expected[i].slices)
-            faults.report("%s: the manifest describes %zu slices on %d layers of %d", expected[i].file,
+    // A slice per atlas picture, a slice per glyph of each font.
+    size_t const glyphs = fontGlyphOrder().size();
+    for (size_t i = 0; i < std::size(sheetFiles); ++i) {
+        SheetFile const& file = sheetFiles[i];
+        size_t slices = i == 0 ? names.size() : glyphs;
+        if (sheets[i].file != file.name || sheets[i].layers != file.layers || sheets[i].size != file.size ||
+            sheets[i].slices.size() != slices)
+            faults.report("%s: the manifest describes %zu slices on %d layers of %d", file.name,
                           sheets[i].slices.size(), sheets[i].layers, sheets[i].size);
+    }
 
     std::map<std::string, PlacedSlice const*> byName;
     for (PlacedSlice const& s : sheets[0].slices)
         byName[s.name] = &s;
     for (std::string const& name : names)
         if (!byName.count(name))
-            faults.report("textures.lz4: slice %s is missing", name.c_str());
+            faults.report("%s: slice %s is missing", atlasFile.name, name.c_str());
     for (FixedHotspot const& h : fixedHotspots()) {
         auto it = byName.find(h.name);
         if (it != byName.end() && (it->second->hotX != h.x || it->second->hotY != h.y))
@@ -233,7 +235,7 @@ bool checkAssets(std::string const& sliceList, std::string const& dataDir, std::
     }
     PlacedSlice const& space = sheets[1].slices.empty() ? PlacedSlice{} : sheets[1].slices[0];
     if (space.width != 0 || space.height != 0 || space.atlasX != 1 || space.atlasY != 1)
-        faults.report("font_din.lz4: the space glyph is not the empty slice at (1, 1)");
+        faults.report("%s: the space glyph is not the empty slice at (1, 1)", dinFontFile.name);
 
     for (Sheet const& sheet : sheets) {
         checkLayout(sheet, faults);

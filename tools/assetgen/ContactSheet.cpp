@@ -1,6 +1,7 @@
 #include "tools/assetgen/ContactSheet.h"
 
 #include "tools/assetgen/DataFile.h"
+#include "tools/assetgen/SheetFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,12 +39,8 @@ bool writeSheet(std::string const& path, uint8_t const* rgba, int size, bool alp
 bool writeContactSheets(std::string const& dataDir, std::string const& outDir) {
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
-    struct File {
-        char const* name;
-        int size, layers;
-    } const files[] = {{"textures.lz4", 2048, 4}, {"font_din.lz4", 320, 1}, {"font_comic.lz4", 576, 1}};
     bool ok = true;
-    for (File const& f : files) {
+    for (SheetFile const& f : sheetFiles) {
         std::vector<uint8_t> pixels;
         long long decoded = 0;
         size_t layerBytes = size_t(f.size) * f.size * 4;
@@ -63,10 +60,10 @@ bool writeContactSheets(std::string const& dataDir, std::string const& outDir) {
 
 bool writeSliceSheet(std::string const& dataDir, std::string const& manifest, std::string const& filter, int scale,
                      std::string const& outPath) {
-    constexpr int size = 2048, layers = 4;
+    constexpr int size = atlasFile.size, layers = atlasFile.layers;
     std::vector<uint8_t> pixels;
     long long decoded = 0;
-    if (!readLz4File(dataDir + "/textures.lz4", size_t(size) * size * 4 * layers, pixels, decoded))
+    if (!readLz4File(dataDir + "/" + atlasFile.name, size_t(size) * size * 4 * layers, pixels, decoded))
         return false;
     struct Entry {
         int x, y, w, h, page;

@@ -236,5 +236,5 @@ bool bakeFont(FontRecipe const& recipe, BakedFont& font) {
             if (order[g] == code)
                 font.glyphIndex[code] = int8_t(g); // the last of several wins: the backslash in use
     font.glyphIndex[127] = 0;
-    return buildAtlas(frames, pictures, recipe.textureSize, 1, font.atlas);
+    return buildAtlas(frames, pictures, recipe.file.size, recipe.file.layers, font.atlas);
 }

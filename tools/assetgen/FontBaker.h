@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/Atlas.h"
+#include "tools/assetgen/SheetFiles.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,8 @@ struct GlyphOverride {
 struct FontRecipe {
     std::string constName; // name of the generated description
     std::string fontPath;
-    int textureSize = 0;
-    int padding = 0; // distance-field margin around each glyph image
+    SheetFile file{}; // where the font's one layer is written, and its size
+    int padding = 0;  // distance-field margin around each glyph image
     float lineHeight = 0;
     std::vector<GlyphOverride> overrides; // the first sets the scale and the baseline
 };

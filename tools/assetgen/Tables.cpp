@@ -56,7 +56,7 @@ std::string slicesHeader(Atlas const& atlas) {
     std::ostringstream out;
     out << banner << "#pragma once\n\n#include \"Common/AtlasDesc.h\"\n#include \"Common/Slice.h\"\n\n";
     out << "// The game atlas: " << atlas.pages.size() << " layers of " << atlas.size << " x " << atlas.size
-        << " pixels (\"textures.lz4\").\n";
+        << " pixels (\"" << atlasFile.name << "\").\n";
     out << "inline constexpr AtlasDesc atlas{" << atlas.pages.size() << ", {" << atlas.size << ", " << atlas.size
         << "}};\n\n";
     out << "namespace Slices {\n\n";
@@ -204,9 +204,8 @@ std::string fontsHeader(std::vector<BakedFont> const& fonts) {
     std::ostringstream out;
     out << banner << "#pragma once\n\n#include \"Common/TextureFontDesc.h\"\n\n";
     for (BakedFont const& f : fonts)
-        out << "// Signed-distance-field font of size " << f.recipe.lineHeight << " on a " << f.recipe.textureSize
-            << " x " << f.recipe.textureSize << " texture.\nextern TextureFontDesc const " << f.recipe.constName
-            << ";\n";
+        out << "// Signed-distance-field font of size " << f.recipe.lineHeight << " on a " << f.recipe.file.size
+            << " x " << f.recipe.file.size << " texture.\nextern TextureFontDesc const " << f.recipe.constName << ";\n";
     return out.str();
 }
 
@@ -233,7 +232,7 @@ std::string fontsSource(std::vector<BakedFont> const& fonts) {
     for (BakedFont const& f : fonts) {
         out << "\nTextureFontDesc const " << f.recipe.constName << " = {\n";
         out << "    " << floatText(50.0f) << ",\n";
-        out << "    {" << f.recipe.textureSize << ", " << f.recipe.textureSize << "},\n";
+        out << "    {" << f.recipe.file.size << ", " << f.recipe.file.size << "},\n";
         out << "    \"\",\n";
         out << "    " << quoted(f.charset) << ",\n";
         out << "    {\n";
@@ -276,8 +275,8 @@ bool writeManifest(std::string const& path, Atlas const& atlas, std::vector<Bake
                 << s.atlasX << " " << s.atlasY << " " << s.width << " " << s.height << " " << s.page << " "
                 << floatText(s.hotX) << " " << floatText(s.hotY) << " " << (s.extrude ? 1 : 0) << "\n";
     };
-    write("textures.lz4", atlas);
+    write(atlasFile.name, atlas);
     for (BakedFont const& f : fonts)
-        write(f.recipe.constName == "font_din50" ? "font_din.lz4" : "font_comic.lz4", f.atlas);
+        write(f.recipe.file.name, f.atlas);
     return writeIfChanged(path, out.str());
 }

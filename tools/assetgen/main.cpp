@@ -41,19 +41,21 @@ std::vector<Picture> renderAll(std::vector<Frame> const& frames) {
 }
 
 std::vector<FontRecipe> fontRecipes(std::string const& din, std::string const& comic) {
-    FontRecipe dinRecipe{
-        "font_din50",
-        din,
-        320,
-        4,
-        50.000004f,
-        {{'A', -4, 16.000004f, 16.666668f}, {'a', -3, 24.000004f, 15.875111f}, {' ', -4, 46.000004f, 7.739666f}}};
-    FontRecipe comicRecipe{"font_comic50",
-                           comic,
-                           576,
-                           3,
-                           50.0f,
-                           {{'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}}};
+    FontRecipe dinRecipe{.constName = "font_din50",
+                         .fontPath = din,
+                         .file = dinFontFile,
+                         .padding = 4,
+                         .lineHeight = 50.000004f,
+                         .overrides = {{'A', -4, 16.000004f, 16.666668f},
+                                       {'a', -3, 24.000004f, 15.875111f},
+                                       {' ', -4, 46.000004f, 7.739666f}}};
+    FontRecipe comicRecipe{
+        .constName = "font_comic50",
+        .fontPath = comic,
+        .file = comicFontFile,
+        .padding = 3,
+        .lineHeight = 50.0f,
+        .overrides = {{'A', -2, -2, 38.781322f}, {'a', -2, 0, 35.364464f}, {' ', -4, 46, 22.722095f}}};
     return {dinRecipe, comicRecipe};
 }
 
@@ -73,16 +75,18 @@ int generate(char** argv) {
     });
     std::vector<Picture> pictures = renderAll(frames);
     Atlas atlas;
-    bool packed = buildAtlas(frames, pictures, 2048, 4, atlas);
+    bool packed = buildAtlas(frames, pictures, atlasFile.size, atlasFile.layers, atlas);
     fontThread.join();
     if (!packed || !baked[0] || !baked[1])
         return 1;
     std::string data = argv[3], generated = argv[4];
     bool written[3];
     std::vector<std::thread> writers;
-    writers.emplace_back([&] { written[0] = writeLz4File(data + "/textures.lz4", atlasPixels(atlas)); });
-    writers.emplace_back([&] { written[1] = writeLz4File(data + "/font_din.lz4", atlasPixels(fonts[0].atlas)); });
-    writers.emplace_back([&] { written[2] = writeLz4File(data + "/font_comic.lz4", atlasPixels(fonts[1].atlas)); });
+    writers.emplace_back([&] { written[0] = writeLz4File(data + "/" + atlasFile.name, atlasPixels(atlas)); });
+    for (size_t i = 0; i < 2; ++i)
+        writers.emplace_back([&, i] {
+            written[i + 1] = writeLz4File(data + "/" + fonts[i].recipe.file.name, atlasPixels(fonts[i].atlas));
+        });
     bool tables =
         writeTables(generated, atlas, fonts) && writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
     for (std::thread& w : writers)
