@@ -85,8 +85,10 @@ void startLevel() {
 
     playerControls.resetForLevel();
     Vector2 target;
-    if (playerControls.getCameraTarget(game.playerController, target))
+    if (playerControls.getCameraTarget(game.playerController, target)) {
         cameraTarget = target;
+        cameraSwitcher.setTarget(target);
+    }
     cameraSwitcher.settle(float(Realtime::now), engine.screen.size);
     // The first played frame settles again, on the player's own target.
     cameraSettled = 0;
