@@ -8,6 +8,7 @@
 #include "game/weapons/Explosion.h"
 #include "game/world/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -151,8 +152,12 @@ void LaserTurret::render() {
             continue;
         }
         for (Connection::Bead const& bead : connections[i].beads) {
+            // Streaks stop at the posts; near the middle a sixth of the beam
+            // lets sixteen beads cover it.
+            float const along = (bead.position - bead.base).dot(bead.direction);
+            float const reach = std::min({bead.length / 6, along, bead.length - along});
             renderer.drawShadowBlob(game.view, bead.position, renderer.shadowBlobs[11], 1.0f, 1.0f, 12);
-            renderer.drawStaticSprite(game.view, bead.position, renderer.laserShot, 21, 1.0f, 1.0f, {});
+            renderer.drawFenceBead(game.view, bead.position, bead.direction, reach);
         }
     }
 }

@@ -136,6 +136,9 @@ public:
     // Type 0 a bullet, 1 a laser shot.
     void drawBullet(Affine2 const& view, Vector2 p, uint8_t type, float time) const;
     void drawLaserBead(Affine2 const& view, Vector2 p, float time) const;
+    // A bead of a laser fence with a streak of its light up to reach units
+    // either way along the beam, so the beads of a long beam join into one line.
+    void drawFenceBead(Affine2 const& view, Vector2 p, Vector2 direction, float reach) const;
     void drawAcidSpit(Affine2 const& view, Vector2 p) const;
     // Types 1 and 2 a laser scorch, 3 an acid puddle.
     int bulletHoleFrames(uint8_t type) const;

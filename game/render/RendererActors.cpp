@@ -125,6 +125,21 @@ void Renderer::drawLaserBead(Affine2 const& view, Vector2 p, float time) const {
     queue(view.translated(p).scaled(0.5f * std::sin(30 * time) + 1.5f), laserShot, white(1), 20, Centred);
 }
 
+void Renderer::drawFenceBead(Affine2 const& view, Vector2 p, Vector2 direction, float reach) const {
+    if (!laserShot)
+        return;
+    // The bead picture's rays reach this far from its centre.
+    constexpr float PictureReach = 31.5f;
+    float const stretch = reach / PictureReach;
+    if (stretch > 1) {
+        // Through the middle of the bead, which is drawn by its top-left corner.
+        Vector2 const middle = p + Vector2(0.5f * float(laserShot->sourceWidth), 0.5f * float(laserShot->sourceHeight));
+        float const angle = std::atan2(direction.y, direction.x);
+        queue(view.translated(middle).rotatedRad(angle).scaled(stretch, 0.45f), laserShot, white(0.75f), 21, Centred);
+    }
+    drawStaticSprite(view, p, laserShot, 21, 1.0f, 1.0f, {});
+}
+
 void Renderer::drawAcidSpit(Affine2 const& view, Vector2 p) const {
     drawStaticSprite(view, p, acidSpitProjectile, 20, 0.6f, 1.0f, {});
     drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);

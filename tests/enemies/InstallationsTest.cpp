@@ -6,12 +6,16 @@
 #include "game/installations/LaserTurret.h"
 #include "game/installations/Saucer.h"
 #include "game/installations/StructureFactory.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Globals.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileBullet.h"
 #include "game/world/MapBlockingCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,9 +106,9 @@ TEST(Saucer, WithoutEnergyItExplodesAtOnce) {
 }
 
 struct FenceWorld : EnemyWorld {
-    FenceWorld() {
+    explicit FenceWorld(float length = 400) {
         left = add(makeTurret(1, {200, 300}, "2"), 1);
-        right = add(makeTurret(2, {600, 300}, "0"), 2);
+        right = add(makeTurret(2, {200 + length, 300}, "0"), 2);
         link();
     }
 
@@ -153,6 +157,50 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
+// The longest fence of the levels: drawn, its beads' streaks stop at the
+// posts and mostly join into one line of light.
+TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
+    float const length = 1056;
+    FenceWorld w(length);
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    engine.sprites.passes.assign(1, {});
+    engine.sprites.passes[0].capacity = 1000;
+    engine.sprites.pass = 0;
+    std::vector<Sprite>& queued = engine.sprites.passes[0].sprites;
+    // The beads are drawn by their top-left corner: the line of light runs
+    // through the middle of the picture.
+    float const middle = 0.5f * float(renderer.laserShot->sourceWidth);
+    float covered = 0;
+    int const frames = 200;
+    for (int frame = 0; frame < frames; ++frame) {
+        w.step(3);
+        queued.clear();
+        w.left->render();
+        std::vector<std::pair<float, float>> streaks;
+        for (Sprite const& s : queued) {
+            if (s.slice != renderer.laserShot || s.transform.a == 1)
+                continue;
+            EXPECT_FLOAT_EQ(s.transform.ty, 300 + middle);
+            float const centre = s.transform.tx - middle - 200;
+            float const reach = 31.5f * s.transform.a;
+            EXPECT_GE(centre - reach, -0.5f);
+            EXPECT_LE(centre + reach, length + 0.5f);
+            streaks.emplace_back(centre - reach, centre + reach);
+        }
+        std::sort(streaks.begin(), streaks.end());
+        float end = 0;
+        for (auto [from, to] : streaks) {
+            from = std::max(from, end);
+            if (to > from) {
+                covered += to - from;
+                end = to;
+            }
+        }
+    }
+    engine.sprites.passes.clear();
+    EXPECT_GT(covered / (length * frames), 0.9f);
 }
 
 TEST(LaserTurret, OnlyTurretsCanBeConnected) {

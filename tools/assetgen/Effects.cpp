@@ -343,8 +343,8 @@ void addEffects(Catalogue& c) {
         fillOnly(cr, hex(0xe8ffb0));
     });
     // A bead of the laser fence: a white-hot core in a red glow with long
-    // rays along and across. Fences run east-west or north-south, so the rays
-    // of sixteen beads sliding along one join into a single line of light.
+    // rays along and across. The game also draws it stretched thin along the
+    // beam, so sixteen beads sliding along one join into a single line of light.
     c.addCentred(legacy("laser_shot", 0), 64, 64, [](cairo_t* cr) {
         auto glow = [cr](double rx, double ry, double alpha) {
             cairo_save(cr);
