@@ -349,14 +349,7 @@ void addEffects(Catalogue& c) {
         auto glow = [cr](double rx, double ry, double alpha) {
             cairo_save(cr);
             cairo_scale(cr, rx, ry);
-            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.35, 0.3, alpha);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.15, 0.12, alpha * 0.55);
-            cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.1, 0.1, 0);
-            cairo_set_source(cr, p);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillSoftDisc(cr, {{0, {1, 0.35, 0.3}, alpha}, {0.6, {1, 0.15, 0.12}, alpha * 0.55}, {1, {1, 0.1, 0.1}, 0}});
             cairo_restore(cr);
         };
         glow(31.5, 2.8, 0.8);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // The shared palette and drawing strokes of all art: every figure is filled
@@ -97,19 +98,33 @@ inline void roundedRectPath(cairo_t* cr, double x, double y, double w, double h,
     cairo_close_path(cr);
 }
 
+// A stop of a soft disc's gradient: how far out (0 the centre, 1 the edge),
+// its colour and its opacity.
+struct SoftStop {
+    double at;
+    Rgb colour;
+    double alpha;
+};
+
+// Fills the unit disc of the current user space with a radial gradient:
+// translate and scale first to place and size it.
+inline void fillSoftDisc(cairo_t* cr, std::initializer_list<SoftStop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    for (SoftStop const& s : stops)
+        cairo_pattern_add_color_stop_rgba(p, s.at, s.colour.r, s.colour.g, s.colour.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 // A soft dark ellipse, the shadow under things standing on the ground.
 inline void shadowBlob(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, alpha * 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Rgb const black{0, 0, 0};
+    fillSoftDisc(cr, {{0, black, alpha}, {0.6, black, alpha * 0.8}, {1, black, 0}});
     cairo_restore(cr);
 }
 

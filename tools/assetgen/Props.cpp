@@ -341,15 +341,7 @@ void addProps(Catalogue& c) {
             cairo_translate(cr, cx, cy);
             cairo_rotate(cr, dice.range(-0.12, 0.12));
             cairo_scale(cr, w, h);
-            cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0, tone.r, tone.g, tone.b, 0.9);
-            cairo_pattern_add_color_stop_rgba(p, 0.4, tone.r, tone.g, tone.b, 0.6);
-            cairo_pattern_add_color_stop_rgba(p, 0.75, tone.r, tone.g, tone.b, 0.22);
-            cairo_pattern_add_color_stop_rgba(p, 1, tone.r, tone.g, tone.b, 0);
-            cairo_set_source(cr, p);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillSoftDisc(cr, {{0, tone, 0.9}, {0.4, tone, 0.6}, {0.75, tone, 0.22}, {1, tone, 0}});
             cairo_restore(cr);
         }
         cairo_pop_group_to_source(cr);
