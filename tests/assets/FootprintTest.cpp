@@ -34,11 +34,22 @@ std::string joined(std::vector<std::string> const& faults) {
 
 } // namespace
 
-TEST(Footprint, AcceptsATrunkOnItsBoxUnderACrownThatRisesNorth) {
+TEST(Footprint, AcceptsNaturalOutlinesThatStandOnTheirBoxes) {
     std::vector<FootBox> trunk = {{-10, 0, 10, 40}};
     Patch shadow{0, 30, 60, 55, 90}; // translucent: lies on the ground, south of the foot
-    std::vector<std::string> faults = footprintFaults(paint({{-9, -10, 9, 40}, {-50, -80, 50, 8}, shadow}), trunk, 4);
-    EXPECT_TRUE(faults.empty()) << joined(faults);
+    struct Case {
+        char const* what;
+        std::vector<Patch> patches;
+    } const cases[] = {
+        {"a trunk on its box under a crown that starts above the position",
+         {{-9, -10, 9, 40}, {-50, -80, 50, 0}, shadow}},
+        {"a slim trunk in a wide box", {{-3, -20, 3, 40}}},
+        {"a stone leaning off its box above the position", {{-9, 10, 9, 40}, {-30, -20, 0, 0}}},
+    };
+    for (Case const& c : cases) {
+        std::vector<std::string> faults = footprintFaults(paint(c.patches), trunk, 4);
+        EXPECT_TRUE(faults.empty()) << c.what << ":\n" << joined(faults);
+    }
 }
 
 TEST(Footprint, RejectsPicturesThatDoNotStandWhereTheyCollide) {
@@ -51,7 +62,12 @@ TEST(Footprint, RejectsPicturesThatDoNotStandWhereTheyCollide) {
         {"a crown seen straight from above, centred on the position", {{-50, -50, 50, 50}}, "further south"},
         {"a trunk that ends above the ground", {{-9, -60, 9, 30}}, "the foot is drawn at y 30"},
         {"a trunk off to the side of its box", {{20, -60, 38, 40}}, "nothing stands on the box"},
-        {"a thin post in a wide box", {{-3, -20, 3, 40}}, "drawn from x -3 to 3"},
+        {"branches hanging beside the trunk below the position",
+         {{-9, -10, 9, 40}, {-50, -80, 50, 20}},
+         "drawn beside its boxes from x -50 to 50, down to y 20"},
+        {"roots spread beside the foot",
+         {{-9, -60, 9, 40}, {-24, 30, 24, 40}},
+         "drawn beside its boxes from x -24 to 24"},
         {"nothing but a shadow", {{-20, 0, 20, 40, 100}}, "nothing is drawn inside"},
     };
     for (Case const& c : cases) {

@@ -156,20 +156,23 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
         for (double x : {b.x0 + 4, b.x1 - 4, (b.x0 + b.x1) / 2})
             drawBlock(cr, x - 3, x + 3, b.y1 - 2, 4, s.wallHeight, palette::darkWood, 1.3);
         double front = eave, back = b.y0 - s.wallHeight - 6;
-        cairo_move_to(cr, b.x0 - 4, front + 3);
-        cairo_line_to(cr, b.x1 + 4, front + 3);
-        cairo_line_to(cr, b.x1 + 4, back);
-        cairo_line_to(cr, b.x0 - 4, back);
+        cairo_move_to(cr, b.x0, front + 3);
+        cairo_line_to(cr, b.x1, front + 3);
+        cairo_line_to(cr, b.x1, back);
+        cairo_line_to(cr, b.x0, back);
         cairo_close_path(cr);
         fillOutlined(cr, s.roofColour, 2);
-        tileRows(cr, b.x0 - 2, b.x1 + 2, back + 2, front + 1, s.roofColour);
+        tileRows(cr, b.x0, b.x1, back + 2, front + 1, s.roofColour);
         return;
     }
     // A pitched roof: only the slope turned south shows, from the eave up to
     // the ridge; a hipped one narrows towards its ridge.
     double ridgeY = std::max(top, b.y0 + depth / 2 - s.wallHeight - s.ridge);
     double inset = s.roof == Roof::Hipped ? std::min((b.x1 - b.x0) / 3, eave - ridgeY) : 0;
-    double ex0 = b.x0 - 7, ex1 = b.x1 + 7;
+    // Eaves overhang the walls only where they hang above the position's
+    // row: lower down, whoever stands beside the wall is drawn over them.
+    double overhang = eave + 4 > 0 ? 0 : 7;
+    double ex0 = b.x0 - overhang, ex1 = b.x1 + overhang;
     cairo_move_to(cr, ex0, eave + 4);
     cairo_line_to(cr, ex1, eave + 4);
     cairo_line_to(cr, ex1 - inset, ridgeY);
@@ -243,51 +246,127 @@ void drawBuilding(cairo_t* cr, BuildingStyle const& s, double top) {
     }
 }
 
-// What is left: stumps of the front walls along the wings' bottom edges, a
-// scorched floor and rubble heaped on it.
+// A jagged wall stump from x0 to x1 along foot line `footY`, `low` to `high`
+// tall, with its top broken off.
+void wallStump(cairo_t* cr, double x0, double x1, double footY, double low, double high, Rgb colour, Dice& dice) {
+    if (x1 - x0 < 3)
+        return;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, footY);
+    // Broken courses: level runs of stone stepping down to breaks.
+    double x = x0, h = dice.range(low, high);
+    while (x < x1) {
+        cairo_line_to(cr, x, footY - h);
+        x = std::min(x1, x + dice.range(6, 16));
+        cairo_line_to(cr, x, footY - h);
+        h = dice.unit() < 0.3 ? low + (h - low) * 0.4 : dice.range(low, high);
+    }
+    cairo_line_to(cr, x1, footY - h * 0.6);
+    cairo_line_to(cr, x1, footY);
+    cairo_close_path(cr);
+    fillOutlined(cr, colour, 1.8);
+}
+
+// A heap of broken stones, beams and tiles around (cx, footY).
+void rubbleHeap(cairo_t* cr, double cx, double footY, double halfWidth, BuildingStyle const& s, Dice& dice) {
+    int stones = std::max(4, int(halfWidth / 3));
+    for (int i = 0; i < stones; ++i) {
+        double f = dice.range(-1, 1);
+        double x = cx + f * halfWidth * 0.9;
+        double r = dice.range(3, 7) * (1.2 - 0.5 * std::abs(f));
+        double y = footY - r * 0.6 - (1 - f * f) * halfWidth * dice.range(0.1, 0.35);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - r, y + r * 0.4);
+        cairo_line_to(cr, x - r * 0.4, y - r * 0.7);
+        cairo_line_to(cr, x + r * 0.8, y - r * 0.4);
+        cairo_line_to(cr, x + r, y + r * 0.5);
+        cairo_close_path(cr);
+        Rgb tone = i % 3 == 0 ? s.roofColour.darker(0.15) : i % 3 == 1 ? s.wallColour.darker(0.2) : palette::stone;
+        fillOutlined(cr, faceShade(tone, -0.3, 1), 1.2);
+    }
+}
+
+// The stretches of a wing's front that no wing further south stands before.
+std::vector<std::pair<double, double>> exposedFront(std::vector<FootBox> const& wings, size_t i) {
+    FootBox const& b = wings[i];
+    std::vector<std::pair<double, double>> spans;
+    for (double x = b.x0; x < b.x1; x += 1) {
+        bool hidden = std::any_of(wings.begin() + std::ptrdiff_t(i) + 1, wings.end(),
+                                  [&](FootBox const& o) { return o.y1 > b.y1 && x + 0.5 > o.x0 && x + 0.5 < o.x1; });
+        if (hidden)
+            continue;
+        if (!spans.empty() && spans.back().second == x)
+            spans.back().second = x + 1;
+        else
+            spans.push_back({x, x + 1});
+    }
+    return spans;
+}
+
+// What is left: a scorched floor inside the building's broken outer walls.
+// The back and side walls stand in uneven stumps, the front is broken open
+// with rubble spilling out on its foot line, and a charred beam lies across.
 void drawRuin(cairo_t* cr, BuildingStyle const& s, double top) {
     std::vector<FootBox> wings = wingsOf(legacy(s.stem, 1));
     Dice dice(uint32_t(s.width * 31 + s.height));
+    Rgb wall = s.wallColour.darker(0.25);
+    double tallest = std::min(22.0, s.wallHeight * 0.45);
+    auto backOf = [&](FootBox const& b) { return std::max(top + tallest, b.y0); };
     for (FootBox const& b : wings) {
-        double back = std::max(top, b.y0 - 8);
-        cairo_rectangle(cr, b.x0, back, b.x1 - b.x0, b.y1 - back);
-        fillOnly(cr, hex(0x2a2420), 0.6);
+        // The scorched floor, soot fading out towards the walls.
+        cairo_save(cr);
+        cairo_translate(cr, (b.x0 + b.x1) / 2, (backOf(b) + b.y1) / 2);
+        cairo_scale(cr, (b.x1 - b.x0) / 2, std::max(4.0, (b.y1 - backOf(b)) / 2));
+        fillSoftDisc(cr, {{0, hex(0x2a2420), 0.7}, {0.7, hex(0x3a3028), 0.55}, {1, hex(0x3a3028), 0.25}});
+        cairo_restore(cr);
     }
-    for (FootBox const& b : wings) {
-        double back = std::max(top + 6, b.y0 - 6);
-        for (int i = 0; i < int((b.x1 - b.x0) * (b.y1 - back) / 450) + 4; ++i) {
-            double x = dice.range(b.x0 + 6, b.x1 - 6), y = dice.range(back + 4, b.y1 - 8);
-            double r = dice.range(5, 12);
+    FootBox const& rear = wings.front();
+    wallStump(cr, rear.x0 + 3, rear.x1 - 3, backOf(rear) + 3, tallest * 0.3, tallest, faceShade(wall, 0, 1), dice);
+    for (size_t i = 0; i < wings.size(); ++i) {
+        FootBox const& b = wings[i];
+        double back = backOf(b), w = b.x1 - b.x0;
+        // Side walls where this wing reaches out past the one behind it.
+        FootBox const* behind = i ? &wings[i - 1] : nullptr;
+        for (int side : {-1, 1}) {
+            double x = side < 0 ? b.x0 : b.x1 - 6;
+            bool outer = !behind || (side < 0 ? b.x0 < behind->x0 + 2 : b.x1 > behind->x1 - 2) || i == 0;
+            if (!outer)
+                continue;
+            double height = dice.range(tallest * 0.4, tallest);
             cairo_new_path(cr);
-            cairo_move_to(cr, x - r, y);
-            cairo_line_to(cr, x - r * 0.2, y - r * 0.8);
-            cairo_line_to(cr, x + r, y - r * 0.2);
-            cairo_line_to(cr, x + r * 0.5, y + r * 0.4);
+            cairo_move_to(cr, x, b.y1 - 2);
+            cairo_line_to(cr, x, back - height);
+            cairo_line_to(cr, x + 6, back - height * 0.8);
+            cairo_line_to(cr, x + 6, b.y1 - 2 - dice.range(4, 10));
+            cairo_line_to(cr, x + 6, b.y1 - 2);
             cairo_close_path(cr);
-            Rgb tone = i % 3 == 0 ? s.roofColour.darker(0.2) : i % 3 == 1 ? s.wallColour.darker(0.15) : palette::stone;
-            fillOutlined(cr, tone, 1.3);
+            fillOutlined(cr, faceShade(wall, side, 0), 1.8);
         }
-        // The front wall, broken off at uneven heights.
-        cairo_move_to(cr, b.x0, b.y1);
-        double x = b.x0;
-        while (x < b.x1) {
-            cairo_line_to(cr, x, b.y1 - dice.range(6, 18));
-            x = std::min(b.x1, x + dice.range(8, 20));
-        }
-        cairo_line_to(cr, b.x1, b.y1 - dice.range(6, 18));
-        cairo_line_to(cr, b.x1, b.y1);
-        cairo_close_path(cr);
-        fillOutlined(cr, faceShade(s.wallColour.darker(0.25), 0, 1), 2);
-        for (int i = 0; i < 2; ++i) {
-            double bx = dice.range(b.x0 + 10, b.x1 - 10), by = dice.range(back + 6, b.y1 - 10);
-            cairo_move_to(cr, bx - 14, by + 5);
-            cairo_line_to(cr, bx + 16, by - 5);
-            cairo_set_line_width(cr, 5);
+        if (i == 0) {
+            double by = back + (b.y1 - back) * 0.45;
+            cairo_move_to(cr, b.x0 + w * 0.2, by + 6);
+            cairo_line_to(cr, b.x0 + w * 0.7, by - 6);
+            cairo_set_line_width(cr, 6);
             setColour(cr, palette::outline);
             cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 3);
-            setColour(cr, palette::darkWood);
+            cairo_set_line_width(cr, 3.5);
+            setColour(cr, palette::darkWood.darker(0.3));
             cairo_stroke(cr);
+        }
+        rubbleHeap(cr, b.x0 + w * dice.range(0.3, 0.7), b.y1 - (b.y1 - back) * 0.35, w * 0.18, s, dice);
+        // The front where nothing stands before it; the front-most one broken
+        // open in the middle, where the rubble spills out.
+        bool front = i + 1 == wings.size();
+        for (auto [x0, x1] : exposedFront(wings, i)) {
+            if (!front) {
+                wallStump(cr, x0, x1, b.y1, tallest * 0.2, tallest * 0.6, faceShade(wall, 0, 1), dice);
+                continue;
+            }
+            double span = x1 - x0;
+            double gap0 = x0 + span * dice.range(0.3, 0.4), gap1 = x0 + span * dice.range(0.55, 0.7);
+            wallStump(cr, x0, gap0, b.y1, tallest * 0.35, tallest * 0.9, faceShade(wall, 0, 1), dice);
+            wallStump(cr, gap1, x1, b.y1, tallest * 0.25, tallest * 0.7, faceShade(wall, 0, 1), dice);
+            rubbleHeap(cr, (gap0 + gap1) / 2, b.y1, (gap1 - gap0) / 2 + 6, s, dice);
         }
     }
 }

@@ -59,24 +59,17 @@ std::vector<std::string> footprintFaults(AlphaGrid const& grid, std::vector<Foot
         else if (found && std::abs(foot - b.y1) > tolerance)
             faults.push_back(format("the foot is drawn at y %g, the box (%g, %g) ends at %g", foot, b.x0, b.y0, b.y1));
 
-        // Within the box's rows the drawing must reach across the whole box.
-        int left = 1 << 30, right = -(1 << 30);
-        for (int gy = 0; gy < grid.height; ++gy) {
+        // Something solid stands within the box's rows; its outline is its own.
+        bool inside = false;
+        for (int gy = 0; gy < grid.height && !inside; ++gy) {
             int y = grid.originY + gy;
             if (y + 0.5 <= b.y0 || y + 0.5 >= b.y1)
                 continue;
-            for (int gx = 0; gx < grid.width; ++gx) {
-                int x = grid.originX + gx;
-                if (x + 1 < b.x0 - tolerance || x > b.x1 + tolerance || grid.at(gx, gy) < opaqueAlpha)
-                    continue;
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-            }
+            for (int gx = 0; gx < grid.width && !inside; ++gx)
+                inside = covers(b, grid.originX + gx) && grid.at(gx, gy) >= opaqueAlpha;
         }
-        if (left > right)
+        if (!inside)
             faults.push_back(format("nothing is drawn inside the box (%g, %g)-(%g, %g)", b.x0, b.y0, b.x1, b.y1));
-        else if (left > b.x0 + tolerance || right < b.x1 - tolerance)
-            faults.push_back(format("drawn from x %d to %d across a box from %g to %g", left, right, b.x0, b.x1));
     }
 
     // Nothing opaque lies south of the boxes below it: that part would be
@@ -101,5 +94,26 @@ std::vector<std::string> footprintFaults(AlphaGrid const& grid, std::vector<Foot
     }
     if (worst > 0)
         faults.push_back(format("column %d is drawn %g pixels further south than its boxes", worstX, worst));
+
+    // Beside the boxes, from the position's row down to the foot, nothing
+    // solid: whatever stands there sorts in front of it and would cover it.
+    int besideLeft = 1 << 30, besideRight = -(1 << 30), besideLow = -(1 << 30);
+    for (int gy = 0; gy < grid.height; ++gy) {
+        int y = grid.originY + gy;
+        if (y + 0.5 <= 0 || y + 0.5 >= lowestEdge)
+            continue;
+        for (int gx = 0; gx < grid.width; ++gx) {
+            int x = grid.originX + gx;
+            if (grid.at(gx, gy) < opaqueAlpha ||
+                std::any_of(boxes.begin(), boxes.end(), [&](FootBox const& b) { return covers(b, x, tolerance); }))
+                continue;
+            besideLeft = std::min(besideLeft, x);
+            besideRight = std::max(besideRight, x + 1);
+            besideLow = std::max(besideLow, y + 1);
+        }
+    }
+    if (besideLeft <= besideRight)
+        faults.push_back(format("drawn beside its boxes from x %d to %d, down to y %d, below its position's row",
+                                besideLeft, besideRight, besideLow));
     return faults;
 }

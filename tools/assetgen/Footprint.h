@@ -5,11 +5,14 @@
 #include <vector>
 
 // Holds a standing picture's opaque pixels against its collision boxes. The
-// world is drawn from above and in front and sorted by y, so a picture must
-// meet the ground where its boxes end: the foot of what is drawn lies on the
-// boxes' bottom edges, nothing opaque reaches further south than them, and
-// each box lies within what is drawn across its rows. A picture that merely
-// covers its boxes (a canopy centred over the trunk's box) fails.
+// world is drawn from above and in front and sorted by the y of each thing's
+// position, so a picture must meet the ground where its boxes end: the foot
+// of what is drawn lies on the boxes' bottom edges, nothing opaque reaches
+// further south than them, something solid stands within each box, and
+// nothing solid lies beside the boxes between the position's row and the
+// foot (what stands there is drawn in front of it). A picture that merely
+// covers its boxes (a canopy centred over the trunk's box, branches hanging
+// below the position) fails; outlines inside those limits are free.
 //
 // Shadows and glows are translucent and do not count as standing.
 

@@ -228,8 +228,9 @@ void addProps(Catalogue& c) {
         });
     for (int i = 0; i < 3; ++i)
         c.addFixed(legacy("skeleton", i), 136, 72, [i](cairo_t* cr) {
-            // Lying spread out over its collision box, skull to the left.
+            // Lying spread out within its collision box, skull to the left.
             cairo_translate(cr, 18, -8);
+            cairo_scale(cr, 0.8, 1);
             cairo_rotate(cr, (i - 1) * 0.2);
             Rgb bone = hex(0xeee6d0);
             cairo_move_to(cr, -30, 0);

@@ -4,6 +4,7 @@
 #include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Standing.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -114,6 +115,86 @@ void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double 
     }
 }
 
+// A tuft of needles seen from the side: a flat ragged fan.
+void tuftPath(cairo_t* cr, double cx, double cy, double r, Dice& dice) {
+    int spikes = 16;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < spikes; ++i) {
+        double a = i * 2 * M_PI / spikes + dice.range(-0.08, 0.08);
+        double k = i % 2 ? 0.72 : dice.range(0.95, 1.12);
+        double x = cx + r * k * std::cos(a), y = cy + r * 0.58 * k * std::sin(a);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+// An umbrella pine: limbs forking off a tall bare trunk into a broad flat
+// crown of needle tufts whose underside hangs at `rim`, well above the
+// ground, so what stands under it shows.
+void drawParasolCrown(cairo_t* cr, double cx, double rim, double tip, double halfWidth, Rgb needles, uint32_t seed) {
+    Dice dice(seed);
+    double height = rim - tip;
+    struct Tuft {
+        double x, y, r;
+    };
+    std::vector<Tuft> tufts;
+    // Rows from the underside up, each narrower: a flat dome.
+    int const rows = 3;
+    for (int row = 0; row < rows; ++row) {
+        double k = row / double(rows - 1);
+        double w = halfWidth * (1 - 0.5 * k * k);
+        double r = height * (0.34 - 0.04 * k);
+        double low = rim - r * 0.6, high = tip + r * 0.6;
+        int n = std::max(2, int(2 * w / (r * 1.1)));
+        for (int i = 0; i < n; ++i) {
+            double f = -1 + 2 * (i + 0.5) / n;
+            // The dome sinks towards its sides.
+            double y = low - (low - high) * k * (1 - 0.35 * f * f) + dice.range(-4, 4);
+            tufts.push_back({cx + f * (w - r) + dice.range(-6, 6), y, r * dice.range(0.9, 1.1)});
+        }
+    }
+    cairo_new_path(cr);
+    for (Tuft const& t : tufts)
+        tuftPath(cr, t.x, t.y, t.r, dice);
+    fillUnionOutlined(cr, needles.darker(0.3), 2.5);
+    // Lit tufts towards the upper left, the shaded underside left dark.
+    for (Tuft const& t : tufts) {
+        double lift = t.r * 0.2;
+        cairo_new_path(cr);
+        tuftPath(cr, t.x - t.r * 0.1, t.y - lift, t.r * 0.8, dice);
+        double light = std::clamp(0.5 - (t.x - cx) / (2.2 * halfWidth) + (rim - t.y) / (2 * height), 0.0, 1.0);
+        fillOnly(cr, needles.mix(needles.lighter(0.28), light));
+    }
+    cairo_new_path(cr);
+    for (Tuft const& t : tufts)
+        for (int i = 0; i < 5; ++i) {
+            double x = t.x + dice.range(-0.6, 0.6) * t.r, y = t.y + dice.range(-0.35, 0.1) * t.r;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + dice.range(-4, 4), y + dice.range(5, 9));
+        }
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, needles.darker(0.4), 0.6);
+    cairo_stroke(cr);
+}
+
+// The limbs an umbrella pine forks into under its crown.
+void drawLimbs(cairo_t* cr, double cx, double forkY, double rim, double halfWidth, double radius, Rgb bark) {
+    for (double side : {-1.0, 1.0, -0.25}) {
+        double endX = cx + side * halfWidth * 0.45, endY = rim + 6;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - radius, forkY);
+        cairo_curve_to(cr, cx - radius + side * radius, forkY - 20, endX - side * 22, endY + 16, endX - radius * 0.6,
+                       endY);
+        cairo_line_to(cr, endX + radius * 0.6, endY);
+        cairo_curve_to(cr, endX - side * 10, endY + 26, cx + radius + side * radius, forkY - 10, cx + radius, forkY);
+        cairo_close_path(cr);
+        fillRounded(cr, {cx - halfWidth * 0.45, 0}, {cx + halfWidth * 0.45, 0}, bark, 2);
+    }
+}
+
 // Where a trunk or a bush meets the ground: the middle of its box's bottom edge.
 Point footOf(FootBox const& b) { return {(b.x0 + b.x1) / 2, b.y1}; }
 
@@ -161,10 +242,9 @@ void drawBush(cairo_t* cr, double cx, double foot, double halfWidth, double heig
 } // namespace
 
 void addTrees(Catalogue& c) {
-    // The small pine keeps its lowest needles on the ground, as wide as its box.
+    // The small pine keeps its lowest needles on the ground, within its box.
     Pine const pines[] = {
-        {"tree01miniboro", 224, 160, 8, 12, 55, -60, 50, 3, palette::leafDark},
-        {"tree04boro", 516, 420, 16, 22, 44, -206, 180, 5, palette::leafDark},
+        {"tree01miniboro", 224, 160, 8, 12, 55, -60, 40, 3, palette::leafDark},
         // The old pine's crown sits high on a bare trunk, so what stands
         // behind it still shows.
         {"tree05megaboro", 480, 450, 24, 56, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
@@ -179,6 +259,16 @@ void addTrees(Catalogue& c) {
             drawPineTiers(cr, foot.x, p.rim, p.tip, p.width, p.tiers, p.needles, s * 7);
         });
     }
+    // The big pine carries its crown above its position on a bare trunk:
+    // whoever stands beside the trunk or behind it stays in sight.
+    std::string const parasol = legacy("tree04boro", 0);
+    c.addFixed(parasol, 516, 420, [foot = footOf(pictureBoxes(parasol).front())](cairo_t* cr) {
+        double const rim = -112, tip = -204, halfWidth = 196, radius = 15;
+        groundShadow(cr, foot.x + 60, foot.y, 170, 46, 0.26);
+        drawTrunk(cr, foot.x, foot.y, radius, radius + 3, rim + 30, palette::darkWood);
+        drawLimbs(cr, foot.x, rim + 40, rim, halfWidth, radius * 0.7, palette::darkWood);
+        drawParasolCrown(cr, foot.x, rim, tip, halfWidth, palette::leafDark, 77);
+    });
     Leafy const leafy[] = {
         {"tree03alej", 320, 280, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05)},
         {"tree06duby", 480, 400, 20, 25, 6, -98, 182, 86, palette::leaf},
