@@ -36,27 +36,24 @@ void drawFenceRow(cairo_t* cr, double x0, double x1, double footY, double height
             drawRail(cr, edges[i], footY - 1, edges[i + 1], footY + 1.5, z, z + 5);
 }
 
-// A fence running north to south: posts down the middle carrying a rail on
-// either side, seen from above. `northFoot` and `southFoot` are the feet of
-// its end posts.
-void drawFenceColumn(cairo_t* cr, double cx, double northFoot, double southFoot, double halfWidth, double height) {
-    shadowBlob(cr, cx + 8, (northFoot + southFoot) / 2 + 4, halfWidth + 2, (southFoot - northFoot) / 2 + 4, 0.22);
-    double railZ = height * 0.75;
-    for (int side = -1; side <= 1; side += 2) {
-        double x = cx + side * (halfWidth - 2.5);
-        drawRail(cr, x - 2.5, northFoot - 2, x + 2.5, southFoot - 2, railZ - 4, railZ);
-    }
-    int posts = std::max(2, int((southFoot - northFoot) / 44) + 1);
+// A fence running north to south, seen from the front like every other: a
+// row of posts going back into the picture, each a little higher up, and the
+// rails running back from one post to the next. `northFoot` and `southFoot`
+// are the feet of its end posts.
+void drawFenceColumn(cairo_t* cr, double cx, double northFoot, double southFoot, double height) {
+    shadowBlob(cr, cx + 7, (northFoot + southFoot) / 2 + 2, 9, (southFoot - northFoot) / 2 + 4, 0.22);
+    int posts = std::max(2, int((southFoot - northFoot) / 40) + 1);
+    double previous = northFoot;
     for (int i = 0; i < posts; ++i) {
         double foot = northFoot + (southFoot - northFoot) * i / (posts - 1);
-        drawBlock(cr, cx - 5, cx + 5, foot, 8, height, post);
-        // The cross piece on top that holds both rails.
-        drawPrism(cr,
-                  {{cx - halfWidth, foot - 1},
-                   {cx + halfWidth, foot - 1},
-                   {cx + halfWidth, foot - 3},
-                   {cx - halfWidth, foot - 3}},
-                  height - 4, height, rail.darker(0.1), 1.2);
+        // The rails from the post behind to this one, which hides their ends.
+        if (i > 0)
+            for (double z : {height * 0.2, height * 0.55})
+                drawPrism(cr, {{cx - 2, foot - 2}, {cx + 2, foot - 2}, {cx + 2, previous - 2}, {cx - 2, previous - 2}},
+                          z, z + 5, rail, 1.3);
+        // Posts stand out above the rails and wider than them, so each reads.
+        drawBlock(cr, cx - 4.5, cx + 4.5, foot, 7, height, post);
+        previous = foot;
     }
 }
 
@@ -87,12 +84,12 @@ void addFences(Catalogue& c) {
         drawFenceRow(cr, b.x0, b.x1, b.y1, 26);
     });
     c.addFixed(legacy("sheep_pen_vertical", 0), 112, 290,
-               [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 20, 26); });
+               [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 26); });
     c.addFixed(legacy("sheep_pen_gate_open", 0), 120, 124, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("sheep_pen_gate_open", 0)).front();
         drawFenceRow(cr, b.x0, b.x1, b.y1, 33);
         // The gate stands open, swung south on its post.
-        drawFenceColumn(cr, 31.5, 12, 81, 9.5, 26);
+        drawFenceColumn(cr, 31.5, 12, 81, 26);
     });
     c.addFixed(legacy("sheep_pen_gate_closed", 0), 300, 90, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("sheep_pen_gate_closed", 0)).front();
@@ -112,12 +109,23 @@ void addFences(Catalogue& c) {
         for (double x : {-16.0, 36.0})
             drawBlock(cr, x - 5, x + 5, foot, 9, 46, post.darker(0.1));
     });
+    // What its box says it is: a gateway barred by a closed gate.
     c.addFixed(legacy("sheep_pen_gate_open_right", 0), 140, 80, [](cairo_t* cr) {
-        // An open gateway: the leaf stands swung back against the pen.
-        drawFenceColumn(cr, 31, -22, 1, 7, 22);
-        for (double x : {-25.0, 32.0})
-            drawBlock(cr, x - 5, x + 5, 3, 9, 28, post.darker(0.1));
-        drawRail(cr, -30, 0, 37, 2, 28, 33);
+        FootBox b = pictureBoxes(legacy("sheep_pen_gate_open_right", 0)).front();
+        double foot = b.y1, x0 = b.x0 + 8, x1 = b.x1 - 8;
+        shadowBlob(cr, (b.x0 + b.x1) / 2 + 6, foot + 1, (b.x1 - b.x0) / 2, 4, 0.25);
+        for (double z : {5.0, 14.0, 23.0})
+            drawRail(cr, x0, foot - 1, x1, foot + 1, z, z + 5);
+        cairo_move_to(cr, x0 + 3, foot - 8);
+        cairo_line_to(cr, x1 - 3, foot - 26);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, palette::outline);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 3.5);
+        setColour(cr, rail);
+        cairo_stroke(cr);
+        for (double x : {b.x0 + 4.5, b.x1 - 4.5})
+            drawBlock(cr, x - 4.5, x + 4.5, foot, 8, 33, post.darker(0.1));
     });
 
     c.addFixed(legacy("minefield_sign", 0), 206, 136,

@@ -420,15 +420,39 @@ void addProps(Catalogue& c) {
         }
 
     // Ground marks.
+    // The saucers' landing carpet: a runner rolled out south from under the
+    // hatch (the levels lay it with the saucer's middle at x 58 or so), so
+    // the end that shows past the rim reads as a carpet's end, fringe and all.
     c.addFixed(legacy("carpet", 0), 128, 72, [](cairo_t* cr) {
-        roundedRectPath(cr, 2, 2, 124, 68, 4);
-        fillOutlined(cr, hex(0x9a2a30), 2);
-        roundedRectPath(cr, 10, 10, 108, 52, 3);
-        cairo_set_line_width(cr, 3);
+        double const x0 = 37, x1 = 83, end = 64;
+        Rgb const cloth = hex(0x9a2a30);
+        cairo_rectangle(cr, x0, 2, x1 - x0, end - 2);
+        fillOutlined(cr, cloth, 2);
+        for (double x : {x0 + 5, x1 - 5}) {
+            cairo_move_to(cr, x, 2);
+            cairo_line_to(cr, x, end - 5);
+        }
+        cairo_move_to(cr, x0 + 5, end - 5);
+        cairo_line_to(cr, x1 - 5, end - 5);
+        cairo_set_line_width(cr, 2.5);
         setColour(cr, palette::gold);
         cairo_stroke(cr);
-        ellipsePath(cr, 64, 36, 20, 12);
-        fillOutlined(cr, hex(0x2a4a8a), 1.5);
+        // A pattern of diamonds down the middle.
+        for (double y = 14; y < end - 12; y += 16) {
+            cairo_move_to(cr, (x0 + x1) / 2, y - 6);
+            cairo_line_to(cr, (x0 + x1) / 2 + 7, y);
+            cairo_line_to(cr, (x0 + x1) / 2, y + 6);
+            cairo_line_to(cr, (x0 + x1) / 2 - 7, y);
+            cairo_close_path(cr);
+            fillOnly(cr, cloth.lighter(0.25));
+        }
+        for (double x = x0 + 2; x <= x1 - 2; x += 3.5) {
+            cairo_move_to(cr, x, end + 1);
+            cairo_line_to(cr, x, end + 6);
+        }
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, palette::gold.darker(0.15));
+        cairo_stroke(cr);
     });
     c.addFixed(legacy("laser_hole", 0), 18, 18, [](cairo_t* cr) { drawScorch(cr, 8.5, 3); });
     for (int i = 0; i < 3; ++i) {
