@@ -215,17 +215,16 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
 // `top` is the highest the picture may go.
 void drawBuilding(cairo_t* cr, BuildingStyle const& s, double top) {
     std::vector<FootBox> wings = wingsOf(legacy(s.stem, 0));
-    // Shadows first: every wing casts one to the lower right.
+    // Shadows first: the building casts one soft shadow to the lower right,
+    // the wings' shadows merged before it goes on see-through.
+    cairo_push_group(cr);
     for (FootBox const& b : wings) {
-        cairo_move_to(cr, b.x0 + 10, b.y1);
-        cairo_line_to(cr, b.x1, b.y1);
-        cairo_line_to(cr, b.x1 + s.wallHeight * 0.35, b.y1 - s.wallHeight * 0.4);
-        cairo_line_to(cr, b.x1 + s.wallHeight * 0.35, b.y1 + 8);
-        cairo_line_to(cr, b.x0 + 18, b.y1 + 8);
-        cairo_close_path(cr);
-        setColour(cr, palette::black, 0.22);
-        cairo_fill(cr);
+        double w = b.x1 - b.x0;
+        shadowBlob(cr, (b.x0 + b.x1) / 2 + w * 0.12 + s.wallHeight * 0.2, b.y1 - (b.y1 - b.y0) * 0.3,
+                   w * 0.58 + s.wallHeight * 0.2, (b.y1 - b.y0) * 0.5 + 10, 1);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.3);
     bool metal = s.roof == Roof::Flat;
     uint32_t seed = uint32_t(s.width * 7 + s.height);
     for (size_t i = 0; i < wings.size(); ++i) {

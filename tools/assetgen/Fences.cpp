@@ -5,6 +5,7 @@
 #include "tools/assetgen/Standing.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -133,10 +134,11 @@ void addFences(Catalogue& c) {
     c.addFixed(legacy("roadsign", 0), 278, 208,
                [](cairo_t* cr) { drawSign(cr, -36, 35, 49, -78, 78, -100, -22, "BRAKMOOR", hex(0x2f7a3a), 21); });
 
-    // The pole rises from a plinth as large as its box.
+    // The pole rises from a plinth as large as its box; the plinth's own
+    // shadow falls to the lower right like every other.
     c.addFixed(legacy("flagpole", 0), 120, 310, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("flagpole", 0)).front();
-        groundShadow(cr, 4, b.y1, 26, 8, 0.3);
+        groundShadow(cr, (b.x0 + b.x1) / 2 + 6, b.y1, 22, 8, 0.3);
         drawBlock(cr, b.x0, b.x1, b.y1, 22, 12, palette::stone);
         drawCylinder(cr, (b.x0 + b.x1) / 2, b.y1 - 5.5 - 12 + 3, 3, 266, palette::steel, 1.3);
         double top = b.y1 - 5.5 - 12 - 266 + 3;
@@ -147,22 +149,27 @@ void addFences(Catalogue& c) {
         cairo_close_path(cr);
         fillOutlined(cr, palette::red, 2);
     });
-    // The pole's shadow on the ground, laid by the level so that it ends at
-    // the pole's foot (147, 14.5) and falls west, the flag's shadow at its end.
+    // The pole's shadow on the ground, laid by the level with the pole's foot
+    // at (147, 14.5): it falls to the lower right, as the light is from the
+    // upper left, with the flag's shadow at its end. Soft like every shadow.
     c.addFixed(legacy("flagpole_shadow", 0), 200, 40, [](cairo_t* cr) {
-        cairo_move_to(cr, 147, 12.5);
-        cairo_line_to(cr, 40, 8);
-        cairo_line_to(cr, 40, 12);
-        cairo_line_to(cr, 147, 16.5);
-        cairo_close_path(cr);
-        setColour(cr, palette::black, 0.3);
-        cairo_fill(cr);
-        cairo_move_to(cr, 40, 7);
-        cairo_curve_to(cr, 28, 2, 18, 14, 4, 9);
-        cairo_line_to(cr, 4, 24);
-        cairo_curve_to(cr, 18, 29, 28, 17, 40, 22);
-        cairo_close_path(cr);
-        setColour(cr, palette::black, 0.25);
-        cairo_fill(cr);
+        Point const foot{147, 14.5}, end{184, 30};
+        cairo_push_group(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (auto [width, alpha] : {std::pair{5.0, 0.35}, std::pair{3.0, 0.6}, std::pair{1.6, 1.0}}) {
+            cairo_move_to(cr, foot.x, foot.y);
+            cairo_line_to(cr, end.x, end.y);
+            cairo_set_line_width(cr, width);
+            setColour(cr, palette::black, alpha);
+            cairo_stroke(cr);
+        }
+        // The flag: its shadow trails east from the top of the pole's.
+        cairo_save(cr);
+        cairo_translate(cr, end.x + 6, end.y + 2);
+        cairo_scale(cr, 7, 3.2);
+        fillSoftDisc(cr, {{0, palette::black, 1}, {0.6, palette::black, 0.8}, {1, palette::black, 0}});
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.3);
     });
 }

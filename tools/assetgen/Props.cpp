@@ -325,28 +325,53 @@ void addProps(Catalogue& c) {
     });
 
     // Clouds are drawn centred at five times their size, their shadows at
-    // thirteen, over the whole world. They are high and thin: wisps drawn out
-    // east to west, soft all through and faint, so the ground stays readable
-    // under them. The shadow is a smaller, fainter copy.
+    // thirteen, over the whole world, and the levels make them see-through.
+    // A heap of round puffs on a flatter base, lit from the upper left and
+    // grey underneath, with sky between the puffs at the edge; the shadow is
+    // the same heap, dark and faint, so the ground reads through it.
     auto cloud = [](cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
         Dice dice(seed);
         Rgb tone = shadow ? palette::black : palette::white;
-        // The wisps merge into one shape, which then goes on see-through.
+        struct Puff {
+            double x, y, r;
+        };
+        std::vector<Puff> puffs;
+        // The base: a row of small puffs; above it, fewer and larger ones.
+        double base = ry * 0.62;
+        int low = std::max(4, int(rx / (ry * 0.22)));
+        for (int i = 0; i < low; ++i) {
+            double f = -1 + 2 * (i + 0.5) / low;
+            double r = ry * dice.range(0.34, 0.42);
+            puffs.push_back({f * (rx - r), base - r + dice.range(-0.05, 0.05) * ry, r});
+        }
+        int high = std::max(3, int(rx / (ry * 0.5)));
+        for (int i = 0; i < high; ++i) {
+            double f = -1 + 2 * (i + 0.5) / high;
+            double r = ry * (std::abs(f) < 0.4 ? 0.62 : dice.range(0.42, 0.5));
+            puffs.push_back({f * rx * 0.5 + dice.range(-0.05, 0.05) * rx, base - ry * 0.45 - r * 0.6, r});
+        }
         cairo_push_group(cr);
-        for (int i = 0; i < 9; ++i) {
-            double cx = rx * dice.range(-0.45, 0.45), cy = ry * dice.range(-0.5, 0.5);
-            double w = rx * dice.range(0.35, 0.55), h = ry * dice.range(0.16, 0.3);
-            w = std::min(w, rx - std::abs(cx));
-            h = std::min(h, ry - std::abs(cy));
+        for (Puff const& p : puffs) {
+            double r = std::min({p.r, rx - std::abs(p.x), ry - std::abs(p.y)});
             cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, dice.range(-0.12, 0.12));
-            cairo_scale(cr, w, h);
-            fillSoftDisc(cr, {{0, tone, 0.9}, {0.4, tone, 0.6}, {0.75, tone, 0.22}, {1, tone, 0}});
+            cairo_translate(cr, p.x, p.y);
+            cairo_scale(cr, r, r);
+            fillSoftDisc(cr, {{0, tone, 1}, {0.65, tone, 0.95}, {0.88, tone, 0.5}, {1, tone, 0}});
             cairo_restore(cr);
         }
+        if (!shadow) {
+            // Shade: lit towards the upper left, grey on the underside.
+            cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+            cairo_pattern_t* shade = cairo_pattern_create_linear(-rx * 0.3, -ry, rx * 0.3, ry);
+            cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0);
+            cairo_pattern_add_color_stop_rgba(shade, 0.55, 0.86, 0.89, 0.94, 0.4);
+            cairo_pattern_add_color_stop_rgba(shade, 1, 0.6, 0.65, 0.74, 0.9);
+            cairo_set_source(cr, shade);
+            cairo_paint(cr);
+            cairo_pattern_destroy(shade);
+        }
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, shadow ? 0.4 : 0.45);
+        cairo_paint_with_alpha(cr, shadow ? 0.36 : 0.65);
     };
     std::string const clouds[] = {legacy("cloud", 0), legacy("cloud", 2)};
     c.addCentred(clouds[0], fixedHotspot(clouds[0]), [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });

@@ -247,7 +247,7 @@ void addTrees(Catalogue& c) {
         {"tree01miniboro", 224, 160, 8, 12, 55, -60, 40, 3, palette::leafDark},
         // The old pine's crown sits high on a bare trunk, so what stands
         // behind it still shows.
-        {"tree05megaboro", 480, 450, 24, 56, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
+        {"tree05megaboro", 480, 450, 24, 31, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
     };
     uint32_t seed = 11;
     for (Pine const& p : pines) {
