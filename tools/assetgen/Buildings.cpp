@@ -212,6 +212,44 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
     fillOutlined(cr, s.snow ? palette::snow : s.roofColour.darker(0.3), 1.5);
 }
 
+// The roof of an annex, leaning against the wall of the wing behind it:
+// from its eave it rises to where it meets that wall.
+void drawLeanTo(cairo_t* cr, FootBox const& b, BuildingStyle const& s, uint32_t seed) {
+    double eave = b.y1 - s.wallHeight;
+    double meets = b.y0 - s.wallHeight - std::min(14.0, s.ridge * 0.4);
+    cairo_move_to(cr, b.x0, eave + 4);
+    cairo_line_to(cr, b.x1, eave + 4);
+    cairo_line_to(cr, b.x1, meets);
+    cairo_line_to(cr, b.x0, meets);
+    cairo_close_path(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, meets, 0, eave);
+    Rgb lit = s.roofColour.lighter(0.12), dark = s.roofColour.darker(0.15);
+    cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x0, meets, b.x1 - b.x0, eave + 4 - meets);
+    cairo_clip(cr);
+    tileRows(cr, b.x0, b.x1, meets, eave + 4, s.roofColour);
+    if (s.snow) {
+        Dice dice(seed);
+        cairo_new_path(cr);
+        cairo_move_to(cr, b.x0, meets);
+        for (double x = b.x0; x <= b.x1 + 12; x += 12)
+            cairo_line_to(cr, x, meets + (eave - meets) * dice.range(0.4, 0.7));
+        cairo_line_to(cr, b.x1, meets);
+        cairo_close_path(cr);
+        fillOnly(cr, palette::snow);
+    }
+    cairo_restore(cr);
+}
+
 // `top` is the highest the picture may go.
 void drawBuilding(cairo_t* cr, BuildingStyle const& s, double top) {
     std::vector<FootBox> wings = wingsOf(legacy(s.stem, 0));
@@ -227,15 +265,24 @@ void drawBuilding(cairo_t* cr, BuildingStyle const& s, double top) {
     cairo_paint_with_alpha(cr, 0.3);
     bool metal = s.roof == Roof::Flat;
     uint32_t seed = uint32_t(s.width * 7 + s.height);
+    // The back wing is the main house; the wings before it are lower annexes
+    // under roofs that lean against it, so it reads as one house. Halls keep
+    // their flat roofs at one height.
+    bool pitched = s.roof == Roof::Hipped || s.roof == Roof::Gabled;
     for (size_t i = 0; i < wings.size(); ++i) {
         FootBox const& b = wings[i];
         bool front = i + 1 == wings.size();
-        if (s.roof != Roof::Porch || !front)
-            drawFrontWall(cr, b, s.wallHeight, s.wallColour, metal, front);
         BuildingStyle wing = s;
+        if (i > 0 && pitched)
+            wing.wallHeight = s.wallHeight * std::max(0.36, 0.7 - 0.16 * double(i));
+        if (s.roof != Roof::Porch || !front)
+            drawFrontWall(cr, b, wing.wallHeight, s.wallColour, metal, front);
         if (s.roof == Roof::Porch && !front)
             wing.roof = Roof::Gabled;
-        drawRoof(cr, b, wing, top, seed + uint32_t(i));
+        if (i > 0 && pitched)
+            drawLeanTo(cr, b, wing, seed + uint32_t(i));
+        else
+            drawRoof(cr, b, wing, top, seed + uint32_t(i));
         // A chimney on the back wing of a house.
         if (i == 0 && !metal) {
             double cx = b.x0 + (b.x1 - b.x0) * 0.22, cy = b.y1 - s.wallHeight - s.ridge * 0.7;
