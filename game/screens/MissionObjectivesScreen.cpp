@@ -2,6 +2,7 @@
 
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
+#include "game/screens/BriefingLayout.h"
 #include "game/shell/Globals.h"
 #include "game/squad/RecruitRank.h"
 #include "game/triggers/Trigger.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr Vector2 PageSize{800, 600};
-constexpr float TextLeft = 323;
-constexpr float TextTop = 111;
-constexpr float LineStep = 16;
-constexpr float PromptCentreY = 565;
+using namespace BriefingLayout;
+constexpr Vector2 PageSize{PageWidth, PageHeight};
 
 }
 
@@ -70,7 +68,7 @@ void MissionObjectivesScreen::render(Renderer& renderer, Vector2 screenSize) con
         Label label;
         label.text = lines[i];
         label.position = origin + Vector2(TextLeft, TextTop + LineStep * float(i)) * s;
-        label.size = 12 * s;
+        label.size = TextSize * s;
         label.align = Left | Top;
         label.color = 0xff000000;
         label.layer = 47;

@@ -3,6 +3,8 @@
 // speech-bubble pieces.
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
+#include "tools/assetgen/Papers.h"
+#include "tools/assetgen/Standing.h"
 
 #include <vector>
 
@@ -35,18 +37,6 @@ void menuEdge(cairo_t* cr, int w, int h, bool hovered) {
     setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
     cairo_fill(cr);
     // The label is 38 high stretched to 59; match its band exactly.
-}
-
-void paper(cairo_t* cr, double x, double y, double w, double h) {
-    roundedRectPath(cr, x, y, w, h, 6);
-    fillOutlined(cr, hex(0xf0e6c8), 3);
-    for (double ly = y + 40; ly < y + h - 20; ly += 28) {
-        cairo_move_to(cr, x + 30, ly);
-        cairo_line_to(cr, x + w - 30, ly);
-    }
-    cairo_set_line_width(cr, 1);
-    setColour(cr, hex(0xc8b890));
-    cairo_stroke(cr);
 }
 
 // The island's coast, clockwise from the north-west: it runs close to the
@@ -217,44 +207,103 @@ void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bo
 
 } // namespace
 
+// Where the path's point lies in each marker's picture: the screen draws
+// frame i with its corner at minus these.
+constexpr Point markerPoints[4] = {{36, 54}, {35, 52}, {40, 59}, {13, 60}};
+
+void drawMarker(cairo_t* cr, int frame, Point p) {
+    double foot = p.y + 20;
+    bool flying = frame > 0;
+    ellipsePath(cr, p.x + 2, foot, flying ? 22 : 13, flying ? 7 : 4.5);
+    setColour(cr, palette::black, flying ? 0.3 : 0.25);
+    cairo_fill(cr);
+    if (frame == 2) {
+        // A burst of light behind the flag.
+        Dice dice(7);
+        cairo_new_path(cr);
+        for (int k = 0; k < 12; ++k) {
+            double a = k * M_PI / 6 + 0.2, r = dice.range(30, 38);
+            cairo_move_to(cr, p.x + 14 + 8 * std::cos(a - 0.12), p.y - 28 + 8 * std::sin(a - 0.12));
+            cairo_line_to(cr, p.x + 14 + r * std::cos(a), p.y - 28 + r * std::sin(a));
+            cairo_line_to(cr, p.x + 14 + 8 * std::cos(a + 0.12), p.y - 28 + 8 * std::sin(a + 0.12));
+        }
+        fillOutlined(cr, hex(0xffe45a), 1.2);
+    }
+    if (flying) {
+        // A bright ring on the ground round the pole.
+        ellipsePath(cr, p.x + 2, foot, 18, 5.5);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, hex(0xfff27a));
+        cairo_stroke(cr);
+    }
+    double height = flying ? 70 : 44;
+    cairo_rectangle(cr, p.x - 2.5, foot - height, 5, height);
+    fillOutlined(cr, flying ? palette::wood : palette::darkWood.darker(0.2), 1.5);
+    double top = foot - height + 2;
+    if (!flying) {
+        // Furled round the pole and tied.
+        cairo_move_to(cr, p.x + 2, top + 2);
+        cairo_curve_to(cr, p.x + 12, top + 10, p.x + 10, top + 22, p.x + 3, top + 30);
+        cairo_line_to(cr, p.x + 2, top + 30);
+        cairo_close_path(cr);
+        fillOutlined(cr, hex(0x9a6a5e), 1.5);
+        ellipsePath(cr, p.x + 4, top + 15, 3.5, 1.5);
+        fillOnly(cr, palette::outline);
+        return;
+    }
+    // Flying out to the east, its wave in one of two phases.
+    double wave = frame == 1 ? 1 : -1;
+    cairo_move_to(cr, p.x + 2, top);
+    cairo_curve_to(cr, p.x + 16, top - 7 * wave, p.x + 28, top + 7 * wave, p.x + 44, top + 2);
+    cairo_line_to(cr, p.x + 44, top + 28);
+    cairo_curve_to(cr, p.x + 28, top + 33 * 1 + 7 * wave, p.x + 16, top + 26 - 7 * wave, p.x + 2, top + 28);
+    cairo_close_path(cr);
+    fillOutlined(cr, frame == 1 ? hex(0xffd23a) : hex(0xff8a2a), 2.5);
+    // A star on the flag.
+    cairo_new_path(cr);
+    for (int k = 0; k < 10; ++k) {
+        double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 3.5 : 8;
+        cairo_line_to(cr, p.x + 23 + r * std::cos(a), top + 15 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillOutlined(cr, palette::red, 1.2);
+}
+
+// A site done: a bold green tick that stands on the path's point.
+void drawTick(cairo_t* cr, Point p) {
+    ellipsePath(cr, p.x + 6, p.y + 2, 16, 5);
+    setColour(cr, palette::black, 0.3);
+    cairo_fill(cr);
+    cairo_move_to(cr, p.x - 6, p.y - 20);
+    cairo_line_to(cr, p.x + 4, p.y - 2);
+    cairo_line_to(cr, p.x + 50, p.y - 50);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 14);
+    setColour(cr, palette::outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 9);
+    setColour(cr, hex(0x3cb44a));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, hex(0x9ee89a));
+    cairo_stroke(cr);
+}
+
 void addScreens(Catalogue& c) {
     piece(c, legacy("map", 0), [](cairo_t* cr, int, int) { campaignMap(cr); });
-    for (int i = 0; i < 3; ++i) {
-        Rgb flag = i == 0 ? palette::red : i == 1 ? hex(0x4ab04a) : palette::gold;
-        piece(c, legacy("map_level", i), [flag](cairo_t* cr, int w, int) {
-            ellipsePath(cr, w / 2, 84, 20, 7);
-            setColour(cr, palette::black, 0.35);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 40, 12, 5, 74);
-            fillOutlined(cr, palette::darkWood, 1.5);
-            cairo_move_to(cr, 45, 14);
-            cairo_line_to(cr, 80, 26);
-            cairo_line_to(cr, 45, 40);
-            cairo_close_path(cr);
-            fillOutlined(cr, flag, 2);
-        });
-    }
-    piece(c, legacy("map_level", 3), [](cairo_t* cr, int w, int h) {
-        cairo_arc(cr, w / 2.0, h / 2.0, 28, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 6);
-        setColour(cr, palette::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        setColour(cr, hex(0xffd84a));
-        cairo_stroke(cr);
-    });
+    // Markers, each drawn around the point of the path it stands on. A locked
+    // site is a small furled flag in dull tones; the next one flashes between
+    // that and a large bright flag flying (two phases, the second with a
+    // burst of light), and a finished one is a green tick.
+    for (int i = 0; i < 3; ++i)
+        piece(c, legacy("map_level", i), [i](cairo_t* cr, int, int) { drawMarker(cr, i, markerPoints[i]); });
+    piece(c, legacy("map_level", 3), [](cairo_t* cr, int, int) { drawTick(cr, markerPoints[3]); });
     piece(c, legacy("map_flow", 0), [](cairo_t* cr, int w, int h) {
         ellipsePath(cr, w / 2.0, h / 2.0, 3.5, 3);
         fillOutlined(cr, palette::red, 1);
     });
-    piece(c, legacy("map_stuff", 0), [](cairo_t* cr, int w, int h) {
-        cairo_save(cr);
-        cairo_translate(cr, w / 2, h / 2);
-        cairo_rotate(cr, 0.06);
-        paper(cr, -95, -108, 190, 216);
-        paintText(cr, "ORDERS", 0, -80, 22, hex(0x8a2a20));
-        cairo_restore(cr);
-    });
+    piece(c, legacy("map_stuff", 0), drawOrders);
     for (int i = 0; i < 2; ++i)
         piece(c, legacy("map_close", i), [i](cairo_t* cr, int w, int h) {
             roundedRectPath(cr, 1, 1, w - 2, h - 2, 3);
@@ -288,13 +337,7 @@ void addScreens(Catalogue& c) {
              {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
             piece(c, legacy(edge, f), [f](cairo_t* cr, int w, int h) { menuEdge(cr, w, h, f); });
     }
-    piece(c, legacy("mission_objectives_background", 0), [](cairo_t* cr, int w, int h) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        fillOnly(cr, hex(0x3a4a2a));
-        paper(cr, 60, 40, 680, 520);
-        cairo_rectangle(cr, 340, 24, 120, 36);
-        fillOutlined(cr, palette::steel, 3);
-    });
+    piece(c, legacy("mission_objectives_background", 0), drawBriefingPage);
     piece(c, legacy("credits", 0), [](cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, menuBand);
