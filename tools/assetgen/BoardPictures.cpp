@@ -4,6 +4,7 @@
 // and three sheets that go with any plan (where, what to hit, the order).
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
+#include "tools/assetgen/Standing.h"
 
 #include <iterator>
 #include <utility>
@@ -426,23 +427,29 @@ Sketch const sketches[] = {farmSheep,     beamedSheep, mutatedSheep, mapWithCros
 // The board: a cork panel in a wooden frame on two legs. Its left half keeps
 // a map of the front and a note for good; the sketches go on the right.
 // Drawn in frame coordinates.
+// The board stands in the right part of its frame: on the stage the flag
+// flies over the frame's left part and the marching file passes through it,
+// and the pictures pinned on it centre on (203, 52).
 void board(cairo_t* cr) {
-    for (double lx : {40.0, 248.0}) {
+    double const left = 100, right = 284;
+    groundShadow(cr, (left + right) / 2 + 8, 158, (right - left) / 2, 6, 0.3);
+    for (double lx : {left + 26, right - 26}) {
         cairo_rectangle(cr, lx - 4, 120, 8, 38);
         fillOutlined(cr, palette::darkWood, 2);
     }
-    roundedRectPath(cr, 4, 4, 280, 124, 6);
+    roundedRectPath(cr, left, 4, right - left, 124, 6);
     fillOutlined(cr, palette::darkWood, 3);
-    cairo_rectangle(cr, 14, 14, 260, 104);
+    cairo_rectangle(cr, left + 10, 14, right - left - 20, 104);
     fillOnly(cr, cork);
     Dice dice(213);
-    for (int i = 0; i < 160; ++i) {
-        cairo_rectangle(cr, dice.range(14, 273), dice.range(14, 117), 1, 1);
+    for (int i = 0; i < 110; ++i) {
+        cairo_rectangle(cr, dice.range(left + 10, right - 11), dice.range(14, 117), 1, 1);
         fillOnly(cr, cork.darker(0.25), 0.6);
     }
-    // The front map, pinned at two corners.
+    // The front map, pinned at two corners, beside where the pictures go.
     cairo_save(cr);
-    cairo_translate(cr, 54, 60);
+    cairo_translate(cr, 130, 44);
+    cairo_scale(cr, 0.55, 0.55);
     cairo_rotate(cr, -0.05);
     cairo_rectangle(cr, -34, -36, 68, 62);
     fillOutlined(cr, hex(0xe6dcb8), 1.5);
@@ -470,7 +477,8 @@ void board(cairo_t* cr) {
     cairo_restore(cr);
     // A note under it.
     cairo_save(cr);
-    cairo_translate(cr, 110, 96);
+    cairo_translate(cr, 130, 98);
+    cairo_scale(cr, 0.75, 0.75);
     cairo_rotate(cr, 0.08);
     cairo_rectangle(cr, -16, -14, 32, 26);
     fillOutlined(cr, hex(0xf0e070), 1.2);

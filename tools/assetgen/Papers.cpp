@@ -197,12 +197,8 @@ void drawOrders(cairo_t* cr, int w, int h) {
     paintText(cr, "ORDERS", 0, -80, 22, hex(0x8a2a20));
     rule(cr, x + 20, x + sw - 20, -64, ink, 1.5);
     char const* const lines[] = {
-        "1. Cross the island",
-        "   site by site.",
-        "2. Clear each flag",
-        "   of the invaders.",
-        "3. Bring the squad",
-        "   home alive.",
+        "1. Cross the island", "   site by site.",   "2. Clear each flag",
+        "   of the invaders.", "3. Bring the squad", "   home alive.",
     };
     double ly = -46;
     for (char const* line : lines) {
