@@ -112,6 +112,35 @@ void tileRows(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb 
     cairo_restore(cr);
 }
 
+// Fills the current path as a roof slope, lit at its top and darker down
+// at its eave, and outlines it.
+void fillSlope(cairo_t* cr, double top, double eave, Rgb roof) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, top, 0, eave);
+    Rgb lit = roof.lighter(0.12), dark = roof.darker(0.15);
+    cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+}
+
+// Snow lying on a slope from its top down an uneven way towards the eave,
+// between `from` and `to` of the slope's height.
+void snowOnSlope(cairo_t* cr, double x0, double x1, double top, double eave, double from, double to, uint32_t seed) {
+    Dice dice(seed);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, top);
+    for (double x = x0; x <= x1 + 12; x += 12)
+        cairo_line_to(cr, x, top + (eave - top) * dice.range(from, to));
+    cairo_line_to(cr, x1, top);
+    cairo_close_path(cr);
+    fillOnly(cr, palette::snow);
+}
+
 // A wing's roof above its front wall. `top` is the highest the picture may go.
 void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top, uint32_t seed) {
     double eave = b.y1 - s.wallHeight;
@@ -178,17 +207,7 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
     cairo_line_to(cr, ex1 - inset, ridgeY);
     cairo_line_to(cr, ex0 + inset, ridgeY);
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ridgeY, 0, eave);
-    Rgb lit = s.roofColour.lighter(0.12), dark = s.roofColour.darker(0.15);
-    cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillSlope(cr, ridgeY, eave, s.roofColour);
     cairo_save(cr);
     cairo_move_to(cr, ex0, eave + 4);
     cairo_line_to(cr, ex1, eave + 4);
@@ -197,16 +216,8 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
     cairo_close_path(cr);
     cairo_clip(cr);
     tileRows(cr, ex0, ex1, ridgeY, eave + 4, s.roofColour);
-    if (s.snow) {
-        Dice dice(seed);
-        cairo_new_path(cr);
-        cairo_move_to(cr, ex0, ridgeY);
-        for (double x = ex0; x <= ex1 + 12; x += 12)
-            cairo_line_to(cr, x, ridgeY + (eave - ridgeY) * dice.range(0.45, 0.75));
-        cairo_line_to(cr, ex1, ridgeY);
-        cairo_close_path(cr);
-        fillOnly(cr, palette::snow);
-    }
+    if (s.snow)
+        snowOnSlope(cr, ex0, ex1, ridgeY, eave, 0.45, 0.75, seed);
     cairo_restore(cr);
     cairo_rectangle(cr, ex0 + inset - 2, ridgeY - 2, ex1 - ex0 - 2 * inset + 4, 5);
     fillOutlined(cr, s.snow ? palette::snow : s.roofColour.darker(0.3), 1.5);
@@ -222,31 +233,13 @@ void drawLeanTo(cairo_t* cr, FootBox const& b, BuildingStyle const& s, uint32_t 
     cairo_line_to(cr, b.x1, meets);
     cairo_line_to(cr, b.x0, meets);
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, meets, 0, eave);
-    Rgb lit = s.roofColour.lighter(0.12), dark = s.roofColour.darker(0.15);
-    cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillSlope(cr, meets, eave, s.roofColour);
     cairo_save(cr);
     cairo_rectangle(cr, b.x0, meets, b.x1 - b.x0, eave + 4 - meets);
     cairo_clip(cr);
     tileRows(cr, b.x0, b.x1, meets, eave + 4, s.roofColour);
-    if (s.snow) {
-        Dice dice(seed);
-        cairo_new_path(cr);
-        cairo_move_to(cr, b.x0, meets);
-        for (double x = b.x0; x <= b.x1 + 12; x += 12)
-            cairo_line_to(cr, x, meets + (eave - meets) * dice.range(0.4, 0.7));
-        cairo_line_to(cr, b.x1, meets);
-        cairo_close_path(cr);
-        fillOnly(cr, palette::snow);
-    }
+    if (s.snow)
+        snowOnSlope(cr, b.x0, b.x1, meets, eave, 0.4, 0.7, seed);
     cairo_restore(cr);
 }
 

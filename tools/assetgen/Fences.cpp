@@ -58,6 +58,21 @@ void drawFenceColumn(cairo_t* cr, double cx, double northFoot, double southFoot,
     }
 }
 
+// A gate leaf from x0 to x1 on its foot line: three rails, the lowest at
+// `low` and each `step` above the last, held square by a diagonal brace.
+void drawGate(cairo_t* cr, double x0, double x1, double foot, double low, double step) {
+    for (int i = 0; i < 3; ++i)
+        drawRail(cr, x0, foot - 1, x1, foot + 1, low + step * i, low + step * i + 5);
+    cairo_move_to(cr, x0 + 3, foot - low - 2);
+    cairo_line_to(cr, x1 - 3, foot - low - step * 2 - 3);
+    cairo_set_line_width(cr, 6);
+    setColour(cr, palette::outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3.5);
+    setColour(cr, rail);
+    cairo_stroke(cr);
+}
+
 // A painted board on two posts.
 void drawSign(cairo_t* cr, double postLeft, double postRight, double footY, double boardX0, double boardX1,
               double boardTop, double boardBottom, std::string const& text, Rgb board, double textSize) {
@@ -95,36 +110,18 @@ void addFences(Catalogue& c) {
     c.addFixed(legacy("sheep_pen_gate_closed", 0), 300, 90, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("sheep_pen_gate_closed", 0)).front();
         drawFenceRow(cr, b.x0, b.x1, b.y1, 40, {-14, 34});
-        // The gate between its two stout posts: a frame with a brace.
-        double foot = b.y1, x0 = -12, x1 = 32;
-        for (double z : {6.0, 18.0, 30.0})
-            drawRail(cr, x0, foot - 1, x1, foot + 1, z, z + 5);
-        cairo_move_to(cr, x0 + 3, foot - 8);
-        cairo_line_to(cr, x1 - 3, foot - 33);
-        cairo_set_line_width(cr, 6);
-        setColour(cr, palette::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3.5);
-        setColour(cr, rail);
-        cairo_stroke(cr);
+        // The gate between its two stout posts.
+        double foot = b.y1;
+        drawGate(cr, -12, 32, foot, 6, 12);
         for (double x : {-16.0, 36.0})
             drawBlock(cr, x - 5, x + 5, foot, 9, 46, post.darker(0.1));
     });
     // What its box says it is: a gateway barred by a closed gate.
     c.addFixed(legacy("sheep_pen_gate_open_right", 0), 140, 80, [](cairo_t* cr) {
         FootBox b = pictureBoxes(legacy("sheep_pen_gate_open_right", 0)).front();
-        double foot = b.y1, x0 = b.x0 + 8, x1 = b.x1 - 8;
+        double foot = b.y1;
         shadowBlob(cr, (b.x0 + b.x1) / 2 + 6, foot + 1, (b.x1 - b.x0) / 2, 4, 0.25);
-        for (double z : {5.0, 14.0, 23.0})
-            drawRail(cr, x0, foot - 1, x1, foot + 1, z, z + 5);
-        cairo_move_to(cr, x0 + 3, foot - 8);
-        cairo_line_to(cr, x1 - 3, foot - 26);
-        cairo_set_line_width(cr, 6);
-        setColour(cr, palette::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3.5);
-        setColour(cr, rail);
-        cairo_stroke(cr);
+        drawGate(cr, b.x0 + 8, b.x1 - 8, foot, 5, 9);
         for (double x : {b.x0 + 4.5, b.x1 - 4.5})
             drawBlock(cr, x - 4.5, x + 4.5, foot, 8, 33, post.darker(0.1));
     });
