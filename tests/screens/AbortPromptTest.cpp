@@ -147,8 +147,8 @@ TEST(AbortPrompt, EscapeFreezesTheMissionNAndEscapeResumeItAndYLeavesForTheMapRe
 
     // Nothing of the abandoned mission is saved: no win and no roster.
     fs::path const db = progressFile(saves);
-    EXPECT_EQ(rows(db, "SELECT campaign, level FROM progress"), std::vector<std::string>{});
-    EXPECT_EQ(rows(db, "SELECT unique_id FROM recruits"), std::vector<std::string>{});
+    EXPECT_EQ(savedRows(db, "SELECT campaign, level FROM progress"), std::vector<std::string>{});
+    EXPECT_EQ(savedRows(db, "SELECT unique_id FROM recruits"), std::vector<std::string>{});
     EXPECT_TRUE(campaignProgress.finished.empty());
     fs::remove_all(saves);
 }

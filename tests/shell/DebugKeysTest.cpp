@@ -22,7 +22,7 @@ AirStrike* airStrike() {
 
 // The saved progress of the main campaign, in the order it was written.
 Lines savedProgress() {
-    return rows(database, "SELECT level FROM progress WHERE campaign = 'brakmoor' ORDER BY rowid");
+    return savedRows(database, "SELECT level FROM progress WHERE campaign = 'brakmoor' ORDER BY rowid");
 }
 
 std::vector<Step> strikeSteps() {

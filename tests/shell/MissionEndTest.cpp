@@ -37,7 +37,7 @@ Lines sortedSquad() {
     return s;
 }
 
-Lines savedRoster() { return rows(database, "SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"); }
+Lines savedRoster() { return savedRows(database, "SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"); }
 
 Recruit* soldier(uint64_t id) {
     for (auto const& a : game.actors)
@@ -125,6 +125,6 @@ TEST(MissionEnd, TheDebriefingWaitsItsRealTimeAndTheSavedRosterLosesTheFallenAnd
     }
     script.afterFrame = noteFrame;
     play(missionScript(), {"--level", "grass-2-02"});
-    EXPECT_EQ(rows(database, "SELECT campaign, level FROM progress"), Lines{"brakmoor|grass-2-02"});
+    EXPECT_EQ(savedRows(database, "SELECT campaign, level FROM progress"), Lines{"brakmoor|grass-2-02"});
     fs::remove_all(saves);
 }
