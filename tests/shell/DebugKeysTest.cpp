@@ -1,6 +1,7 @@
 #include "game/strikes/AirStrike.h"
 #include "tests/shell/GameScript.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,24 @@ AirStrike* airStrike() {
 // The saved progress of the main campaign, in the order it was written.
 Lines savedProgress() {
     return savedRows(database, "SELECT level FROM progress WHERE campaign = 'brakmoor' ORDER BY rowid");
+}
+
+// The game time at which the last keys were pressed.
+float keyTime = 0;
+
+// Presses a key some times in one frame; a step before the next frame checks what they did.
+void pressThenCheck(std::vector<Step>& steps, uint32_t key, int times, std::string const& outcome,
+                    std::function<void()> check) {
+    std::string const name = std::to_string(times) + " x " + char(key);
+    steps.push_back({name, [=] {
+                         keyTime = game.timer.time;
+                         press(key, times);
+                         return true;
+                     }});
+    steps.push_back({name + " " + outcome, [=] {
+                         check();
+                         return true;
+                     }});
 }
 
 std::vector<Step> strikeSteps() {
@@ -53,21 +72,14 @@ std::vector<Step> talkSteps() {
         {"Those morons are", "having a party."},
     };
     std::vector<Step> steps;
-    auto keyTime = std::make_shared<float>();
     for (Lines const& lines : said) {
-        steps.push_back({"u: " + lines[0], [=] {
-                             *keyTime = game.timer.time;
-                             press('U');
-                             return true;
-                         }});
-        steps.push_back({"the soldier says " + lines[0], [=] {
-                             Speech const& speech = heldSoldier()->getSpeech();
-                             if (speech.bubble.lines != lines)
-                                 script.fail("says '" + speech.bubble.lines[0] + "'");
-                             if (speech.start != *keyTime || speech.duration != 3.0f)
-                                 script.fail("not for 3 s from the key");
-                             return true;
-                         }});
+        pressThenCheck(steps, 'U', 1, "says " + lines[0], [=] {
+            Speech const& speech = heldSoldier()->getSpeech();
+            if (speech.bubble.lines != lines)
+                script.fail("says '" + speech.bubble.lines[0] + "'");
+            if (speech.start != keyTime || speech.duration != 3.0f)
+                script.fail("not for 3 s from the key");
+        });
     }
     return steps;
 }
@@ -93,23 +105,16 @@ std::vector<Step> progressSteps() {
     };
     std::vector<Step> steps;
     for (Case const& c : cases) {
-        std::string const name = std::to_string(c.times) + " x " + char(c.key);
-        steps.push_back({name, [=] {
-                             press(c.key, c.times);
-                             return true;
-                         }});
-        steps.push_back({name + " saves its progress", [=] {
-                             Lines saved = savedProgress();
-                             // The long lists by their length and last level.
-                             if (saved.size() > 5)
-                                 saved = {std::to_string(saved.size()), saved.back()};
-                             if (saved != c.saved)
-                                 script.fail("saved " + std::to_string(saved.size()) + " rows, not those");
-                             if (campaignMapScreen.currentLevelName() != c.next)
-                                 script.fail("the map offers '" + std::string(campaignMapScreen.currentLevelName()) +
-                                             "'");
-                             return true;
-                         }});
+        pressThenCheck(steps, c.key, c.times, "saves its progress", [=] {
+            Lines saved = savedProgress();
+            // The long lists by their length and last level.
+            if (saved.size() > 5)
+                saved = {std::to_string(saved.size()), saved.back()};
+            if (saved != c.saved)
+                script.fail("saved " + std::to_string(saved.size()) + " rows, not those");
+            if (campaignMapScreen.currentLevelName() != c.next)
+                script.fail("the map offers '" + std::string(campaignMapScreen.currentLevelName()) + "'");
+        });
     }
     steps.push_back({"Escape, = and Escape", [] {
                          press(AppKey::Escape);
@@ -140,17 +145,10 @@ std::vector<Step> levelSteps() {
     };
     std::vector<Step> steps;
     for (Case const& c : cases) {
-        std::string const name = std::to_string(c.times) + " x " + char(c.key);
-        steps.push_back({name, [=] {
-                             press(c.key, c.times);
-                             return true;
-                         }});
-        steps.push_back({name + " plays " + c.file, [=] {
-                             if (currentLevelIndex != c.index || currentLevel.file != c.file ||
-                                 appScreen != AppScreen::Playing)
-                                 script.fail("plays " + currentLevel.file);
-                             return true;
-                         }});
+        pressThenCheck(steps, c.key, c.times, std::string("plays ") + c.file, [=] {
+            if (currentLevelIndex != c.index || currentLevel.file != c.file || appScreen != AppScreen::Playing)
+                script.fail("plays " + currentLevel.file);
+        });
     }
     return steps;
 }
