@@ -176,3 +176,29 @@ TEST_F(ComicQueue, APieceTheRendererLacksIsSkippedAlone) {
                              [](Sprite const& s) { return s.slice == &bubble_bottom_frame_0; }));
     EXPECT_FALSE(glyphs().empty());
 }
+
+TEST_F(ComicQueue, CaptionFrameStretchesItsEdgesAndFillOverTheInnerSize) {
+    // Inner size (40, 12) at scale 2 from (100, 50), under a transform that moves by (5, 7).
+    ComicCaption::renderBox(renderer, Affine2().translated(5, 7), {100, 50}, {40, 12}, 2, 1);
+    struct Piece {
+        Slice const* slice;
+        Vector2 corner;
+        Vector2 factors;
+    } const want[9] = {
+        {&caption_left_top_frame_0, {105, 57}, {2, 2}},     {&caption_top_frame_0, {121, 57}, {10, 2}},
+        {&caption_right_top_frame_0, {201, 57}, {2, 2}},    {&caption_left_frame_0, {105, 73}, {2, 6}},
+        {&caption_inside_frame_0, {121, 73}, {10, 3}},      {&caption_right_frame_0, {201, 73}, {2, 6}},
+        {&caption_left_bottom_frame_0, {105, 97}, {2, 2}},  {&caption_bottom_frame_0, {121, 97}, {10, 2}},
+        {&caption_right_bottom_frame_0, {201, 97}, {2, 2}},
+    };
+    ASSERT_EQ(frame().size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        Sprite const& got = frame()[i];
+        EXPECT_EQ(got.slice, want[i].slice) << "piece " << i;
+        Vector2 const corner = got.transform.getTranslation();
+        Vector2 const factors = got.transform.getScale();
+        EXPECT_TRUE(corner == want[i].corner && factors == want[i].factors)
+            << "piece " << i << " at " << corner.x << ", " << corner.y << " scaled " << factors.x << ", " << factors.y;
+        EXPECT_EQ(got.anchor, Left | Top) << "piece " << i;
+    }
+}

@@ -271,3 +271,22 @@ TEST_F(CastWorld, ImplicitCastWithoutLeaderTakesEverySoldierAndNeedsEnoughOfThem
     EXPECT_EQ(said(far), "I'm driving.");
     EXPECT_EQ(said(only), "");
 }
+
+TEST_F(CastWorld, ImplicitCastTakesNeighboursCloserThan200UnitsToTheLeader) {
+    // "comingin" cast on roles 0, 1 and 2: role 1 says "We're coming in.",
+    // role 2 "I feel safer already." 4 s later; the leader's role 0 has no line.
+    Recruit& leader = soldier({1000, 1000}, 2);
+    Recruit& edge = soldier({1200, 1000}, 3);   // 200 away: too far
+    Recruit& inside = soldier({1000, 1199}, 4); // 199 away
+    Recruit& column = soldier({3000, 3000}, 2); // far, in the leader's colour
+    control(leader);
+    leader.setTeamColor(2);
+    Cutscene const s = scene(9, {talk(0, "comingin", {2, 0, 1})});
+    start(s);
+    step(2);
+    ASSERT_TRUE(game.dialogDirector.isPlaying()) << "the leader, his neighbour and his column fill three roles";
+    EXPECT_EQ(said(inside), "We're coming in.");
+    EXPECT_EQ(said(edge), "");
+    runFor(4.1f);
+    EXPECT_EQ(said(column), "I feel safer already.");
+}

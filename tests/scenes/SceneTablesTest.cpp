@@ -3,12 +3,14 @@
 #include "game/scenes/Dialog.h"
 #include "game/scenes/Replay.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,61 @@ float totalDuration(Dialog const& d) {
     for (Dialog::Item const& item : d.items)
         total += item.duration;
     return total;
+}
+
+// A scene as the table is written out: its length, flags and entries, each
+// entry its type letter, time and what it plays.
+std::string described(Cutscene const& c) {
+    std::string flags;
+    for (auto [set, letter] :
+         {std::pair{c.endsLevel, " E"}, {c.success, " S"}, {c.takesControl, " T"}, {c.skippable, " K"}})
+        if (set)
+            flags += letter;
+    std::string text = fmt::format("{} s,{}:", c.length, flags.empty() ? " no flags" : flags);
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        Cutscene::Item const& item = c.items[i];
+        text += i ? "; " : " ";
+        switch (item.type) {
+        case Cutscene::Dialog: {
+            text += fmt::format("D {} \"{}\", {}", item.time, item.dialog, item.explicitCast ? "cast" : "roles");
+            for (size_t k = 0; k < item.cast.size(); ++k) {
+                Cutscene::CastEntry const& e = item.cast[k];
+                text += (k ? ", " : " ") +
+                        (item.explicitCast ? fmt::format("{}->{}", e.role, e.identity) : fmt::format("{}", e.role));
+            }
+            break;
+        }
+        case Cutscene::Caption:
+            text += fmt::format("C {} +{} \"{}\"", item.time, item.captionDuration, item.caption);
+            break;
+        case Cutscene::Camera:
+            text +=
+                fmt::format("M {} ({}, {}){}", item.time, item.camera.x, item.camera.y, item.cameraOn ? "" : " off");
+            break;
+        case Cutscene::Replay:
+            text += fmt::format("R {} \"{}\" by {}", item.time, item.replay, item.replayIdentity);
+            break;
+        default:
+            text += fmt::format("X{} {}", item.type, item.time);
+        }
+    }
+    return text;
+}
+
+// A dialogue as the table is written out: its roles, then its lines (with
+// their text, where asked) and pauses.
+std::string described(Dialog const& d, bool withText) {
+    std::string text = fmt::format("{} role{}:", d.roleCount, d.roleCount == 1 ? "" : "s");
+    for (size_t i = 0; i < d.items.size(); ++i) {
+        Dialog::Item const& item = d.items[i];
+        text += i ? "; " : " ";
+        if (item.kind == Dialog::Pause)
+            text += fmt::format("P {}{}", item.duration, item.text.empty() ? "" : " with text");
+        else
+            text +=
+                fmt::format("L {} r{}", item.duration, item.role) + (withText ? fmt::format(" \"{}\"", item.text) : "");
+    }
+    return text;
 }
 
 }
@@ -273,4 +330,77 @@ TEST(SceneTables, ReplaysKeepTheirOutline) {
     Replay const* t2 = findReplay("tutorial2.xml");
     EXPECT_EQ(t2->events[11].type, 4u);
     EXPECT_EQ(t2->events[173].type, 4u);
+}
+
+TEST(SceneTables, LevelScenesShowTheirCaptionsAndStartTheirDialoguesAtTheirTimes) {
+    struct Case {
+        char const* name;
+        char const* entries;
+    } const cases[] = {
+        {"nowsaucers", R"(9 s, K: C 1 +4 "Nice work."; C 5 +4 "Now destroy the saucers.")"},
+        {"in-reflexes", R"(9 s, K: D 0 "reflexes", cast 1->1; C 5 +4 "Get your comrade out of the force field.")"},
+        {"tutorial1", R"(25.5 s, K: C 1 +3.5 "Hello there."; C 4.5 +3.5 "A quick tutorial."; )"
+                      R"(C 8 +6 "Walk with the arrow keys, or WASD."; C 14 +5 "Aim with the mouse."; )"
+                      R"(C 19 +6 "Left click to shoot.")"},
+        {"rosebud", R"(6 s, K: D 0 "rosebud", roles 0, 1)"},
+        {"tutorial2", R"(9 s, K: C 0.5 +7.5 "Press space to throw a grenade.")"},
+        {"in-youfinished", R"(4 s, K: D 0 "youfinished", cast 3->3)"},
+        {"in-bomberswaiting",
+         R"(13 s, K: C 0 +4 "The bombers are waiting|for your signal."; )"
+         R"(C 4 +4 "Activate the red markers|near each saucer."; C 10 +3 "There may be trouble.")"},
+        {"in-getouttahere", R"(10 s, T K: D 0 "getouttahere", roles 0, 1)"},
+        {"comingin", R"(7 s, K: D 0 "comingin", cast 1->1, 2->2)"},
+        {"welcometest", R"(9 s, K: D 0 "welcome", roles 0; X8 3; X7 6)"},
+        {"finale", R"(35 s, E S T: X8 0; M 2 (3000, 0); X7 2; D 30 "suckers", cast 0->100)"},
+        {"sheep", R"(15 s, K: C 0 +5 "Scare the sheep a little|by shooting near them."; )"
+                  R"(C 5 +5 "Then keep right behind them|to drive them home."; )"
+                  R"(C 10 +5 "The sheep pen is in the north-west corner")"},
+        {"behindcorners", R"(7.5 s, K: D 0 "behindcorners", roles 0, 1)"},
+        {"in-couldbeworse", R"(14.5 s, K: D 0 "couldbeworse", roles 0, 1; X5 9; X4 10; X4 11.5; X4 12; )"
+                            R"(X4 12.5; X4 13; X4 13.5; X4 14; X4 14.5)"},
+        {"in-downtown", R"(14 s, K: D 0 "downtown", roles 0; C 6 +4 "You will get air support."; )"
+                        R"(C 10 +4 "Activate the red markers|near each saucer.")"},
+        {"nag", R"(13 s, no flags: D 0 "nag", roles 0, 1)"},
+    };
+    for (Case const& c : cases) {
+        Cutscene const* scene = findCutscene(c.name);
+        ASSERT_NE(scene, nullptr) << c.name;
+        EXPECT_EQ(described(*scene), c.entries) << c.name;
+    }
+}
+
+TEST(SceneTables, DialoguesSayTheirLinesInTheirRolesForTheirDurations) {
+    struct Case {
+        char const* name;
+        bool withText; // the field chatter's wording is our own choice
+        char const* items;
+    } const cases[] = {
+        {"bastardsparty", true,
+         R"(2 roles: L 3 r0 "Those freaks came here|to have a party."; P 2; L 3 r1 "But this is our planet.")"},
+        {"shiny", true, R"(1 role: P 0.5; L 2.5 r0 "Shiny!")"},
+        {"youfinished", true, R"(1 role: P 1; L 3 r3 "You finished?|Let's go!")"},
+        {"comingin", true, R"(2 roles: L 3 r1 "We're coming in."; P 1; L 3 r2 "I feel safer already.")"},
+        {"getouttahere", true,
+         R"(2 roles: L 2 r0 "Say it."; P 1; L 2 r0 "Say it!!"; P 2; L 3 r1 ""We gotta get|outta here."")"},
+        {"bluelight", true,
+         R"(2 roles: L 2 r0 "What's that? "; P 0.5; L 2 r1 "It's blue light."; P 0.5; )"
+         R"(L 2 r0 "What does it do?"; P 2; L 3 r0 "It turns blue.")"},
+        {"behindcorners", true, R"(2 roles: L 4 r0 "They cannot see|behind corners."; P 1.5; L 2 r1 "Idiots.")"},
+        {"minedetector2", true, R"(2 roles: L 2 r0 "At ease, soldier."; L 2 r1 "Thank you, sir."; P 1)"},
+        {"downtown", true, R"(1 role: L 5 r0 "Let's show those|outer space freaks|how we do things|downtown!")"},
+        {"reflexes", true, R"(1 role: L 3 r1 "It's all|in the reflexes.")"},
+        {"couldbeworse", true,
+         R"(2 roles: L 2 r0 "What a filthy job!"; P 1; L 2 r1 "Could be worse."; P 1; L 2 r0 "How?"; P 2; )"
+         R"(L 2 r1 "Could be raining...")"},
+        {"ironic", true, R"(1 role: P 2; L 6 r0 "How ironic... those|giant brains have|the most primitive AI.")"},
+        {"nag1", true, R"(2 roles: P 2; L 6 r0 "I think I can|never get tired|of this."; P 2; L 3 r1 "Me neither.")"},
+        {"noplan", false, "2 roles: L 4 r0; P 1; L 3 r1; P 1; L 4 r0; P 2; L 4 r1"},
+        {"surrounding", false, "2 roles: L 2 r0; P 1; L 2 r1; L 4 r1"},
+        {"blowaway", false, "2 roles: L 2 r0; P 2; L 2 r1; L 3 r1"},
+    };
+    for (Case const& c : cases) {
+        Dialog const* dialog = findDialog(c.name);
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_EQ(described(*dialog, c.withText), c.items) << c.name;
+    }
 }

@@ -2,9 +2,11 @@
 #include "game/screens/MissionObjectivesScreen.h"
 #include "game/triggers/Trigger.h"
 #include "game/world/Energy.h"
+#include "tests/scenes/ComicFixture.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/world/TestWorld.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,4 +131,39 @@ TEST_F(ScreenQueue, TheDebriefingBoxIsAsWideAsItsWidestRowWithValuesFlushRight) 
     title.size = 12;
     EXPECT_FLOAT_EQ(innerWidth, engine.fontComic.width(title));
     EXPECT_FLOAT_EQ(left - 8, (800 - (innerWidth + 16)) / 2);
+}
+
+TEST_F(ComicQueue, TheDebriefingsValuesOfEveryWidthEndAtTheBoxsRightEdge) {
+    TestWorld w;
+    w.game.recruitsAtStart = 12;
+    w.game.timer.time = 754;
+    MissionEndScreen screen;
+    screen.open(w.game, false, "A title long enough to be the widest row", 0);
+    screen.render(renderer, {800, 600});
+    // The frame's fill is the inner box: its right edge, and the first row's top.
+    ASSERT_EQ(frame().size(), 9u);
+    Sprite const& inside = frame()[4];
+    float const right = inside.transform.getTranslation().x + inside.transform.getScale().x * 8;
+    float const top = inside.transform.getTranslation().y;
+    Lines values;
+    for (size_t i = 0; i < screen.rows.size(); ++i) {
+        std::string const& value = screen.rows[i].value;
+        if (value.empty())
+            continue;
+        values.push_back(value);
+        std::vector<Sprite> const want =
+            label(value, {right - width(value), top + float(i) * lineStep()}, 12, 0xff000000, 49);
+        // The value's glyphs stand somewhere in the queue, in this place.
+        bool found = false;
+        for (size_t at = 0; !found && at + want.size() <= glyphs().size(); ++at) {
+            found = true;
+            for (size_t k = 0; found && k < want.size(); ++k) {
+                Sprite const& g = glyphs()[at + k];
+                Vector2 const d = g.transform.getTranslation() - want[k].transform.getTranslation();
+                found = g.slice == want[k].slice && std::abs(d.x) < 1e-3f && std::abs(d.y) < 1e-3f;
+            }
+        }
+        EXPECT_TRUE(found) << "row " << i << ": " << value;
+    }
+    EXPECT_EQ(values, (Lines{"0", "12", "12:34"}));
 }

@@ -1,0 +1,176 @@
+#include "game/strikes/AirStrike.h"
+#include "tests/shell/GameScript.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The developer's keys of a --debug run, pressed in a played level of a game
+// run from its own event entry point.
+namespace {
+
+using namespace GameScript;
+using Lines = std::vector<std::string>;
+
+fs::path database;
+
+AirStrike* airStrike() {
+    for (auto const& a : game.actors)
+        if (a->kind() == ActorKind::AirStrike)
+            return static_cast<AirStrike*>(a.get());
+    return nullptr;
+}
+
+// The saved progress of the main campaign, in the order it was written.
+Lines savedProgress() {
+    return savedRows(database, "SELECT level FROM progress WHERE campaign = 'brakmoor' ORDER BY rowid");
+}
+
+// The game time at which the last keys were pressed.
+float keyTime = 0;
+
+// Presses a key some times in one frame; a step before the next frame checks what they did.
+void pressThenCheck(std::vector<Step>& steps, uint32_t key, int times, std::string const& outcome,
+                    std::function<void()> check) {
+    std::string const name = std::to_string(times) + " x " + char(key);
+    steps.push_back({name, [=] {
+                         keyTime = game.timer.time;
+                         press(key, times);
+                         return true;
+                     }});
+    steps.push_back({name + " " + outcome, [=] {
+                         check();
+                         return true;
+                     }});
+}
+
+std::vector<Step> strikeSteps() {
+    return {
+        {"b starts the waiting air strike",
+         [] {
+             if (!airStrike() || airStrike()->hasStarted())
+                 script.fail("no air strike waits for its trigger");
+             press('B');
+             return true;
+         }},
+        {"the strike has started",
+         [] {
+             if (!airStrike()->hasStarted())
+                 script.fail("the strike still waits");
+             return true;
+         }},
+    };
+}
+
+// Each u makes the held soldier say the next of the four lines for 3 s, and round again.
+std::vector<Step> talkSteps() {
+    Lines const said[] = {
+        {"Those morons are", "having a party."},
+        {"Let's kill them."},
+        {"Ssssh!"},
+        {"One of your comrades has", "been captured by aliens.", "We should do something."},
+        {"Those morons are", "having a party."},
+    };
+    std::vector<Step> steps;
+    for (Lines const& lines : said) {
+        pressThenCheck(steps, 'U', 1, "says " + lines[0], [=] {
+            Speech const& speech = heldSoldier()->getSpeech();
+            if (speech.bubble.lines != lines)
+                script.fail("says '" + speech.bubble.lines[0] + "'");
+            if (speech.start != keyTime || speech.duration != 3.0f)
+                script.fail("not for 3 s from the key");
+        });
+    }
+    return steps;
+}
+
+// "-" and "=" finish the first n map levels, n kept between none and all.
+std::vector<Step> progressSteps() {
+    struct Case {
+        uint32_t key;
+        int times;
+        Lines saved;
+        char const* next;
+    };
+    Lines const all53 = {"53", "grass-take-me-to-your-leader-"};
+    Lines const all52 = {"52", "grass-2-09"};
+    std::vector<Case> const cases = {
+        {'=', 3, {"grass-tutorial", "grass-positive-contact", "grass-join-the-army"}, "grass-sure-shot"},
+        {'-', 1, {"grass-tutorial", "grass-positive-contact"}, "grass-join-the-army"},
+        {'-', 5, {}, "grass-tutorial"},
+        {'=', 1, {"grass-tutorial"}, "grass-positive-contact"},
+        // Past the end: every map level, and one step back from there.
+        {'=', 60, all53, ""},
+        {'-', 1, all52, "grass-take-me-to-your-leader-"},
+    };
+    std::vector<Step> steps;
+    for (Case const& c : cases) {
+        pressThenCheck(steps, c.key, c.times, "saves its progress", [=] {
+            Lines saved = savedProgress();
+            // The long lists by their length and last level.
+            if (saved.size() > 5)
+                saved = {std::to_string(saved.size()), saved.back()};
+            if (saved != c.saved)
+                script.fail("saved " + std::to_string(saved.size()) + " rows, not those");
+            if (campaignMapScreen.currentLevelName() != c.next)
+                script.fail("the map offers '" + std::string(campaignMapScreen.currentLevelName()) + "'");
+        });
+    }
+    steps.push_back({"Escape, = and Escape", [] {
+                         press(AppKey::Escape);
+                         press('=');
+                         press(AppKey::Escape);
+                         return true;
+                     }});
+    steps.push_back({"the abort prompt takes no debug key", [] {
+                         if (savedProgress().size() != 52)
+                             script.fail("= acted on the abort prompt");
+                         return true;
+                     }});
+    return steps;
+}
+
+// "," and "." play the level before or after, round the registry's ends.
+std::vector<Step> levelSteps() {
+    struct Case {
+        uint32_t key;
+        int times;
+        int32_t index;
+        char const* file;
+    } const cases[] = {
+        {'.', 1, 35, "grass-positive-contact.xml"},
+        {',', 2, 33, "grass-on-a-gravel-road.xml"},
+        {',', 34, 57, "hq.xml"},
+        {'.', 1, 0, "snow-little-creatures.xml"},
+    };
+    std::vector<Step> steps;
+    for (Case const& c : cases) {
+        pressThenCheck(steps, c.key, c.times, std::string("plays ") + c.file, [=] {
+            if (currentLevelIndex != c.index || currentLevel.file != c.file || appScreen != AppScreen::Playing)
+                script.fail("plays " + currentLevel.file);
+        });
+    }
+    return steps;
+}
+
+std::vector<Step> debugScript() {
+    std::vector<Step> steps = {{"the level is played", [] {
+                                    return appScreen == AppScreen::Playing &&
+                                           currentLevel.file == "grass-pit-stop-boys.xml" && heldSoldier() &&
+                                           game.timer.time > 0.3f;
+                                }}};
+    for (auto const& part : {strikeSteps(), talkSteps(), progressSteps(), levelSteps()})
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+}
+
+TEST(DebugKeys, StrikeTalkProgressAndLevelKeysActWhilePlaying) {
+    if (!hasDisplay())
+        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    fs::path const saves = useNewSaveFolder("brakmoor-debug-keys");
+    database = progressFile(saves);
+    play(debugScript(), {"--debug", "--level", "grass-pit-stop-boys"});
+    fs::remove_all(saves);
+}

@@ -1,0 +1,130 @@
+#include "game/campaign/Preferences.h"
+#include "game/world/Energy.h"
+#include "tests/shell/GameScript.h"
+
+#include "Common/Realtime.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The end of a mission in a game run from its own event entry point: the
+// real time it waits before the debriefing, and what the roster keeps. The
+// save folder starts with a roster, as a player's earlier run left it.
+namespace {
+
+using namespace GameScript;
+using Lines = std::vector<std::string>;
+
+fs::path database;
+
+// When the world's state changed, and the real time of the last frame that
+// still played and of the frame that opened the debriefing.
+float changedAt = 0;
+float lastPlayed = 0;
+float debriefed = 0;
+
+void noteFrame() {
+    if (appScreen == AppScreen::Playing)
+        lastPlayed = float(Realtime::now);
+    else if (appScreen == AppScreen::MissionEnd && debriefed == 0)
+        debriefed = float(Realtime::now);
+}
+
+Lines sortedSquad() {
+    Lines s = squad();
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+Lines savedRoster() { return savedRows(database, "SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"); }
+
+Recruit* soldier(uint64_t id) {
+    for (auto const& a : game.actors)
+        if (a->kind() == ActorKind::Recruit && static_cast<Recruit&>(*a).getIdentity().uniqueId == id)
+            return static_cast<Recruit*>(a.get());
+    return nullptr;
+}
+
+Step squadIsSent(std::string name, Lines expected) {
+    return {std::move(name), [=] {
+                if (appScreen != AppScreen::Playing || currentLevel.file != "grass-2-02.xml" || game.timer.time < 0.3f)
+                    return false;
+                if (sortedSquad() != expected)
+                    script.fail("sent " + std::to_string(squad().size()) + " others: " + squad()[0]);
+                return true;
+            }};
+}
+
+// One soldier falls, and the mission ends as given.
+Step missionEnds(std::string name, uint64_t fallen, GameState end) {
+    return {std::move(name), [=] {
+                Recruit* r = soldier(fallen);
+                if (!r) {
+                    script.fail("no such soldier");
+                    return true;
+                }
+                r->getEnergy()->setValue(0);
+                game.setState(end);
+                changedAt = game.stateChangeTime;
+                debriefed = 0;
+                return true;
+            }};
+}
+
+Step debriefingAfter(std::string name, float wait, bool won, Lines roster) {
+    return {std::move(name), [=] {
+                if (appScreen != AppScreen::MissionEnd)
+                    return false;
+                if (debriefed - changedAt < wait || lastPlayed - changedAt >= wait)
+                    script.fail("the debriefing came " + std::to_string(debriefed - changedAt) +
+                                " s after the end; the last played frame " + std::to_string(lastPlayed - changedAt));
+                if (missionEndScreen.success != won)
+                    script.fail("the debriefing tells another outcome");
+                if (savedRoster() != roster)
+                    script.fail("the saved roster is not the squad's fate");
+                return true;
+            }};
+}
+
+std::vector<Step> missionScript() {
+    return {
+        // Sorted by rank, the two highest go: 42 and 41; 43 and 44 stay home.
+        squadIsSent("the saved roster's best are sent", {"41 Kid Kyle 2", "42 Ace Alex 1"}),
+        missionEnds("Ace Alex falls and the mission is lost", 42, GameState::Failed),
+        debriefingAfter("the lost debriefing", 1.5f, false, {"41|Kid Kyle|2", "43|Mad Mike|0", "44|Big Ben|0"}),
+        {"a key after a moment restarts the level",
+         [] {
+             if (float(Realtime::now) - missionEndScreen.openTime < 0.5f)
+                 return false;
+             press(AppKey::Space);
+             return true;
+         }},
+        squadIsSent("the restart sends the best of the roster that is left", {"41 Kid Kyle 2", "44 Big Ben 0"}),
+        missionEnds("Big Ben falls and the mission is won", 44, GameState::Completed),
+        debriefingAfter("the won debriefing", 4.2f, true, {"41|Kid Kyle|3", "43|Mad Mike|0"}),
+    };
+}
+
+}
+
+TEST(MissionEnd, TheDebriefingWaitsItsRealTimeAndTheSavedRosterLosesTheFallenAndPromotesTheSurvivorsOfAWin) {
+    if (!hasDisplay())
+        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    fs::path const saves = useNewSaveFolder("brakmoor-mission-end");
+    database = progressFile(saves);
+    {
+        Preferences earlier;
+        ASSERT_TRUE(earlier.open(database));
+        CampaignRoster roster;
+        roster.recruits = {{41, "Kid Kyle", 2, false},
+                           {42, "Ace Alex", 1, false},
+                           {43, "Mad Mike", 0, false},
+                           {44, "Big Ben", 0, false}};
+        ASSERT_TRUE(earlier.saveRoster("brakmoor", roster));
+    }
+    script.afterFrame = noteFrame;
+    play(missionScript(), {"--level", "grass-2-02"});
+    EXPECT_EQ(savedRows(database, "SELECT campaign, level FROM progress"), Lines{"brakmoor|grass-2-02"});
+    fs::remove_all(saves);
+}
