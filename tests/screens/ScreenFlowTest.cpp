@@ -17,10 +17,10 @@
 #include <vector>
 
 // The whole game in this process, its window under Xvfb, driven through the
-// game's own event entry point as a player would: main menu, campaign map,
-// the tutorial played and won, its debriefing, the headquarters scene that
-// comes before the next level, that level's briefing, and the same scene
-// again when the level is picked on the map.
+// game's own event entry point as a player would: main menu, campaign map, a
+// locked marker's briefing, the tutorial played and won, its debriefing, the
+// next level's briefing straight after it, and the headquarters scene that
+// comes first when that level is picked on the map.
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,17 +175,26 @@ std::vector<Step> playerScript() {
              key(AppEventType::KeyDown, AppKey::Enter, true);
              return true;
          }},
-        {"a locked marker starts nothing",
+        {"a locked marker starts its level",
          [] {
              if (appScreen != AppScreen::CampaignMap)
                  script.fail("a repeated Enter left the map");
-             click(centre(campaignMapScreen.markerBox(engine.screen.size, 52)));
+             if (campaignMapScreen.markerStates[2] != CampaignMapScreen::MarkerState::Locked)
+                 script.fail("the third marker is not locked on a bare start");
+             click(centre(campaignMapScreen.markerBox(engine.screen.size, 2)));
+             return true;
+         }},
+        {"its briefing opens, and Escape goes back to the map",
+         [] {
+             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-join-the-army.xml")
+                 script.fail("not the locked marker's level");
+             press(AppKey::Escape);
              return true;
          }},
         {"the tutorial marker plays at once",
          [] {
              if (appScreen != AppScreen::CampaignMap)
-                 script.fail("the locked last level started");
+                 return false;
              click(centre(campaignMapScreen.markerBox(engine.screen.size, 0)));
              return true;
          }},
@@ -224,7 +233,23 @@ std::vector<Step> playerScript() {
              press(AppKey::Space);
              return true;
          }},
-        {"the headquarters scene before the next level plays on its stage",
+        {"the next level's briefing follows at once, without the scene before it",
+         [] {
+             if (appScreen == AppScreen::MissionEnd)
+                 return false;
+             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-positive-contact.xml")
+                 script.fail("not the next level's briefing");
+             press(AppKey::Escape);
+             return true;
+         }},
+        {"the next level's marker plays the headquarters scene on its stage first",
+         [] {
+             if (appScreen != AppScreen::CampaignMap)
+                 return false;
+             click(centre(campaignMapScreen.markerBox(engine.screen.size, 1)));
+             return true;
+         }},
+        {"the scene is 'hq-plan9' on the headquarters stage",
          [] {
              if (appScreen != AppScreen::Playing || game.state != GameState::Cutscene)
                  return false;
@@ -245,30 +270,7 @@ std::vector<Step> playerScript() {
              press(AppKey::Escape);
              return true;
          }},
-        {"skipping the scene leads to the next level's briefing",
-         [] {
-             if (appScreen != AppScreen::MissionObjectives || currentLevel.file != "grass-positive-contact.xml")
-                 return false;
-             press(AppKey::Escape);
-             return true;
-         }},
-        {"Escape leaves the briefing for the map",
-         [] {
-             if (appScreen != AppScreen::CampaignMap)
-                 return false;
-             click(centre(campaignMapScreen.markerBox(engine.screen.size, 1)));
-             return true;
-         }},
-        {"the level's marker plays the same scene first",
-         [] {
-             if (appScreen != AppScreen::Playing || game.state != GameState::Cutscene)
-                 return false;
-             if (currentLevel.file != "hq.xml" || !currentCampaignItem || currentCampaignItem->cutscene != "hq-plan9")
-                 script.fail("not the scene 'hq-plan9' on its stage");
-             press(AppKey::Escape);
-             return true;
-         }},
-        {"skipping it leads to the briefing again",
+        {"skipping the scene leads to the level's briefing",
          [] { return appScreen == AppScreen::MissionObjectives && currentLevel.file == "grass-positive-contact.xml"; }},
     };
 }
@@ -297,7 +299,7 @@ std::vector<std::string> rows(fs::path const& file, char const* sql) {
 
 }
 
-TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialAndTheSceneBeforeTheNextLevelToItsBriefing) {
+TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextLevelAndTheSceneBeforeItOnTheMap) {
     char const* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -317,9 +319,9 @@ TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialAndTheSceneBeforeTheNextLevel
         ADD_FAILURE() << failure;
     EXPECT_EQ(script.current, script.steps.size()) << "stopped before: " << script.steps[script.current].name;
     std::vector<AppScreen> const expected = {
-        AppScreen::MainMenu,    AppScreen::CampaignMap, AppScreen::Playing,
-        AppScreen::MissionEnd,  AppScreen::Playing,     AppScreen::MissionObjectives,
-        AppScreen::CampaignMap, AppScreen::Playing,     AppScreen::MissionObjectives};
+        AppScreen::MainMenu, AppScreen::CampaignMap,      AppScreen::MissionObjectives, AppScreen::CampaignMap,
+        AppScreen::Playing,  AppScreen::MissionEnd,       AppScreen::MissionObjectives, AppScreen::CampaignMap,
+        AppScreen::Playing,  AppScreen::MissionObjectives};
     EXPECT_EQ(script.screens, expected);
 
     // The win is saved, and the roster with the tutorial's soldier promoted;
