@@ -4,7 +4,6 @@
 #include "Common/platform/SdlEvents.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_opengl.h>
 
 #include <atomic>
 #include <chrono>
@@ -161,16 +160,6 @@ int appWindowHeight() {
 void* appNativeWindow() { return window; }
 
 void* appNativeContext() { return context; }
-
-void appClearWindow(float r, float g, float b, float a) {
-    if (!context)
-        return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    glViewport(0, 0, w, h);
-    glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
 
 int runApp(AppDescription const& app) {
     installSignalHandlers();

@@ -43,5 +43,3 @@ int appWindowHeight();
 void* appNativeWindow();
 void* appNativeContext();
 
-// Clears the window's drawable; the stand-in frame until the renderer draws.
-void appClearWindow(float r, float g, float b, float a);
