@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,6 +20,9 @@ namespace {
 // Written by the signal handler, so lock-free and nothing else.
 std::atomic<bool> quitFlag{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The status the quit asks for; main thread only.
+int exitStatus = 0;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -121,7 +125,10 @@ extern "C" char const* __lsan_default_suppressions() {
 
 extern "C" char const* __lsan_default_options() { return "print_suppressions=0"; }
 
-void requestQuit() { quitFlag.store(true); }
+void requestQuit(int status) {
+    exitStatus = std::max(exitStatus, status);
+    quitFlag.store(true);
+}
 
 bool quitRequested() { return quitFlag.load(); }
 
@@ -225,5 +232,5 @@ int runApp(AppDescription const& app) {
     SDL_DestroyWindow(window);
     window = nullptr;
     SDL_Quit();
-    return 0;
+    return exitStatus;
 }
