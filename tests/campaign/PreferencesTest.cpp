@@ -272,7 +272,7 @@ TEST_F(SaveFile, FileWhoseIndexNoLongerMatchesItsTableIsReadButNeverWritten) {
     EXPECT_EQ(complaints.rfind("Progress will not be saved: '" + file.string() + "' is damaged (", 0), 0u)
         << complaints;
     EXPECT_EQ(complaints.find('\n'), complaints.size() - 1) << "one line: " << complaints;
-    EXPECT_EQ(bytes(), damaged) << "not a byte written";
+    EXPECT_TRUE(bytes() == damaged) << "not a byte written";
 }
 
 TEST_F(SaveFile, SecondCopyOnOneSaveReadsItButWritesNothing) {

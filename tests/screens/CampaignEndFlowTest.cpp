@@ -1,14 +1,19 @@
 #include "Common/Realtime.h"
 #include "game/shell/Globals.h"
 #include "tests/screens/FlowScript.h"
+#include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -18,6 +23,9 @@
 // Escape there opens the credits at once; a key on the credits returns to the
 // main menu. The second time round the completed screen waits out its 3 s,
 // then says "Press any key to continue." and a key opens the credits.
+//
+// All of it is played by a second copy of the game: the first, started
+// before it on the same save, holds the save, so the wins change nothing there.
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,6 +33,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FinalMarker = 52;
 constexpr char const* FinalLevel = "grass-take-me-to-your-leader-.xml";
+
+std::string bytesOf(fs::path const& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 float sinceOpened() { return float(Realtime::now) - campaignCompletedScreen.openTime; }
 
@@ -169,8 +182,29 @@ TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMe
     fs::remove_all(home);
     fs::create_directories(home);
 
+    fs::path const save = home / "Quillstone Games" / "Brakmoor" / "Progress.db";
+    ProgramRun first({"--level", "grass-tutorial"}, {"XDG_DATA_HOME=" + home.string(), "BRAKMOOR_TRACE_STEPS=1"});
+    ASSERT_TRUE(first.started());
+    auto const deadline = Clock::now() + RunLimit;
+    while (first.standardError().find("step: what runs") == std::string::npos && first.running() &&
+           Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(first.running()) << first.standardError();
+    std::string const before = bytesOf(save);
+    ASSERT_FALSE(before.empty());
+
     std::vector<Step> const steps = endingScript();
+    testing::internal::CaptureStderr();
     FlowResult const run = playScript({"--here"}, home, steps);
+    std::string const err = testing::internal::GetCapturedStderr();
+    std::string const inUse =
+        "Progress will not be saved: '" + save.string() + "' is in use by another copy of the game.\n";
+    size_t const told = err.find(inUse);
+    EXPECT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(err.find(inUse, told + 1), std::string::npos) << "said once: " << err;
+    EXPECT_TRUE(bytesOf(save) == before) << "the second copy's wins are not saved";
+    kill(first.processId(), SIGTERM);
+    EXPECT_EQ(first.wait(RunLimit), 0);
     EXPECT_EQ(run.exitStatus, 0);
     for (std::string const& failure : run.failures)
         ADD_FAILURE() << failure;
