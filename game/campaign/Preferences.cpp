@@ -31,7 +31,7 @@ char const* const insertProgress = "INSERT OR IGNORE INTO progress (campaign, le
 long long now() { return (long long)time(nullptr); }
 
 std::string recruits(int count) { return fmt::format("{} recruit{}", count, count == 1 ? "" : "s"); }
-char const* them(int count) { return count == 1 ? "it" : "them"; }
+std::string leftOut(int count) { return fmt::format("; the next save leaves {} out", count == 1 ? "it" : "them"); }
 
 }
 
@@ -116,19 +116,20 @@ bool Preferences::loadRoster(std::string_view campaign, CampaignRoster& roster) 
         roster.identities.reserve(recruit.uniqueId);
         roster.recruits.push_back(std::move(recruit));
     }
-    // The next save stores the roster as read.
+    // The next save stores the roster as read; a file that is never written keeps its rows.
+    bool const willSave = isWritable();
     if (idZero)
-        complain(Problem::IdZero, fmt::format("Skipped {} in '{}' whose id is 0; the next save leaves {} out.",
-                                              recruits(idZero), path.string(), them(idZero)));
+        complain(Problem::IdZero, fmt::format("Skipped {} in '{}' whose id is 0{}.", recruits(idZero), path.string(),
+                                              willSave ? leftOut(idZero) : ""));
     if (idNotInteger)
         complain(Problem::IdNotInteger,
-                 fmt::format("Skipped {} in '{}' whose id is not a whole number; the next save leaves {} out.",
-                             recruits(idNotInteger), path.string(), them(idNotInteger)));
+                 fmt::format("Skipped {} in '{}' whose id is not a whole number{}.", recruits(idNotInteger),
+                             path.string(), willSave ? leftOut(idNotInteger) : ""));
     if (rankOutOfRange)
-        complain(Problem::RankOutOfRange,
-                 fmt::format("Took the nearest rank for {} in '{}' whose rank is outside 0 to 6; the next save "
-                             "stores that rank.",
-                             recruits(rankOutOfRange), path.string()));
+        complain(Problem::RankOutOfRange, fmt::format("Took the nearest rank for {} in '{}' whose rank is outside 0 "
+                                                      "to 6{}.",
+                                                      recruits(rankOutOfRange), path.string(),
+                                                      willSave ? "; the next save stores that rank" : ""));
     std::erase(unreadRosters, campaign);
     if (bound && query.finished())
         return true;
