@@ -175,12 +175,9 @@ std::vector<Step> endingScript() {
 }
 
 TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMenu) {
-    char const* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    if (!hasDisplay())
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const home = fs::temp_directory_path() / ("brakmoor-end-flow-" + std::to_string(getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
+    fs::path const home = emptyFolder("brakmoor-end-flow-");
 
     fs::path const save = home / "Quillstone Games" / "Brakmoor" / "Progress.db";
     ProgramRun first({"--level", "grass-tutorial"}, {"XDG_DATA_HOME=" + home.string(), "BRAKMOOR_TRACE_STEPS=1"});
@@ -206,10 +203,7 @@ TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMe
     kill(first.processId(), SIGTERM);
     EXPECT_EQ(first.wait(RunLimit), 0);
     EXPECT_EQ(run.exitStatus, 0);
-    for (std::string const& failure : run.failures)
-        ADD_FAILURE() << failure;
-    EXPECT_EQ(run.stepsDone, steps.size())
-        << "stopped before: " << steps[std::min(run.stepsDone, steps.size() - 1)].name;
+    expectEveryStep(run, steps);
     using S = AppScreen;
     std::vector<AppScreen> const round = {S::MainMenu, S::CampaignMap,       S::Playing, S::MissionObjectives,
                                           S::Playing,  S::CampaignCompleted, S::Credits};

@@ -4,6 +4,7 @@
 #include "game/shell/EntryPoints.h"
 #include "game/shell/Globals.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -102,6 +103,25 @@ Step walk(char const* name, uint32_t code, std::function<bool()> done) {
 void failStep(std::string const& why) {
     script.result.failures.push_back(std::string(script.steps[script.current].name) + ": " + why);
     requestQuit();
+}
+
+bool hasDisplay() {
+    char const* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+std::filesystem::path emptyFolder(std::string const& prefix) {
+    std::filesystem::path const folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void expectEveryStep(FlowResult const& run, std::vector<Step> const& steps) {
+    for (std::string const& failure : run.failures)
+        ADD_FAILURE() << failure;
+    if (run.stepsDone < steps.size())
+        ADD_FAILURE() << "stopped before: " << steps[run.stepsDone].name;
 }
 
 FlowResult playScript(std::vector<std::string> const& args, std::filesystem::path const& home,

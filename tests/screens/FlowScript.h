@@ -44,6 +44,13 @@ struct FlowResult {
 // Ends the run with a failure of the current step.
 void failStep(std::string const& why);
 
+// Whether a display is named; the flows need one.
+bool hasDisplay();
+// A new empty folder in the temporary folder, named for the prefix and this process.
+std::filesystem::path emptyFolder(std::string const& prefix);
+// Reports each failed step, and a script that stopped before its end, as test failures.
+void expectEveryStep(FlowResult const& run, std::vector<Step> const& steps);
+
 // Runs the game with these arguments (after the program name) in the data
 // folder, its save folder inside `home`, until the steps are done or one fails.
 FlowResult playScript(std::vector<std::string> const& args, std::filesystem::path const& home, std::vector<Step> steps);

@@ -177,20 +177,14 @@ std::vector<Step> playerScript() {
 }
 
 TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextLevelAndTheSceneBeforeItOnTheMap) {
-    char const* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    if (!hasDisplay())
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const saves = fs::temp_directory_path() / ("brakmoor-flow-" + std::to_string(getpid()));
-    fs::remove_all(saves);
-    fs::create_directories(saves);
+    fs::path const saves = emptyFolder("brakmoor-flow-");
 
     std::vector<Step> const steps = playerScript();
     FlowResult const run = playScript({"--here", "--speed", "3"}, saves, steps);
     EXPECT_EQ(run.exitStatus, 0);
-    for (std::string const& failure : run.failures)
-        ADD_FAILURE() << failure;
-    EXPECT_EQ(run.stepsDone, steps.size())
-        << "stopped before: " << steps[std::min(run.stepsDone, steps.size() - 1)].name;
+    expectEveryStep(run, steps);
     std::vector<AppScreen> const expected = {
         AppScreen::MainMenu, AppScreen::CampaignMap,      AppScreen::MissionObjectives, AppScreen::CampaignMap,
         AppScreen::Playing,  AppScreen::MissionEnd,       AppScreen::MissionObjectives, AppScreen::CampaignMap,
