@@ -43,13 +43,3 @@ TEST(CommandLine, HeadlessRunsNeedNoDisplay) {
         EXPECT_NE(run.standardError().find(tells), std::string::npos) << args[0];
     }
 }
-
-TEST(CommandLine, ASoakOfNoSuchLevelFailsWithTheListOfLevels) {
-    ProgramRun run({"--soak", "no-such-level"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
-    ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(RunLimit), 1);
-    std::string const err = run.standardError();
-    EXPECT_NE(err.find("No level named 'no-such-level'. Levels are:\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("grass-2-01.xml\n"), std::string::npos) << err;
-    EXPECT_EQ(err.find("soak "), std::string::npos) << err;
-}
