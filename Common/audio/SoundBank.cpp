@@ -37,6 +37,14 @@ uint32_t readLittle32(uint8_t const* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+bool opensAsVorbis(File::Loaded const& file) {
+    int error = 0;
+    stb_vorbis* decoder =
+        stb_vorbis_open_memory(static_cast<unsigned char const*>(file.data), int(file.size), &error, nullptr);
+    stb_vorbis_close(decoder);
+    return decoder != nullptr;
+}
+
 } // namespace
 
 bool pagesAreWhole(File::Loaded const& file) {
@@ -122,9 +130,9 @@ void SoundBank::startOpening(SoundBankFiles const& files) {
     if (!ogg)
         return;
     // A bank whose pages are whole decodes as two halves at once, the second
-    // seeking to its start; any other is read once from its start, so that a
-    // damaged file meets only the decoder's plain reading. The pages are
-    // checked on the first half's thread, which starts the second.
+    // seeking to its start. Any other is damaged, even where the decoder would
+    // play through it, and whatever its headers claim. The pages are checked
+    // on the first half's thread, which starts the second.
     auto start = [](Decode* parts, File::Loaded const& file, uint32_t channels, uint32_t bytes, int16_t* samples) {
         uint64_t frames = bytes / 2 / channels;
         auto decode = [&file, channels, bytes, samples](Decode& part, uint64_t first, uint64_t end) {
@@ -132,11 +140,12 @@ void SoundBank::startOpening(SoundBankFiles const& files) {
                 part.failure = reason;
         };
         parts[0].thread = std::thread([parts, frames, decode, &file] {
-            uint64_t half = frames;
-            if (pagesAreWhole(file)) {
-                half = frames / 2;
-                parts[1].thread = std::thread(decode, std::ref(parts[1]), half, frames);
+            if (!pagesAreWhole(file)) {
+                parts[0].failure = opensAsVorbis(file) ? "is truncated or corrupt" : "cannot be decoded";
+                return;
             }
+            uint64_t const half = frames / 2;
+            parts[1].thread = std::thread(decode, std::ref(parts[1]), half, frames);
             decode(parts[0], 0, half);
         });
     };

@@ -4,8 +4,8 @@
 #include "Common/platform/SdlEvents.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_opengl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -20,6 +20,9 @@ namespace {
 // Written by the signal handler, so lock-free and nothing else.
 std::atomic<bool> quitFlag{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The status the quit asks for; main thread only.
+int exitStatus = 0;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -122,7 +125,10 @@ extern "C" char const* __lsan_default_suppressions() {
 
 extern "C" char const* __lsan_default_options() { return "print_suppressions=0"; }
 
-void requestQuit() { quitFlag.store(true); }
+void requestQuit(int status) {
+    exitStatus = std::max(exitStatus, status);
+    quitFlag.store(true);
+}
 
 bool quitRequested() { return quitFlag.load(); }
 
@@ -161,16 +167,6 @@ int appWindowHeight() {
 void* appNativeWindow() { return window; }
 
 void* appNativeContext() { return context; }
-
-void appClearWindow(float r, float g, float b, float a) {
-    if (!context)
-        return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    glViewport(0, 0, w, h);
-    glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
 
 int runApp(AppDescription const& app) {
     installSignalHandlers();
@@ -236,5 +232,5 @@ int runApp(AppDescription const& app) {
     SDL_DestroyWindow(window);
     window = nullptr;
     SDL_Quit();
-    return 0;
+    return exitStatus;
 }

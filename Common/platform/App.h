@@ -19,13 +19,15 @@ struct AppDescription {
     bool headless = false;
 };
 
-// Returns the process exit status: 0 after a quit, 1 when no window or GL
-// context could be made, or when there is no display and the run is not headless.
+// Returns the process exit status: the one the quit asked for (0 unless said
+// otherwise), 1 when no window or GL context could be made, or when there is
+// no display and the run is not headless.
 int runApp(AppDescription const& description);
 
 // Ends the app after the current callback; shutdown still runs. Also what the
-// window's close button and SIGTERM do.
-void requestQuit();
+// window's close button and SIGTERM do. A run that failed asks for a non-zero
+// exit status; the highest asked for is the run's. Main thread only.
+void requestQuit(int exitStatus = 0);
 bool quitRequested();
 
 // True between the window's creation and its destruction.
@@ -42,6 +44,3 @@ int appWindowHeight();
 // backend; null while no window exists.
 void* appNativeWindow();
 void* appNativeContext();
-
-// Clears the window's drawable; the stand-in frame until the renderer draws.
-void appClearWindow(float r, float g, float b, float a);

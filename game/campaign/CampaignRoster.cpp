@@ -20,6 +20,9 @@ std::vector<RecruitIdentity> CampaignRoster::assign(int n) {
         RecruitIdentity candidate = identities.getIdentity();
         for (int redraw = 0; redraw < maxNameRedraws && hasLastWordOf(candidate); ++redraw)
             candidate = identities.getIdentity();
+        // Once the ids have come round, ones in use may come again.
+        while (holdsId(candidate.uniqueId))
+            candidate.uniqueId = identities.takeId();
         recruits.push_back(std::move(candidate));
     }
     std::vector<RecruitIdentity> squad(recruits.end() - std::ptrdiff_t(wanted), recruits.end());
@@ -56,4 +59,8 @@ bool CampaignRoster::hasLastWordOf(RecruitIdentity const& candidate) const {
     std::string_view word = lastWord(candidate.name);
     return std::any_of(recruits.begin(), recruits.end(),
                        [word](RecruitIdentity const& r) { return lastWord(r.name) == word; });
+}
+
+bool CampaignRoster::holdsId(uint64_t id) const {
+    return std::any_of(recruits.begin(), recruits.end(), [id](RecruitIdentity const& r) { return r.uniqueId == id; });
 }

@@ -17,6 +17,7 @@ public:
     // lowest first and stable; tops it up with new privates, redrawing a name
     // whose last word the roster already has (up to 20 times); the squad is
     // the last n recruits, so the highest ranks serve. Remembers their ids.
+    // A new recruit never gets an id the roster holds already.
     std::vector<RecruitIdentity> assign(int n);
     // Marks dead every recruit of the last squad whose id is not a survivor.
     void recordLosses(std::vector<uint64_t> const& survivors);
@@ -33,4 +34,5 @@ public:
 
 private:
     bool hasLastWordOf(RecruitIdentity const& candidate) const;
+    bool holdsId(uint64_t id) const;
 };

@@ -39,6 +39,10 @@ public:
     bool finished() const { return lastResult == SQLITE_DONE; }
 
     int64_t integer(int column) const { return statement ? sqlite3_column_int64(statement.get(), column) : 0; }
+    // Whether the column holds an integer, not a real, a text, a blob or NULL.
+    bool isInteger(int column) const {
+        return statement && sqlite3_column_type(statement.get(), column) == SQLITE_INTEGER;
+    }
     std::string text(int column) const;
 
 private:

@@ -115,7 +115,7 @@ void printLevels() {
         std::fputs(fmt::format("  {:>2}  {}\n", i, getLevelData(unsigned(i)).file).c_str(), stderr);
 }
 
-void updateRoster(bool won) {
+void updateRoster(bool won, std::string_view wonLevel) {
     std::vector<uint64_t> survivors;
     for (auto const& actor : game.actors) {
         if (actor->kind() != ActorKind::Recruit)
@@ -130,18 +130,17 @@ void updateRoster(bool won) {
     }
     campaignRoster.recordLosses(survivors);
     campaignRoster.removeDead();
-    engine.preferences.saveRoster(MainCampaignName, campaignRoster);
+    engine.preferences.saveMission(MainCampaignName, wonLevel, campaignRoster);
 }
 
 void finishMission(bool won) {
     Campaign const* campaign = findCampaign(MainCampaignName);
-    if (won && campaign) {
-        std::string const level = levelBaseName();
+    std::string const level = won && campaign ? levelBaseName() : std::string();
+    if (!level.empty()) {
         campaignProgress.finishLevel(level);
-        engine.preferences.finishLevel(MainCampaignName, level);
         campaignMapScreen.update(*campaign, campaignProgress);
     }
-    updateRoster(won);
+    updateRoster(won, level);
     float const now = float(Realtime::now);
     if (won && campaign && Progress::IsFinalLevel(*campaign, levelBaseName())) {
         campaignCompletedScreen.openTime = now;

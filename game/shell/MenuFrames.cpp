@@ -75,10 +75,8 @@ bool handleMap(Vector2 s) {
         openMainMenu();
         return false;
     }
+    // The topmost marker under a click starts its level, whatever its state.
     for (int i = int(campaignMapScreen.markerStates.size()) - 1; i >= 0; --i) {
-        // A locked level cannot be started, and a click on it may reach a playable marker beneath.
-        if (campaignMapScreen.markerStates[size_t(i)] == CampaignMapScreen::MarkerState::Locked)
-            continue;
         Button const marker{CampaignMapScreen::FirstMarkerId + i, campaignMapScreen.markerBox(s, i), 0};
         if (!ProcessButton(engine.gui, engine.input, marker))
             continue;
@@ -122,7 +120,7 @@ void runMenus() {
 }
 
 void runCredits() {
-    if (pageClicked(CreditsScreen::PageId) || anyKeyPressed(engine.input, true)) {
+    if (pageClicked(CreditsScreen::PageId) || anyKeyPressed(engine.input)) {
         openMainMenu();
         return;
     }
@@ -135,7 +133,7 @@ void runCampaignCompleted() {
     float const elapsed = realTime() - campaignCompletedScreen.openTime;
     bool const ready = elapsed > CampaignCompletedScreen::QuietTime;
     // Before then the page's button is not run, so an early press cannot click it later.
-    if (ready && (pageClicked(CampaignCompletedScreen::PageId) || anyKeyPressed(engine.input, true))) {
+    if (ready && (pageClicked(CampaignCompletedScreen::PageId) || anyKeyPressed(engine.input))) {
         openCredits();
         return;
     }
@@ -150,7 +148,7 @@ void runCampaignCompleted() {
 }
 
 void runMissionObjectives() {
-    if (pageClicked(MissionObjectivesScreen::PageId) || anyKeyPressed(engine.input, false)) {
+    if (pageClicked(MissionObjectivesScreen::PageId) || anyKeyPressed(engine.input)) {
         appScreen = AppScreen::Playing;
         resumePlay();
         // The click that closed the page must not fire.
@@ -164,7 +162,7 @@ void runMissionObjectives() {
 
 void runMissionEnd() {
     bool const clicked = pageClicked(MissionEndScreen::PageId);
-    if (!missionEndScreen.process(anyKeyPressed(engine.input, false), clicked, realTime())) {
+    if (!missionEndScreen.process(anyKeyPressed(engine.input), clicked, realTime())) {
         beginScreenPass();
         renderGame();
         missionEndScreen.render(renderer, engine.screen.size);
@@ -190,5 +188,6 @@ void runMissionEnd() {
             item = level;
             break;
         }
-    playCampaignLevel(index, item);
+    // Straight on: the scene before the level plays only when it is picked on the map.
+    playLevel(index, item);
 }

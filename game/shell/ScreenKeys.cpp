@@ -8,14 +8,10 @@ bool isModifierOrMenu(KeyCode key) { return key >= KeyCode::RightShift && key <=
 
 }
 
-bool anyKeyPressed(Input const& input, bool escapeCounts) {
-    for (InputEvent const& e : input.events) {
-        if (e.type != InputEventType::KeyDown || e.repeat || isModifierOrMenu(e.key))
-            continue;
-        if (e.key == KeyCode::Escape && !escapeCounts)
-            continue;
-        return true;
-    }
+bool anyKeyPressed(Input const& input) {
+    for (InputEvent const& e : input.events)
+        if (e.type == InputEventType::KeyDown && !e.repeat && !isModifierOrMenu(e.key) && e.key != KeyCode::Escape)
+            return true;
     return false;
 }
 

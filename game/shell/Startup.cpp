@@ -71,14 +71,15 @@ void chooseWhatRuns() {
         int32_t index = findLevel(parameters.soak);
         if (index == -1) {
             printSoakLevelMissing(parameters.soak);
-        } else {
-            // Whether a sound still plays depends on how far the audio thread
-            // got, and actors draw random numbers on it: detached, two runs agree.
-            ConnectSounds(nullptr);
-            loadLevel(index);
-            runSoak(game, playerControls);
-            ConnectSounds(&engine.mixer);
+            requestQuit(1);
+            return;
         }
+        // Whether a sound still plays depends on how far the audio thread
+        // got, and actors draw random numbers on it: detached, two runs agree.
+        ConnectSounds(nullptr);
+        loadLevel(index);
+        runSoak(game, playerControls);
+        ConnectSounds(&engine.mixer);
         requestQuit();
         return;
     }
@@ -195,11 +196,19 @@ void init() {
         printLevelReport(MainCampaignName);
     }
 
+    // A headless run's work ends in its printout: a damaged bank is told
+    // before it, not after.
+    bool const headless = !parameters.soak.empty() || parameters.checklevels;
+    if (headless) {
+        traceStep("sound bank decoded");
+        soundBank.finishOpening();
+    }
     traceStep("what runs");
     chooseWhatRuns();
 
     traceStep("audio output");
-    soundBank.finishOpening();
+    if (!headless)
+        soundBank.finishOpening();
     engine.audio.connect(&engine.mixer);
     engine.audio.open();
 }

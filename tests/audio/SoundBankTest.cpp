@@ -168,6 +168,15 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
     ASSERT_NE(lastPage, std::string::npos);
     cut.insert(cut.end(), tail.begin() + std::ptrdiff_t(lastPage), tail.end());
 
+    // The decoder plays through these without a complaint; the pages' checksums do not.
+    auto flipped = [](std::vector<char> bytes, size_t at) {
+        bytes[at] = char(bytes[at] ^ 0x10);
+        return bytes;
+    };
+    std::vector<char> shortByOne(mono.begin(), mono.end() - 1);
+    std::vector<char> trailing = mono;
+    trailing.insert(trailing.end(), {'j', 'u', 'n', 'k', '\n'});
+
     struct Case {
         char const* what;
         std::vector<char> mono, stereo;
@@ -181,6 +190,16 @@ TEST(SoundBankDeathTest, DamagedBanksAreFatalWithTheirReason) {
         {"stereo given as mono", stereo, garbage, "audio_mono.ogg does not match the generated code"},
         {"mono given as stereo", mono, mono, "audio_stereo.ogg does not match the generated code"},
         {"cut mono", cut, garbage, "audio_mono.ogg is truncated or corrupt"},
+        {"mono a byte short", shortByOne, garbage, "audio_mono.ogg is truncated or corrupt"},
+        {"mono with bytes after its end", trailing, garbage, "audio_mono.ogg is truncated or corrupt"},
+        {"mono with a byte changed an eighth in", flipped(mono, mono.size() / 8), garbage,
+         "audio_mono.ogg is truncated or corrupt"},
+        {"mono with a byte changed in the middle", flipped(mono, mono.size() / 2), garbage,
+         "audio_mono.ogg is truncated or corrupt"},
+        {"mono with a byte changed near its end", flipped(mono, mono.size() - 100), garbage,
+         "audio_mono.ogg is truncated or corrupt"},
+        {"stereo with a byte changed", mono, flipped(stereo, stereo.size() / 3),
+         "audio_stereo.ogg is truncated or corrupt"},
     };
     for (Case const& c : cases) {
         BankFolder folder;

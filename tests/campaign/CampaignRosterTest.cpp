@@ -113,3 +113,29 @@ TEST(CampaignRoster, IdSourceOnlyGrowsPastStoredIds) {
     ids.reserve(7);
     EXPECT_EQ(ids.getIdentity().uniqueId, 43u);
 }
+
+TEST(CampaignRoster, ANewRecruitNeverTakesId0OrAnIdTheRosterHolds) {
+    constexpr uint64_t last = ~uint64_t(0);
+    struct Case {
+        std::vector<uint64_t> held;
+        uint64_t nextId;
+        uint64_t hired;
+        uint64_t nextAfter;
+    } const cases[] = {
+        {{1, 2}, 1, 3, 4},
+        {{5}, last, last, 1},
+        {{last, 1}, last, 2, 3},
+    };
+    for (Case const& c : cases) {
+        CampaignRoster roster;
+        for (uint64_t id : c.held)
+            roster.recruits.push_back(recruit(id, 1));
+        roster.identities.nextId = c.nextId;
+        std::vector<RecruitIdentity> squad = roster.assign(int(c.held.size()) + 1);
+        EXPECT_EQ(squad.back().uniqueId, c.hired) << c.nextId;
+        EXPECT_EQ(roster.identities.nextId, c.nextAfter) << c.nextId;
+    }
+    IdentityDb ids;
+    ids.reserve(last);
+    EXPECT_EQ(ids.nextId, 1u) << "the largest stored id leads to 1, not 0";
+}

@@ -62,3 +62,14 @@ TEST(MapPoints, EveryMarkerStandsOnLandOfTheMapPicture) {
         }
     }
 }
+
+TEST(MapPoints, TheMainCampaignsMarkersLieWithinTheShownRange) {
+    Campaign const& c = *findCampaign("brakmoor");
+    size_t const markers = Progress::LevelsForMap(c).size();
+    ASSERT_LE(markers, c.mapPoints.size());
+    for (size_t i = 0; i < markers; ++i) {
+        Vector2 const p = c.mapPoints[i];
+        EXPECT_TRUE(p.x >= 27 && p.x <= 757 && p.y >= 41.94f && p.y <= 528)
+            << "point " << i << " (" << p.x << ", " << p.y << ")";
+    }
+}

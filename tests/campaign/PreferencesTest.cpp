@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,9 +223,91 @@ TEST_F(SaveFile, SaveThatFailsPartWayLeavesTheStoredRowsAsTheyWere) {
 
     EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);
     EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), rosterBefore);
-    // Nothing is left half-open: the next save goes through.
-    EXPECT_TRUE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}})));
+    // A won mission whose roster is refused keeps no win either.
+    EXPECT_FALSE(p.saveMission("brakmoor", "grass-2-04", rosterOf({{6, "Bad Row", 0, false}})));
+    EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);
+    EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), rosterBefore);
+    // Nothing is left half-open: the next save goes through, win and roster together.
+    EXPECT_TRUE(p.saveMission("brakmoor", "grass-2-04", rosterOf({{5, "Mad Mike", 1, false}})));
+    EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"),
+              (std::vector<std::string>{"grass-2-01", "grass-2-04", "grass-tutorial"}));
     EXPECT_EQ(rows("SELECT unique_id FROM recruits"), (std::vector<std::string>{"5"}));
+}
+
+TEST_F(SaveFile, FileWhoseIndexNoLongerMatchesItsTableIsReadButNeverWritten) {
+    sql(schema + "PRAGMA user_version = 2;"
+                 "INSERT INTO progress VALUES ('brakmoor', 'grass-tutorial', 1);"
+                 "INSERT INTO recruits VALUES ('brakmoor', 20, 'Ace Alex', 1), ('brakmoor', 30, 'Big Ben', 2),"
+                 "('brakmoor', 40, 'Kid Kyle', 3);");
+    // In the recruits' key index, the entry of id 30 is made to say 31; the table still says 30.
+    std::vector<std::string> const where =
+        rows("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+             "WHERE name = 'sqlite_autoindex_recruits_1'");
+    ASSERT_EQ(where.size(), 1u);
+    size_t const root = std::stoul(where[0]), pageSize = std::stoul(where[0].substr(where[0].find('|') + 1));
+    std::string damaged = bytes();
+    std::string const entry = std::string("brakmoor") + char(30);
+    size_t const at = damaged.find(entry, (root - 1) * pageSize);
+    ASSERT_LT(at, root * pageSize);
+    damaged[at + entry.size() - 1] = char(31);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    ASSERT_NE(rows("PRAGMA integrity_check"), (std::vector<std::string>{"ok"}));
+    ASSERT_EQ(rows("SELECT level FROM progress"), (std::vector<std::string>{"grass-tutorial"})) << "simple reads work";
+
+    testing::internal::CaptureStderr();
+    Preferences p;
+    EXPECT_TRUE(p.open(file));
+    EXPECT_FALSE(p.isWritable());
+    CampaignProgress progress;
+    EXPECT_TRUE(p.loadProgress("brakmoor", progress));
+    EXPECT_EQ(progress.finished, (std::vector<std::string>{"grass-tutorial"}));
+    CampaignRoster roster;
+    p.loadRoster("brakmoor", roster);
+    roster.recruits.push_back({41, "New Nick", 0, false});
+    EXPECT_FALSE(p.finishLevel("brakmoor", "grass-2-01"));
+    EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-01"})));
+    EXPECT_FALSE(p.saveRoster("brakmoor", roster));
+    EXPECT_FALSE(p.saveMission("brakmoor", "grass-2-01", roster));
+    std::string const complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(complaints.rfind("Progress will not be saved: '" + file.string() + "' is damaged (", 0), 0u)
+        << complaints;
+    EXPECT_EQ(complaints.find('\n'), complaints.size() - 1) << "one line: " << complaints;
+    EXPECT_TRUE(bytes() == damaged) << "not a byte written";
+}
+
+TEST_F(SaveFile, SecondCopyOnOneSaveReadsItButWritesNothing) {
+    std::optional<Preferences> first(std::in_place);
+    ASSERT_TRUE(first->open(file));
+    ASSERT_TRUE(first->saveMission("brakmoor", "grass-tutorial", rosterOf({{1, "Ace Alex", 1, false}})));
+    std::string const before = bytes();
+
+    testing::internal::CaptureStderr();
+    {
+        Preferences second;
+        EXPECT_TRUE(second.open(file));
+        EXPECT_FALSE(second.isWritable());
+        CampaignProgress progress;
+        CampaignRoster roster;
+        EXPECT_TRUE(second.loadProgress("brakmoor", progress));
+        EXPECT_TRUE(second.loadRoster("brakmoor", roster));
+        EXPECT_EQ(progress.finished, (std::vector<std::string>{"grass-tutorial"}));
+        ASSERT_EQ(roster.recruits.size(), 1u);
+        // Its soldier falls; the first copy's still lives.
+        roster.recruits.clear();
+        EXPECT_FALSE(second.saveMission("brakmoor", "grass-2-01", roster));
+        EXPECT_FALSE(second.saveRoster("brakmoor", roster));
+        EXPECT_FALSE(second.finishLevel("brakmoor", "grass-2-02"));
+        EXPECT_FALSE(second.setProgress("brakmoor", {}));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Progress will not be saved: '" + file.string() + "' is in use by another copy of the game.\n");
+    EXPECT_EQ(bytes(), before);
+
+    EXPECT_TRUE(first->saveMission("brakmoor", "grass-2-01", rosterOf({{1, "Ace Alex", 2, false}})));
+    first.reset();
+    Preferences third;
+    EXPECT_TRUE(third.open(file));
+    EXPECT_TRUE(third.isWritable()) << "the lock goes with its copy";
 }
 
 TEST_F(SaveFile, RosterWhoseReadBrokeOffIsNotWrittenBack) {
@@ -249,10 +333,9 @@ TEST_F(SaveFile, RosterWhoseReadBrokeOffIsNotWrittenBack) {
     EXPECT_TRUE(p.saveRoster("brakmoor", roster)) << "a later full read lifts the guard";
 }
 
-TEST_F(SaveFile, StoredValuesAreCheckedWhenRead) {
+TEST_F(SaveFile, LoadingRaisesTheIdSourcePastTheStoredIdsAndLeavesTheSquadAlone) {
     sql(schema + "PRAGMA user_version = 2;"
-                 "INSERT INTO recruits VALUES ('brakmoor', 41, 'Ace Alex', 9), ('brakmoor', 3, 'Big Ben', -2),"
-                 "('brakmoor', 0, 'Zero Zed', 1), ('brakmoor', -5, 'Minus Max', 1), ('brakmoor', 7, 'Kid Kyle', 4),"
+                 "INSERT INTO recruits VALUES ('brakmoor', 41, 'Ace Alex', 1), ('brakmoor', 3, 'Big Ben', 2),"
                  "('developer', 90, 'Other Otto', 1);");
     Preferences p;
     ASSERT_TRUE(p.open(file));
@@ -260,19 +343,129 @@ TEST_F(SaveFile, StoredValuesAreCheckedWhenRead) {
     roster.recruits = {{1, "Left Over", 0, true}};
     roster.assigned = {1};
     ASSERT_TRUE(p.loadRoster("brakmoor", roster));
-    ASSERT_EQ(roster.recruits.size(), 3u) << "ids of 0 and below are skipped";
+    ASSERT_EQ(roster.recruits.size(), 2u);
     EXPECT_EQ(roster.recruits[0].uniqueId, 3u);
-    EXPECT_EQ(roster.recruits[0].rank, RecruitRankPrivate);
-    EXPECT_EQ(roster.recruits[1].uniqueId, 7u);
-    EXPECT_EQ(roster.recruits[1].rank, 4);
-    EXPECT_EQ(roster.recruits[2].uniqueId, 41u);
-    EXPECT_EQ(roster.recruits[2].rank, RecruitRankGeneral);
-    EXPECT_FALSE(roster.recruits[2].dead);
+    EXPECT_EQ(roster.recruits[1].uniqueId, 41u);
+    EXPECT_FALSE(roster.recruits[1].dead);
     EXPECT_EQ(roster.assigned, (std::vector<uint64_t>{1}));
     EXPECT_EQ(roster.identities.nextId, 42u);
     roster.identities.nextId = 100;
     ASSERT_TRUE(p.loadRoster("brakmoor", roster));
     EXPECT_EQ(roster.identities.nextId, 100u) << "stored ids below it leave it";
+}
+
+// Each stored value beside a recruit with id 1: what loads, whom the next
+// hire is, what the next save stores, what the next run reads back, and the
+// line on standard error.
+TEST_F(SaveFile, StoredIdsAndRanksLoadAsRecruitsOrAreSkippedWithALine) {
+    constexpr uint64_t top = uint64_t(1) << 63;
+    struct Recruit {
+        uint64_t id;
+        int rank;
+        bool operator==(Recruit const&) const = default;
+    };
+    struct Case {
+        char const* what;
+        char const* id; // SQL values of the stored row
+        char const* rank;
+        std::vector<Recruit> loaded;
+        uint64_t hired;
+        std::vector<std::string> stored; // unique_id|rank, in the file's order
+        char const* line;                // {} is the file
+    };
+    Case const cases[] = {
+        {"the largest signed id",
+         "9223372036854775807",
+         "3",
+         {{1, 2}, {top - 1, 3}},
+         top,
+         {"-9223372036854775808|0", "1|2", "9223372036854775807|3"},
+         ""},
+        {"the largest id", "-1", "3", {{~uint64_t(0), 3}, {1, 2}}, 2, {"-1|3", "1|2", "2|0"}, ""},
+        {"a negative id", "-5", "3", {{~uint64_t(0) - 4, 3}, {1, 2}}, ~uint64_t(0) - 3, {"-5|3", "-4|0", "1|2"}, ""},
+        {"id 0",
+         "0",
+         "3",
+         {{1, 2}},
+         2,
+         {"1|2", "2|0"},
+         "Skipped 1 recruit in '{}' whose id is 0; the next save leaves it out.\n"},
+        {"a real id",
+         "1.5",
+         "3",
+         {{1, 2}},
+         2,
+         {"1|2", "2|0"},
+         "Skipped 1 recruit in '{}' whose id is not a whole number; the next save leaves it out.\n"},
+        {"a text id",
+         "'1x'",
+         "3",
+         {{1, 2}},
+         2,
+         {"1|2", "2|0"},
+         "Skipped 1 recruit in '{}' whose id is not a whole number; the next save leaves it out.\n"},
+        {"rank 99",
+         "7",
+         "99",
+         {{1, 2}, {7, 6}},
+         8,
+         {"1|2", "7|6", "8|0"},
+         "Took the nearest rank for 1 recruit in '{}' whose rank is outside 0 to 6; the next save stores that "
+         "rank.\n"},
+        {"rank -7",
+         "7",
+         "-7",
+         {{1, 2}, {7, 0}},
+         8,
+         {"1|2", "7|0", "8|0"},
+         "Took the nearest rank for 1 recruit in '{}' whose rank is outside 0 to 6; the next save stores that "
+         "rank.\n"},
+    };
+    auto recruitsOf = [](CampaignRoster const& roster) {
+        std::vector<Recruit> list;
+        for (RecruitIdentity const& r : roster.recruits)
+            list.push_back({r.uniqueId, int(r.rank)});
+        return list;
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        // Last words no generated name has, so that the hire takes the next id at once.
+        sql(schema +
+            "PRAGMA user_version = 2; INSERT INTO recruits VALUES ('brakmoor', 1, 'Ace Qqzx', 2),"
+            "('brakmoor', " +
+            c.id + ", 'Big Qqzy', " + c.rank + ");");
+        std::vector<Recruit> saved;
+        {
+            testing::internal::CaptureStderr();
+            Preferences p;
+            ASSERT_TRUE(p.open(file));
+            CampaignRoster roster;
+            ASSERT_TRUE(p.loadRoster("brakmoor", roster));
+            EXPECT_EQ(recruitsOf(roster), c.loaded);
+            std::vector<RecruitIdentity> squad = roster.assign(int(roster.recruits.size()) + 1);
+            EXPECT_EQ(squad.back().uniqueId, c.hired) << "the new private joins at the end";
+            EXPECT_TRUE(p.saveRoster("brakmoor", roster));
+            saved = recruitsOf(roster);
+            std::string line = c.line;
+            if (size_t at = line.find("{}"); at != std::string::npos)
+                line.replace(at, 2, file.string());
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+        }
+        EXPECT_EQ(rows("SELECT unique_id, rank FROM recruits ORDER BY unique_id"), c.stored);
+
+        testing::internal::CaptureStderr();
+        Preferences next;
+        ASSERT_TRUE(next.open(file));
+        CampaignRoster roster;
+        ASSERT_TRUE(next.loadRoster("brakmoor", roster));
+        std::vector<Recruit> read = recruitsOf(roster);
+        auto byId = [](Recruit const& a, Recruit const& b) { return a.id < b.id; };
+        std::sort(read.begin(), read.end(), byId);
+        std::sort(saved.begin(), saved.end(), byId);
+        EXPECT_EQ(read, saved) << "every recruit comes back, the hired one too";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
 }
 
 TEST_F(SaveFile, ProgressAndRosterRoundTripPerCampaign) {

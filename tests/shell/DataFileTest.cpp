@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <unistd.h>
 
@@ -71,4 +72,21 @@ TEST_F(DataFileTest, ADamagedAtlasEndsWithStatusOneAndTheMessage) {
                             std::regex_replace((folder / "textures.lz4").string(), std::regex("[.]"), "\\.") +
                             "\\)\n$");
     EXPECT_TRUE(std::regex_match(err, layout)) << err;
+}
+
+// A headless run checks its banks before its work, so the message is all it prints.
+TEST_F(DataFileTest, ADamagedSoundBankStopsASoakRunBeforeItsTrace) {
+    for (char const* name : {"textures.lz4", "font_din.lz4", "font_comic.lz4", "audio_stereo.ogg"})
+        linkBuilt(name);
+    std::ifstream in(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / "audio_mono.ogg", std::ios::binary);
+    std::string bank{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bank.empty());
+    // One changed bit in the sound data: the decoder plays through it.
+    bank[bank.size() / 2] = char(bank[bank.size() / 2] ^ 0x10);
+    std::ofstream(folder / "audio_mono.ogg", std::ios::binary) << bank;
+
+    ProgramRun run({"--here", "--soak", "grass-2-01"}, {}, folder.string());
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.wait(RunLimit), 1);
+    EXPECT_EQ(run.standardError(), expectedLine("audio_mono.ogg", "is truncated or corrupt"));
 }

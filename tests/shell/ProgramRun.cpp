@@ -1,8 +1,10 @@
 #include "tests/shell/ProgramRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <signal.h>
 #include <sstream>
@@ -33,7 +35,16 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    for (std::string const& extra : extraEnv) {
+    std::vector<std::string> settings = extraEnv;
+    auto const namesHome = [](std::string const& e) { return e.rfind("XDG_DATA_HOME=", 0) == 0; };
+    if (std::none_of(settings.begin(), settings.end(), namesHome)) {
+        char homePattern[] = "/tmp/brakmoor-home-XXXXXX";
+        if (mkdtemp(homePattern)) {
+            ownHome = homePattern;
+            settings.push_back("XDG_DATA_HOME=" + ownHome);
+        }
+    }
+    for (std::string const& extra : settings) {
         std::string const name = extra.substr(0, extra.find('=') + 1);
         std::erase_if(env, [&](std::string const& e) { return e.compare(0, name.size(), name) == 0; });
         if (extra.size() > name.size())
@@ -71,6 +82,10 @@ ProgramRun::~ProgramRun() {
         unlink(errPath.c_str());
     if (!outPath.empty())
         unlink(outPath.c_str());
+    if (!ownHome.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(ownHome, ignored);
+    }
 }
 
 std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {

@@ -13,6 +13,9 @@ inline constexpr std::chrono::seconds RunLimit{120};
 
 // Runs the built game (BRAKMOOR_EXE) as a child process with its standard
 // output and error captured, so tests can check exit status and messages.
+// Unless the test names one (XDG_DATA_HOME), each run gets an empty save
+// folder of its own, removed with the run: runs of tests that go on at the
+// same time never share a save, which a second copy of the game only reads.
 class ProgramRun {
 public:
     // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
@@ -34,6 +37,7 @@ private:
     pid_t pid = -1;
     std::string errPath;
     std::string outPath;
+    std::string ownHome;
     std::optional<int> status;
 };
 

@@ -185,10 +185,12 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly) {
 }
 
 TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly) {
-    // The quickest headless run: a soak of a level that does not exist.
+    // The quickest headless run: a soak of a level that does not exist, which fails with its message.
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());
-    EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
+    EXPECT_EQ(run.wait(RunLimit), 1) << run.standardError();
+    std::string const err = run.standardError();
+    EXPECT_EQ(err.rfind("No level named 'no-such-level'. Levels are:\n", 0), 0u) << err;
 }
 
 // An X server refuses clients while it resets, as a test server does when its

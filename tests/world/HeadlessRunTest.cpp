@@ -21,16 +21,17 @@ TEST(HeadlessRun, LoadsEveryLevelPrintsOneLineEachAndExitsZero) {
     }
 }
 
-TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndQuits) {
+TEST(HeadlessRun, UnknownSoakLevelListsTheLevelsAndFails) {
     ProgramRun run({"--soak", "no-such-level"});
     ASSERT_TRUE(run.started());
     auto status = run.wait(RunLimit);
     ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 1);
     std::string err = run.standardError();
     EXPECT_NE(err.find("No level named 'no-such-level'. Levels are:\n"), std::string::npos) << err;
     EXPECT_NE(err.find("   0  snow-little-creatures.xml\n"), std::string::npos);
     EXPECT_NE(err.find("  57  hq.xml\n"), std::string::npos);
+    EXPECT_EQ(err.find("soak "), std::string::npos) << "nothing was soaked";
 }
 
 TEST(HeadlessRun, SoakRunsTheLevelAndTwoRunsTraceAlike) {
