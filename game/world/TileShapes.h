@@ -77,7 +77,8 @@ inline constexpr int shapeCount = int(std::size(rules));
 
 // The ground of shape `shape` at (u, v). The game asks in float and the
 // generator in double; each keeps its own precision.
-template <class T> Ground groundAt(int shape, T u, T v) {
+template <class T>
+Ground groundAt(int shape, T u, T v) {
     if (shape < 0 || shape >= shapeCount)
         return Ground::Water;
     Rule const& r = rules[shape];
@@ -112,13 +113,13 @@ template <class T> Ground groundAt(int shape, T u, T v) {
 inline constexpr Box wholeTile[] = {{0, 0, 256, 256}};
 
 inline constexpr Box water01Deep[] = {{0, 0, 128, 96}, {0, 96, 96, 48}};
-inline constexpr Box water01Shallow[] = {{128, 0, 64, 80},  {128, 80, 48, 16}, {96, 96, 64, 16}, {96, 112, 48, 32},
+inline constexpr Box water01Shallow[] = {{128, 0, 64, 80},  {128, 80, 48, 16}, {96, 96, 64, 16},  {96, 112, 48, 32},
                                          {0, 144, 112, 32}, {0, 176, 32, 16},  {112, 144, 16, 16}};
-inline constexpr Box water01Land[] = {{192, 0, 64, 80},   {176, 80, 80, 16},   {160, 96, 96, 16}, {144, 112, 112, 32},
+inline constexpr Box water01Land[] = {{192, 0, 64, 80},    {176, 80, 80, 16},   {160, 96, 96, 16},  {144, 112, 112, 32},
                                       {128, 144, 128, 16}, {112, 160, 144, 16}, {32, 176, 224, 16}, {0, 192, 256, 64}};
 
 inline constexpr Box water02Deep[] = {{112, 0, 144, 80}, {144, 80, 112, 48}};
-inline constexpr Box water02Shallow[] = {{64, 0, 48, 80},     {112, 80, 32, 64},  {80, 80, 32, 32}, {144, 128, 112, 32},
+inline constexpr Box water02Shallow[] = {{64, 0, 48, 80},    {112, 80, 32, 64},  {80, 80, 32, 32}, {144, 128, 112, 32},
                                          {192, 160, 64, 32}, {160, 160, 32, 16}, {96, 112, 16, 16}};
 inline constexpr Box water02Land[] = {{0, 0, 64, 80},    {0, 112, 96, 32},  {0, 80, 80, 32},   {0, 144, 144, 16},
                                       {0, 160, 160, 16}, {0, 176, 192, 16}, {0, 192, 256, 64}, {96, 128, 16, 16}};
@@ -128,7 +129,7 @@ inline constexpr Box water03Shallow[] = {{0, 128, 256, 64}};
 inline constexpr Box water03Land[] = {{0, 192, 256, 64}};
 
 inline constexpr Box water05Deep[] = {{0, 128, 64, 128}, {64, 160, 64, 96}};
-inline constexpr Box water05Shallow[] = {{0, 64, 64, 64},    {64, 80, 32, 80},    {96, 96, 32, 64},
+inline constexpr Box water05Shallow[] = {{0, 64, 64, 64},     {64, 80, 32, 80},    {96, 96, 32, 64},
                                          {128, 112, 32, 144}, {160, 128, 16, 128}, {176, 208, 16, 48}};
 inline constexpr Box water05Land[] = {{0, 0, 256, 64},    {64, 64, 192, 16},  {96, 80, 160, 16}, {128, 96, 128, 16},
                                       {160, 112, 96, 16}, {176, 128, 80, 80}, {192, 208, 64, 48}};
@@ -136,7 +137,7 @@ inline constexpr Box water05Land[] = {{0, 0, 256, 64},    {64, 64, 192, 16},  {9
 inline constexpr Box water06Deep[] = {{144, 128, 112, 128}, {112, 144, 32, 112}};
 inline constexpr Box water06Shallow[] = {{144, 64, 112, 64}, {112, 96, 32, 48}, {48, 176, 64, 80}, {80, 128, 32, 48},
                                          {64, 160, 16, 16},  {96, 112, 16, 16}, {128, 80, 16, 16}};
-inline constexpr Box water06Land[] = {{0, 0, 256, 64},   {0, 64, 144, 16}, {0, 80, 128, 16},  {0, 96, 112, 16},
+inline constexpr Box water06Land[] = {{0, 0, 256, 64},  {0, 64, 144, 16}, {0, 80, 128, 16}, {0, 96, 112, 16},
                                       {0, 112, 96, 16}, {0, 128, 80, 32}, {0, 160, 64, 16}, {0, 176, 48, 80}};
 
 inline constexpr Box water07Deep[] = {{0, 112, 256, 144}};
@@ -152,7 +153,7 @@ inline constexpr Box water10Shallow[] = {{64, 0, 48, 256}};
 inline constexpr Box water10Land[] = {{0, 0, 64, 256}};
 
 inline constexpr Box water11Deep[] = {{208, 112, 48, 144}, {208, 0, 48, 112}, {0, 224, 176, 32}};
-inline constexpr Box water11Shallow[] = {{0, 0, 208, 32},    {128, 32, 80, 32},  {176, 64, 32, 192}, {0, 32, 128, 16},
+inline constexpr Box water11Shallow[] = {{0, 0, 208, 32},  {128, 32, 80, 32},  {176, 64, 32, 192}, {0, 32, 128, 16},
                                          {0, 48, 48, 176}, {48, 176, 128, 48}, {48, 144, 32, 32}};
 inline constexpr Box water11Land[] = {{48, 48, 80, 16}, {48, 64, 128, 80}, {80, 144, 96, 32}};
 
