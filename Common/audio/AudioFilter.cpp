@@ -49,22 +49,13 @@ bool AudioFilter::begin(float& from, float& to) {
     return true;
 }
 
-void AudioFilter::process1(float* samples, uint64_t count, float sampleRate) {
-    float from, to;
-    if (!begin(from, to))
-        return;
-    float g = warpedCutoff(cutoff, sampleRate);
-    Section first(g, damping1), second(g, damping2);
-    bool highpass = type == Highpass;
-    for (uint64_t i = 0; i < count; ++i) {
-        float x = samples[i];
-        float y = second.run(first.run(x, state, highpass), state + 2, highpass);
-        float t = from + float(i + 1) * (to - from) / float(count);
-        samples[i] = y + t * (x - y);
-    }
-}
+void AudioFilter::process1(float* samples, uint64_t count, float sampleRate) { process(samples, count, 1, sampleRate); }
 
 void AudioFilter::process2(float* frames, uint64_t frameCount, float sampleRate) {
+    process(frames, frameCount, 2, sampleRate);
+}
+
+void AudioFilter::process(float* frames, uint64_t frameCount, int channels, float sampleRate) {
     float from, to;
     if (!begin(from, to))
         return;
@@ -73,11 +64,12 @@ void AudioFilter::process2(float* frames, uint64_t frameCount, float sampleRate)
     bool highpass = type == Highpass;
     for (uint64_t i = 0; i < frameCount; ++i) {
         float t = from + float(i + 1) * (to - from) / float(frameCount);
-        for (int side = 0; side < 2; ++side) {
-            float* s = state + 4 * side;
-            float x = frames[2 * i + side];
+        for (int channel = 0; channel < channels; ++channel) {
+            float* s = state + 4 * channel;
+            float& sample = frames[uint64_t(channels) * i + uint64_t(channel)];
+            float x = sample;
             float y = second.run(first.run(x, s, highpass), s + 2, highpass);
-            frames[2 * i + side] = y + t * (x - y);
+            sample = y + t * (x - y);
         }
     }
 }

@@ -22,4 +22,9 @@ struct AudioFilter {
     bool begin(float& from, float& to);
     void process1(float* samples, uint64_t count, float sampleRate);
     void process2(float* frames, uint64_t frameCount, float sampleRate);
+
+private:
+    // Interleaved frames of one or two channels; channel c keeps its
+    // sections in state[4c .. 4c + 3].
+    void process(float* frames, uint64_t frameCount, int channels, float sampleRate);
 };

@@ -5,7 +5,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/squad/PlayerControls.h"
 #include "game/world/Game.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 
 namespace {
 
@@ -22,30 +22,23 @@ int largestLevel() {
 }
 
 // The level start of the shell, without its cameras and captions.
-void load(Game& game, PlayerControls& controls, LevelData const& level) {
-    game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
+void load(Game& game, PlayerControls& controls, int index) {
     game.clear();
-    game.map.levelSize = level.size;
-    game.levelIndex = 0;
-    game.mineDetector = level.mineDetector;
-    game.grenades = level.grenades;
-    game.money = 0;
     CampaignRoster roster;
-    createLevelActors(game, level, roster);
-    game.map.buildSearchNodes();
+    startLevelWorld(game, getLevelData(unsigned(index)), uint32_t(index), roster);
     controls.resetForLevel();
 }
 
 // One iteration is a whole soak run (3600 steps) of the largest level; the
 // level load is not timed. Target: under 0.5 s per iteration.
 void SoakOfLargestLevel(benchmark::State& state) {
-    LevelData const& level = getLevelData(unsigned(largestLevel()));
-    state.SetLabel(level.file);
+    int const index = largestLevel();
+    state.SetLabel(getLevelData(unsigned(index)).file);
     Game game;
     PlayerControls controls;
     for (auto _ : state) {
         state.PauseTiming();
-        load(game, controls, level);
+        load(game, controls, index);
         state.ResumeTiming();
         runSoak(game, controls);
     }

@@ -8,7 +8,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 #include "game/world/MotionModelLinear.h"
 #include "game/world/PathFindingAgentSliding.h"
 
@@ -61,13 +61,12 @@ int largestLevel() {
     return best;
 }
 
-void load(Game& game, LevelData const& level) {
+// The largest registered level, started as every level is.
+void loadLargestLevel(Game& game) {
+    int const index = largestLevel();
     game.clear();
-    game.map.levelSize = level.size;
-    game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
     CampaignRoster roster;
-    createLevelActors(game, level, roster);
-    game.map.buildSearchNodes();
+    startLevelWorld(game, getLevelData(unsigned(index)), uint32_t(index), roster);
 }
 
 void addWalkers(Game& game, int n) {
@@ -82,20 +81,18 @@ void addWalkers(Game& game, int n) {
 // One step of the largest registered level as loaded (its actors as far as they are built).
 void BM_StepLargestLevel(benchmark::State& state) {
     auto game = std::make_unique<Game>();
-    LevelData const& level = getLevelData(unsigned(largestLevel()));
-    load(*game, level);
+    loadLargestLevel(*game);
     for (auto _ : state)
         game->updateStep();
     state.counters["actors"] = double(game->actors.size());
-    state.SetLabel(level.file);
+    state.SetLabel(getLevelData(unsigned(largestLevel())).file);
 }
 BENCHMARK(BM_StepLargestLevel)->Unit(benchmark::kMicrosecond);
 
 // The largest level with several hundred walking creatures added.
 void BM_StepLargestLevelWithCrowd(benchmark::State& state) {
     auto game = std::make_unique<Game>();
-    LevelData const& level = getLevelData(unsigned(largestLevel()));
-    load(*game, level);
+    loadLargestLevel(*game);
     addWalkers(*game, int(state.range(0)));
     for (auto _ : state)
         game->updateStep();
@@ -105,7 +102,7 @@ BENCHMARK(BM_StepLargestLevelWithCrowd)->Arg(200)->Arg(500)->Unit(benchmark::kMi
 
 struct QueryWorld {
     QueryWorld() {
-        load(game, getLevelData(unsigned(largestLevel())));
+        loadLargestLevel(game);
         addWalkers(game, 300);
         Vector2 size = game.map.levelSize;
         for (int i = 0; i < 1024; ++i)

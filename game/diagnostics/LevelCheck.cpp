@@ -8,7 +8,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/triggers/TriggerProxy.h"
 #include "game/world/Game.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 
 uint32_t unresolvedTriggerLinks(Game& game) {
     uint32_t count = 0;
@@ -35,10 +35,8 @@ void checkLevels(Game& game) {
     for (int i = 0; i < getLevelCount(); ++i) {
         LevelData const& level = getLevelData(unsigned(i));
         game.clear();
-        game.map.levelSize = level.size;
         CampaignRoster roster;
-        createLevelActors(game, level, roster);
-        game.map.buildSearchNodes();
+        startLevelWorld(game, level, uint32_t(i), roster);
         std::fputs(fmt::format("{}{}\n", level.file, unresolvedText(unresolvedTriggerLinks(game))).c_str(), stderr);
     }
     game.clear();

@@ -19,9 +19,6 @@ namespace {
 using Key = LevelData::PropertyKey;
 using Object = LevelData::Object;
 
-// Keys 12 to 53 hold links to other objects by id.
-constexpr uint32_t FirstLinkKey = 12;
-constexpr uint32_t LastLinkKey = 53;
 constexpr uint32_t AirStrikeTargets = 10;
 
 void printLine(std::string const& line) { std::fputs((line + "\n").c_str(), stdout); }
@@ -108,8 +105,7 @@ uint32_t unresolvedLinks(LevelData const& level) {
     uint32_t unresolved = 0;
     for (Object const& o : level.objects) {
         for (LevelData::Property const& p : o.properties) {
-            uint32_t const key = uint32_t(p.key);
-            if (key < FirstLinkKey || key > LastLinkKey)
+            if (!LevelData::isLinkKey(p.key))
                 continue;
             // Digits from the first byte on: a sign, a space or no digit make no link.
             int32_t id = 0;

@@ -17,8 +17,8 @@
 using Variant = std::uint8_t;
 
 struct LevelData {
-    // Property keys as the records store them; 12 to 53 name other objects
-    // by id, with 0 for none. The numbers are part of the records.
+    // Property keys as the records store them; the numbers are part of the
+    // records.
     enum class PropertyKey : std::uint32_t {
         Amount = 1,
         CastId = 2,
@@ -111,6 +111,12 @@ struct LevelData {
         Y = 89,
         Altitude = 90,
     };
+
+    // Keys 12 (WatchedActor) to 53 (RunOverActor) name other objects by id,
+    // with 0 for none.
+    static constexpr bool isLinkKey(PropertyKey key) {
+        return key >= PropertyKey::WatchedActor && key <= PropertyKey::RunOverActor;
+    }
 
     // Highest key number a record may carry.
     static constexpr std::uint32_t LastPropertyKey = 90;

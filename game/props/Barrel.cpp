@@ -1,6 +1,5 @@
 #include "game/props/Barrel.h"
 
-#include "game/props/ExplosionSmudge.h"
 #include "game/weapons/Explosion.h"
 #include "game/world/Game.h"
 
@@ -9,10 +8,7 @@ float Barrel::think() {
     if (!exploded && energy.isBelowZero()) {
         exploded = true;
         Vector2 p = body.getPosition();
-        auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());
-        explosion->place();
-        game.addActor(std::move(explosion));
-        ExplosionSmudge::create(game, p, 0.75f, 0.75f);
+        Explosion::blast(game, p, ExplosionTypeGrenade(), 0.75f, 0.75f);
         game.map.remove(&body);
         game.removeActor(this);
     }

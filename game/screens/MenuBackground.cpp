@@ -5,7 +5,7 @@
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/world/Body.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 
 #include <fmt/format.h>
 
@@ -22,11 +22,8 @@ void MenuBackground::load() {
         return;
     }
     level = getLevelData(unsigned(index));
-    world.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
-    world.map.levelSize = level.size;
-    world.levelIndex = uint32_t(index);
-    createLevelActors(world, level, roster);
-    world.map.buildSearchNodes();
+    // A world of its own that never held a level: nothing to clear.
+    startLevelWorld(world, level, uint32_t(index), roster);
 
     for (auto const& actor : world.actors) {
         if (actor->kind() == ActorKind::Sheep) {

@@ -14,7 +14,7 @@
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
 #include "game/world/ActorKind.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 
 #include <fmt/format.h>
 
@@ -62,10 +62,9 @@ void loadTestLevel() {
 
 void startLevel() {
     LevelData const& level = currentLevel;
-    game.tilemap.create({level.width, level.height}, {level.tileWidth, level.tileHeight}, level.tiles);
     game.clear();
     keysHintCaption.clear();
-    game.map.levelSize = level.size;
+    startLevelWorld(game, level, uint32_t(currentLevelIndex), campaignRoster);
 
     cameraTarget = level.size * 0.5f;
     for (LevelData::Object const& object : level.objects) {
@@ -75,13 +74,6 @@ void startLevel() {
         }
     }
     cameraSwitcher.setTarget(cameraTarget);
-
-    game.levelIndex = uint32_t(currentLevelIndex);
-    game.mineDetector = level.mineDetector;
-    game.grenades = level.grenades;
-    game.money = 0;
-    createLevelActors(game, currentLevel, campaignRoster);
-    game.map.buildSearchNodes();
 
     playerControls.resetForLevel();
     Vector2 target;

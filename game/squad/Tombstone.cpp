@@ -14,22 +14,9 @@ Tombstone::Tombstone(Game& game, Vector2 position) : game(game), body(this, Body
 
 bool Tombstone::addToMap() {
     Box box = body.getBoundingBox();
-    for (Body* b : game.map.getTouchingBox(Vector2(box.x, box.y), box.w, box.h)) {
-        if (!b->owner)
-            continue;
-        switch (b->owner->kind()) {
-        case ActorKind::Recruit:
-        case ActorKind::Vehicle:
-        case ActorKind::Alien:
-        case ActorKind::Brain:
-        case ActorKind::FurBall:
-        case ActorKind::Robot:
-        case ActorKind::Sheep:
+    for (Body* b : game.map.getTouchingBox(Vector2(box.x, box.y), box.w, box.h))
+        if (b->owner && isGroundUnit(b->owner->kind()))
             return false;
-        default:
-            break;
-        }
-    }
     game.map.addStatic(&body);
     return true;
 }

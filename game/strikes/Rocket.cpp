@@ -1,6 +1,5 @@
 #include "game/strikes/Rocket.h"
 
-#include "game/props/ExplosionSmudge.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -41,10 +40,7 @@ void Rocket::explode() {
     exploded = true;
     engineSound.stop();
     const Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
-    ExplosionSmudge::create(game, p, 1.0f, 1.0f);
+    Explosion::blast(game, p, ExplosionTypeGrenade(), 1.0f, 1.0f);
     game.map.remove(&body);
     game.removeActor(this);
 }

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/levels/LevelData.h"
-#include "game/world/Actor.h"
-
-class Game;
+#include "game/triggers/OneShotRule.h"
 
 // A one-shot rule: once its trigger holds, the golden saucer takes 30 damage
 // and the rule leaves the world.
-class DestroyGoldenSaucer : public Actor {
+class DestroyGoldenSaucer : public OneShotRule {
 public:
     DestroyGoldenSaucer(Game& game, LevelData::Object const& object);
 
     void link(ActorIdMap const& byId) override;
-    float think() override;
-    ActorKind kind() const override { return ActorKind::Rule; }
     void actorRemoved(Actor* a) override;
 
-    Game& game;
-    uint32_t triggerId = 0;
-    Trigger* trigger = nullptr;
     Actor* saucer = nullptr;
+
+private:
+    bool hasTarget() const override { return saucer != nullptr; }
+    void act() override;
 };

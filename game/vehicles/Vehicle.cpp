@@ -1,7 +1,6 @@
 #include "game/vehicles/Vehicle.h"
 
 #include "game/data/VariantTable.h"
-#include "game/props/ExplosionSmudge.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
@@ -411,10 +410,7 @@ void Vehicle::runOver() {
 
 void Vehicle::explode() {
     Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, explosionType);
-    explosion->place();
-    game.addActor(std::move(explosion));
-    ExplosionSmudge::create(game, p, 1.0f, 1.0f);
+    Explosion::blast(game, p, explosionType, 1.0f, 1.0f);
     if (state != VehicleState::Parked) {
         for (Recruit* r : passengers) {
             r->getBody()->setPosition(p);

@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/effects/Debris.h"
+#include "game/props/ExplosionSmudge.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/world/Energy.h"
@@ -25,6 +26,13 @@ Explosion::Explosion(Game& game, Vector2 centre, ExplosionType type)
             game.addActor(std::make_unique<Debris>(game, centre, piece));
         }
     }
+}
+
+void Explosion::blast(Game& game, Vector2 centre, ExplosionType type, float markScale, float markOpacity) {
+    auto explosion = std::make_unique<Explosion>(game, centre, std::move(type));
+    explosion->place();
+    game.addActor(std::move(explosion));
+    ExplosionSmudge::create(game, centre, markScale, markOpacity);
 }
 
 void Explosion::place() { game.map.add(&body); }

@@ -14,6 +14,10 @@ class Explosion : public Actor {
 public:
     Explosion(Game& game, Vector2 centre, ExplosionType type);
 
+    // Sets off a placed blast of `type` at `centre` and leaves its scorch
+    // mark at the given scale and opacity (none over water).
+    static void blast(Game& game, Vector2 centre, ExplosionType type, float markScale, float markOpacity);
+
     void place();
     // The type's full damage to every actor whose body meets the circle: no
     // fall-off with distance, no line of sight.

@@ -1,7 +1,6 @@
 #include "game/weapons/Mine.h"
 
 #include "Common/Random.h"
-#include "game/props/ExplosionSmudge.h"
 #include "game/weapons/Explosion.h"
 #include "game/world/Game.h"
 
@@ -29,10 +28,7 @@ float Mine::think() {
     Vector2 p = body.getPosition();
     if (triggerTime != 0) {
         if (now > triggerTime + fuse) {
-            auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());
-            explosion->place();
-            game.addActor(std::move(explosion));
-            ExplosionSmudge::create(game, p, 0.45f, 0.3f);
+            Explosion::blast(game, p, ExplosionTypeGrenade(), 0.45f, 0.3f);
             game.map.remove(&body);
             game.removeActor(this);
         }
@@ -42,22 +38,10 @@ float Mine::think() {
         setOff(now);
         return 0;
     }
-    for (Body* b : game.map.getInRadius(p, triggerRadius)) {
-        if (!b->owner)
-            continue;
-        switch (b->owner->kind()) {
-        case ActorKind::Recruit:
-        case ActorKind::Vehicle:
-        case ActorKind::Alien:
-        case ActorKind::Brain:
-        case ActorKind::FurBall:
-        case ActorKind::Robot:
-        case ActorKind::Sheep:
+    for (Body* b : game.map.getInRadius(p, triggerRadius))
+        if (b->owner && isGroundUnit(b->owner->kind())) {
             setOff(now);
             return 0;
-        default:
-            break;
         }
-    }
     return 0;
 }

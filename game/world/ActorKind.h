@@ -51,3 +51,10 @@ enum class ActorKind : uint8_t {
 constexpr bool isEnemyKind(ActorKind k) {
     return k == ActorKind::Alien || k == ActorKind::Brain || k == ActorKind::FurBall || k == ActorKind::Robot;
 }
+
+// What walks or drives over the ground: soldiers, vehicles, enemies and
+// sheep. Mines go off under them, and a tombstone waits until none stands
+// where it falls.
+constexpr bool isGroundUnit(ActorKind k) {
+    return k == ActorKind::Recruit || k == ActorKind::Vehicle || isEnemyKind(k) || k == ActorKind::Sheep;
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -59,6 +60,34 @@ TEST(Filters, BypassedFiltersLeaveTheSignalBitExact) {
     low.process1(signal.data(), signal.size(), 44100);
     high.process2(signal.data(), signal.size() / 2, 44100);
     EXPECT_EQ(signal, copy);
+}
+
+// A 15 kHz tone through a 1 kHz lowpass as it engages: dry at the start of
+// the block, all but silent at its end; in stereo each channel keeps its own
+// state, so a silent channel stays silent and the other matches mono.
+TEST(Filters, EngagingFadesOverOneBlockAndStereoChannelsFilterApart) {
+    std::vector<float> mono(256), stereo(512, 0.0f);
+    for (size_t i = 0; i < mono.size(); ++i)
+        stereo[2 * i] = mono[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / 44100);
+    AudioFilter one = AudioFilter::lowpass(), two = AudioFilter::lowpass();
+    one.cutoff = two.cutoff = 1000;
+    for (size_t block = 0; block < 2; ++block) {
+        one.process1(mono.data() + 128 * block, 128, 44100);
+        two.process2(stereo.data() + 256 * block, 128, 44100);
+    }
+    auto peak = [&](size_t from, size_t to) {
+        float p = 0;
+        for (size_t i = from; i < to; ++i)
+            p = std::max(p, std::fabs(mono[i]));
+        return p;
+    };
+    EXPECT_GT(peak(0, 16), 0.7f);
+    EXPECT_LT(peak(112, 128), 0.2f);
+    EXPECT_LT(peak(128, 256), 0.05f);
+    for (size_t i = 0; i < mono.size(); ++i) {
+        ASSERT_EQ(stereo[2 * i], mono[i]) << i;
+        ASSERT_EQ(stereo[2 * i + 1], 0.0f) << i;
+    }
 }
 
 TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {

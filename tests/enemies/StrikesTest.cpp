@@ -1,5 +1,6 @@
 #include "EnemyWorld.h"
 
+#include "game/props/Decal.h"
 #include "game/squad/Mark.h"
 #include "game/strikes/AirStrike.h"
 #include "game/strikes/Rocket.h"
@@ -122,6 +123,7 @@ TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker) {
     EXPECT_NEAR(r->getBody()->getPosition().x, 100 + 0.2f * 520 / 60, 0.01f);
     EXPECT_TRUE(w.stepUntil(2.0f, [&] { return !w.contains(r); }));
     EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    EXPECT_EQ(w.all<Decal>().size(), 1u) << "a scorch mark where it burst";
     w.stepUntil(1.0f);
     EXPECT_FLOAT_EQ(soldier->energy.getValue(), 1.0f);
 }

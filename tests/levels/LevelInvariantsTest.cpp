@@ -15,11 +15,6 @@ using Key = LevelData::PropertyKey;
 constexpr unsigned FirstSetCount = 26;
 constexpr unsigned TileCount = 62;
 
-bool isLinkKey(Key key) {
-    auto const k = static_cast<unsigned>(key);
-    return k >= 12 && k <= 53;
-}
-
 // Links that name no object on purpose: the golden saucer's spare link in
 // the leader level, and the headquarters stages' win and lose triggers,
 // which their scenes make unneeded.
@@ -108,7 +103,7 @@ TEST(LevelInvariants, EveryRecordIsWholeAndConsistent) {
             }
 
             for (LevelData::Property const& p : object.properties) {
-                if (!isLinkKey(p.key)) {
+                if (!LevelData::isLinkKey(p.key)) {
                     continue;
                 }
                 int const target = object.getInt(p.key, 0);

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "Common/IVector2.h"
 #include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelData.h"
 #include "game/world/Game.h"
-#include "game/world/LevelLoader.h"
+#include "game/world/LevelStart.h"
 
-// Starts a level in a world the way the shell does at level start.
+// Starts a level in a world with the game's own level start, as the shell
+// does without its cameras and captions. No test reads the level index.
 inline LevelActorCounts startLevel(Game& game, LevelData const& level, CampaignRoster& roster) {
     game.clear();
-    game.tilemap.create(IVector2(level.width, level.height), IVector2(level.tileWidth, level.tileHeight), level.tiles);
-    game.map.levelSize = level.size;
-    game.grenades = level.grenades;
-    game.mineDetector = level.mineDetector;
-    game.money = 0;
-    LevelActorCounts counts = createLevelActors(game, level, roster);
-    game.map.buildSearchNodes();
-    return counts;
+    return startLevelWorld(game, level, 0, roster);
 }

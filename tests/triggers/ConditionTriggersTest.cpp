@@ -1,4 +1,5 @@
 #include "game/campaign/CampaignRoster.h"
+#include "game/installations/StructureFactory.h"
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
 #include "game/triggers/TriggerKillAllEnemy.h"
@@ -189,6 +190,27 @@ TEST_F(TriggerWorld, RulesActOnceTheirTriggerHolds) {
     EXPECT_LT(weak->energy->getValue(), 0);
     EXPECT_FLOAT_EQ(strong->energy->getValue(), 1.0f) << "more than 3 energy survives";
     EXPECT_FLOAT_EQ(bystander->energy->getValue(), 1.0f);
+}
+
+// While their triggers stay false, the kill-all rule asks its own once a
+// second and the golden saucer's rule five times a second.
+TEST_F(TriggerWorld, RulesAskTheirTriggersAtTheirOwnPace) {
+    InputTrigger* killGo = input(10);
+    InputTrigger* saucerGo = input(11);
+    ObjectBuilder killObject(Class::KillAllEnemy, 1), saucerRule(Class::DestroyGoldenSaucer, 2),
+        golden(Class::Saucer, 3);
+    killObject.with(Key::Trigger, "10");
+    saucerRule.with(Key::Trigger, "11");
+    golden.with(Key::Golden, "true").with(Key::Energy, "100");
+    byId[1] = game.addActor(std::make_unique<KillAllEnemy>(game, killObject.get()));
+    byId[2] = game.addActor(std::make_unique<DestroyGoldenSaucer>(game, saucerRule.get()));
+    byId[3] = game.addActor(createStructure(game, golden.get()));
+    link();
+    runFor(2.5f);
+    EXPECT_EQ(killGo->evals, 3) << "at 0, 1 and 2 s";
+    // Every 0.2 s, each wait rounded up to whole steps.
+    EXPECT_GE(saucerGo->evals, 11);
+    EXPECT_LE(saucerGo->evals, 13);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/weapons/Grenade.h"
+#include "game/props/Decal.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ TEST(Grenade, LyingGrenadeExplodesAtItsFuseWhateverTheFlight) {
     float gone = stepUntilGone(w, g);
     EXPECT_NEAR(gone, Grenade::Fuse, 1.5f / 60);
     EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    auto marks = w.all<Decal>();
+    ASSERT_EQ(marks.size(), 1u) << "a scorch mark where it burst";
+    EXPECT_FLOAT_EQ(marks[0]->alpha(), 1.0f);
     (void)soldier;
 }
 

@@ -1,7 +1,10 @@
 #include "game/weapons/Mine.h"
+#include "game/props/Decal.h"
+#include "game/squad/Tombstone.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/MineDetector.h"
 #include "tests/squad/SquadWorld.h"
+#include "tests/world/TestActors.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,9 @@ TEST(Mine, ASoldierWithinItsRadiusSetsItOffAndTheBlastFollowsItsFuse) {
         w.step();
     EXPECT_NEAR(w.game.timer.time - start, fuse, 1.5f / 60);
     EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+    auto marks = w.all<Decal>();
+    ASSERT_EQ(marks.size(), 1u) << "a faint scorch mark where it burst";
+    EXPECT_FLOAT_EQ(marks[0]->alpha(), 0.3f);
 }
 
 TEST(Mine, MinesGoOffInAChain) {
@@ -72,4 +78,28 @@ TEST(MineDetector, BeepsOnceForANewMineAndFadesItsMarkerWithDistance) {
     detector.actorRemoved(&a);
     EXPECT_EQ(detector.newest, nullptr);
     EXPECT_EQ(detector.current.size(), 1u);
+}
+
+// What walks or drives over a mine sets it off, and a tombstone waits for it
+// to move away; saucers, pickups, debris and shots do neither.
+TEST(GroundUnit, SetsOffAMineAndKeepsATombstoneWaiting) {
+    struct Case {
+        ActorKind kind;
+        bool groundUnit;
+    } const cases[] = {
+        {ActorKind::Recruit, true}, {ActorKind::Vehicle, true}, {ActorKind::Alien, true},
+        {ActorKind::Brain, true},   {ActorKind::FurBall, true}, {ActorKind::Robot, true},
+        {ActorKind::Sheep, true},   {ActorKind::Saucer, false}, {ActorKind::Pickup, false},
+        {ActorKind::None, false},   {ActorKind::Raft, false},   {ActorKind::Projectile, false},
+    };
+    for (Case const& c : cases) {
+        TestWorld w;
+        for (Vector2 p : {Vector2(500, 500), Vector2(900, 500)})
+            w.game.map.add(&addTestActor(w.game, c.kind)->giveBody(BodyMaterial::Creature, p));
+        Mine* mine = &addMine(w, {500, 510});
+        auto* stone = static_cast<Tombstone*>(w.game.addActor(std::make_unique<Tombstone>(w.game, Vector2(900, 500))));
+        w.step(2); // the fuse outlasts two steps
+        EXPECT_EQ(mine->isSetOff(), c.groundUnit) << int(c.kind);
+        EXPECT_EQ(stone->isOnMap(), !c.groundUnit) << int(c.kind);
+    }
 }

@@ -63,6 +63,34 @@ TEST(TileWaterBoxes, RecordsByTile) {
     EXPECT_EQ(&tileWaterBoxes(16), &tileWaterBoxes(16)) << "built once and kept";
 }
 
+// The boxes lie on a 16-unit grid, so the centres of 4-unit cells see every box.
+TEST(TileWaterBoxes, EachTileWithBodiesIsCoveredOnceAndSwimsOnlyOverItsWater) {
+    for (uint16_t tile = 0; tile < 62; ++tile) {
+        TileWaterBoxes const& r = tileWaterBoxes(tile);
+        if (r.deep.empty() && r.shallow.empty() && r.land.empty())
+            continue;
+        int gaps = 0, overlaps = 0, deepOnLand = 0;
+        for (int y = 2; y < 256; y += 4)
+            for (int x = 2; x < 256; x += 4) {
+                Vector2 const p{float(x), float(y)};
+                int lists = 0;
+                bool deep = false;
+                for (std::vector<Box> const* list : {&r.deep, &r.shallow, &r.land})
+                    for (Box const& b : *list)
+                        if (b.contains(p)) {
+                            ++lists;
+                            deep = deep || list == &r.deep;
+                        }
+                gaps += lists == 0;
+                overlaps += lists > 1;
+                deepOnLand += deep && tileset1.material(tile, p / 256.0f) != Material::Water;
+            }
+        EXPECT_EQ(gaps, 0) << "tile " << tile;
+        EXPECT_EQ(overlaps, 0) << "tile " << tile;
+        EXPECT_EQ(deepOnLand, 0) << "tile " << tile << ": deep water where its picture shows ground";
+    }
+}
+
 namespace {
 std::unique_ptr<Body> water(BodyMaterial m, Box box) {
     auto b = std::make_unique<Body>(nullptr, m);

@@ -4,7 +4,8 @@
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
 
-#include <array>
+#include "game/world/TileShapes.h"
+
 #include <functional>
 
 namespace {
@@ -36,56 +37,7 @@ double fractal(double x, double y, uint32_t seed) {
     return 0.5 * tileNoise(x, y, 64, seed) + 0.3 * tileNoise(x, y, 16, seed + 1) + 0.2 * tileNoise(x, y, 4, seed + 2);
 }
 
-enum class Ground { Grass, Water, Path };
-
-// The ground at a point of a tile of the given shape (u, v in 0 .. 1).
-Ground groundAt(int shape, double u, double v) {
-    auto r = [&](double cx, double cy) { return std::hypot(u - cx, v - cy); };
-    switch (shape) {
-    case 1:
-        return Ground::Grass;
-    case 2:
-        return u < 0.25 ? Ground::Grass : Ground::Water;
-    case 3:
-        return 1 - u < 0.25 ? Ground::Grass : Ground::Water;
-    case 4:
-        return v < 0.25 ? Ground::Grass : Ground::Water;
-    case 5:
-        return 1 - v < 0.25 ? Ground::Grass : Ground::Water;
-    case 6:
-        return r(0.41, 0.45) < 0.2 ? Ground::Grass : Ground::Water;
-    case 7:
-        return r(1, 1) < 0.75 ? Ground::Water : Ground::Grass;
-    case 8:
-        return r(0, 1) < 0.75 ? Ground::Water : Ground::Grass;
-    case 9:
-        return r(1, 0) < 0.75 ? Ground::Water : Ground::Grass;
-    case 10:
-        return r(0, 0) < 0.75 ? Ground::Water : Ground::Grass;
-    case 11:
-        return r(0, 0) < 0.25 ? Ground::Grass : Ground::Water;
-    case 12:
-        return r(1, 0) < 0.25 ? Ground::Grass : Ground::Water;
-    case 13:
-        return r(0, 1) < 0.25 ? Ground::Grass : Ground::Water;
-    case 14:
-        return r(1, 1) < 0.25 ? Ground::Grass : Ground::Water;
-    case 15:
-        return u >= 0.18 && u <= 0.82 ? Ground::Path : Ground::Grass;
-    case 16:
-        return v >= 0.18 && v <= 0.82 ? Ground::Path : Ground::Grass;
-    case 17:
-        return r(0, 0) >= 0.18 && r(0, 0) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 18:
-        return r(1, 0) >= 0.18 && r(1, 0) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 19:
-        return r(1, 1) >= 0.18 && r(1, 1) <= 0.82 ? Ground::Path : Ground::Grass;
-    case 20:
-        return r(0, 1) >= 0.18 && r(0, 1) <= 0.82 ? Ground::Path : Ground::Grass;
-    default:
-        return Ground::Water;
-    }
-}
+using TileShapes::Ground;
 
 // Writes straight colour into the frame's surface, pixel by pixel.
 void paintPixels(cairo_t* cr, std::function<Rgb(int x, int y)> const& colourAt) {
@@ -133,7 +85,8 @@ Coverage measure(int shape) {
             int w = 0, p = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
-                    Ground g = groundAt(shape, (x + (sx + 0.5) / 4) / tileSize, (y + (sy + 0.5) / 4) / tileSize);
+                    Ground g =
+                        TileShapes::groundAt(shape, (x + (sx + 0.5) / 4) / tileSize, (y + (sy + 0.5) / 4) / tileSize);
                     w += g == Ground::Water;
                     p += g == Ground::Path;
                 }
@@ -258,8 +211,6 @@ void drawAirfieldTile(cairo_t* cr, int variant) {
 } // namespace
 
 void addTiles(Catalogue& c) {
-    constexpr std::array<int, 16> greenShapes = {1, 1, 19, 20, 1, 1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15};
-    constexpr std::array<int, 16> waterShapes = {10, 9, 5, 13, 8, 7, 4, 11, 3, 2, 6, 0, 12, 11, 14, 13};
     auto name = [](char const* kind, int i) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "tileset::%s%02d", kind, i + 1);
@@ -271,7 +222,8 @@ void addTiles(Catalogue& c) {
         f.extrude = true;
     };
     for (int i = 0; i < 16; ++i) {
-        int g = greenShapes[i], w = waterShapes[i];
+        // Green and water tiles take the ids 0 to 31 of the tile set, in that order.
+        int g = TileShapes::tiles[i].shape, w = TileShapes::tiles[16 + i].shape;
         tile(name("green", i), [g, i](cairo_t* cr) { drawShapeTile(cr, g, uint32_t(i + 1)); });
         tile(name("water", i), [w, i](cairo_t* cr) { drawShapeTile(cr, w, uint32_t(i + 31)); });
         tile(name("sand", i), [i](cairo_t* cr) { drawSandTile(cr, i); });
