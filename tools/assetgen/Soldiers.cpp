@@ -13,9 +13,10 @@ constexpr Rgb helmet = hex(0x5f8833);
 constexpr Rgb pack = hex(0x75663c);
 constexpr Rgb boot = hex(0x3a2e24);
 
-// Picture rows below the anchor where a soldier's boots meet the ground:
-// over its shadow, which the game draws 9 units below the position at three
-// quarters. Every frame shares it, so a turning soldier stays put.
+// Picture rows below the anchor where a soldier's boots meet the ground, over
+// the middle of its shadow (which the game centres 9 units below the position;
+// the soldier is drawn at three quarters). Every frame shares it, so a
+// turning soldier stays put.
 constexpr double footRow = 14;
 constexpr double soldierSize = 1.3;
 
@@ -95,8 +96,9 @@ void addSoldier(Figure& f, double stride, Look look) {
     }
 }
 
-// The water around a soldier standing in it at `level` picture rows: the
-// half behind the soldier first, the front half (with its bright rim) later.
+// The water round a soldier standing in it, an ellipse at the water line: the
+// half behind the soldier is drawn before the soldier, the half in front with
+// its bright rim after.
 void drawWaterBehind(cairo_t* cr, Point centre, double rx, double ry) {
     cairo_save(cr);
     cairo_rectangle(cr, centre.x - rx - 2, centre.y - ry - 2, 2 * rx + 4, ry + 2);
