@@ -25,6 +25,27 @@ Rect opaqueBounds(Picture const& picture) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// Whether a frame's art keeps to where it is kept: inside its fixed trim and,
+// where asked, clear of the frame's edges. What lies past them would be cut
+// off without a word.
+bool drawnInPlace(Frame const& f, Rect const& drawn, Rect const& kept) {
+    if (drawn.w == 0)
+        return true;
+    if (f.fixedTrim && (drawn.x < kept.x || drawn.y < kept.y || drawn.x + drawn.w > kept.x + kept.w ||
+                        drawn.y + drawn.h > kept.y + kept.h)) {
+        std::fprintf(stderr, "assetgen: %s is drawn at (%d, %d) %d x %d, past its fixed trim (%d, %d) %d x %d\n",
+                     f.name.c_str(), drawn.x, drawn.y, drawn.w, drawn.h, kept.x, kept.y, kept.w, kept.h);
+        return false;
+    }
+    if (f.clearOfEdges &&
+        (drawn.x == 0 || drawn.y == 0 || drawn.x + drawn.w == f.width || drawn.y + drawn.h == f.height)) {
+        std::fprintf(stderr, "assetgen: %s is drawn at (%d, %d) %d x %d, to the edge of its %d x %d frame\n",
+                     f.name.c_str(), drawn.x, drawn.y, drawn.w, drawn.h, f.width, f.height);
+        return false;
+    }
+    return true;
+}
+
 // Shelf packing over several layers, tallest pictures first; deterministic
 // because ties are broken by catalogue order.
 bool pack(std::vector<Rect> const& sizes, std::vector<Frame> const& frames, int size, int layers,
@@ -171,15 +192,20 @@ void bleed(Picture& page, PlacedSlice const& s) {
 bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers,
                 Atlas& atlas) {
     std::vector<Rect> trims(frames.size());
+    bool fitted = true;
     for (size_t i = 0; i < frames.size(); ++i) {
         Frame const& f = frames[i];
+        Rect drawn = opaqueBounds(pictures[i]);
         if (f.fixedTrim)
             trims[i] = {f.trimX, f.trimY, f.trimW, f.trimH};
         else if (f.trim)
-            trims[i] = opaqueBounds(pictures[i]);
+            trims[i] = drawn;
         else
             trims[i] = {0, 0, f.width, f.height};
+        fitted = drawnInPlace(f, drawn, trims[i]) && fitted;
     }
+    if (!fitted)
+        return false;
     std::vector<Rect> places;
     std::vector<int> pages;
     if (!pack(trims, frames, size, layers, places, pages)) {

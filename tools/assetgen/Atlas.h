@@ -30,7 +30,8 @@ struct Atlas {
 // Trims the pictures, packs them onto `layers` square layers of `size` pixels
 // and bleeds colour into every transparent pixel around and inside each slice.
 // An empty picture becomes a 0 x 0 slice at (1, 1) of layer 0. Returns false
-// when the pictures do not fit.
+// when a picture is drawn past its fixed trim or to an edge it must keep clear
+// of, or when the pictures do not fit.
 bool buildAtlas(std::vector<Frame> const& frames, std::vector<Picture> const& pictures, int size, int layers,
                 Atlas& atlas);
 

@@ -35,6 +35,18 @@ struct Catalogue {
         Hotspot hot = fixedHotspot(name);
         return add(name, w, h, hot.x, hot.y, std::move(draw));
     }
+    // A frame whose size and trim the fixed lists hold, drawn to `hot`: its
+    // art must keep inside the trim.
+    Frame& addTrimmed(std::string const& name, Hotspot hot, std::function<void(cairo_t*)> draw) {
+        FixedSize const& size = fixedSize(name);
+        Frame& f = add(name, size.sourceWidth, size.sourceHeight, hot.x, hot.y, std::move(draw));
+        f.fixedTrim = true;
+        f.trimX = size.trimX;
+        f.trimY = size.trimY;
+        f.trimW = size.width;
+        f.trimH = size.height;
+        return f;
+    }
     // A frame whose size and hotspot the fixed lists both hold.
     Frame& addFixed(std::string const& name, std::function<void(cairo_t*)> draw) {
         FixedSize const& size = fixedSize(name);

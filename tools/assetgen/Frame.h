@@ -21,7 +21,8 @@ struct Frame {
     bool extrude = false;   // opaque art that tiles: edge pixels continue into the padding
     bool fixedTrim = false; // trim rectangle given instead of measured
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
-    bool pinned = false; // placed at a given spot of layer 0 instead of packed
+    bool clearOfEdges = false; // art that must not reach the frame's edges, where it would be cut off
+    bool pinned = false;       // placed at a given spot of layer 0 instead of packed
     int pinX = 0, pinY = 0;
     std::function<void(cairo_t*)> draw;
 };

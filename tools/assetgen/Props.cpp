@@ -379,14 +379,14 @@ void addProps(Catalogue& c) {
     c.addCentred(clouds[1], fixedHotspot(clouds[1]), [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
     c.addCentred(legacy("cloud", 3), 66, 36, [cloud](cairo_t* cr) { cloud(cr, 32, 17, true, 2); });
 
-    // Shadow blobs: soft ellipses as wide as their hotspot says.
+    // Shadow blobs: soft ellipses as wide as their hotspot says. The
+    // creatures draw their own under their feet.
     struct BlobKind {
         char const* stem;
         int w, h;
     };
     BlobKind const blobs[] = {
-        {"blob_grenade", 38, 14}, {"blob_rocket", 30, 12},  {"blob_robot", 30, 14}, {"blob_tombstone", 36, 16},
-        {"blob_sheep", 36, 16},   {"blob_recruit", 36, 14}, {"blob_alien", 30, 12}, {"blob_brain", 30, 12},
+        {"blob_grenade", 38, 14}, {"blob_rocket", 30, 12}, {"blob_tombstone", 36, 16},
         {"blob_saucer", 64, 38},  {"blob_debris", 60, 40},
     };
     for (BlobKind const& b : blobs) {

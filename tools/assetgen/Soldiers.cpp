@@ -1,18 +1,24 @@
-// Soldiers: eight walking directions with five leg poses each, the same in
-// shallow water, one swimming frame per direction, the still blue figure and
-// the rank badges.
+// Soldiers in the world's view: eight walking directions with five leg poses
+// each, the same wading, one swimming frame per direction, the still blue
+// figure, the rank badges and the soldier's shadow.
 #include "tools/assetgen/Catalogue.h"
-#include "tools/assetgen/Paint.h"
+#include "tools/assetgen/Figure.h"
 
 #include <array>
 
 namespace {
 
-constexpr double soldierScale = 1.3;
-constexpr Rgb uniform = hex(0x8c8a55);
-constexpr Rgb helmet = hex(0x46592a);
-constexpr Rgb pack = hex(0x6a5232);
+constexpr Rgb uniform = hex(0xa2a064);
+constexpr Rgb helmet = hex(0x5f8833);
+constexpr Rgb pack = hex(0x75663c);
 constexpr Rgb boot = hex(0x3a2e24);
+
+// Picture rows below the anchor where a soldier's boots meet the ground, over
+// the middle of its shadow (which the game centres 9 units below the position;
+// the soldier is drawn at three quarters). Every frame shares it, so a
+// turning soldier stays put.
+constexpr double footRow = 14;
+constexpr double soldierSize = 1.3;
 
 // Frame numbers of each walking track, in the cycle a, b, c, b, a, e, f, e.
 constexpr std::array<std::array<int, 8>, 8> walkTracks = {{
@@ -41,55 +47,130 @@ std::array<Pose, 40> walkPoses() {
     return poses;
 }
 
-void drawLegs(cairo_t* cr, double stride) {
-    for (int side = -1; side <= 1; side += 2) {
-        // Boots reach past the shoulders at full stride, so the step shows.
-        double forward = -side * stride * 11;
-        ellipsePath(cr, side * 5.0, forward + 1, 3.4, 4.8);
-        fillOutlined(cr, boot, 1.3);
-    }
-}
+struct Look {
+    Rgb uniform, helmet;
+    bool armed;
+};
 
-// The soldier seen from above, facing up, centred on its feet.
-void drawSoldierBody(cairo_t* cr, double stride, Rgb uniform, Rgb helmet, bool armed = true) {
-    // Backpack behind the shoulders.
-    roundedRectPath(cr, -7, 3, 14, 8, 3);
-    fillOutlined(cr, pack, 1.3);
-    // Shoulders and arms swing against the legs.
-    ellipsePath(cr, 0, 0, 12, 7);
-    fillOutlined(cr, uniform, 1.5);
-    ellipsePath(cr, -1.5, -1.5, 8, 4);
-    fillOnly(cr, uniform.lighter(0.15));
-    if (armed) {
-        // Rifle held forward in both hands.
-        cairo_rectangle(cr, 2.5, -22.5 - stride, 3.5, 18.5);
-        fillOutlined(cr, palette::gunmetal, 1.2);
-        cairo_rectangle(cr, 3.2, -12 - stride, 2.1, 6);
-        fillOnly(cr, palette::wood);
-        ellipsePath(cr, 4.5, -8 - stride, 2.6, 2.6);
-        fillOutlined(cr, palette::skin, 1.0);
-        ellipsePath(cr, 3.5, -15 - stride, 2.4, 2.4);
-        fillOutlined(cr, palette::skin, 1.0);
+// A soldier standing on the figure's foot, facing its heading: boots and
+// legs that step by `stride`, a pack on the back, a helmet over a face that
+// shows when turned to the viewer, and a rifle held ahead at the hip.
+void addSoldier(Figure& f, double stride, Look look) {
+    f.outline = 1.0;
+    // The body dips as the legs spread.
+    double bob = -0.7 * std::abs(stride);
+    for (int side = -1; side <= 1; side += 2) {
+        double ahead = side * stride * 4.5, right = side * 2.8;
+        f.egg({ahead + 0.9, right, 1.5}, {2.8, 1.9, 1.6}, boot);
+        f.limb({0, side * 2.6, 7.5 + bob}, {ahead, right, 2.8}, 2.3, look.uniform.darker(0.1));
+    }
+    f.egg({0, 0, 11.8 + bob}, {3.5, 5.4, 4.8}, look.uniform);
+    f.egg({-3.8, 0, 12.8 + bob}, {2.2, 4.0, 3.8}, pack);
+    // A big head under a big helmet: the soldier is small on the screen.
+    f.ball({1.0, 0, 18.6 + bob}, 4.0, palette::skin);
+    f.egg({-0.4, 0, 21.4 + bob}, {5.4, 5.4, 3.5}, look.helmet);
+    for (int side = -1; side <= 1; side += 2)
+        if (f.facesViewer({0.9, side * 0.4, 0})) {
+            Point eye = f.at({4.6, side * 1.5, 18.4 + bob});
+            f.detail({5.0, side * 1.5, 18.4 + bob}, [eye](cairo_t* cr) {
+                ellipsePath(cr, eye.x, eye.y, 0.65, 0.8);
+                fillOnly(cr, palette::outline);
+            });
+        }
+    if (look.armed) {
+        Spot grip{3, 2.4, 12.4 + bob};
+        f.limb({-1.2, 2.8, 11.2 + bob}, grip, 1.3, palette::wood);
+        f.limb(grip, {10.5, 2.0, 13.6 + bob}, 0.9, palette::gunmetal);
+        Spot rightHand{1.2, 3.0, 11.8 + bob}, leftHand{5.8, 2.2, 12.9 + bob};
+        f.limb({0.2, 5.2, 15.2 + bob}, rightHand, 1.7, look.uniform);
+        f.limb({0.2, -5.2, 15.2 + bob}, leftHand, 1.7, look.uniform);
+        f.ball(rightHand, 1.4, palette::skin);
+        f.ball(leftHand, 1.4, palette::skin);
     } else {
+        // Arms swing against the legs.
         for (int side = -1; side <= 1; side += 2) {
-            ellipsePath(cr, side * 12.0, side * stride * 4, 3, 4);
-            fillOutlined(cr, palette::skin, 1.0);
+            Spot hand{-side * stride * 2, side * 5.9, 9.4 + bob};
+            f.limb({0, side * 5.2, 15.2 + bob}, hand, 1.7, look.uniform);
+            f.ball(hand, 1.4, palette::skin);
         }
     }
-    // Helmet with a lit crown.
-    ellipsePath(cr, 0, -1, 7.5, 7.5);
-    fillOutlined(cr, helmet, 1.5);
-    ellipsePath(cr, -1.8, -3.2, 3.5, 3.0);
-    fillOnly(cr, helmet.lighter(0.35));
 }
 
-void drawWaterRing(cairo_t* cr, double rx, double ry, double alpha) {
-    ellipsePath(cr, 0, 2, rx, ry);
-    setColour(cr, palette::shallow, alpha);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2);
+// The water round a soldier standing in it, an ellipse at the water line: the
+// half behind the soldier is drawn before the soldier, the half in front with
+// its bright rim after.
+void drawWaterBehind(cairo_t* cr, Point centre, double rx, double ry) {
+    cairo_save(cr);
+    cairo_rectangle(cr, centre.x - rx - 2, centre.y - ry - 2, 2 * rx + 4, ry + 2);
+    cairo_clip(cr);
+    ellipsePath(cr, centre.x, centre.y, rx, ry);
+    fillOnly(cr, palette::shallow, 0.6);
+    cairo_restore(cr);
+}
+
+void drawWaterInFront(cairo_t* cr, Point centre, double rx, double ry) {
+    cairo_save(cr);
+    cairo_rectangle(cr, centre.x - rx - 2, centre.y, 2 * rx + 4, ry + 2);
+    cairo_clip(cr);
+    ellipsePath(cr, centre.x, centre.y, rx, ry);
+    fillOnly(cr, palette::shallow, 0.6);
+    cairo_restore(cr);
+    ellipsePath(cr, centre.x, centre.y, rx, ry);
+    cairo_set_line_width(cr, 1.4);
     setColour(cr, palette::white, 0.8);
     cairo_stroke(cr);
+}
+
+// Paints a figure only above picture row `level`: what is under the water.
+void paintAbove(cairo_t* cr, Figure const& f, double level) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -40, -40, 80, level + 40);
+    cairo_clip(cr);
+    f.paint(cr);
+    cairo_restore(cr);
+}
+
+void drawWader(cairo_t* cr, Pose pose) {
+    Figure f({0, footRow}, pose.track * M_PI / 4, soldierSize);
+    addSoldier(f, pose.stride, {uniform, helmet, true});
+    double level = footRow - 7 * soldierSize;
+    drawWaterBehind(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize);
+    // A wake trails the wading soldier on the water, longer as a leg pushes on.
+    double trail = 1 + 0.4 * std::abs(pose.stride);
+    for (int side = -1; side <= 1; side += 2) {
+        Point from = f.at({-3, side * 5.0, 7}), to = f.at({-3 - 6 * trail, side * 8.0, 7});
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 1.4);
+    setColour(cr, palette::white, 0.6);
+    cairo_stroke(cr);
+    paintAbove(cr, f, level);
+    drawWaterInFront(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize);
+}
+
+void drawSwimmer(cairo_t* cr, int track) {
+    // Drawn larger than a walker: only head, shoulders and arms show.
+    double level = 3;
+    cairo_save(cr);
+    cairo_translate(cr, 0, level);
+    cairo_scale(cr, 1.6, 1.6);
+    Figure f({0, 5}, track * M_PI / 4);
+    f.outline = 0.9;
+    f.egg({0, 0, 5}, {3, 4.6, 2.5}, uniform);
+    // The arms reach out in a stroke.
+    for (int side = -1; side <= 1; side += 2) {
+        Spot hand{5.5, side * 5.2, 4.6};
+        f.limb({0.5, side * 4.0, 5.6}, hand, 1.4, uniform);
+        f.ball(hand, 1.3, palette::skin);
+    }
+    f.ball({1.2, 0, 8.2}, 3.3, palette::skin);
+    f.egg({0.2, 0, 10.2}, {4.4, 4.4, 2.9}, helmet);
+    drawWaterBehind(cr, {0, 0}, 9, 4);
+    paintAbove(cr, f, 0);
+    drawWaterInFront(cr, {0, 0}, 9, 4);
+    cairo_restore(cr);
 }
 
 void drawBadge(cairo_t* cr, int rank) {
@@ -129,57 +210,34 @@ void drawBadge(cairo_t* cr, int rank) {
 
 void addSoldiers(Catalogue& c) {
     std::array<Pose, 40> poses = walkPoses();
-    for (int wade = 0; wade < 2; ++wade)
-        for (int n = 0; n < 40; ++n) {
-            Pose pose = poses[n];
-            int frame = n + 40 * wade;
-            c.addFixed(legacy("recruit", frame), 64, 64, [pose, wade](cairo_t* cr) {
-                cairo_rotate(cr, pose.track * M_PI / 4);
-                // Drawn at three quarters in play: fill the frame to stay readable.
-                cairo_scale(cr, soldierScale, soldierScale);
-                if (wade) {
-                    // Legs show through the water as they step.
-                    drawLegs(cr, pose.stride);
-                    drawWaterRing(cr, 16, 13, 0.6);
-                    drawSoldierBody(cr, pose.stride * 0.5, uniform, helmet);
-                    // Ripples trail the wading soldier.
-                    cairo_arc(cr, 0, 6, 15, 0.2 * M_PI, 0.8 * M_PI);
-                    cairo_set_line_width(cr, 1.5);
-                    setColour(cr, palette::white, 0.7);
-                    cairo_stroke(cr);
-                } else {
-                    drawLegs(cr, pose.stride);
-                    drawSoldierBody(cr, pose.stride, uniform, helmet);
-                }
-            });
-        }
+    for (int n = 0; n < 40; ++n) {
+        Pose pose = poses[n];
+        c.addFixed(legacy("recruit", n), 64, 64, [pose](cairo_t* cr) {
+             Figure f({0, footRow}, pose.track * M_PI / 4, soldierSize);
+             addSoldier(f, pose.stride, {uniform, helmet, true});
+             f.paint(cr);
+         }).clearOfEdges = true;
+        c.addFixed(legacy("recruit", n + 40), 64, 64, [pose](cairo_t* cr) { drawWader(cr, pose); }).clearOfEdges = true;
+    }
     for (int t = 0; t < 8; ++t)
-        c.addFixed(legacy("recruit", swimFrames[t]), 36, 32, [t](cairo_t* cr) {
-            cairo_rotate(cr, t * M_PI / 4);
-            cairo_scale(cr, 1.1, 1.1);
-            drawWaterRing(cr, 14, 11, 0.6);
-            // Arms reach forward in a stroke; only head and shoulders show.
-            for (int side = -1; side <= 1; side += 2) {
-                ellipsePath(cr, side * 8.0, -6, 2.8, 5);
-                fillOutlined(cr, palette::skin, 1.0);
-            }
-            ellipsePath(cr, 0, 1, 9, 5);
-            fillOutlined(cr, uniform, 1.3);
-            ellipsePath(cr, 0, -1, 6.5, 6.5);
-            fillOutlined(cr, helmet, 1.4);
-            ellipsePath(cr, -1.5, -2.5, 3, 2.5);
-            fillOnly(cr, helmet.lighter(0.35));
-        });
-    // A statue-like figure in blue, facing the viewer.
+        c.addFixed(legacy("recruit", swimFrames[t]), 36, 32, [t](cairo_t* cr) { drawSwimmer(cr, t); }).clearOfEdges =
+            true;
+    // A figure in blue standing at ease and facing the viewer. The game draws
+    // it at 0.85 from its feet; drawn this size it matches the others.
     c.addFixed(legacy("recruit_blue", 0), 34, 40, [](cairo_t* cr) {
-        cairo_translate(cr, 0, -12);
-        cairo_rotate(cr, M_PI);
-        drawLegs(cr, 0);
-        drawSoldierBody(cr, 0, hex(0x4a78c8), hex(0x2f5296), false);
-    });
+         Figure f({0, 5.8}, M_PI, soldierSize * 0.75 / 0.85);
+         addSoldier(f, 0, {hex(0x4a78c8), hex(0x2f5296), false});
+         f.paint(cr);
+     }).clearOfEdges = true;
     for (int rank = 0; rank < 7; ++rank)
         c.addCentred(legacy("ranks", rank), 26, 22, [rank](cairo_t* cr) {
             cairo_scale(cr, 0.75, 0.75);
             drawBadge(cr, rank);
         });
+    // The shadow, drawn at 1.5 by the game: a soft blob under the boots,
+    // a little to the lower right, away from the light.
+    c.addFixed(legacy("blob_recruit", 0), 36, 14, [](cairo_t* cr) {
+        double const scale = 1.5, soldier = 0.75;
+        shadowBlob(cr, 1.2 / scale, (footRow + 3) * soldier / scale, 11 / scale, 4 / scale);
+    });
 }
