@@ -1,5 +1,5 @@
 #include "game/campaign/Preferences.h"
-#include "tests/campaign/SavedRows.h"
+#include "tests/flow/SavedRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,11 @@
-#include "tests/shell/GameScript.h"
+#include "game/shell/Globals.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
+#include "tests/flow/SavedRows.h"
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +15,8 @@
 // N, Escape or Y, in a game run from its own event entry point.
 namespace {
 
-using namespace GameScript;
+using Clock = std::chrono::steady_clock;
+using AbortPrompt = PlayedGame;
 
 constexpr uint32_t KeyN = 'N';
 constexpr uint32_t KeyY = 'Y';
@@ -44,20 +51,20 @@ Step holds(std::string name, std::function<void()> first, std::function<void()> 
 
 void worldStands() {
     if (game.timer.time != frozenAt)
-        script.fail("the world moved");
+        failStep("the world moved");
 }
 
 // The prompt shows over a world that does not move.
 Step promptHolds(std::string name) {
     auto first = [] {
         if (appScreen != AppScreen::AbortPrompt)
-            script.fail("no prompt");
+            failStep("no prompt");
         if (abortPrompt.caption.lines != std::vector<std::string>{"ABORT MISSION?", "Y / N"})
-            script.fail("the prompt does not ask");
+            failStep("the prompt does not ask");
         if (!mixPaused())
-            script.fail("the mix and the music go on");
+            failStep("the mix and the music go on");
         if (!game.speechHidden)
-            script.fail("speech bubbles show over the prompt");
+            failStep("speech bubbles show over the prompt");
         frozenAt = game.timer.time;
     };
     return holds(std::move(name), first, worldStands);
@@ -67,11 +74,11 @@ Step promptHolds(std::string name) {
 Step playResumed(std::string name) {
     return {std::move(name), [] {
                 if (appScreen != AppScreen::Playing)
-                    script.fail("not back in play");
+                    failStep("not back in play");
                 if (!mixPlaying())
-                    script.fail("the mix stays paused");
+                    failStep("the mix stays paused");
                 if (game.timer.time != frozenAt)
-                    script.fail("the time on the prompt was simulated");
+                    failStep("the time on the prompt was simulated");
                 return true;
             }};
 }
@@ -96,7 +103,7 @@ std::vector<Step> abortScript() {
         {"the same level plays on",
          [] {
              if (currentLevelIndex != startLevel || !campaignProgress.finished.empty())
-                 script.fail("a debug key acted");
+                 failStep("a debug key acted");
              return true;
          }},
         pressOnce("Escape opens the prompt", AppKey::Escape),
@@ -118,7 +125,7 @@ std::vector<Step> abortScript() {
         {"a repeat is no answer",
          [] {
              if (appScreen != AppScreen::AbortPrompt)
-                 script.fail("the repeat answered the prompt");
+                 failStep("the repeat answered the prompt");
              return true;
          }},
         pressOnce("Y abandons the mission", KeyY),
@@ -126,29 +133,26 @@ std::vector<Step> abortScript() {
             "the map shows over the abandoned level, which is never updated",
             [] {
                 if (appScreen != AppScreen::CampaignMap)
-                    script.fail("not the map");
+                    failStep("not the map");
                 if (!mixPlaying())
-                    script.fail("the mix stays paused");
+                    failStep("the mix stays paused");
                 if (currentLevelIndex != startLevel)
-                    script.fail("another level was loaded");
+                    failStep("another level was loaded");
                 frozenAt = game.timer.time;
             },
             worldStands),
     };
 }
 
-}
-
-TEST(AbortPrompt, EscapeFreezesTheMissionNAndEscapeResumeItAndYLeavesForTheMapRecordingNothing) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const saves = useNewSaveFolder("brakmoor-abort");
+// In this namespace the suite's name means the fixture, not the game's prompt.
+TEST_F(AbortPrompt, EscapeFreezesTheMissionNAndEscapeResumeItAndYLeavesForTheMapRecordingNothing) {
     play(abortScript(), {"--level", "grass-2-01"});
 
     // Nothing of the abandoned mission is saved: no win and no roster.
-    fs::path const db = progressFile(saves);
+    std::filesystem::path const db = progressFile();
     EXPECT_EQ(savedRows(db, "SELECT campaign, level FROM progress"), std::vector<std::string>{});
     EXPECT_EQ(savedRows(db, "SELECT unique_id FROM recruits"), std::vector<std::string>{});
     EXPECT_TRUE(campaignProgress.finished.empty());
-    fs::remove_all(saves);
+}
+
 }

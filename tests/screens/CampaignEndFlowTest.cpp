@@ -1,20 +1,20 @@
 #include "Common/Realtime.h"
 #include "game/shell/Globals.h"
-#include "tests/screens/FlowScript.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
 #include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 // The end of the campaign, played through the game's event entry point: the
@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using CampaignEndFlow = PlayedGame;
 
 constexpr int FinalMarker = 52;
 constexpr char const* FinalLevel = "grass-take-me-to-your-leader-.xml";
@@ -174,13 +175,9 @@ std::vector<Step> endingScript() {
 
 }
 
-TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMenu) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const home = emptyFolder("brakmoor-end-flow-");
-
-    fs::path const save = home / "Quillstone Games" / "Brakmoor" / "Progress.db";
-    ProgramRun first({"--level", "grass-tutorial"}, {"XDG_DATA_HOME=" + home.string(), "BRAKMOOR_TRACE_STEPS=1"});
+TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMenu) {
+    fs::path const save = progressFile();
+    ProgramRun first({"--level", "grass-tutorial"}, {"XDG_DATA_HOME=" + saves.string(), "BRAKMOOR_TRACE_STEPS=1"});
     ASSERT_TRUE(first.started());
     auto const deadline = Clock::now() + RunLimit;
     while (first.standardError().find("step: what runs") == std::string::npos && first.running() &&
@@ -190,9 +187,8 @@ TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMe
     std::string const before = bytesOf(save);
     ASSERT_FALSE(before.empty());
 
-    std::vector<Step> const steps = endingScript();
     testing::internal::CaptureStderr();
-    FlowResult const run = playScript({"--here"}, home, steps);
+    std::vector<AppScreen> const screens = play(endingScript(), {});
     std::string const err = testing::internal::GetCapturedStderr();
     std::string const inUse =
         "Progress will not be saved: '" + save.string() + "' is in use by another copy of the game.\n";
@@ -202,14 +198,11 @@ TEST(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMe
     EXPECT_TRUE(bytesOf(save) == before) << "the second copy's wins are not saved";
     kill(first.processId(), SIGTERM);
     EXPECT_EQ(first.wait(RunLimit), 0);
-    EXPECT_EQ(run.exitStatus, 0);
-    expectEveryStep(run, steps);
     using S = AppScreen;
     std::vector<AppScreen> const round = {S::MainMenu, S::CampaignMap,       S::Playing, S::MissionObjectives,
                                           S::Playing,  S::CampaignCompleted, S::Credits};
     std::vector<AppScreen> expected = round;
     expected.insert(expected.end(), round.begin(), round.end());
     expected.push_back(S::MainMenu);
-    EXPECT_EQ(run.screens, expected);
-    fs::remove_all(home);
+    EXPECT_EQ(screens, expected);
 }

@@ -1,16 +1,18 @@
 #include "game/props/Building.h"
 #include "game/shell/Globals.h"
 #include "game/squad/Recruit.h"
-#include "tests/screens/FlowScript.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/HeldSoldier.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
+#include "tests/flow/SavedRows.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The whole game in this process, its window under Xvfb, driven through the
@@ -20,15 +22,8 @@
 // comes first when that level is picked on the map.
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-Recruit* soldier() {
-    for (auto const& a : game.actors)
-        if (a->kind() == ActorKind::Recruit && a->getControllable() == game.playerController.getPlayer())
-            return static_cast<Recruit*>(a.get());
-    return nullptr;
-}
+using ScreenFlow = PlayedGame;
 
 // The figure a scene casts by its speaker id.
 Recruit* speaker(uint32_t id) {
@@ -99,11 +94,12 @@ std::vector<Step> playerScript() {
          }},
         {"the tutorial is played",
          [] {
-             return appScreen == AppScreen::Playing && currentLevel.file == "grass-tutorial.xml" && soldier() && hut();
+             return appScreen == AppScreen::Playing && currentLevel.file == "grass-tutorial.xml" && heldSoldier() &&
+                    hut();
          }},
         walk("walk onto the grenades", 'D', [] { return game.grenades > 0; }),
-        walk("walk back left", AppKey::Left, [] { return soldier()->getBody()->getPosition().x < 300; }),
-        walk("walk down above the hut", 'S', [] { return soldier()->getBody()->getPosition().y > 270; }),
+        walk("walk back left", AppKey::Left, [] { return heldSoldier()->getBody()->getPosition().x < 300; }),
+        walk("walk down above the hut", 'S', [] { return heldSoldier()->getBody()->getPosition().y > 270; }),
         {"a grenade brings the hut down",
          [=] {
              if (hut()->isDestroyed())
@@ -176,26 +172,19 @@ std::vector<Step> playerScript() {
 
 }
 
-TEST(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextLevelAndTheSceneBeforeItOnTheMap) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const saves = emptyFolder("brakmoor-flow-");
-
-    std::vector<Step> const steps = playerScript();
-    FlowResult const run = playScript({"--here", "--speed", "3"}, saves, steps);
-    EXPECT_EQ(run.exitStatus, 0);
-    expectEveryStep(run, steps);
+TEST_F(ScreenFlow, FromTheMainMenuThroughAWonTutorialToTheNextLevelAndTheSceneBeforeItOnTheMap) {
+    std::vector<AppScreen> const screens = play(playerScript(), {"--speed", "3"});
     std::vector<AppScreen> const expected = {
         AppScreen::MainMenu, AppScreen::CampaignMap,      AppScreen::MissionObjectives, AppScreen::CampaignMap,
         AppScreen::Playing,  AppScreen::MissionEnd,       AppScreen::MissionObjectives, AppScreen::CampaignMap,
         AppScreen::Playing,  AppScreen::MissionObjectives};
-    EXPECT_EQ(run.screens, expected);
+    EXPECT_EQ(screens, expected);
 
     // The win is saved, and the roster with the tutorial's soldier promoted;
     // the others were drawn for the levels that waited behind the menus.
-    fs::path const db = saves / "Quillstone Games" / "Brakmoor" / "Progress.db";
-    EXPECT_EQ(rows(db, "SELECT campaign, level FROM progress"), std::vector<std::string>{"brakmoor|grass-tutorial"});
-    EXPECT_EQ(rows(db, "SELECT count(*) FROM recruits WHERE rank = 1"), std::vector<std::string>{"1"});
-    EXPECT_EQ(rows(db, "SELECT count(*) FROM recruits WHERE rank > 1"), std::vector<std::string>{"0"});
-    fs::remove_all(saves);
+    std::filesystem::path const db = progressFile();
+    EXPECT_EQ(savedRows(db, "SELECT campaign, level FROM progress"),
+              std::vector<std::string>{"brakmoor|grass-tutorial"});
+    EXPECT_EQ(savedRows(db, "SELECT count(*) FROM recruits WHERE rank = 1"), std::vector<std::string>{"1"});
+    EXPECT_EQ(savedRows(db, "SELECT count(*) FROM recruits WHERE rank > 1"), std::vector<std::string>{"0"});
 }

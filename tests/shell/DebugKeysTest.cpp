@@ -1,6 +1,13 @@
+#include "game/shell/Globals.h"
+#include "game/squad/Recruit.h"
 #include "game/strikes/AirStrike.h"
-#include "tests/shell/GameScript.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/HeldSoldier.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
+#include "tests/flow/SavedRows.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,10 +16,10 @@
 // run from its own event entry point.
 namespace {
 
-using namespace GameScript;
 using Lines = std::vector<std::string>;
+using DebugKeys = PlayedGame;
 
-fs::path database;
+std::filesystem::path database;
 
 AirStrike* airStrike() {
     for (auto const& a : game.actors)
@@ -49,14 +56,14 @@ std::vector<Step> strikeSteps() {
         {"b starts the waiting air strike",
          [] {
              if (!airStrike() || airStrike()->hasStarted())
-                 script.fail("no air strike waits for its trigger");
+                 failStep("no air strike waits for its trigger");
              press('B');
              return true;
          }},
         {"the strike has started",
          [] {
              if (!airStrike()->hasStarted())
-                 script.fail("the strike still waits");
+                 failStep("the strike still waits");
              return true;
          }},
     };
@@ -76,9 +83,9 @@ std::vector<Step> talkSteps() {
         pressThenCheck(steps, 'U', 1, "says " + lines[0], [=] {
             Speech const& speech = heldSoldier()->getSpeech();
             if (speech.bubble.lines != lines)
-                script.fail("says '" + speech.bubble.lines[0] + "'");
+                failStep("says '" + speech.bubble.lines[0] + "'");
             if (speech.start != keyTime || speech.duration != 3.0f)
-                script.fail("not for 3 s from the key");
+                failStep("not for 3 s from the key");
         });
     }
     return steps;
@@ -111,9 +118,9 @@ std::vector<Step> progressSteps() {
             if (saved.size() > 5)
                 saved = {std::to_string(saved.size()), saved.back()};
             if (saved != c.saved)
-                script.fail("saved " + std::to_string(saved.size()) + " rows, not those");
+                failStep("saved " + std::to_string(saved.size()) + " rows, not those");
             if (campaignMapScreen.currentLevelName() != c.next)
-                script.fail("the map offers '" + std::string(campaignMapScreen.currentLevelName()) + "'");
+                failStep("the map offers '" + std::string(campaignMapScreen.currentLevelName()) + "'");
         });
     }
     steps.push_back({"Escape, = and Escape", [] {
@@ -124,7 +131,7 @@ std::vector<Step> progressSteps() {
                      }});
     steps.push_back({"the abort prompt takes no debug key", [] {
                          if (savedProgress().size() != 52)
-                             script.fail("= acted on the abort prompt");
+                             failStep("= acted on the abort prompt");
                          return true;
                      }});
     return steps;
@@ -147,7 +154,7 @@ std::vector<Step> levelSteps() {
     for (Case const& c : cases) {
         pressThenCheck(steps, c.key, c.times, std::string("plays ") + c.file, [=] {
             if (currentLevelIndex != c.index || currentLevel.file != c.file || appScreen != AppScreen::Playing)
-                script.fail("plays " + currentLevel.file);
+                failStep("plays " + currentLevel.file);
         });
     }
     return steps;
@@ -166,11 +173,7 @@ std::vector<Step> debugScript() {
 
 }
 
-TEST(DebugKeys, StrikeTalkProgressAndLevelKeysActWhilePlaying) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const saves = useNewSaveFolder("brakmoor-debug-keys");
-    database = progressFile(saves);
+TEST_F(DebugKeys, StrikeTalkProgressAndLevelKeysActWhilePlaying) {
+    database = progressFile();
     play(debugScript(), {"--debug", "--level", "grass-pit-stop-boys"});
-    fs::remove_all(saves);
 }

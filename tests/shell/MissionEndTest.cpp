@@ -1,10 +1,15 @@
-#include "game/campaign/Preferences.h"
-#include "game/world/Energy.h"
-#include "tests/shell/GameScript.h"
-
 #include "Common/Realtime.h"
+#include "game/campaign/Preferences.h"
+#include "game/shell/Globals.h"
+#include "game/squad/Recruit.h"
+#include "game/world/Energy.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
+#include "tests/flow/SavedRows.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +18,10 @@
 // save folder starts with a roster, as a player's earlier run left it.
 namespace {
 
-using namespace GameScript;
 using Lines = std::vector<std::string>;
+using MissionEnd = PlayedGame;
 
-fs::path database;
+std::filesystem::path database;
 
 // When the world's state changed, and the real time of the last frame that
 // still played and of the frame that opened the debriefing.
@@ -29,6 +34,18 @@ void noteFrame() {
         lastPlayed = float(Realtime::now);
     else if (appScreen == AppScreen::MissionEnd && debriefed == 0)
         debriefed = float(Realtime::now);
+}
+
+// The world's soldiers as "id name rank", in actor-list order.
+Lines squad() {
+    Lines found;
+    for (auto const& a : game.actors) {
+        if (a->kind() != ActorKind::Recruit)
+            continue;
+        RecruitIdentity const& r = static_cast<Recruit&>(*a).getIdentity();
+        found.push_back(std::to_string(r.uniqueId) + " " + r.name + " " + std::to_string(r.rank));
+    }
+    return found;
 }
 
 Lines sortedSquad() {
@@ -51,7 +68,7 @@ Step squadIsSent(std::string name, Lines expected) {
                 if (appScreen != AppScreen::Playing || currentLevel.file != "grass-2-02.xml" || game.timer.time < 0.3f)
                     return false;
                 if (sortedSquad() != expected)
-                    script.fail("sent " + std::to_string(squad().size()) + " others: " + squad()[0]);
+                    failStep("sent " + std::to_string(squad().size()) + " others: " + squad()[0]);
                 return true;
             }};
 }
@@ -61,7 +78,7 @@ Step missionEnds(std::string name, uint64_t fallen, GameState end) {
     return {std::move(name), [=] {
                 Recruit* r = soldier(fallen);
                 if (!r) {
-                    script.fail("no such soldier");
+                    failStep("no such soldier");
                     return true;
                 }
                 r->getEnergy()->setValue(0);
@@ -77,12 +94,12 @@ Step debriefingAfter(std::string name, float wait, bool won, Lines roster) {
                 if (appScreen != AppScreen::MissionEnd)
                     return false;
                 if (debriefed - changedAt < wait || lastPlayed - changedAt >= wait)
-                    script.fail("the debriefing came " + std::to_string(debriefed - changedAt) +
-                                " s after the end; the last played frame " + std::to_string(lastPlayed - changedAt));
+                    failStep("the debriefing came " + std::to_string(debriefed - changedAt) +
+                             " s after the end; the last played frame " + std::to_string(lastPlayed - changedAt));
                 if (missionEndScreen.success != won)
-                    script.fail("the debriefing tells another outcome");
+                    failStep("the debriefing tells another outcome");
                 if (savedRoster() != roster)
-                    script.fail("the saved roster is not the squad's fate");
+                    failStep("the saved roster is not the squad's fate");
                 return true;
             }};
 }
@@ -108,11 +125,8 @@ std::vector<Step> missionScript() {
 
 }
 
-TEST(MissionEnd, TheDebriefingWaitsItsRealTimeAndTheSavedRosterLosesTheFallenAndPromotesTheSurvivorsOfAWin) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    fs::path const saves = useNewSaveFolder("brakmoor-mission-end");
-    database = progressFile(saves);
+TEST_F(MissionEnd, TheDebriefingWaitsItsRealTimeAndTheSavedRosterLosesTheFallenAndPromotesTheSurvivorsOfAWin) {
+    database = progressFile();
     {
         Preferences earlier;
         ASSERT_TRUE(earlier.open(database));
@@ -123,8 +137,6 @@ TEST(MissionEnd, TheDebriefingWaitsItsRealTimeAndTheSavedRosterLosesTheFallenAnd
                            {44, "Big Ben", 0, false}};
         ASSERT_TRUE(earlier.saveRoster("brakmoor", roster));
     }
-    script.afterFrame = noteFrame;
-    play(missionScript(), {"--level", "grass-2-02"});
+    play(missionScript(), {"--level", "grass-2-02"}, noteFrame);
     EXPECT_EQ(savedRows(database, "SELECT campaign, level FROM progress"), Lines{"brakmoor|grass-2-02"});
-    fs::remove_all(saves);
 }

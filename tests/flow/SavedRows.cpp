@@ -1,15 +1,8 @@
-#pragma once
+#include "tests/flow/SavedRows.h"
 
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-// The rows a query gives on a saved file, each row's columns joined by '|',
-// read through a connection of its own; a query that fails gives one row
-// with the error.
-inline std::vector<std::string> savedRows(std::filesystem::path const& file, char const* sql) {
+std::vector<std::string> savedRows(std::filesystem::path const& file, char const* sql) {
     std::vector<std::string> found;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
