@@ -1,12 +1,15 @@
 #include "game/data/VariantTable.h"
+#include "game/effects/BloodStain.h"
 #include "game/effects/BulletHole.h"
 #include "game/effects/FX.h"
+#include "game/effects/MuzzleFlash.h"
 #include "game/render/Animations.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/Mark.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/Tombstone.h"
 #include "game/strikes/AirStrike.h"
+#include "game/strikes/Rocket.h"
 #include "game/strikes/SonicBoom.h"
 #include "game/vehicles/Teleport.h"
 #include "game/weapons/ProjectileAcid.h"
@@ -93,6 +96,10 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
     w.add(std::make_unique<BulletHole>(w.game, BulletHoleType::LaserScorch, scorch));
     w.add(std::make_unique<BulletHole>(w.game, BulletHoleType::AcidPuddle, puddle));
     w.add(std::make_unique<Tombstone>(w.game, grave));
+    Vector2 const flash{1100, 1700}, stain{1200, 1700}, rocket{1300, 1700};
+    w.add(std::make_unique<MuzzleFlash>(w.game, nullptr, flash));
+    w.add(std::make_unique<BloodStain>(w.game, stain, Variants::RedStain1));
+    w.add(std::make_unique<Rocket>(w.game, rocket, rocket + Vector2(0, -500)));
 
     // The record kinds of a burst of fire, each started a moment ago.
     Vector2 const mark{1100, 1500}, spray{1200, 1500}, chip{1300, 1500}, ring{1400, 1500}, dust{1500, 1500},
@@ -124,6 +131,11 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
     std::vector<Slice const*> sprayFrames(r.bulletSprayFrames.begin(), r.bulletSprayFrames.end());
     std::vector<Slice const*> splatterFrames(r.bloodSplatterFrames.begin(), r.bloodSplatterFrames.end());
     Slice const* laserShadow = r.shadowBlobs[11].slice;
+    std::vector<Slice const*> flashFrames(r.muzzleFlashFrames.begin(), r.muzzleFlashFrames.end());
+    std::vector<Slice const*> rocketFrames;
+    for (Animation::Track const& track : Animations::rocket.tracks)
+        for (Animation::Frame const& frame : track.frames)
+            rocketFrames.push_back(frame.slice);
     expectAll({
         {"bullet", {r.bullet}, 20, on(bullet), 255},
         {"bullet shadow, 40 below", {r.bulletShadow}, 12, on(bullet) + Vector2(0, 40), 155},
@@ -140,6 +152,10 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
          on(grave),
          255},
         {"tombstone shadow", {r.shadowBlobs[9].slice}, 12, on(grave), 255},
+        {"muzzle flash", flashFrames, 16, on(flash), 255},
+        {"blood stain", {r.variantSlices[Variants::RedStain1]}, 8, on(stain), 255},
+        {"rocket", rocketFrames, 16, on(rocket), 255},
+        {"rocket shadow", {r.shadowBlobs[7].slice}, 12, on(rocket), 153},
         {"bullet mark", {r.bulletHole}, 9, on(mark), 255},
         {"bullet spray, 10 below, tinted by the grass", sprayFrames, 15, on(spray) + Vector2(0, 10), 255, 0x00825a},
         {"chip", {r.bulletChip}, 14, on(chip), 255},
