@@ -3,6 +3,8 @@
 #include "game/effects/BulletHole.h"
 #include "game/effects/FX.h"
 #include "game/effects/MuzzleFlash.h"
+#include "game/enemies/Robot.h"
+#include "game/installations/Bulb.h"
 #include "game/render/Animations.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/Mark.h"
@@ -16,6 +18,7 @@
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
+#include "game/weather/Rainbow.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/world/TestWorld.h"
 
@@ -194,6 +197,10 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
     AirStrike* strike = w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 5, {0, 0},
                                                                            {{LevelData::PropertyKey::Target1, "4"}})),
                               5);
+    Vector2 const robot{3000, 3000}, bulb{1500, 1300};
+    w.add(std::make_unique<Robot>(w.game, w.object(Class::Robot, 6, robot)));
+    w.add(std::make_unique<Bulb>(w.game, w.object(Class::Bulb, 7, bulb)));
+    w.add(std::make_unique<Rainbow>(w.game));
     w.link();
     strike->startNow();
     w.runFor(0.5f);
@@ -206,6 +213,14 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
     AirStrike::Plane const& plane = strike->getPlanes()[0];
     std::vector<Slice const*> checkpointFrames(r.checkpointFrames.begin(), r.checkpointFrames.end());
     std::vector<Slice const*> teleportFrames(r.teleportFrames.begin(), r.teleportFrames.end());
+    std::vector<Slice const*> robotFrames;
+    for (Animation const* a : {&Animations::robotStand, &Animations::robotWalk})
+        for (Animation::Track const& track : a->tracks)
+            for (Animation::Frame const& frame : track.frames)
+                robotFrames.push_back(frame.slice);
+    // The rainbow swings across the level, one period in 2 pi x width / 200 seconds.
+    float const width = w.game.map.levelSize.x;
+    float const swing = width / 2 + width / 2 * std::sin(w.now() / (width / 200));
     expectAll({
         {"checkpoint mark", checkpointFrames, 10, on(checkpoint), 255},
         // It bobs 2 units about a point 42 above the feet.
@@ -215,5 +230,9 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
         {"teleport", teleportFrames, 10, on(teleport), 255},
         // The plane flies along the middle of the 200-unit band of its target.
         {"plane shadow", {r.shadowBlobs[8].slice}, 27, Vector2(plane.x, 1500) - CameraAt, 255},
+        {"robot", robotFrames, 16, on(robot), 255},
+        {"robot shadow", {r.shadowBlobs[3].slice}, 12, on(robot), 255},
+        {"bulb", {r.bulb[0], r.bulb[1]}, 16, on(bulb), 255},
+        {"rainbow from the top of the level", {r.rainbow}, 30, Vector2(swing, 0) - CameraAt, 255},
     });
 }
