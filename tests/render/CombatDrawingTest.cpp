@@ -197,7 +197,9 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
     AirStrike* strike = w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 5, {0, 0},
                                                                            {{LevelData::PropertyKey::Target1, "4"}})),
                               5);
-    Vector2 const robot{3000, 3000}, bulb{1500, 1300};
+    Vector2 const robot{3000, 3000}, bulb{1500, 1300}, lying{1700, 1100};
+    Actor* dropped = w.add(createPickup(w.game, w.object(Class::PickupPortable, 8, lying, {}, Variants::CarBattery)));
+    static_cast<Pickup*>(dropped)->link({});
     w.add(std::make_unique<Robot>(w.game, w.object(Class::Robot, 6, robot)));
     w.add(std::make_unique<Bulb>(w.game, w.object(Class::Bulb, 7, bulb)));
     w.add(std::make_unique<Rainbow>(w.game));
@@ -233,6 +235,7 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
         {"robot", robotFrames, 16, on(robot), 255},
         {"robot shadow", {r.shadowBlobs[3].slice}, 12, on(robot), 255},
         {"bulb", {r.bulb[0], r.bulb[1]}, 16, on(bulb), 255},
+        {"battery lying on the ground", {r.variantSlices[Variants::CarBattery]}, 16, on(lying), 255},
         {"rainbow from the top of the level", {r.rainbow}, 30, Vector2(swing, 0) - CameraAt, 255},
     });
 }

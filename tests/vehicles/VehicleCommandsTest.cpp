@@ -80,6 +80,31 @@ TEST(VehicleCommands, AClickTakesTheDrivenCarThenLetsItsSquadOutAndAnEmptyCarIgn
     EXPECT_FALSE(driver.isHidden());
 }
 
+TEST(VehicleCommands, PressingEBesideACarGetsInAndPressingItInTheStandingCarGetsOut) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& driver = w.addRecruit(Beside);
+    w.control(driver);
+    PlayerControls controls;
+    Input input;
+    auto pressE = [&] {
+        InputEvent e;
+        e.type = InputEventType::KeyDown;
+        e.key = KeyCode::E;
+        input.events.push_back(e);
+        controlsFrame(w, controls, input);
+        w.step();
+    };
+
+    pressE();
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+    EXPECT_EQ(w.game.playerController.getPlayer(), &car);
+    pressE();
+    EXPECT_EQ(car.getState(), VehicleState::Parked) << "the one passenger is out";
+    EXPECT_TRUE(car.getPassengers().empty());
+    EXPECT_EQ(w.game.playerController.getPlayer(), &driver);
+}
+
 TEST(VehicleCommands, ReleasingTheMovementKeysLetsTheCarCoastToAStop) {
     VehicleWorld w;
     Vehicle& car = addCar(w);
