@@ -29,13 +29,13 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
              return gfx::makeBuffer({64, nullptr, {}, gfx::Usage::Immutable, "quads"}).id;
          },
          "immutable buffer 'quads' has no contents"},
-        {"a write past the buffer's end",
+        {"a write one byte past the buffer's end",
          [&] {
-             uint8_t const more[64] = {};
+             uint8_t const more[17] = {};
              gfx::updateBuffer(small, more, sizeof more);
              return 0u;
          },
-         "buffer update of 64 bytes exceeds its size of 16"},
+         "buffer update of 17 bytes exceeds its size of 16"},
         {"a write to no buffer",
          [&] {
              gfx::updateBuffer({}, bytes, sizeof bytes);
