@@ -2,11 +2,13 @@
 #include "game/data/VariantTable.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/PlayerControls.h"
+#include "game/vehicles/Tank.h"
 #include "game/vehicles/Vehicle.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -163,4 +165,43 @@ TEST(VehicleCommands, TheDrivenCarHandsAPickupToTheFirstPassengerWithFreeHands) 
         EXPECT_EQ(follower.isCarrying(Variants::CarBattery), c.taken) << c.name;
         EXPECT_FALSE(other.isCarrying(Variants::CarBattery)) << c.name;
     }
+}
+
+TEST(VehicleCommands, TheDrivenTankFiresWhileTheButtonIsHeldAndTheCameraFollowsIt) {
+    VehicleWorld w;
+    Tank& tank = w.add<Tank>(Class::Tank, 1, CarAt, Variants::Tank);
+    Recruit& driver = w.addRecruit(Beside);
+    w.control(driver);
+    driver.requestBoarding();
+    w.step();
+    ASSERT_EQ(w.game.playerController.getPlayer(), &tank);
+    // Rockets that leave the barrel within the time given.
+    auto fired = [&](float seconds) {
+        int n = 0, before = w.count(ActorKind::Projectile);
+        float const end = w.now() + seconds;
+        while (w.now() < end) {
+            w.step();
+            int const now = w.count(ActorKind::Projectile);
+            n += std::max(0, now - before);
+            before = now;
+        }
+        return n;
+    };
+
+    PlayerControls controls;
+    Input input;
+    input.mousePosition = CarAt + Vector2(2000, 0); // the aim, far to the right
+    input.mouseButtons = 1;
+    controlsFrame(w, controls, input);
+    EXPECT_TRUE(tank.isShooting());
+    EXPECT_EQ(fired(2.5f), 2) << "one at once, one 2 s later";
+
+    input.mouseButtons = 0;
+    controlsFrame(w, controls, input);
+    EXPECT_FALSE(tank.isShooting());
+    EXPECT_EQ(fired(4.5f), 0);
+
+    Vector2 target;
+    ASSERT_TRUE(controls.getCameraTarget(w.game.playerController, target));
+    EXPECT_EQ(target, tank.getBody()->getPosition());
 }
