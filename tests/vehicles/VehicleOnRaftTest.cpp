@@ -26,6 +26,8 @@ TEST(VehicleOnRaft, ACarOnARaftRidesWithIt) {
         raft.push({0, 400});
         w.step();
     }
+    // Left behind in deep water, it would have sunk and gone.
+    ASSERT_TRUE(w.contains(&car));
     Vector2 const carried = raft.getBody()->getPosition() - raftBefore;
     ASSERT_GT(carried.y, 10);
     EXPECT_NEAR(car.getBody()->getPosition().x - carBefore.x, carried.x, 0.01f);
