@@ -42,6 +42,12 @@ uint32_t xorshift128() {
 
 uint64_t xorshift128Draws() { return draws128; }
 
+void restart() {
+    state96 = State96();
+    state128 = State128();
+    draws128 = 0;
+}
+
 }
 
 float randomFraction() { return float(double(Random::xorshift128()) / 4294967295.0); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -28,22 +29,46 @@ bool isKnownDangling(LevelData const& level, LevelData::Object const& object, Ke
     return false;
 }
 
+// The Classes whose objects store their variant's name (key 84), as the
+// level sets list them: props, decals and clouds everywhere; vehicles,
+// floating objects and portable pickups in the first set only.
 bool carriesVariantName(Class c, bool firstSet) {
-    switch (c) {
-    case Class::Barrel:
-    case Class::Barrier:
-    case Class::Building:
-    case Class::Car:
-    case Class::Cloud:
-    case Class::Decal:
-        return true;
-    case Class::FloatingObject:
-    case Class::PickupPortable:
-    case Class::Tank:
-        return firstSet;
-    default:
-        return false;
+    constexpr Class everywhere[] = {Class::Barrel, Class::Barrier, Class::Building,
+                                    Class::Car,    Class::Cloud,   Class::Decal};
+    constexpr Class firstSetOnly[] = {Class::FloatingObject, Class::PickupPortable, Class::Tank};
+    return std::ranges::count(everywhere, c) > 0 || (firstSet && std::ranges::count(firstSetOnly, c) > 0);
+}
+
+// The name stored for a variant, from the table of variant pictures.
+std::string_view variantName(Variant v) {
+    struct Name {
+        Variant variant;
+        std::string_view name;
+    };
+    constexpr Name names[] = {
+        {57, "Manor"},
+        {70, "WallHorizontal01"},
+        {74, "WallVertical"},
+        {75, "WallVerticalTop"},
+        {76, "WallVerticalBottom"},
+        {87, "BloodRed1"},
+        {107, "Carpet"},
+        {113, "ExplosionSmudge2Permanent"},
+        {131, "WhiteCar"},
+        {132, "OrangeCar"},
+        {147, "Tombstone01"},
+        {172, "WaterFloatingObject01"},
+        {173, "PickupPortableBattery"},
+        {175, "Barrel1"},
+        {178, "Cloud1"},
+        {179, "Cloud2"},
+    };
+    for (Name const& n : names) {
+        if (n.variant == v) {
+            return n.name;
+        }
     }
+    return {};
 }
 
 TEST(LevelInvariants, EveryRecordIsWholeAndConsistent) {
@@ -98,6 +123,9 @@ TEST(LevelInvariants, EveryRecordIsWholeAndConsistent) {
             }
 
             EXPECT_EQ(object.find(Key::VariantName) != nullptr, carriesVariantName(object.cls, firstSet));
+            if (object.find(Key::VariantName) && !variantName(object.variant).empty()) {
+                EXPECT_EQ(object.find(Key::VariantName)->value, variantName(object.variant));
+            }
             if (object.variant != 0) {
                 EXPECT_TRUE(carriesVariantName(object.cls, firstSet) || object.cls == Class::Saucer);
             }

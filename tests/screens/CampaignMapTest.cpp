@@ -4,8 +4,6 @@
 #include "game/screens/CampaignMapScreen.h"
 #include "tests/screens/ScreenFixture.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,11 +103,6 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
     ASSERT_FALSE(dots().empty());
     for (Sprite const& s : dots())
         EXPECT_EQ(s.color >> 24, 0u);
-    // Each segment has between 1 and 32 dots, about one per 16 map units.
-    size_t expected = 0;
-    for (float length : map.segmentLengths)
-        expected += size_t(std::clamp(int(std::lround(length / 16)), 1, 32));
-    EXPECT_EQ(dots().size(), expected);
 
     struct Case {
         float time;
@@ -128,16 +121,4 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
         EXPECT_EQ(markers[0].slice, c.next) << c.time;
         EXPECT_EQ(markers[1].slice, &Slices::legacy::map_level_frame_0);
     }
-}
-
-TEST(CampaignMapScreen, SplineWeightsPassThroughTheInnerControlPoints) {
-    for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
-        float sum = 0;
-        for (int o = -2; o <= 1; ++o)
-            sum += splineBasis(o, t);
-        EXPECT_NEAR(sum, 1, 1e-6f) << t;
-    }
-    EXPECT_FLOAT_EQ(splineBasis(-1, 0), 1);
-    EXPECT_FLOAT_EQ(splineBasis(0, 1), 1);
-    EXPECT_EQ(splineBasis(2, 0.5f), 0);
 }

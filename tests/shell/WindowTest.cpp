@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// After gtest: the X headers define None, a name gtest uses.
+#include "tests/shell/GameWindow.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,94 +18,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Other tests' windows come and go while the tree is walked.
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-// The program's window as the X server sees it, found by the owner's pid.
-class GameWindow {
-public:
-    GameWindow() : display(XOpenDisplay(nullptr)) { XSetErrorHandler(ignoreXError); }
-    ~GameWindow() {
-        if (display)
-            XCloseDisplay(display);
-    }
-
-    bool connected() const { return display != nullptr; }
-
-    // Waits until a mapped window of the process appears.
-    Window find(pid_t pid, std::chrono::milliseconds timeout) {
-        auto const end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (Window w = search(DefaultRootWindow(display), pid))
-                return w;
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
-    }
-
-    std::string title(Window w) {
-        char* name = nullptr;
-        std::string result;
-        if (XFetchName(display, w, &name) && name)
-            result = name;
-        if (name)
-            XFree(name);
-        return result;
-    }
-
-    XWindowAttributes attributes(Window w) {
-        XWindowAttributes a{};
-        XGetWindowAttributes(display, w, &a);
-        return a;
-    }
-
-    // What a window manager sends when the close button is pressed.
-    void close(Window w) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, w, False, NoEventMask, &e);
-        XFlush(display);
-    }
-
-private:
-    Window search(Window w, pid_t pid) {
-        Atom const pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-        if (pidAtom != None) {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                                   &data) == Success &&
-                data) {
-                bool const ours = count == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == pid;
-                XFree(data);
-                XWindowAttributes a{};
-                if (ours && XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable)
-                    return w;
-            }
-        }
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int n = 0;
-        Window found = 0;
-        if (XQueryTree(display, w, &root, &parent, &children, &n)) {
-            for (unsigned int i = 0; i < n && !found; ++i)
-                found = search(children[i], pid);
-            if (children)
-                XFree(children);
-        }
-        return found;
-    }
-
-    Display* display;
-};
 
 // An X server of the test's own on a display number nobody uses, started
 // only when asked: until then the display is named but does not answer.

@@ -1,0 +1,69 @@
+#include "tests/render/GfxFixture.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Asking the graphics device for something it cannot make is reported through
+// its log, naming what was asked for, and gives an invalid handle instead of a crash.
+TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
+    uint8_t const bytes[16] = {};
+    gfx::Buffer const small =
+        gfx::makeBuffer({sizeof bytes, bytes, gfx::BufferType::Vertex, gfx::Usage::Stream, "quads"});
+    ASSERT_NE(small.id, 0u);
+    ASSERT_TRUE(errors.empty());
+
+    struct Case {
+        char const* what;
+        std::function<uint32_t()> ask; // the handle it gives, 0 where it gives none
+        std::string logged;
+    } const cases[] = {
+        {"an empty buffer",
+         [] {
+             return gfx::makeBuffer({0, nullptr, {}, gfx::Usage::Stream, "quads"}).id;
+         },
+         "buffer 'quads' has size 0"},
+        {"an immutable buffer without contents",
+         [] {
+             return gfx::makeBuffer({64, nullptr, {}, gfx::Usage::Immutable, "quads"}).id;
+         },
+         "immutable buffer 'quads' has no contents"},
+        {"a write one byte past the buffer's end",
+         [&] {
+             uint8_t const more[17] = {};
+             gfx::updateBuffer(small, more, sizeof more);
+             return 0u;
+         },
+         "buffer update of 17 bytes exceeds its size of 16"},
+        {"a write to no buffer",
+         [&] {
+             gfx::updateBuffer({}, bytes, sizeof bytes);
+             return 0u;
+         },
+         "update of an invalid buffer"},
+        {"an image of no width",
+         [] {
+             gfx::ImageDesc desc;
+             desc.height = 4;
+             desc.label = "atlas";
+             return gfx::makeImage(desc).id;
+         },
+         "image 'atlas' has invalid size 0 x 4 x 1"},
+    };
+    for (Case const& c : cases) {
+        errors.clear();
+        EXPECT_EQ(c.ask(), 0u) << c.what;
+        EXPECT_EQ(errors, std::vector<std::string>{c.logged}) << c.what;
+    }
+    errors.clear();
+
+    // The device works on afterwards.
+    gfx::ImageDesc good;
+    good.width = good.height = 4;
+    gfx::Image const image = gfx::makeImage(good);
+    EXPECT_NE(image.id, 0u);
+    EXPECT_TRUE(errors.empty());
+    gfx::destroyImage(image);
+    gfx::destroyBuffer(small);
+}
