@@ -1,6 +1,6 @@
 #include "game/render/Renderer.h"
-#include "game/shell/Globals.h"
 #include "game/world/ActorBuilders.h"
+#include "tests/screens/ScreenFixture.h"
 #include "tests/world/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +9,15 @@ namespace {
 
 // Each creature drawn in a small world; what it queues at the shadow layer
 // tells which of the renderer's shadow blobs it stands on.
-struct ShadowBlobs : ::testing::Test, TestWorld {
-    void SetUp() override {
-        renderer.load(engine.sprites, engine.fontComic, engine.screen);
-        engine.sprites.passes.clear();
-        engine.sprites.passes.emplace_back();
-        engine.sprites.passes[0].capacity = 10000;
-        engine.sprites.pass = 0;
-    }
-    void TearDown() override { engine.sprites.passes.clear(); }
-
+struct ShadowBlobs : ScreenQueue, TestWorld {
     Slice const* shadowOf(Class cls) {
         LevelData::Object const o = object(cls, 1, {400, 400});
         Actor* a = add(cls == Class::Sheep ? buildPropActor(game, o) : buildEnemyActor(game, o), 1);
         link();
         step();
-        engine.sprites.passes[0].sprites.clear();
+        queued().clear();
         a->render();
-        for (Sprite const& s : engine.sprites.passes[0].sprites)
+        for (Sprite const& s : queued())
             if (s.layer == 12)
                 return s.slice;
         return nullptr;
