@@ -3,12 +3,11 @@
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
 #include "game/screens/PageBackdrop.h"
-#include "game/shell/Globals.h"
 
 void CampaignCompletedScreen::load() { picture = &Slices::legacy::results_end_frame_0; }
 
-void CampaignCompletedScreen::render(Renderer const&, Vector2 screenSize) const {
-    drawPageBackdrop(screenSize);
+void CampaignCompletedScreen::render(SpriteRenderer& sprites, Vector2 screenSize) const {
+    drawPageBackdrop(sprites, screenSize);
     if (!picture)
         return;
     Sprite sprite;
@@ -16,5 +15,5 @@ void CampaignCompletedScreen::render(Renderer const&, Vector2 screenSize) const 
     sprite.slice = picture;
     sprite.layer = 47;
     sprite.anchor = CenterX | CenterY;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }

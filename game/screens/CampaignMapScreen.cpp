@@ -4,7 +4,6 @@
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/Progress.h"
 #include "game/data/Slices.h"
-#include "game/shell/Globals.h"
 #include "game/world/GameGeometry.h"
 
 #include <algorithm>
@@ -28,7 +27,7 @@ Fit fit(Vector2 screenSize) {
     return {s, (screenSize - MapSize * s) * 0.5f};
 }
 
-void draw(Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alpha = 255) {
+void draw(SpriteRenderer& sprites, Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alpha = 255) {
     if (!slice)
         return;
     Sprite sprite;
@@ -37,7 +36,7 @@ void draw(Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alp
     sprite.color = 0x00ffffffu | (uint32_t(alpha) << 24);
     sprite.layer = layer;
     sprite.anchor = Left | Top;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }
 
 }
@@ -113,12 +112,12 @@ void CampaignMapScreen::update(Campaign const& campaign, CampaignProgress const&
     }
 }
 
-void CampaignMapScreen::render(Vector2 screenSize, float time) const {
+void CampaignMapScreen::render(SpriteRenderer& sprites, Vector2 screenSize, float time) const {
     if (pathPoints.empty())
         return;
     auto const [s, origin] = fit(screenSize);
 
-    draw(mapSlice, Affine2().translated(origin).scaled(s), 41);
+    draw(sprites, mapSlice, Affine2().translated(origin).scaled(s), 41);
 
     if (pathPoints.size() >= 4) {
         // The frame clock counts from start-up: the dots fade in over the first seconds of a run.
@@ -135,7 +134,7 @@ void CampaignMapScreen::render(Vector2 screenSize, float time) const {
                 float const swell = distance < SwellRadius ? 1 + 1.6f * (1 - distance / SwellRadius) : 1;
                 Affine2 const transform =
                     Affine2().translated(origin + p * s).scaled(swell * s).translated(FlowHotspot);
-                draw(flowSlice, transform, 42, uint8_t(alpha * 255));
+                draw(sprites, flowSlice, transform, 42, uint8_t(alpha * 255));
             }
         }
     }
@@ -153,11 +152,11 @@ void CampaignMapScreen::render(Vector2 screenSize, float time) const {
                                       .translated(origin + markerPoint(int(i)) * s)
                                       .scaled(markerScale * s)
                                       .translated(LevelHotspot[size_t(f)]);
-        draw(levelSlices[size_t(f)], transform, 43);
+        draw(sprites, levelSlices[size_t(f)], transform, 43);
     }
 
-    draw(overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), 44);
-    draw(closeSlices[closeHovered ? 1 : 0],
+    draw(sprites, overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), 44);
+    draw(sprites, closeSlices[closeHovered ? 1 : 0],
          Affine2().translated(origin + Vector2(779, 11) * s).scaled(s).scaled(1, 0.8f), 44);
 }
 

@@ -1,10 +1,10 @@
 #include "game/screens/CreditsScreen.h"
 
 #include "Common/SpriteRenderer.h"
+#include "Common/TextureFont.h"
 #include "game/data/Slices.h"
 #include "game/screens/Layout.h"
 #include "game/screens/PageBackdrop.h"
-#include "game/shell/Globals.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,8 +59,8 @@ void CreditsScreen::readLayout(Layout const& layout) {
     }
 }
 
-void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
-    drawPageBackdrop(screenSize);
+void CreditsScreen::render(SpriteRenderer& sprites, TextureFont& font, Vector2 screenSize, float now) const {
+    drawPageBackdrop(sprites, screenSize);
     float const scroll = std::fmod((now - startTime) * speed, height);
     float const top = screenSize.y - scroll;
     float pictureHeight = 0;
@@ -70,7 +70,7 @@ void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
         sprite.slice = picture;
         sprite.layer = 47;
         sprite.anchor = Left | Top;
-        engine.sprites.draw(sprite);
+        sprites.draw(sprite);
         pictureHeight = float(picture->sourceHeight);
     }
     float y = top + pictureHeight + LineStep;
@@ -82,8 +82,8 @@ void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
             label.align = Left | Top;
             label.color = 0xffffffff;
             label.layer = 47;
-            label.position = {(screenSize.x - engine.fontDin.width(label)) / 2, y};
-            engine.fontDin.draw(label);
+            label.position = {(screenSize.x - font.width(label)) / 2, y};
+            font.draw(label);
         }
         y += LineStep;
     }

@@ -2,9 +2,8 @@
 
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
-#include "game/shell/Globals.h"
 
-void drawPageBackdrop(Vector2 screenSize) {
+void drawPageBackdrop(SpriteRenderer& sprites, Vector2 screenSize) {
     Sprite sprite;
     // A 16-unit square scaled by a tenth of the screen covers it with room to spare.
     sprite.transform = Affine2().translated(screenSize * 0.5f).scaled(screenSize.x / 10, screenSize.y / 10);
@@ -12,5 +11,5 @@ void drawPageBackdrop(Vector2 screenSize) {
     sprite.color = 0xff000000;
     sprite.layer = 45;
     sprite.anchor = CenterX | CenterY;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }
