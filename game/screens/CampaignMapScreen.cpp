@@ -27,6 +27,12 @@ Fit fit(Vector2 screenSize) {
     return {s, (screenSize - MapSize * s) * 0.5f};
 }
 
+// Frame 0 of a marker: every state's hit area, also where a finished marker draws smaller.
+Vector2 markerFrame() {
+    Slice const& frame = Slices::legacy::map_level_frame_0;
+    return {float(frame.sourceWidth), float(frame.sourceHeight)};
+}
+
 void draw(SpriteRenderer& sprites, Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alpha = 255) {
     if (!slice)
         return;
@@ -181,9 +187,9 @@ Box CampaignMapScreen::markerBox(Vector2 screenSize, int i) const {
     if (i < 0 || size_t(i) >= markerStates.size() || pathPoints.empty() || !(s > 0))
         return {};
     float const m = markerScale;
-    // Frame 0's hotspot and size for every state, also where a finished marker draws smaller.
+    Vector2 const frame = markerFrame();
     Vector2 const corner = origin + (markerPoint(i) + LevelHotspot[0] * m) * s;
-    return {corner.x, corner.y, 86 * m * s, 93 * m * s};
+    return {corner.x, corner.y, frame.x * m * s, frame.y * m * s};
 }
 
 int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
@@ -192,11 +198,10 @@ int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
         return -1;
     Vector2 const q = (point - origin) / s;
     float const m = markerScale;
+    Vector2 const frame = markerFrame();
     for (int i = int(markerStates.size()) - 1; i >= 0; --i) {
-        Vector2 const p = markerPoint(i);
-        float const left = p.x - 36 * m;
-        float const top = p.y - 54 * m;
-        if (q.x >= left && q.x < left + 86 * m && q.y >= top && q.y < top + 93 * m)
+        Vector2 const corner = markerPoint(i) + LevelHotspot[0] * m;
+        if (q.x >= corner.x && q.x < corner.x + frame.x * m && q.y >= corner.y && q.y < corner.y + frame.y * m)
             return i;
     }
     return -1;
