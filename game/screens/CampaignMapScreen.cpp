@@ -4,6 +4,7 @@
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/Progress.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/world/GameGeometry.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void CampaignMapScreen::render(SpriteRenderer& sprites, Vector2 screenSize, floa
         return;
     auto const [s, origin] = fit(screenSize);
 
-    draw(sprites, mapSlice, Affine2().translated(origin).scaled(s), 41);
+    draw(sprites, mapSlice, Affine2().translated(origin).scaled(s), DrawLayer::MapPicture);
 
     if (pathPoints.size() >= 4) {
         // The frame clock counts from start-up: the dots fade in over the first seconds of a run.
@@ -140,7 +141,7 @@ void CampaignMapScreen::render(SpriteRenderer& sprites, Vector2 screenSize, floa
                 float const swell = distance < SwellRadius ? 1 + 1.6f * (1 - distance / SwellRadius) : 1;
                 Affine2 const transform =
                     Affine2().translated(origin + p * s).scaled(swell * s).translated(FlowHotspot);
-                draw(sprites, flowSlice, transform, 42, uint8_t(alpha * 255));
+                draw(sprites, flowSlice, transform, DrawLayer::MapPath, uint8_t(alpha * 255));
             }
         }
     }
@@ -158,12 +159,12 @@ void CampaignMapScreen::render(SpriteRenderer& sprites, Vector2 screenSize, floa
                                       .translated(origin + markerPoint(int(i)) * s)
                                       .scaled(markerScale * s)
                                       .translated(LevelHotspot[size_t(f)]);
-        draw(sprites, levelSlices[size_t(f)], transform, 43);
+        draw(sprites, levelSlices[size_t(f)], transform, DrawLayer::MapMarkers);
     }
 
-    draw(sprites, overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), 44);
+    draw(sprites, overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), DrawLayer::MapOverlay);
     draw(sprites, closeSlices[closeHovered ? 1 : 0],
-         Affine2().translated(origin + Vector2(779, 11) * s).scaled(s).scaled(1, 0.8f), 44);
+         Affine2().translated(origin + Vector2(779, 11) * s).scaled(s).scaled(1, 0.8f), DrawLayer::MapOverlay);
 }
 
 bool CampaignMapScreen::closeAt(Vector2 screenSize, Vector2 point) const {

@@ -3,6 +3,7 @@
 #include "Common/SpriteRenderer.h"
 #include "Common/TextureFont.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/Layout.h"
 #include "game/screens/PageBackdrop.h"
 
@@ -68,7 +69,7 @@ void CreditsScreen::render(SpriteRenderer& sprites, TextureFont& font, Vector2 s
         Sprite sprite;
         sprite.transform = Affine2().translated((screenSize.x - float(picture->sourceWidth)) / 2, top);
         sprite.slice = picture;
-        sprite.layer = 47;
+        sprite.layer = DrawLayer::PageContent;
         sprite.anchor = Left | Top;
         sprites.draw(sprite);
         pictureHeight = float(picture->sourceHeight);
@@ -81,7 +82,7 @@ void CreditsScreen::render(SpriteRenderer& sprites, TextureFont& font, Vector2 s
             label.size = TextSize;
             label.align = Left | Top;
             label.color = 0xffffffff;
-            label.layer = 47;
+            label.layer = DrawLayer::PageContent;
             label.position = {(screenSize.x - font.width(label)) / 2, y};
             font.draw(label);
         }

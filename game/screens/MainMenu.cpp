@@ -3,6 +3,7 @@
 #include "Common/Input.h"
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/Button.h"
 #include "game/screens/GUI.h"
 #include "game/screens/Layout.h"
@@ -102,15 +103,15 @@ int MainMenu::process(Vector2 screenSize, Input const& input, GUI& gui, SpriteRe
         UISound::hot();
     previousHovered = hovered;
 
-    drawPiece(sprites, title, 0, 46, origin, s, {0, 0});
-    drawPiece(sprites, filler, 0, 46, origin, s, {0, startY() + 177});
+    drawPiece(sprites, title, 0, DrawLayer::MenuBands, origin, s, {0, 0});
+    drawPiece(sprites, filler, 0, DrawLayer::MenuBands, origin, s, {0, startY() + 177});
     for (int row = 0; row < 3; ++row) {
         Row const& r = rows[size_t(row)];
         int const frame = row == hovered ? 1 : 0;
         Vector2 const p = rowPosition(row);
-        drawPiece(sprites, r.edgeLeft, frame, 46, origin, s, p);
-        drawPiece(sprites, r.edgeRight, frame, 46, origin, s, p);
-        drawPiece(sprites, r.label, frame, 47, origin, s, p);
+        drawPiece(sprites, r.edgeLeft, frame, DrawLayer::MenuBands, origin, s, p);
+        drawPiece(sprites, r.edgeRight, frame, DrawLayer::MenuBands, origin, s, p);
+        drawPiece(sprites, r.label, frame, DrawLayer::PageContent, origin, s, p);
     }
 
     for (int row = 0; row < 3; ++row) {

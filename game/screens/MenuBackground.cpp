@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Canvas.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Body.h"
 #include "game/world/LevelStart.h"
@@ -54,7 +55,7 @@ void MenuBackground::render(Renderer const& renderer, Vector2 screenSize) {
     Canvas canvas;
     canvas.offset = -camera.projected;
     world.view = canvas.toScreen(screenSize);
-    renderer.renderMap(world.tilemap, world.view, 1);
+    renderer.renderMap(world.tilemap, world.view, DrawLayer::Ground);
     world.render();
     renderer.renderFX(world.fx.effects, world.timer.time, world.view, screenSize);
 }

@@ -3,6 +3,7 @@
 #include "Common/SpriteRenderer.h"
 #include "Common/TextureFont.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/screens/BriefingLayout.h"
 #include "game/squad/RecruitRank.h"
@@ -58,7 +59,7 @@ void MissionObjectivesScreen::render(Renderer& renderer, Vector2 screenSize) con
         Sprite sprite;
         sprite.transform = page;
         sprite.slice = background;
-        sprite.layer = 45;
+        sprite.layer = DrawLayer::Page;
         sprite.anchor = Left | Top;
         renderer.sprites->draw(sprite);
     }
@@ -72,7 +73,7 @@ void MissionObjectivesScreen::render(Renderer& renderer, Vector2 screenSize) con
         label.size = TextSize * s;
         label.align = Left | Top;
         label.color = 0xff000000;
-        label.layer = 47;
+        label.layer = DrawLayer::PageContent;
         renderer.comicFont->draw(label);
     }
 
