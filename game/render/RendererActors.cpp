@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr uint8_t TopLeft = Left | Top;
-constexpr uint8_t Centred = CenterX | CenterY;
-
-uint32_t white(float alpha) {
-    float a = std::clamp(alpha, 0.0f, 1.0f);
-    return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
 int positiveMod(int a, int n) { return ((a % n) + n) % n; }
 
 }
@@ -189,6 +181,11 @@ void Renderer::drawCheckpointMark(Affine2 const& view, Vector2 p, int frame) con
         return;
     drawStaticSprite(view, p, checkpointFrames[size_t(positiveMod(frame, int(checkpointFrames.size())))],
                      DrawLayer::TeleportsAndCheckpoints, 1.0f, 1.0f, {});
+}
+
+uint32_t Renderer::white(float alpha) {
+    float const a = std::clamp(alpha, 0.0f, 1.0f);
+    return 0x00ffffffu | (uint32_t(a * 255) << 24);
 }
 
 void Renderer::queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t Centred = CenterX | CenterY;
-constexpr uint8_t BottomCentre = Bottom | CenterX;
 constexpr double Pi = 3.14159265358979323846;
 
 double frac(double v) { return v - std::trunc(v); }

@@ -7,18 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-constexpr uint8_t TopLeft = Left | Top;
-constexpr uint8_t Centred = CenterX | CenterY;
-
-uint32_t white(float alpha) {
-    float const a = std::clamp(alpha, 0.0f, 1.0f);
-    return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-} // namespace
-
 void Renderer::drawSonicBoom(Affine2 const& view, Vector2 p, float scale, float alpha) const {
     queue(view.translated(p).scaled(1.8f * scale, 1.4f * scale), sonicBoom, white(alpha), DrawLayer::SonicBooms,
           TopLeft);

@@ -7,20 +7,7 @@
 #include "game/weather/Cloud.h"
 #include "game/world/Game.h"
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr uint8_t TopLeft = Left | Top;
-constexpr uint8_t Centred = CenterX | CenterY;
-
-uint32_t white(float alpha) {
-    float const a = std::clamp(alpha, 0.0f, 1.0f);
-    return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-}
 
 void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitude, float alpha) const {
     Slice const* cloud = Cloud::cloudSlice(v, false);
