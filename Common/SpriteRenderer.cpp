@@ -22,6 +22,18 @@ uint32_t orderedBits(float y) {
     return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 
+// Where the trimmed pixels start on one axis, from the anchor's bits for that
+// axis (low edge, high edge, centre) and the slice's trim and untrimmed size.
+float trimmedStart(uint8_t anchor, uint8_t low, uint8_t high, uint8_t centre, int32_t trim, int32_t size) {
+    if (anchor & low)
+        return float(trim);
+    if (anchor & high)
+        return float(trim) - float(size);
+    if (anchor & centre)
+        return float(trim) - 0.5f * float(size);
+    return 0;
+}
+
 }
 
 void SpriteRenderer::init(gfx::ShaderDesc const* shaderDesc, std::vector<uint16_t> const& capacities) {
@@ -170,20 +182,8 @@ SpriteVertex* SpriteRenderer::writeQuad(SpriteVertex* out, Sprite const& sprite)
     Slice const& s = *sprite.slice;
     assert(s.page >= 0 && "slice.page >= 0");
     uint8_t anchor = sprite.anchor ? sprite.anchor : uint8_t(Right | Bottom);
-    float x0 = 0;
-    if (anchor & Left)
-        x0 = float(s.trimX);
-    else if (anchor & Right)
-        x0 = float(s.trimX) - float(s.sourceWidth);
-    else if (anchor & CenterX)
-        x0 = float(s.trimX) - 0.5f * float(s.sourceWidth);
-    float y0 = 0;
-    if (anchor & Top)
-        y0 = float(s.trimY);
-    else if (anchor & Bottom)
-        y0 = float(s.trimY) - float(s.sourceHeight);
-    else if (anchor & CenterY)
-        y0 = float(s.trimY) - 0.5f * float(s.sourceHeight);
+    float const x0 = trimmedStart(anchor, Left, Right, CenterX, s.trimX, s.sourceWidth);
+    float const y0 = trimmedStart(anchor, Top, Bottom, CenterY, s.trimY, s.sourceHeight);
     float x1 = x0 + float(s.width);
     float y1 = y0 + float(s.height);
 

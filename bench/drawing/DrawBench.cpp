@@ -1,11 +1,9 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
-#include "game/render/TileArt.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
-#include "game/world/Tileset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +33,6 @@ static void DrawBusiestLevel(benchmark::State& state) {
     pass.sprites.reserve(10000);
     pass.vertices.reserve(40000);
     renderer.load(engine.sprites, engine.fontComic, engine.screen);
-    loadTileArt(tileset1);
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);
     if (cameraSwitcher.cameras.empty())

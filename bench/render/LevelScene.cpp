@@ -8,11 +8,9 @@
 #include "game/data/Slices.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
-#include "game/render/TileArt.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
-#include "game/world/Tileset.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +33,6 @@ bool LevelScene::open(int width, int height, int levelIndex) {
     engine.fontComic = CreateTextureFont(font_comic50, "font_comic.lz4");
     engine.fontComic.sprites.init(sdf_shader_desc(backend), {2000});
     renderer.load(engine.sprites, engine.fontComic, engine.screen);
-    loadTileArt(tileset1);
     for (Animation* animation : Animations::all)
         resolveAnimation(*animation);
     loadLevel(levelIndex);

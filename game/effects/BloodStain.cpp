@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/data/VariantTable.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
@@ -47,5 +48,6 @@ float BloodStain::scaleAt(float age) { return std::min(0.075f, age) / 0.075f; }
 
 void BloodStain::render() {
     float age = game.timer.time - birth;
-    renderer.drawVariantSprite(game.view, body.getPosition(), variant, 8, scaleAt(age), alphaAt(age));
+    renderer.drawVariantSprite(game.view, body.getPosition(), variant, DrawLayer::BloodStains, scaleAt(age),
+                               alphaAt(age));
 }

@@ -1,6 +1,7 @@
 #include "game/effects/Debris.h"
 
 #include "Common/Random.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 #include "game/world/WaterCheck.h"
@@ -43,19 +44,19 @@ void Debris::render() {
     float age = game.timer.time - birth;
     float rest = type.lifetime - age;
     float alpha = rest >= fadeTime ? 1.0f : rest <= 0 ? 0.0f : rest / fadeTime;
-    uint16_t layer = 25; // above everything while in the air
+    Layer layer = DrawLayer::FlyingDebris;
     bool inWater = false;
     if (age > type.flightTime) {
         if (landedWater != 0) {
             alpha *= 0.25f;
-            layer = 3;
+            layer = DrawLayer::SunkDebris;
             inWater = true;
         } else {
             layer = type.landingLayer;
         }
     }
     if (!inWater)
-        renderer.drawShadowBlob(game.view, position, renderer.shadowBlobs[12], alpha, 1.0f, 12);
+        renderer.drawShadowBlob(game.view, position, renderer.shadowBlobs[12], alpha, 1.0f, DrawLayer::Shadows);
     float a = std::sin(float(M_PI) * std::min(type.flightTime, age) / type.flightTime) / type.arcDivisor;
     renderer.drawDebris(game.view, Vector2(position.x, position.y - type.height * a), type.kind,
                         frameOf(renderer.debrisFrameCount(type.kind)), type.scale + a, layer, alpha);

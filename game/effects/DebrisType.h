@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/render/DrawLayer.h"
 #include "game/world/Material.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ struct DebrisType {
     float height = 0;
     float flightTime = 0;
     DebrisKind kind = DebrisKind::AlienGibs;
-    uint16_t landingLayer = 13;
+    Layer landingLayer = DrawLayer::LandedDebris;
 };
 
 using DebrisBuilder = DebrisType (*)();

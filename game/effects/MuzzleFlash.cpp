@@ -1,6 +1,7 @@
 #include "game/effects/MuzzleFlash.h"
 
 #include "Common/Random.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
@@ -27,7 +28,8 @@ float MuzzleFlash::think() {
 void MuzzleFlash::render() {
     auto const& frames = renderer.muzzleFlashFrames;
     if (!frames.empty())
-        renderer.drawStaticSprite(game.view, position, frames[size_t(frameOf(int(frames.size())))], 16, 1.2f, 1.0f, {});
+        renderer.drawStaticSprite(game.view, position, frames[size_t(frameOf(int(frames.size())))], DrawLayer::Actors,
+                                  1.2f, 1.0f, {});
 }
 
 void MuzzleFlash::actorRemoved(Actor* a) {

@@ -5,6 +5,7 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -298,8 +299,9 @@ void Alien::render() {
     const Vector2 d = !moving && state == AlienState::Shooting && target ? target->getBody()->getPosition() - p
                                                                          : p - previousPosition;
     float const angle = std::atan2(d.x, -d.y);
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[1], 1.0f, 1.0f, 12);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[1], 1.0f, 1.0f, DrawLayer::Shadows);
     Animation const& animation = moving ? Animations::alienWalk : Animations::alienStand;
     float const rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
-    renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate, 16, 1.0f);
+    renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate,
+                                DrawLayer::Actors, 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -265,6 +266,6 @@ void Brain::render() {
     float const angle = std::atan2(d.x, -d.y);
     float const bob = std::sin(bobFrequency * t + bobPhase) * bobAmplitude;
     // The shadow stays on the ground, without the bob.
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[4], 1.0f, 1.0f, 12);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[4], 1.0f, 1.0f, DrawLayer::Shadows);
     renderer.drawBrain(game.view, {p.x, p.y + bob}, angle, flinchScale(t));
 }

@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -205,7 +206,7 @@ void Robot::render() {
         Animation const& walk = Animations::robotWalk;
         time = (game.timer.time + animationPhase) * (walk.tracks.empty() ? 0.0f : float(walk.tracks[0].frameRate));
     }
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[3], 1.0f, 1.0f, 12);
-    renderer.drawAnimatedSprite(game.view, p, moving ? Animations::robotWalk : Animations::robotStand, facing, time, 16,
-                                1.0f);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[3], 1.0f, 1.0f, DrawLayer::Shadows);
+    renderer.drawAnimatedSprite(game.view, p, moving ? Animations::robotWalk : Animations::robotStand, facing, time,
+                                DrawLayer::Actors, 1.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/installations/Bulb.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
@@ -33,5 +34,6 @@ void Bulb::actorRemoved(Actor* removed) {
 }
 
 void Bulb::render() {
-    renderer.drawStaticSprite(game.view, body.getPosition(), renderer.bulb[lit ? 1 : 0], 16, 1.0f, 1.0f, {});
+    renderer.drawStaticSprite(game.view, body.getPosition(), renderer.bulb[lit ? 1 : 0], DrawLayer::Actors, 1.0f, 1.0f,
+                              {});
 }

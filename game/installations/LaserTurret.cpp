@@ -1,6 +1,7 @@
 #include "game/installations/LaserTurret.h"
 
 #include "Common/Random.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -146,7 +147,8 @@ void LaserTurret::actorRemoved(Actor* removed) {
 
 void LaserTurret::render() {
     const Vector2 p = body.getPosition();
-    renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.isAlive() ? 0 : 1], 16, 1.0f, 1.0f, {});
+    renderer.drawStaticSprite(game.view, p, renderer.laserTurret[energy.isAlive() ? 0 : 1], DrawLayer::Actors, 1.0f,
+                              1.0f, {});
     for (int i = 0; i < Connections; ++i) {
         if (!active[i]) {
             continue;
@@ -156,7 +158,7 @@ void LaserTurret::render() {
             // lets sixteen beads cover it.
             float const along = (bead.position - bead.base).dot(bead.direction);
             float const reach = std::min({bead.length / 6, along, bead.length - along});
-            renderer.drawShadowBlob(game.view, bead.position, renderer.shadowBlobs[11], 1.0f, 1.0f, 12);
+            renderer.drawShadowBlob(game.view, bead.position, renderer.shadowBlobs[11], 1.0f, 1.0f, DrawLayer::Shadows);
             renderer.drawFenceBead(game.view, bead.position, bead.direction, reach);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/props/StaticProp.h"
+#include "game/render/DrawLayer.h"
 #include "game/world/Energy.h"
 
 class Game;
@@ -9,7 +10,7 @@ class Game;
 class Barrel : public StaticProp {
 public:
     Barrel(Game& game, LevelData::Object const& object)
-        : StaticProp(game, object, BodyMaterial::Barrel, 16),
+        : StaticProp(game, object, BodyMaterial::Barrel, DrawLayer::Actors),
           energy(1.0f, 0.0f) {}
 
     float think() override;

@@ -1,5 +1,6 @@
 #include "game/props/Building.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/strikes/SmokeGenerator.h"
@@ -7,7 +8,7 @@
 #include "game/world/Game.h"
 
 Building::Building(Game& game, LevelData::Object const& object)
-    : StaticProp(game, object, BodyMaterial::Building, 16),
+    : StaticProp(game, object, BodyMaterial::Building, DrawLayer::Actors),
       energy(object.getFloat(LevelData::PropertyKey::Energy, 0), DamageThreshold) {
     // A building without energy is a ruin from the start.
     if (energy.getValue() == 0)

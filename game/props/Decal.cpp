@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/data/VariantTable.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
@@ -11,13 +12,13 @@ Decal::Decal(Game& game, LevelData::Object const& object)
     : game(game),
       position(object.position),
       variant(object.variant),
-      layer(5),
+      layer(DrawLayer::Decals),
       opacity(object.getFloat(LevelData::PropertyKey::Opacity, 1.0f)) {}
 
 Decal::Decal(Game& game, Vector2 position, float scale, float opacity)
     : game(game),
       position(position),
-      layer(6),
+      layer(DrawLayer::Scorches),
       opacity(opacity),
       scale(scale),
       lifetime(600) {

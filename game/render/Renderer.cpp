@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+Renderer renderer;
+
 namespace {
 
 struct DebrisTable {

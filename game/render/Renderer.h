@@ -176,6 +176,13 @@ public:
     void drawWeather(Game const& g, bool rain, int count) const;
 
 private:
+    // The anchors the drawing operations queue with.
+    static constexpr uint8_t TopLeft = Left | Top;
+    static constexpr uint8_t Centred = CenterX | CenterY;
+    static constexpr uint8_t BottomCentre = Bottom | CenterX;
+
+    // White with the alpha, clamped into 0 to 1, as the top byte.
+    static uint32_t white(float alpha);
     // Queues one sprite on the batcher; nothing for a missing slice.
     void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const;
 };

@@ -4,6 +4,7 @@
 #include "game/data/VariantTable.h"
 #include "game/effects/DebrisType.h"
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Variants.h"
 #include "game/world/GameGeometry.h"
 
@@ -11,14 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr uint8_t TopLeft = Left | Top;
-constexpr uint8_t Centred = CenterX | CenterY;
-
-uint32_t white(float alpha) {
-    float a = std::clamp(alpha, 0.0f, 1.0f);
-    return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
 
 int positiveMod(int a, int n) { return ((a % n) + n) % n; }
 
@@ -82,47 +75,50 @@ Animation const& Renderer::pickPlayerAnimation(bool wading, bool swimming, bool 
 
 void Renderer::renderRecruit(Affine2 const& view, Recruit const& r) const {
     if (r.still) {
-        drawStaticSprite(view, r.position, stillRecruit, 16, 0.85f, 1.0f, {});
+        drawStaticSprite(view, r.position, stillRecruit, DrawLayer::Actors, 0.85f, 1.0f, {});
     } else {
         Animation const& a = pickPlayerAnimation(r.wading, r.swimming, r.moving);
         if (Animation::Frame const* frame = pickFrame(a, r.angle, r.frame))
-            queue(view.translated(r.position).scaled(a.scale), frame->slice, white(1), 16, TopLeft);
+            queue(view.translated(r.position).scaled(a.scale), frame->slice, white(1), DrawLayer::Actors, TopLeft);
     }
     if (!r.wading && !r.swimming)
-        drawShadowBlob(view, r.position, shadowBlobs[0], 1.0f, 1.0f, 12);
+        drawShadowBlob(view, r.position, shadowBlobs[0], 1.0f, 1.0f, DrawLayer::Shadows);
 }
 
 void Renderer::drawRank(Affine2 const& view, Vector2 p, uint8_t rank, float scale) const {
     if (rank >= rankBadges.size() || !rankBadges[rank])
         return;
     Slice const* badge = rankBadges[rank];
-    drawStaticSprite(view, p, badge, 29, scale * 0.7f, 1.0f, Vector2(-float(badge->sourceWidth) / 2, -100));
+    drawStaticSprite(view, p, badge, DrawLayer::RankBadges, scale * 0.7f, 1.0f,
+                     Vector2(-float(badge->sourceWidth) / 2, -100));
 }
 
 void Renderer::drawCarryIcon(Affine2 const& view, Vector2 p, Variant v, float time) const {
     Variant icon = variantCarryIcon(v);
     if (icon == 0 || !variantSlices[icon])
         return;
-    drawStaticSprite(view, Vector2(p.x, p.y - 42 + 2 * std::sin(15 * time)), variantSlices[icon], 19, 1.0f, 1.0f, {});
+    drawStaticSprite(view, Vector2(p.x, p.y - 42 + 2 * std::sin(15 * time)), variantSlices[icon], DrawLayer::CarryIcons,
+                     1.0f, 1.0f, {});
 }
 
 void Renderer::drawWaterSplash(Affine2 const& view, Vector2 p, bool second, float alpha) const {
-    drawStaticSprite(view, p, recruitSplash[second ? 1 : 0], 12, second ? 0.9f : 1.0f, alpha, {});
+    drawStaticSprite(view, p, recruitSplash[second ? 1 : 0], DrawLayer::Shadows, second ? 0.9f : 1.0f, alpha, {});
 }
 
 void Renderer::drawBullet(Affine2 const& view, Vector2 p, uint8_t type, float time) const {
     if (type == 0) {
-        queue(view.translated(p).scaled(0.4f), bullet, white(1), 20, Centred);
-        queue(view.translated(p).translated(0, 40).scaled(0.75f), bulletShadow, 0x00ffffffu | (155u << 24), 12,
-              Centred);
+        queue(view.translated(p).scaled(0.4f), bullet, white(1), DrawLayer::Projectiles, Centred);
+        queue(view.translated(p).translated(0, 40).scaled(0.75f), bulletShadow, 0x00ffffffu | (155u << 24),
+              DrawLayer::Shadows, Centred);
     } else if (type == 1) {
         drawLaserBead(view, p, time);
-        drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);
+        drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, DrawLayer::Shadows);
     }
 }
 
 void Renderer::drawLaserBead(Affine2 const& view, Vector2 p, float time) const {
-    queue(view.translated(p).scaled(0.5f * std::sin(30 * time) + 1.5f), laserShot, white(1), 20, Centred);
+    queue(view.translated(p).scaled(0.5f * std::sin(30 * time) + 1.5f), laserShot, white(1), DrawLayer::Projectiles,
+          Centred);
 }
 
 void Renderer::drawFenceBead(Affine2 const& view, Vector2 p, Vector2 direction, float reach) const {
@@ -135,24 +131,26 @@ void Renderer::drawFenceBead(Affine2 const& view, Vector2 p, Vector2 direction, 
         // Through the middle of the bead, which is drawn by its top-left corner.
         Vector2 const middle = p + Vector2(0.5f * float(laserShot->sourceWidth), 0.5f * float(laserShot->sourceHeight));
         float const angle = std::atan2(direction.y, direction.x);
-        queue(view.translated(middle).rotatedRad(angle).scaled(stretch, 0.45f), laserShot, white(0.75f), 21, Centred);
+        queue(view.translated(middle).rotatedRad(angle).scaled(stretch, 0.45f), laserShot, white(0.75f),
+              DrawLayer::LaserBeads, Centred);
     }
-    drawStaticSprite(view, p, laserShot, 21, 1.0f, 1.0f, {});
+    drawStaticSprite(view, p, laserShot, DrawLayer::LaserBeads, 1.0f, 1.0f, {});
 }
 
 void Renderer::drawAcidSpit(Affine2 const& view, Vector2 p) const {
-    drawStaticSprite(view, p, acidSpitProjectile, 20, 0.6f, 1.0f, {});
-    drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);
+    drawStaticSprite(view, p, acidSpitProjectile, DrawLayer::Projectiles, 0.6f, 1.0f, {});
+    drawShadowBlob(view, p, shadowBlobs[11], 155.0f / 255.0f, 1.0f, DrawLayer::Shadows);
 }
 
 int Renderer::bulletHoleFrames(uint8_t type) const { return type == 3 ? 6 : 1; }
 
 void Renderer::drawBulletHole(Affine2 const& view, Vector2 p, uint8_t type, int frame, float alpha) const {
     if (type == 1 || type == 2) {
-        drawStaticSprite(view, p, variantSlices[Variants::LaserHole], 9, variantScale(Variants::LaserHole), alpha, {});
+        drawStaticSprite(view, p, variantSlices[Variants::LaserHole], DrawLayer::GroundMarks,
+                         variantScale(Variants::LaserHole), alpha, {});
     } else if (type == 3 && !acidSpitFrames.empty()) {
-        drawStaticSprite(view, p, acidSpitFrames[size_t(positiveMod(frame, int(acidSpitFrames.size())))], 9, 1.0f,
-                         alpha, {});
+        drawStaticSprite(view, p, acidSpitFrames[size_t(positiveMod(frame, int(acidSpitFrames.size())))],
+                         DrawLayer::GroundMarks, 1.0f, alpha, {});
     }
 }
 
@@ -162,10 +160,10 @@ void Renderer::drawGrenade(Affine2 const& view, Vector2 p, float arc, float heig
         auto const& frames = Animations::grenade.tracks[0].frames;
         size_t frame = airborne ? size_t(std::fmod(15 * time, float(frames.size()))) : 0;
         frame = std::min(frame, frames.size() - 1);
-        queue(view.translated(p).translated(0, -arc * height), frames[frame].slice, white(1), airborne ? 20 : 16,
-              Centred);
+        queue(view.translated(p).translated(0, -arc * height), frames[frame].slice, white(1),
+              airborne ? DrawLayer::Projectiles : DrawLayer::Actors, Centred);
     }
-    drawShadowBlob(view, p, shadowBlobs[10], 1 - arc / 2, 1.0f, 12);
+    drawShadowBlob(view, p, shadowBlobs[10], 1 - arc / 2, 1.0f, DrawLayer::Shadows);
 }
 
 void Renderer::drawTombstone(Affine2 const& view, Vector2 p, uint32_t type, float age) const {
@@ -173,16 +171,21 @@ void Renderer::drawTombstone(Affine2 const& view, Vector2 p, uint32_t type, floa
     if (!a.tracks.empty() && !a.tracks[0].frames.empty()) {
         auto const& frames = a.tracks[0].frames;
         size_t frame = std::min(frames.size() - 1, size_t(std::max(0.0f, std::round(15 * age))));
-        drawStaticSprite(view, p, frames[frame].slice, 16, 1.0f, 1.0f, {});
+        drawStaticSprite(view, p, frames[frame].slice, DrawLayer::Actors, 1.0f, 1.0f, {});
     }
-    drawShadowBlob(view, p, shadowBlobs[9], 1.0f, 1.0f, 12);
+    drawShadowBlob(view, p, shadowBlobs[9], 1.0f, 1.0f, DrawLayer::Shadows);
 }
 
 void Renderer::drawCheckpointMark(Affine2 const& view, Vector2 p, int frame) const {
     if (checkpointFrames.empty())
         return;
-    drawStaticSprite(view, p, checkpointFrames[size_t(positiveMod(frame, int(checkpointFrames.size())))], 10, 1.0f,
-                     1.0f, {});
+    drawStaticSprite(view, p, checkpointFrames[size_t(positiveMod(frame, int(checkpointFrames.size())))],
+                     DrawLayer::TeleportsAndCheckpoints, 1.0f, 1.0f, {});
+}
+
+uint32_t Renderer::white(float alpha) {
+    float const a = std::clamp(alpha, 0.0f, 1.0f);
+    return 0x00ffffffu | (uint32_t(a * 255) << 24);
 }
 
 void Renderer::queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const {

@@ -2,14 +2,13 @@
 
 #include "Common/SpriteRenderer.h"
 #include "game/effects/FX.h"
+#include "game/render/DrawLayer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr uint8_t Centred = CenterX | CenterY;
-constexpr uint8_t BottomCentre = Bottom | CenterX;
 constexpr double Pi = 3.14159265358979323846;
 
 double frac(double v) { return v - std::trunc(v); }
@@ -111,7 +110,7 @@ double spin(double age, float x) { return age * 1.2 * (frac(x) - 0.5) * 1.4; }
 
 void Renderer::drawScreenFlash(Vector2 screenSize, float alpha) const {
     Affine2 transform = Affine2().translated(screenSize * 0.5f).scaled(screenSize.x / 10, screenSize.y / 10);
-    queue(transform, whiteSquare, withAlpha(White, alpha), 32, Centred);
+    queue(transform, whiteSquare, withAlpha(White, alpha), DrawLayer::ScreenFlash, Centred);
 }
 
 void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 const& view, Vector2 screenSize) const {
@@ -123,7 +122,8 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
         Vector2 a = fx.position;
         switch (fx.kind) {
         case FXKind::BulletMark:
-            queue(placed(view, a, 0.25, a.x), bulletHole, withAlpha(White, fadeOut(age, life, 0.5)), 9, Centred);
+            queue(placed(view, a, 0.25, a.x), bulletHole, withAlpha(White, fadeOut(age, life, 0.5)),
+                  DrawLayer::GroundMarks, Centred);
             break;
         case FXKind::BulletSpray:
         case FXKind::BloodSpray: {
@@ -137,7 +137,7 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             Vector2 p = blood ? a : Vector2(a.x, a.y + 10);
             double r = blood ? std::atan2(fx.direction.x, -fx.direction.y) : 0;
             uint32_t tint = blood ? bloodTint(fx.bloodColor) : materialTint(fx.material);
-            queue(placed(view, p, s, r), frame, withAlpha(tint, alpha), 15, BottomCentre);
+            queue(placed(view, p, s, r), frame, withAlpha(tint, alpha), DrawLayer::HitSprays, BottomCentre);
             break;
         }
         case FXKind::BulletChip: {
@@ -149,7 +149,7 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             Vector2 at(float(a.x + fx_ * 120 * e), float(a.y - (1 - p) * std::fabs(std::sin(2 * Pi * p) * height)));
             double u = std::max(0.0, age - chipLife);
             double alpha = u < chipLife ? (1 - u / chipLife) * (1 - u / chipLife) : 0;
-            queue(placed(view, at, 1, 0), bulletChip, withAlpha(White, alpha), 14, BottomCentre);
+            queue(placed(view, at, 1, 0), bulletChip, withAlpha(White, alpha), DrawLayer::BulletChips, BottomCentre);
             break;
         }
         case FXKind::Blast: {
@@ -161,7 +161,8 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
                 double s = grow * outBounce(age, 0, 1, 0.4);
                 double alpha = fade * (age < 0.4 ? std::pow(age / 0.4, 3) : 1);
                 double r = (frac(a.x) - 0.5) * 1.4;
-                queue(placed(view, a, s, r), explosions[sprite], withAlpha(White, alpha), 28, Centred);
+                queue(placed(view, a, s, r), explosions[sprite], withAlpha(White, alpha), DrawLayer::Explosions,
+                      Centred);
             }
             drawScreenFlash(screenSize, float(age < 0.4 ? 0.4 * std::pow(1 - age / 0.4, 3) : 0));
             break;
@@ -170,8 +171,8 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             double rise = age < life ? inOutQuad(age, 0, 130, life) : 130;
             double s = age < 2 ? inOutQuad(age, 0.5, 2, 2) : 2.5;
             double alpha = (age < 0.3 ? std::pow(age / 0.3, 3) : 1) * fadeOut(age, life, 2.6);
-            queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), smoke, withAlpha(White, alpha), 26,
-                  Centred);
+            queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), smoke, withAlpha(White, alpha),
+                  DrawLayer::Smoke, Centred);
             break;
         }
         case FXKind::ExplosionSmoke: {
@@ -180,7 +181,7 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             Vector2 at(float(a.x + std::cos(theta) * dist), float(a.y + std::sin(theta) * dist));
             double s = age < 0.2 ? inOutCubic(age, 0.8, 2.0, 0.2) : 2.8;
             double alpha = (age < 0.2 ? std::pow(age / 0.2, 3) : 1) * fadeOut(age, life, 2);
-            queue(placed(view, at, s, spin(age, a.x)), smoke, withAlpha(White, alpha), 26, Centred);
+            queue(placed(view, at, s, spin(age, a.x)), smoke, withAlpha(White, alpha), DrawLayer::Smoke, Centred);
             break;
         }
         case FXKind::WhiteSmoke: {
@@ -191,13 +192,14 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             double s = age < life ? inOutQuad(age, 0.45, 0.2, life) : 0.65;
             double A = age < 0.15 ? 255 * std::pow(age / 0.15, 3) : 255;
             queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), frame,
-                  withAlphaByte(White, std::trunc(A * fadeOut(age, life, 0.9))), 26, Centred);
+                  withAlphaByte(White, std::trunc(A * fadeOut(age, life, 0.9))), DrawLayer::Smoke, Centred);
             break;
         }
         case FXKind::WaterRing: {
             double s = outExpo(age, 0.15, 0.15, life / 2);
             double alphaByte = age < life ? std::trunc(std::pow(2.0, -10 * age / life) * 0.5 * 255) : 0;
-            queue(placed(view, a, s, a.x), waterCircle, withAlphaByte(White, alphaByte), 9, Centred);
+            queue(placed(view, a, s, a.x), waterCircle, withAlphaByte(White, alphaByte), DrawLayer::GroundMarks,
+                  Centred);
             break;
         }
         case FXKind::Dust: {
@@ -205,8 +207,8 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             double A = age < 0.5 ? 255 * 0.5 * std::pow(age / 0.5, 3) : 127.5;
             double t = std::max(0.0, age - (life - 1));
             double fade = t < 1 ? inOutQuad(t, 0.5, -0.5, 1) : 0;
-            queue(placed(view, a, s, spin(age, a.x)), whiteSmoke, withAlphaByte(White, std::trunc(A * fade)), 26,
-                  Centred);
+            queue(placed(view, a, s, spin(age, a.x)), whiteSmoke, withAlphaByte(White, std::trunc(A * fade)),
+                  DrawLayer::Smoke, Centred);
             break;
         }
         case FXKind::BloodSplatter: {
@@ -215,14 +217,14 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
             int count = std::min(int(bloodSplatterFrames.size()), 7);
             Slice const* frame = bloodSplatterFrames[size_t(frameOf(fx.start, a.x, count))];
             double r = std::atan2(fx.direction.x, -fx.direction.y);
-            queue(placed(view, a, 0.35, r), frame, withAlpha(bloodTint(fx.bloodColor), fadeOut(age, life, 1.5)), 9,
-                  BottomCentre);
+            queue(placed(view, a, 0.35, r), frame, withAlpha(bloodTint(fx.bloodColor), fadeOut(age, life, 1.5)),
+                  DrawLayer::GroundMarks, BottomCentre);
             break;
         }
         case FXKind::Bubble: {
             double s = age < life ? 0.1 * inOutQuad(age, 0.6, 0.8, life) : 0.14;
             queue(placed(view, a, s, 0), waterCircle, withAlphaByte(White, std::trunc(45 * fadeOut(age, life, 0.5))),
-                  12, Centred);
+                  DrawLayer::Shadows, Centred);
             break;
         }
         case FXKind::Flash:

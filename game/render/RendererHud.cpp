@@ -1,6 +1,7 @@
 #include "game/render/Renderer.h"
 
 #include "Common/TextureFont.h"
+#include "game/render/DrawLayer.h"
 #include "game/scenes/ComicCaption.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void Renderer::renderGrenadeCount(int count) const {
     label.size = TextSize;
     label.align = Left | Top;
     label.color = OpaqueBlack;
-    label.layer = 49;
+    label.layer = DrawLayer::CaptionText;
     float textWidth = comicFont->width(label);
     float textHeight = comicFont->height(TextSize);
     float boxHeight = std::max(textHeight, IconHeight);
@@ -36,7 +37,7 @@ void Renderer::renderGrenadeCount(int count) const {
     icon.transform = Affine2().translated(24, 24 + (boxHeight - IconHeight) / 2).scaled(k);
     icon.slice = grenadeIcon;
     icon.color = OpaqueBlack;
-    icon.layer = 49;
+    icon.layer = DrawLayer::CaptionText;
     icon.anchor = Left | Top;
     sprites->draw(icon);
 

@@ -3,23 +3,11 @@
 #include "Common/Screen.h"
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/weather/Cloud.h"
 #include "game/world/Game.h"
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr uint8_t TopLeft = Left | Top;
-constexpr uint8_t Centred = CenterX | CenterY;
-
-uint32_t white(float alpha) {
-    float const a = std::clamp(alpha, 0.0f, 1.0f);
-    return 0x00ffffffu | (uint32_t(a * 255) << 24);
-}
-
-}
 
 void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitude, float alpha) const {
     Slice const* cloud = Cloud::cloudSlice(v, false);
@@ -27,15 +15,15 @@ void Renderer::drawCloud(Affine2 const& view, Vector2 p, Variant v, float altitu
     if (!cloud || !shadow)
         return;
     // The higher the cloud, the further its shadow lies to the lower left.
-    queue(view.translated(p + Vector2(-250 * altitude, 400 * altitude)).scaled(13), shadow, white(0.5f * alpha), 27,
-          Centred);
-    queue(view.translated(p).scaled(5), cloud, white(alpha), 31, Centred);
+    queue(view.translated(p + Vector2(-250 * altitude, 400 * altitude)).scaled(13), shadow, white(0.5f * alpha),
+          DrawLayer::SkyShadows, Centred);
+    queue(view.translated(p).scaled(5), cloud, white(alpha), DrawLayer::Clouds, Centred);
 }
 
 void Renderer::drawRainbow(Affine2 const& view, Vector2 p, float height) const {
     if (!rainbow || rainbow->sourceHeight == 0)
         return;
-    drawStaticSprite(view, p, rainbow, 30, height / float(rainbow->sourceHeight), 1.0f, {});
+    drawStaticSprite(view, p, rainbow, DrawLayer::Weather, height / float(rainbow->sourceHeight), 1.0f, {});
 }
 
 void Renderer::drawWeather(Game const& g, bool rain, int count) const {
@@ -55,7 +43,7 @@ void Renderer::drawWeather(Game const& g, bool rain, int count) const {
             // Rain falls 750 units a second and drifts left by a fifth of its fall.
             float const y = std::fmod(s2 * 2345 + c + 2345, design.y);
             float const x = std::fmod(fi * 40 + o.x - y / 5, design.x);
-            queue(Affine2().translated(x, y).scaled(0.4f), slice, white(1), 30, TopLeft);
+            queue(Affine2().translated(x, y).scaled(0.4f), slice, white(1), DrawLayer::Weather, TopLeft);
         } else {
             unsigned const k = (37u * unsigned(i)) % 23;
             unsigned const m = (123u * unsigned(i)) % 10;
@@ -65,7 +53,7 @@ void Renderer::drawWeather(Game const& g, bool rain, int count) const {
             if (i % 2)
                 rotation = -rotation;
             queue(Affine2().translated(x, y).scaled((0.2f * s2 + 1) * 0.45f).rotatedRad(rotation), slice, 0x7fffffffu,
-                  30, Centred);
+                  DrawLayer::Weather, Centred);
         }
     }
 }

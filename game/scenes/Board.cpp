@@ -1,5 +1,6 @@
 #include "game/scenes/Board.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/world/Game.h"
 
@@ -18,7 +19,8 @@ void Board::showPicture(int32_t p) {
 
 void Board::render() {
     Vector2 const p = body.getPosition();
-    renderer.drawStaticSprite(game.view, p, renderer.board, 16, 1.0f, 1.0f, {});
+    renderer.drawStaticSprite(game.view, p, renderer.board, DrawLayer::Actors, 1.0f, 1.0f, {});
     if (size_t(picture) < renderer.boardPictures.size())
-        renderer.drawStaticSprite(game.view, p, renderer.boardPictures[size_t(picture)], 18, 1.0f, 1.0f, {});
+        renderer.drawStaticSprite(game.view, p, renderer.boardPictures[size_t(picture)], DrawLayer::BoardPictures, 1.0f,
+                                  1.0f, {});
 }

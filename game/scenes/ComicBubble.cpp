@@ -1,5 +1,6 @@
 #include "game/scenes/ComicBubble.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/scenes/ComicLayout.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr float TailWidth = 51;
 // Corners are 24 units square; the fill slice is 24 square, the side edges 16 high, the bottom edge 8 long.
 constexpr float Corner = 24;
-constexpr Layer FrameLayer = 33;
-constexpr Layer TextLayer = 34;
 
 // Indices into the renderer's bubble set.
 enum BubblePiece { Tail, Inside, BottomEdge, LeftBottom, LeftEdge, LeftTop, TopEdge, RightTop, RightEdge, RightBottom };
@@ -45,6 +44,6 @@ void ComicBubble::render(Renderer const& renderer, Affine2 const& transform, Vec
         {set[RightEdge], {ox + w * s, oy - h * s}, {s, h * s / 16}},
         {set[RightBottom], {ox + w * s, oy}, {s, s}},
     };
-    ComicLayout::drawPieces(renderer, pieces, transform, FrameLayer, alpha);
-    ComicLayout::drawLines(renderer, lines, transform, {ox, oy - h * s}, s, TextLayer, alpha);
+    ComicLayout::drawPieces(renderer, pieces, transform, DrawLayer::BubbleFrames, alpha);
+    ComicLayout::drawLines(renderer, lines, transform, {ox, oy - h * s}, s, DrawLayer::BubbleText, alpha);
 }

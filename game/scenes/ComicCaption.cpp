@@ -1,5 +1,6 @@
 #include "game/scenes/ComicCaption.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/scenes/ComicLayout.h"
 
@@ -7,8 +8,6 @@ namespace {
 
 // The frame's border is 8 units wide; its edge slices are 8 long or 4 high.
 constexpr float Border = 8;
-constexpr Layer FrameLayer = 48;
-constexpr Layer TextLayer = 49;
 
 // Indices into the renderer's caption set.
 enum CaptionPiece { Inside, BottomEdge, LeftBottom, LeftEdge, LeftTop, TopEdge, RightTop, RightEdge, RightBottom };
@@ -34,7 +33,7 @@ float ComicCaption::textWidth(std::string_view text) { return ComicLayout::textW
 float ComicCaption::lineStep() { return ComicLayout::lineStep(renderer); }
 
 void ComicCaption::drawText(std::string_view text, Vector2 topLeft) {
-    ComicLayout::drawLine(renderer, text, Affine2(), topLeft, 1, TextLayer, 1);
+    ComicLayout::drawLine(renderer, text, Affine2(), topLeft, 1, DrawLayer::CaptionText, 1);
 }
 
 void ComicCaption::renderBox(Renderer const& renderer, Affine2 const& transform, Vector2 position, Vector2 size,
@@ -57,7 +56,7 @@ void ComicCaption::renderBox(Renderer const& renderer, Affine2 const& transform,
         {set[BottomEdge], {x + edge, y + edge + h}, {w / 8, s}},
         {set[RightBottom], {x + edge + w, y + edge + h}, {s, s}},
     };
-    ComicLayout::drawPieces(renderer, pieces, transform, FrameLayer, alpha);
+    ComicLayout::drawPieces(renderer, pieces, transform, DrawLayer::CaptionFrames, alpha);
 }
 
 void ComicCaption::render(Renderer const& renderer, Affine2 const& transform, Vector2 position, float scale,
@@ -67,5 +66,5 @@ void ComicCaption::render(Renderer const& renderer, Affine2 const& transform, Ve
     Vector2 inner = {ComicLayout::widestLine(renderer, lines), float(lines.size()) * ComicLayout::lineStep(renderer)};
     renderBox(renderer, transform, position, inner, scale, alpha);
     ComicLayout::drawLines(renderer, lines, transform, position + Vector2{Border * scale, Border * scale}, scale,
-                           TextLayer, alpha);
+                           DrawLayer::CaptionText, alpha);
 }

@@ -2,19 +2,19 @@
 
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/PageBackdrop.h"
-#include "game/shell/Globals.h"
 
 void CampaignCompletedScreen::load() { picture = &Slices::legacy::results_end_frame_0; }
 
-void CampaignCompletedScreen::render(Renderer const&, Vector2 screenSize) const {
-    drawPageBackdrop(screenSize);
+void CampaignCompletedScreen::render(SpriteRenderer& sprites, Vector2 screenSize) const {
+    drawPageBackdrop(sprites, screenSize);
     if (!picture)
         return;
     Sprite sprite;
     sprite.transform = Affine2().translated(screenSize.x / 2, screenSize.y / 2.6f);
     sprite.slice = picture;
-    sprite.layer = 47;
+    sprite.layer = DrawLayer::PageContent;
     sprite.anchor = CenterX | CenterY;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class Renderer;
+class SpriteRenderer;
 
 // A single picture on black, shown instead of the debriefing once the
 // campaign's last mission is won; it leads on to the credits.
@@ -20,5 +20,5 @@ public:
     float openTime = 0;
 
     void load();
-    void render(Renderer const& renderer, Vector2 screenSize) const;
+    void render(SpriteRenderer& sprites, Vector2 screenSize) const;
 };

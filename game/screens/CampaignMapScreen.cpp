@@ -4,7 +4,7 @@
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/Progress.h"
 #include "game/data/Slices.h"
-#include "game/shell/Globals.h"
+#include "game/render/DrawLayer.h"
 #include "game/world/GameGeometry.h"
 
 #include <algorithm>
@@ -28,7 +28,13 @@ Fit fit(Vector2 screenSize) {
     return {s, (screenSize - MapSize * s) * 0.5f};
 }
 
-void draw(Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alpha = 255) {
+// Frame 0 of a marker: every state's hit area, also where a finished marker draws smaller.
+Vector2 markerFrame() {
+    Slice const& frame = Slices::legacy::map_level_frame_0;
+    return {float(frame.sourceWidth), float(frame.sourceHeight)};
+}
+
+void draw(SpriteRenderer& sprites, Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alpha = 255) {
     if (!slice)
         return;
     Sprite sprite;
@@ -37,7 +43,7 @@ void draw(Slice const* slice, Affine2 const& transform, Layer layer, uint8_t alp
     sprite.color = 0x00ffffffu | (uint32_t(alpha) << 24);
     sprite.layer = layer;
     sprite.anchor = Left | Top;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }
 
 }
@@ -113,12 +119,12 @@ void CampaignMapScreen::update(Campaign const& campaign, CampaignProgress const&
     }
 }
 
-void CampaignMapScreen::render(Vector2 screenSize, float time) const {
+void CampaignMapScreen::render(SpriteRenderer& sprites, Vector2 screenSize, float time) const {
     if (pathPoints.empty())
         return;
     auto const [s, origin] = fit(screenSize);
 
-    draw(mapSlice, Affine2().translated(origin).scaled(s), 41);
+    draw(sprites, mapSlice, Affine2().translated(origin).scaled(s), DrawLayer::MapPicture);
 
     if (pathPoints.size() >= 4) {
         // The frame clock counts from start-up: the dots fade in over the first seconds of a run.
@@ -135,7 +141,7 @@ void CampaignMapScreen::render(Vector2 screenSize, float time) const {
                 float const swell = distance < SwellRadius ? 1 + 1.6f * (1 - distance / SwellRadius) : 1;
                 Affine2 const transform =
                     Affine2().translated(origin + p * s).scaled(swell * s).translated(FlowHotspot);
-                draw(flowSlice, transform, 42, uint8_t(alpha * 255));
+                draw(sprites, flowSlice, transform, DrawLayer::MapPath, uint8_t(alpha * 255));
             }
         }
     }
@@ -153,12 +159,12 @@ void CampaignMapScreen::render(Vector2 screenSize, float time) const {
                                       .translated(origin + markerPoint(int(i)) * s)
                                       .scaled(markerScale * s)
                                       .translated(LevelHotspot[size_t(f)]);
-        draw(levelSlices[size_t(f)], transform, 43);
+        draw(sprites, levelSlices[size_t(f)], transform, DrawLayer::MapMarkers);
     }
 
-    draw(overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), 44);
-    draw(closeSlices[closeHovered ? 1 : 0],
-         Affine2().translated(origin + Vector2(779, 11) * s).scaled(s).scaled(1, 0.8f), 44);
+    draw(sprites, overlaySlice, Affine2().translated(origin + Vector2(585, 189) * s).scaled(s), DrawLayer::MapOverlay);
+    draw(sprites, closeSlices[closeHovered ? 1 : 0],
+         Affine2().translated(origin + Vector2(779, 11) * s).scaled(s).scaled(1, 0.8f), DrawLayer::MapOverlay);
 }
 
 bool CampaignMapScreen::closeAt(Vector2 screenSize, Vector2 point) const {
@@ -182,9 +188,9 @@ Box CampaignMapScreen::markerBox(Vector2 screenSize, int i) const {
     if (i < 0 || size_t(i) >= markerStates.size() || pathPoints.empty() || !(s > 0))
         return {};
     float const m = markerScale;
-    // Frame 0's hotspot and size for every state, also where a finished marker draws smaller.
+    Vector2 const frame = markerFrame();
     Vector2 const corner = origin + (markerPoint(i) + LevelHotspot[0] * m) * s;
-    return {corner.x, corner.y, 86 * m * s, 93 * m * s};
+    return {corner.x, corner.y, frame.x * m * s, frame.y * m * s};
 }
 
 int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
@@ -193,11 +199,10 @@ int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
         return -1;
     Vector2 const q = (point - origin) / s;
     float const m = markerScale;
+    Vector2 const frame = markerFrame();
     for (int i = int(markerStates.size()) - 1; i >= 0; --i) {
-        Vector2 const p = markerPoint(i);
-        float const left = p.x - 36 * m;
-        float const top = p.y - 54 * m;
-        if (q.x >= left && q.x < left + 86 * m && q.y >= top && q.y < top + 93 * m)
+        Vector2 const corner = markerPoint(i) + LevelHotspot[0] * m;
+        if (q.x >= corner.x && q.x < corner.x + frame.x * m && q.y >= corner.y && q.y < corner.y + frame.y * m)
             return i;
     }
     return -1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CampaignProgress;
+class SpriteRenderer;
 
 // The weight of control point offset (-2 to 1) at t on a uniform Catmull-Rom
 // segment; 0 for any other offset.
@@ -49,7 +50,7 @@ public:
     // Rebuilds path, lengths, map levels and marker states as a whole.
     void update(Campaign const& campaign, CampaignProgress const& progress);
     // time is the frame clock in seconds; the dots creep with it.
-    void render(Vector2 screenSize, float time) const;
+    void render(SpriteRenderer& sprites, Vector2 screenSize, float time) const;
 
     bool closeAt(Vector2 screenSize, Vector2 point) const;
     Box closeBox(Vector2 screenSize) const;

@@ -1,10 +1,11 @@
 #include "game/screens/CreditsScreen.h"
 
 #include "Common/SpriteRenderer.h"
+#include "Common/TextureFont.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/Layout.h"
 #include "game/screens/PageBackdrop.h"
-#include "game/shell/Globals.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,8 +60,8 @@ void CreditsScreen::readLayout(Layout const& layout) {
     }
 }
 
-void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
-    drawPageBackdrop(screenSize);
+void CreditsScreen::render(SpriteRenderer& sprites, TextureFont& font, Vector2 screenSize, float now) const {
+    drawPageBackdrop(sprites, screenSize);
     float const scroll = std::fmod((now - startTime) * speed, height);
     float const top = screenSize.y - scroll;
     float pictureHeight = 0;
@@ -68,9 +69,9 @@ void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
         Sprite sprite;
         sprite.transform = Affine2().translated((screenSize.x - float(picture->sourceWidth)) / 2, top);
         sprite.slice = picture;
-        sprite.layer = 47;
+        sprite.layer = DrawLayer::PageContent;
         sprite.anchor = Left | Top;
-        engine.sprites.draw(sprite);
+        sprites.draw(sprite);
         pictureHeight = float(picture->sourceHeight);
     }
     float y = top + pictureHeight + LineStep;
@@ -81,9 +82,9 @@ void CreditsScreen::render(Renderer&, Vector2 screenSize, float now) const {
             label.size = TextSize;
             label.align = Left | Top;
             label.color = 0xffffffff;
-            label.layer = 47;
-            label.position = {(screenSize.x - engine.fontDin.width(label)) / 2, y};
-            engine.fontDin.draw(label);
+            label.layer = DrawLayer::PageContent;
+            label.position = {(screenSize.x - font.width(label)) / 2, y};
+            font.draw(label);
         }
         y += LineStep;
     }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class Renderer;
+class SpriteRenderer;
+class TextureFont;
 struct Layout;
 
 // The credits: a picture followed by the credit lines, scrolling up from the
@@ -29,5 +30,5 @@ public:
     void load();
     // A speed or height that is not a positive number keeps the value before.
     void readLayout(Layout const& layout);
-    void render(Renderer& renderer, Vector2 screenSize, float now) const;
+    void render(SpriteRenderer& sprites, TextureFont& font, Vector2 screenSize, float now) const;
 };

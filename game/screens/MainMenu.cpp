@@ -3,10 +3,10 @@
 #include "Common/Input.h"
 #include "Common/SpriteRenderer.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/Button.h"
 #include "game/screens/GUI.h"
 #include "game/screens/Layout.h"
-#include "game/shell/Globals.h"
 #include "game/sound/UISound.h"
 
 #include <algorithm>
@@ -34,7 +34,8 @@ void fitEdges(MainMenu::Row& row) {
     row.edgeRight.scale = {(DesignWidth - row.edgeRight.x) / width(row.edgeRight), 1};
 }
 
-void drawPiece(MainMenu::Piece const& piece, int frame, Layer layer, Vector2 origin, float s, Vector2 p) {
+void drawPiece(SpriteRenderer& sprites, MainMenu::Piece const& piece, int frame, Layer layer, Vector2 origin, float s,
+               Vector2 p) {
     Slice const* slice = piece.frames[size_t(frame)];
     if (!slice)
         return;
@@ -44,7 +45,7 @@ void drawPiece(MainMenu::Piece const& piece, int frame, Layer layer, Vector2 ori
     sprite.slice = slice;
     sprite.layer = layer;
     sprite.anchor = Left | Top;
-    engine.sprites.draw(sprite);
+    sprites.draw(sprite);
 }
 
 }
@@ -83,7 +84,7 @@ void MainMenu::enter(GUI& gui) {
     gui.reset();
 }
 
-int MainMenu::process(Vector2 screenSize, Input const& input, GUI& gui) {
+int MainMenu::process(Vector2 screenSize, Input const& input, GUI& gui, SpriteRenderer& sprites) {
     float const s = std::min(screenSize.x / DesignWidth, screenSize.y / DesignHeight);
     if (!(s > 0))
         return 0;
@@ -102,15 +103,15 @@ int MainMenu::process(Vector2 screenSize, Input const& input, GUI& gui) {
         UISound::hot();
     previousHovered = hovered;
 
-    drawPiece(title, 0, 46, origin, s, {0, 0});
-    drawPiece(filler, 0, 46, origin, s, {0, startY() + 177});
+    drawPiece(sprites, title, 0, DrawLayer::MenuBands, origin, s, {0, 0});
+    drawPiece(sprites, filler, 0, DrawLayer::MenuBands, origin, s, {0, startY() + 177});
     for (int row = 0; row < 3; ++row) {
         Row const& r = rows[size_t(row)];
         int const frame = row == hovered ? 1 : 0;
         Vector2 const p = rowPosition(row);
-        drawPiece(r.edgeLeft, frame, 46, origin, s, p);
-        drawPiece(r.edgeRight, frame, 46, origin, s, p);
-        drawPiece(r.label, frame, 47, origin, s, p);
+        drawPiece(sprites, r.edgeLeft, frame, DrawLayer::MenuBands, origin, s, p);
+        drawPiece(sprites, r.edgeRight, frame, DrawLayer::MenuBands, origin, s, p);
+        drawPiece(sprites, r.label, frame, DrawLayer::PageContent, origin, s, p);
     }
 
     for (int row = 0; row < 3; ++row) {

@@ -9,6 +9,7 @@
 struct GUI;
 struct Input;
 struct Layout;
+class SpriteRenderer;
 
 // The start page: a title picture, three rows (Start, Credits, Quit) that
 // light up under the mouse, and a filler under them, drawn over the menu
@@ -43,7 +44,7 @@ public:
     // Called whenever the menu opens: forgets the hover and resets the GUI.
     void enter(GUI& gui);
     // Hover, drawing and clicks of one frame: 0 nothing, 1 Start, 2 Credits, 3 Quit.
-    int process(Vector2 screenSize, Input const& input, GUI& gui);
+    int process(Vector2 screenSize, Input const& input, GUI& gui, SpriteRenderer& sprites);
 
 private:
     float startY() const;

@@ -2,8 +2,8 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Canvas.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
-#include "game/shell/Globals.h"
 #include "game/world/Body.h"
 #include "game/world/LevelStart.h"
 
@@ -49,14 +49,13 @@ void MenuBackground::update(Vector2 screenSize) {
     camera.updateProjectedPosition();
 }
 
-void MenuBackground::render() {
+void MenuBackground::render(Renderer const& renderer, Vector2 screenSize) {
     if (!loaded)
         return;
     Canvas canvas;
     canvas.offset = -camera.projected;
-    Vector2 const screenSize = engine.screen.size;
     world.view = canvas.toScreen(screenSize);
-    renderer.renderMap(world.tilemap, world.view, 1);
+    renderer.renderMap(world.tilemap, world.view, DrawLayer::Ground);
     world.render();
     renderer.renderFX(world.fx.effects, world.timer.time, world.view, screenSize);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Actor;
+class Renderer;
 
 // The live farm behind the main menu and the campaign map: a second world of
 // its own playing the level "menu.xml", with a camera that follows its first
@@ -30,7 +31,7 @@ public:
     void load();
     // Advances the world by whole fixed steps and moves the camera.
     void update(Vector2 screenSize);
-    void render();
+    void render(Renderer const& renderer, Vector2 screenSize);
 
 private:
     // Told apart from a later actor at the same address.

@@ -1,9 +1,11 @@
 #include "game/screens/MissionObjectivesScreen.h"
 
 #include "Common/SpriteRenderer.h"
+#include "Common/TextureFont.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
+#include "game/render/Renderer.h"
 #include "game/screens/BriefingLayout.h"
-#include "game/shell/Globals.h"
 #include "game/squad/RecruitRank.h"
 #include "game/triggers/Trigger.h"
 #include "game/world/Game.h"
@@ -57,9 +59,9 @@ void MissionObjectivesScreen::render(Renderer& renderer, Vector2 screenSize) con
         Sprite sprite;
         sprite.transform = page;
         sprite.slice = background;
-        sprite.layer = 45;
+        sprite.layer = DrawLayer::Page;
         sprite.anchor = Left | Top;
-        engine.sprites.draw(sprite);
+        renderer.sprites->draw(sprite);
     }
 
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -71,8 +73,8 @@ void MissionObjectivesScreen::render(Renderer& renderer, Vector2 screenSize) con
         label.size = TextSize * s;
         label.align = Left | Top;
         label.color = 0xff000000;
-        label.layer = 47;
-        engine.fontComic.draw(label);
+        label.layer = DrawLayer::PageContent;
+        renderer.comicFont->draw(label);
     }
 
     Vector2 const size = prompt.size();

@@ -28,5 +28,6 @@ public:
 
     void load();
     void open(Game const& world, std::string_view title, std::vector<RecruitIdentity> const& squad);
+    // Page, lines and prompt all go through the renderer's sprite batcher and comic font.
     void render(Renderer& renderer, Vector2 screenSize) const;
 };

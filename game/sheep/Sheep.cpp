@@ -1,5 +1,6 @@
 #include "game/sheep/Sheep.h"
 
+#include "game/render/DrawLayer.h"
 #include <cmath>
 
 #include "Common/Random.h"
@@ -238,10 +239,11 @@ void Sheep::render() {
     Vector2 const d = p - tracker.previous;
     // A standing sheep faces up the screen.
     float const angle = d.x == 0 && d.y == 0 ? 0.0f : std::atan2(d.x, -d.y);
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[2], 1.0f, 1.0f, 12);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[2], 1.0f, 1.0f, DrawLayer::Shadows);
     Animation const& animation = moving ? Animations::sheepWalk : Animations::sheepStand;
     float const rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);
-    renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate, 16, 1.0f);
+    renderer.drawAnimatedSprite(game.view, p, animation, angle, (game.timer.time + animationPhase) * rate,
+                                DrawLayer::Actors, 1.0f);
 }
 
 void Sheep::actorRemoved(Actor* removed) {

@@ -1,5 +1,6 @@
 #include "game/shell/DebugKeys.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/squad/Recruit.h"
@@ -126,7 +127,7 @@ void drawStatusLines() {
         label.size = 15;
         label.align = Left | Top;
         label.color = 0xffffffff;
-        label.layer = 36;
+        label.layer = DrawLayer::DebugText;
         engine.fontDin.draw(label);
     };
     line(keyHelp, {16, 38});

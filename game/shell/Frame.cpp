@@ -5,6 +5,7 @@
 #include "Common/VideoCapture.h"
 #include "Common/platform/DebugGui.h"
 #include "game/data/SoundCatalogue.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/shell/DebugKeys.h"
 #include "game/shell/EntryPoints.h"
@@ -168,7 +169,7 @@ void renderGame() {
     Vector2 const s = engine.screen.size;
     game.view = engine.canvas.toScreen(s);
     SetSoundListener(engine.canvas.fromScreen(s, s * 0.5f));
-    renderer.renderMap(game.tilemap, game.view, 1);
+    renderer.renderMap(game.tilemap, game.view, DrawLayer::Ground);
     game.render();
     if (parameters.overlays)
         renderOverlays();

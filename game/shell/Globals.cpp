@@ -1,13 +1,10 @@
 #include "game/shell/Globals.h"
 
-#include "game/render/Renderer.h"
-
 // Construction order matters: these are built in the order written here.
 Engine engine;
 Game game;
 CampaignRoster campaignRoster;
 CampaignProgress campaignProgress;
-Renderer renderer;
 Parameters parameters;
 std::filesystem::path doc;
 std::filesystem::path launchDir;

@@ -26,8 +26,6 @@
 #include <filesystem>
 #include <string>
 
-class Renderer;
-
 // The shell's long-lived objects. All are defined in Globals.cpp, in the order
 // they must be constructed (engine first), and destroyed in reverse at exit.
 extern Engine engine;
@@ -36,7 +34,6 @@ extern Game game;
 // The main campaign's roster and finished levels.
 extern CampaignRoster campaignRoster;
 extern CampaignProgress campaignProgress;
-extern Renderer renderer;
 extern Parameters parameters;
 // The save folder, set at start-up.
 extern std::filesystem::path doc;

@@ -96,9 +96,9 @@ void runMenus() {
         return;
 
     beginScreenPass();
-    menuBackground.render();
+    menuBackground.render(renderer, s);
     if (appScreen == AppScreen::MainMenu) {
-        switch (mainMenu.process(s, engine.input, engine.gui)) {
+        switch (mainMenu.process(s, engine.input, engine.gui, engine.sprites)) {
         case 1:
             appScreen = AppScreen::CampaignMap;
             break;
@@ -112,7 +112,7 @@ void runMenus() {
             break;
         }
     } else {
-        campaignMapScreen.render(s, realTime());
+        campaignMapScreen.render(engine.sprites, s, realTime());
         if (!mapLevelCaption.lines.empty())
             drawCaptionAtBottom(mapLevelCaption);
     }
@@ -125,7 +125,7 @@ void runCredits() {
         return;
     }
     beginScreenPass();
-    creditsScreen.render(renderer, engine.screen.size, realTime());
+    creditsScreen.render(engine.sprites, engine.fontDin, engine.screen.size, realTime());
     endScreenPass();
 }
 
@@ -138,7 +138,7 @@ void runCampaignCompleted() {
         return;
     }
     beginScreenPass();
-    campaignCompletedScreen.render(renderer, engine.screen.size);
+    campaignCompletedScreen.render(engine.sprites, engine.screen.size);
     if (ready) {
         if (continueCaption.lines.empty())
             continueCaption.setText("Press any key to continue.");

@@ -17,13 +17,11 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
-#include "game/render/TileArt.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/StepTrace.h"
 #include "game/sound/SoundOutput.h"
-#include "game/world/Tileset.h"
 
 #include <fmt/format.h>
 
@@ -162,7 +160,6 @@ void init() {
 
     traceStep("world renderer");
     renderer.load(engine.sprites, engine.fontComic, engine.screen);
-    loadTileArt(tileset1);
 
     if (parameters.capture) {
         traceStep("movie capture");

@@ -1,5 +1,6 @@
 #include "game/squad/Pickup.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/squad/PickupGrenades.h"
@@ -82,7 +83,7 @@ float Pickup::think() {
 
 void Pickup::render() {
     if (collectedTime == -1 && active && picture)
-        renderer.drawStaticSprite(game.view, body.getPosition(), picture, 16, scale, 1.0f, {});
+        renderer.drawStaticSprite(game.view, body.getPosition(), picture, DrawLayer::Actors, scale, 1.0f, {});
 }
 
 std::unique_ptr<Actor> createPickup(Game& game, LevelData::Object const& object) {

@@ -1,5 +1,6 @@
 #include "game/squad/PickupPortable.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/units/Controllable.h"
 #include "game/world/Game.h"
@@ -13,5 +14,5 @@ bool PickupPortable::pickup(Controllable& collector) {
 
 void PickupPortable::render() {
     if (!isCollected() && active)
-        renderer.drawVariantSprite(game.view, body.getPosition(), variant, 16, 1.0f, 1.0f);
+        renderer.drawVariantSprite(game.view, body.getPosition(), variant, DrawLayer::Actors, 1.0f, 1.0f);
 }

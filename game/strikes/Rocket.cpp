@@ -1,6 +1,7 @@
 #include "game/strikes/Rocket.h"
 
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -63,6 +64,6 @@ float Rocket::think() {
 void Rocket::render() {
     const Vector2 p = body.getPosition();
     MoveSound(engineSound, p, 1.0f);
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[7], 0.6f, 1.0f, 12);
-    renderer.drawAnimatedSprite(game.view, p, Animations::rocket, angle, 0.0f, 16, 1.0f);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[7], 0.6f, 1.0f, DrawLayer::Shadows);
+    renderer.drawAnimatedSprite(game.view, p, Animations::rocket, angle, 0.0f, DrawLayer::Actors, 1.0f);
 }

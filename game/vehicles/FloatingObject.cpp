@@ -1,6 +1,7 @@
 #include "game/vehicles/FloatingObject.h"
 
 #include "Common/Random.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/vehicles/River.h"
@@ -67,7 +68,9 @@ bool FloatingObject::checkScrapAreas(Vector2 p) {
     return false;
 }
 
-void FloatingObject::render() { renderer.drawVariantSprite(game.view, body.getPosition(), variant, 2, scale, 0.8f); }
+void FloatingObject::render() {
+    renderer.drawVariantSprite(game.view, body.getPosition(), variant, DrawLayer::Floating, scale, 0.8f);
+}
 
 void FloatingObject::actorRemoved(Actor* a) {
     std::erase_if(rivers, [a](River* r) { return static_cast<Actor*>(r) == a; });

@@ -1,5 +1,6 @@
 #include "game/vehicles/Raft.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/vehicles/River.h"
 #include "game/world/Game.h"
@@ -67,7 +68,9 @@ float Raft::think() {
     return 0;
 }
 
-void Raft::render() { renderer.drawStaticSprite(game.view, body.getPosition(), renderer.raft, 4, 1.0f, 1.0f, {}); }
+void Raft::render() {
+    renderer.drawStaticSprite(game.view, body.getPosition(), renderer.raft, DrawLayer::Rafts, 1.0f, 1.0f, {});
+}
 
 void Raft::addPassenger(Actor* passenger) {
     if (std::find(passengers.begin(), passengers.end(), passenger) == passengers.end())

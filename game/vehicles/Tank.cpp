@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/Sounds.h"
 #include "game/strikes/Rocket.h"
@@ -52,5 +53,5 @@ void Tank::render() {
         Vector2 d = aimPoint - p;
         turretAngle = std::atan2(d.x, -d.y);
     }
-    renderer.drawAnimatedSprite(game.view, p, Animations::tankTurret, turretAngle, 0, 17, getOpacity());
+    renderer.drawAnimatedSprite(game.view, p, Animations::tankTurret, turretAngle, 0, DrawLayer::Turrets, getOpacity());
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/VariantTable.h"
 #include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/render/Variants.h"
 #include "game/sound/PositionalSound.h"
@@ -426,9 +427,9 @@ void Vehicle::explode() {
 
 void Vehicle::render() {
     Vector2 p = body.getPosition();
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[isTank ? 6 : 5], 1.0f, 1.0f, 12);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[isTank ? 6 : 5], 1.0f, 1.0f, DrawLayer::Shadows);
     if (animation)
-        renderer.drawAnimatedSprite(game.view, p, *animation, heading, 0, 16, getOpacity());
+        renderer.drawAnimatedSprite(game.view, p, *animation, heading, 0, DrawLayer::Actors, getOpacity());
     updateEngineSound();
 }
 

@@ -1,5 +1,6 @@
 #include "game/weapons/MineDetector.h"
 
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -71,7 +72,7 @@ void MineDetector::render(Game& game, Vector2 p) const {
         return;
     for (Actor* mine : current)
         if (Body* body = mine->getBody())
-            renderer.drawStaticSprite(game.view, body->getPosition(), renderer.mineIndicator, 16, 1.0f,
+            renderer.drawStaticSprite(game.view, body->getPosition(), renderer.mineIndicator, DrawLayer::Actors, 1.0f,
                                       markerOpacity(game, mine, p), {});
 }
 

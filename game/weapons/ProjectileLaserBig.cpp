@@ -1,6 +1,7 @@
 #include "game/weapons/ProjectileLaserBig.h"
 
 #include "Common/Random.h"
+#include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -40,7 +41,7 @@ void ProjectileLaserBig::render() {
     Vector2 p = getPosition();
     for (PointBall::Point const& q : ball.points)
         renderer.drawLaserBead(game.view, p + Vector2(q.x, q.y) + Vector2(-12, -12), game.timer.time);
-    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[11], 155.0f / 255.0f, 1.0f, 12);
+    renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[11], 155.0f / 255.0f, 1.0f, DrawLayer::Shadows);
 }
 
 void ProjectileLaserBig::hit(Body& target, float distance) {

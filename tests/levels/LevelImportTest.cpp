@@ -131,12 +131,31 @@ TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing) {
 }
 
 TEST_F(LevelImport, FileThatDoesNotParseFailsNamingTheFile) {
-    write("00-tiny.json", "{\"index\": 0, \"objects\": [");
-    const ImportRun run = runImporter(source, output);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("00-tiny.json"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("does not parse"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
+    const struct {
+        char const* file;
+        char const* text; // null: the file is missing
+        char const* says;
+    } cases[] = {
+        {"00-tiny.json", "{\"index\": 0, \"objects\": [", "00-tiny.json: does not parse as a JSON object"},
+        {"00-tiny.json", "[]", "00-tiny.json: does not parse as a JSON object"},
+        {"00-tiny.json", nullptr, "00-tiny.json: cannot be read"},
+        {"index.json", "{}", "index.json: does not parse as a JSON list"},
+        {"index.json", nullptr, "index.json: cannot be read"},
+        {"variant-names.json", "[]", "variant-names.json: does not parse as a JSON object"},
+        {"variant-names.json", nullptr, "variant-names.json: cannot be read"},
+    };
+    for (auto const& c : cases) {
+        SetUp(); // a fresh source for each case
+        writeLevel(tinyLevel());
+        if (c.text)
+            write(c.file, c.text);
+        else
+            fs::remove(source / c.file);
+        const ImportRun run = runImporter(source, output);
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
+    }
 }
 
 TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten) {

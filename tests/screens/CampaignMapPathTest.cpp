@@ -51,7 +51,7 @@ TEST_F(ScreenQueue, EachPathSegmentGetsOneDotPerSixteenUnitsFromOneToThirtyTwo) 
         map.load();
         map.update(campaign, CampaignProgress());
         queued().clear();
-        map.render({800, 600}, 3);
+        map.render(engine.sprites, {800, 600}, 3);
         size_t dots = 0;
         for (Sprite const& s : queued())
             dots += s.slice == &Slices::legacy::map_flow_frame_0;

@@ -99,7 +99,7 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
                 found.push_back(s);
         return found;
     };
-    map.render({800, 600}, 0);
+    map.render(engine.sprites, {800, 600}, 0);
     ASSERT_FALSE(dots().empty());
     for (Sprite const& s : dots())
         EXPECT_EQ(s.color >> 24, 0u);
@@ -112,7 +112,7 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
                         {3.0f / 6 + 0.01f, &Slices::legacy::map_level_frame_2}};
     for (Case const& c : frames) {
         queued().clear();
-        map.render({800, 600}, c.time);
+        map.render(engine.sprites, {800, 600}, c.time);
         std::vector<Sprite> markers;
         for (Sprite const& s : queued())
             if (s.layer == 43)

@@ -51,7 +51,7 @@ TEST_F(ScreenQueue, CreditsRiseFromTheBottomAndStartAgainAfterTheirHeight) {
     } const cases[] = {{100, 600}, {110, 340}, {100 + 1650.0f / 26 + 1, 600 - 26}};
     for (Case const& c : cases) {
         queued().clear();
-        credits.render(renderer, {800, 600}, c.now);
+        credits.render(engine.sprites, engine.fontDin, {800, 600}, c.now);
         ASSERT_EQ(queued().size(), 2u); // the black backdrop and the picture
         EXPECT_EQ(queued()[0].color, 0xff000000u);
         EXPECT_NEAR(queued()[1].transform.getTranslation().y, c.top, 0.01f) << c.now;

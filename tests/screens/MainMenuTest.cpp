@@ -23,7 +23,7 @@ struct Menu : ScreenQueue {
             e.position = p;
             input.events.push_back(e);
         }
-        return menu.process(screen, input, gui);
+        return menu.process(screen, input, gui, engine.sprites);
     }
 
     static InputEvent event(InputEventType type, KeyCode key = KeyCode::None) {

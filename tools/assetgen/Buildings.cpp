@@ -119,13 +119,7 @@ void fillSlope(cairo_t* cr, double top, double eave, Rgb roof) {
     Rgb lit = roof.lighter(0.12), dark = roof.darker(0.15);
     cairo_pattern_add_color_stop_rgb(shade, 0, lit.r, lit.g, lit.b);
     cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillOutlined(cr, shade, 2.5);
 }
 
 // Snow lying on a slope from its top down an uneven way towards the eave,
@@ -385,12 +379,7 @@ void drawRuin(cairo_t* cr, BuildingStyle const& s, double top) {
             double by = back + (b.y1 - back) * 0.45;
             cairo_move_to(cr, b.x0 + w * 0.2, by + 6);
             cairo_line_to(cr, b.x0 + w * 0.7, by - 6);
-            cairo_set_line_width(cr, 6);
-            setColour(cr, palette::outline);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 3.5);
-            setColour(cr, palette::darkWood.darker(0.3));
-            cairo_stroke(cr);
+            strokeOutlined(cr, palette::darkWood.darker(0.3), 6, 3.5);
         }
         rubbleHeap(cr, b.x0 + w * dice.range(0.3, 0.7), b.y1 - (b.y1 - back) * 0.35, w * 0.18, s, dice);
         // The front where nothing stands before it; the front-most one broken

@@ -65,12 +65,7 @@ void drawGate(cairo_t* cr, double x0, double x1, double foot, double low, double
         drawRail(cr, x0, foot - 1, x1, foot + 1, low + step * i, low + step * i + 5);
     cairo_move_to(cr, x0 + 3, foot - low - 2);
     cairo_line_to(cr, x1 - 3, foot - low - step * 2 - 3);
-    cairo_set_line_width(cr, 6);
-    setColour(cr, palette::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3.5);
-    setColour(cr, rail);
-    cairo_stroke(cr);
+    strokeOutlined(cr, rail, 6, 3.5);
 }
 
 // A painted board on two posts.

@@ -63,6 +63,28 @@ inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5, doubl
     cairo_stroke(cr);
 }
 
+// As above with a pattern for the fill, which is released afterwards.
+inline void fillOutlined(cairo_t* cr, cairo_pattern_t* fill, double outlineWidth) {
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, palette::outline);
+    cairo_stroke(cr);
+}
+
+// Strokes the current path in the colour over a wider stroke of the outline,
+// so a line reads edged like a filled shape.
+inline void strokeOutlined(cairo_t* cr, Rgb colour, double outlineWidth, double width) {
+    cairo_set_line_width(cr, outlineWidth);
+    setColour(cr, palette::outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
 // Outlines the union of all sub-paths, not each overlapping piece: the wide
 // stroke goes under the fill, so only its outer half shows.
 inline void fillUnionOutlined(cairo_t* cr, Rgb fill, double outlineWidth = 1.5) {

@@ -104,12 +104,7 @@ void photo(cairo_t* cr, double x, double y, double w, double h, double angle) {
     typed(cr, "SITE 4 - 06:10", px + 2, py + ph + 13, 9, hex(0x505060));
     // The clip over the top edge.
     roundedRectPath(cr, -w / 2 + 14, -h / 2 - 8, 10, 30, 5);
-    cairo_set_line_width(cr, 3.5);
-    setColour(cr, palette::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    setColour(cr, palette::steel);
-    cairo_stroke(cr);
+    strokeOutlined(cr, palette::steel, 3.5, 2);
     cairo_restore(cr);
 }
 

@@ -183,12 +183,7 @@ void addProps(Catalogue& c) {
         cairo_move_to(cr, -5, 44);
         cairo_line_to(cr, 39, 44);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 6);
-        setColour(cr, palette::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 3.5);
-        setColour(cr, palette::wood);
-        cairo_stroke(cr);
+        strokeOutlined(cr, palette::wood, 6, 3.5);
     });
     c.addFixed(legacy("snowman", 0), 172, 110, [](cairo_t* cr) {
         groundShadow(cr, 4, 22, 36, 10, 0.3);
@@ -249,12 +244,7 @@ void addProps(Catalogue& c) {
             }
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_set_line_width(cr, 6);
-            setColour(cr, palette::outline);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 3.5);
-            setColour(cr, bone);
-            cairo_stroke(cr);
+            strokeOutlined(cr, bone, 6, 3.5);
             ellipsePath(cr, -38, 0, 10, 9);
             fillOutlined(cr, bone, 2);
             ellipsePath(cr, -41, -3, 2.5, 2.5);

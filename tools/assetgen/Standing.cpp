@@ -15,13 +15,7 @@ void fillRounded(cairo_t* cr, Point from, Point to, Rgb colour, double outlineWi
     cairo_pattern_add_color_stop_rgb(side, 0, colour.r, colour.g, colour.b);
     cairo_pattern_add_color_stop_rgb(side, 0.32, lit.r, lit.g, lit.b);
     cairo_pattern_add_color_stop_rgb(side, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, side);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(side);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
-    cairo_stroke(cr);
+    fillOutlined(cr, side, outlineWidth);
 }
 
 void drawPrism(cairo_t* cr, std::vector<Point> const& ground, double z0, double z1, Rgb colour, double outlineWidth) {

@@ -33,6 +33,21 @@ bool parseJson(std::string const& text, json& out) {
     return !out.is_discarded();
 }
 
+enum class JsonShape { Object, List };
+
+// Reads and parses one source file: the fault as the line to report, empty when there is none.
+std::string readJson(std::string const& path, JsonShape shape, json& root) {
+    std::string text;
+    if (!readFile(path, text)) {
+        return path + ": cannot be read";
+    }
+    bool const list = shape == JsonShape::List;
+    if (!parseJson(text, root) || (list ? !root.is_array() : !root.is_object())) {
+        return path + (list ? ": does not parse as a JSON list" : ": does not parse as a JSON object");
+    }
+    return {};
+}
+
 json const* member(json const& object, char const* name) {
     if (!object.is_object()) {
         return nullptr;
@@ -144,13 +159,9 @@ bool SourceReader::fail(std::string const& text) {
 
 bool SourceReader::readVariantNames() {
     const std::string path = folder + "/variant-names.json";
-    std::string text;
     json root;
-    if (!readFile(path, text)) {
-        return fail(path + ": cannot be read");
-    }
-    if (!parseJson(text, root) || !root.is_object()) {
-        return fail(path + ": does not parse as a JSON object");
+    if (std::string const fault = readJson(path, JsonShape::Object, root); !fault.empty()) {
+        return fail(fault);
     }
     for (auto const& [number, name] : root.items()) {
         int variant = 0;
@@ -169,13 +180,9 @@ bool SourceReader::readAll(std::vector<SourceLevel>& levels) {
         return false;
     }
     const std::string indexPath = folder + "/index.json";
-    std::string text;
     json index;
-    if (!readFile(indexPath, text)) {
-        return fail(indexPath + ": cannot be read");
-    }
-    if (!parseJson(text, index) || !index.is_array()) {
-        return fail(indexPath + ": does not parse as a JSON list");
+    if (std::string const fault = readJson(indexPath, JsonShape::List, index); !fault.empty()) {
+        return fail(fault);
     }
     std::vector<SourceLevel> result;
     for (std::size_t i = 0; i < index.size(); ++i) {
@@ -208,13 +215,9 @@ bool SourceReader::readAll(std::vector<SourceLevel>& levels) {
 bool SourceReader::readLevel(std::string const& fileName, int index, std::string const& record,
                              std::string const& levelFile, std::string const& title, SourceLevel& level) {
     const std::string path = folder + "/" + fileName;
-    std::string text;
     json root;
-    if (!readFile(path, text)) {
-        return fail(path + ": cannot be read");
-    }
-    if (!parseJson(text, root) || !root.is_object()) {
-        return fail(path + ": does not parse as a JSON object");
+    if (std::string const fault = readJson(path, JsonShape::Object, root); !fault.empty()) {
+        return fail(fault);
     }
     level.path = path;
     level.index = index;
