@@ -52,8 +52,6 @@ void shutdown() {
     running = false;
 }
 
-bool active() { return running; }
-
 bool processEvent(void const* nativeEvent) {
     if (!running || !nativeEvent)
         return false;

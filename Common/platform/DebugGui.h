@@ -8,7 +8,6 @@ namespace DebugGui {
 // The settings file path must outlive the interface.
 bool setup(char const* settingsPath);
 void shutdown();
-bool active();
 
 // Gives the GUI the window system's event (AppEvent::native); true when the
 // GUI takes it, so the game should not see it.

@@ -69,8 +69,3 @@ void CameraSwitcher::applyToCanvas(Canvas& c) const {
     c.scale = {1, 1};
     c.offset = Vector2{} - camera->getPosition();
 }
-
-void CameraSwitcher::clear() {
-    cameras.clear();
-    current = -1;
-}

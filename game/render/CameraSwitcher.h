@@ -29,7 +29,6 @@ public:
     void next();
     Camera* getCurrentCamera() const;
     void applyToCanvas(Canvas& c) const;
-    void clear();
 
 private:
     Vector2 worldSize() const;
