@@ -114,6 +114,7 @@ void StopVideoCapture(VideoCapture& vc) {
         // The tap is detached: what it holds is the end of the sound track.
         // A busy encoder gets the same time to make room as to finish.
         s.audioClock.settle();
+        s.draining = true;
         auto const deadline = std::chrono::steady_clock::now() + vc.stopWait;
         while (vc.tap.read.load() < vc.tap.written.load()) {
             if (!s.writer.readyForAudio() && !s.writer.failed() && std::chrono::steady_clock::now() < deadline) {

@@ -51,6 +51,7 @@ struct CaptureState {
     double frameStart = -1;        // seconds, when this frame's audio was pumped
     double pictureDelay = -1;      // seconds from a frame's start to its picture, smoothed
     bool audioStarted = false;
+    bool draining = false;           // stopping: the tap's audio goes at once
     uint64_t audioFramesPulled = 0;  // taken from the tap
     uint64_t tapDropsPlaced = 0;     // the tap's drops already counted as time
     uint64_t audioFramesWritten = 0; // accepted by the writer

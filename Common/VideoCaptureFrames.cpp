@@ -79,8 +79,8 @@ bool appendCapturedAudio(VideoCapture& vc) {
     if (!s.writer.readyForAudio())
         return false;
     uint64_t const dropped = vc.tap.dropped.load();
-    s.audioClock.observe(vc.clock() - s.startTime, vc.tap.written.load(std::memory_order_acquire) + dropped,
-                         std::max(s.pictureDelay, 0.0));
+    uint64_t const written = vc.tap.written.load(std::memory_order_acquire);
+    s.audioClock.observe(vc.clock() - s.startTime, written + dropped, std::max(s.pictureDelay, 0.0));
     // The sound track starts with the first picture, once the clock knows
     // where the audio belongs; until then the audio waits in the tap.
     if (s.firstPictureTime < 0 || !s.audioClock.settled())
@@ -89,17 +89,24 @@ bool appendCapturedAudio(VideoCapture& vc) {
         s.writer.startAudioAt(std::llround(double(s.firstPictureTime) * 1e-6 * double(s.sampleRate)));
         s.audioStarted = true;
     }
-    // Drops happen only while the ring is full, so the tap's frames come
-    // before every drop seen now: those count as time after them.
+    // The audio the clock has ready; at the end, all of it.
     uint64_t const first = s.audioFramesPulled + s.tapDropsPlaced;
-    uint64_t const n = vc.tap.pull(s.audioScratch.data(), s.audioScratch.size() / 2);
+    uint64_t const ready = s.draining ? UINT64_MAX : s.audioClock.placeable();
+    uint64_t const inTap = written - vc.tap.read.load();
+    uint64_t const n = vc.tap.pull(s.audioScratch.data(),
+                                   std::min<uint64_t>(ready > first ? ready - first : 0, s.audioScratch.size() / 2));
     s.audioFramesPulled += n;
-    s.tapDropsPlaced = dropped;
+    // Drops happen only while the ring is full, so the frames that were in
+    // the tap come before every drop seen now: once they are taken, those
+    // count as time after them.
+    if (n >= inTap)
+        s.tapDropsPlaced = dropped;
     if (n == 0)
         return true;
     for (uint64_t i = 0; i < 2 * n; ++i)
         s.audioScratch[i] *= ToUnit;
-    if (!s.writer.appendAudio(s.audioScratch.data(), n, s.audioClock.position(first))) {
+    CaptureAudioClock::Placement const placed = s.audioClock.place(first, n);
+    if (!s.writer.appendAudio(s.audioScratch.data(), n, placed.position, placed.frames)) {
         s.audioFramesLost += n;
         return false;
     }

@@ -8,7 +8,8 @@
 // prints how far each gunshot's sound lies from its muzzle flash: a flash is
 // a picture with many more near-white pixels than the one before, its sound
 // the first millisecond from 60 ms before to 40 ms after it that is four times
-// as loud as the 60 ms before that.
+// as loud as the 60 ms before that. Then how the track fared: its holes, and
+// the offsets at the start, in the middle and at the end.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: capture_sync MOVIE\n");
@@ -53,10 +54,38 @@ int main(int argc, char** argv) {
         offsets.push_back(onset);
         std::printf("flash at %.3f s: sound %+d ms\n", t, onset);
     }
+    // Runs of exact zeros after the first packet: nothing the game plays
+    // is that quiet, so each is a hole in the track.
+    size_t holes = 0;
+    size_t longest = 0;
+    size_t longestEnd = 0;
+    size_t run = 0;
+    for (size_t i = 1024; i < sound.left.size(); ++i) {
+        run = sound.left[i] == 0.0f ? run + 1 : 0;
+        holes += run == 8;
+        if (run > longest) {
+            longest = run;
+            longestEnd = i;
+        }
+    }
+    std::printf("%zu runs of 8 or more exact zeros after the first packet", holes);
+    if (holes > 0)
+        std::printf(", the longest %.1f ms at %.3f s", double(longest) * 1000 / sound.sampleRate,
+                    sound.start + double(longestEnd + 1 - longest) / sound.sampleRate);
+    std::printf("\n");
     double const frame = (pictures.back().time - pictures.front().time) / double(pictures.size() - 1) * 1000;
     if (offsets.empty()) {
         std::printf("no muzzle flash found; pictures every %.1f ms\n", frame);
         return 1;
+    }
+    // The offsets of the first, middle and last third of the shots.
+    char const* const thirds[] = {"start", "middle", "end"};
+    for (size_t third = 0; third < 3; ++third) {
+        auto const from = offsets.begin() + std::ptrdiff_t(offsets.size() * third / 3);
+        auto const to = offsets.begin() + std::ptrdiff_t(offsets.size() * (third + 1) / 3);
+        if (from != to)
+            std::printf("%s: %td shots, sound from %+d to %+d ms after its flash\n", thirds[third], to - from,
+                        *std::min_element(from, to), *std::max_element(from, to));
     }
     std::printf("%zu shots: sound from %+d to %+d ms after its flash; pictures every %.1f ms\n", offsets.size(),
                 *std::min_element(offsets.begin(), offsets.end()), *std::max_element(offsets.begin(), offsets.end()),
