@@ -18,7 +18,9 @@
 // the speakers, which the mixer pushes into the capture's tap. The pictures
 // are stamped by the clock since the capture started and the audio is placed
 // on the same time line (CaptureAudioClock), so that sound and picture stay in
-// step; the movie begins with its first picture. Everything here runs on the
+// step. The capture starts early in start-up, so the movie opens with an empty
+// lead-in until the first picture; the sound track begins with that picture,
+// or with the first sound when it comes later. Everything here runs on the
 // main thread; the audio thread touches only the tap, and only while attached.
 
 // A frame on its way from the graphics device to the movie: drawn into one of
@@ -85,6 +87,10 @@ bool StartVideoCapture(VideoCapture& vc, std::string const& path, uint32_t width
 // Finishes a running capture and prints what it recorded and dropped; a
 // failed movie is removed. Nothing without a capture. Detach the tap first.
 void StopVideoCapture(VideoCapture& vc);
+// Ends a capture whose movie can no longer be written, as on a full disk:
+// says so once, at once, and removes the file; the game plays on without a
+// capture, and stopping later tells nothing. False when none had failed.
+bool endFailedVideoCapture(VideoCapture& vc);
 
 // The target to draw this frame's picture into, or none (id 0) when no
 // capture runs or the writer cannot take another picture now.

@@ -67,7 +67,7 @@ void EndVideoCaptureFrame(VideoCapture& vc) {
 }
 
 void PumpVideoCaptureAudio(VideoCapture& vc) {
-    if (!vc.state)
+    if (!vc.state || endFailedVideoCapture(vc))
         return;
     vc.state->frameStart = vc.clock() - vc.state->startTime;
     // Audio the writer has no room for stays in the tap for the next frame.

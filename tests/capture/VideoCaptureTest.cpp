@@ -254,7 +254,8 @@ TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereo
     EXPECT_EQ(probe.videoPackets, frames);
     EXPECT_LE(probe.longestKeyGap, 120u);
     ASSERT_FALSE(probe.pictureTimes.empty());
-    // Stamped by the clock since the capture started.
+    // Stamped by the clock since the capture started: the movie opens with
+    // an empty lead-in.
     EXPECT_DOUBLE_EQ(probe.pictureTimes.front(), 1.5);
     EXPECT_EQ(probe.audioCodec, "aac");
     EXPECT_EQ(probe.channels, 2);
@@ -369,7 +370,9 @@ TEST_F(VideoCaptureTest, EmptyFrameIsRefused) {
     EXPECT_FALSE(fs::exists(folder / "x.mp4"));
 }
 
-TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAndRemoved) {
+// A movie that can no longer be written is given up when that happens, said
+// once, removed, and the game plays on; its lost frames are nobody's drops.
+TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAtOnceAndRemoved) {
     std::string const path = (folder / "full.mp4").string();
     start("full.mp4", 64, 48);
     // The file may grow no further than a few kilobytes: writes beyond fail
@@ -381,14 +384,26 @@ TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAndRemoved) {
     auto const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     device.opensAt = 0;
-    for (int k = 0; k < 200; ++k)
-        frame(k * FramePeriod, k % 10 == 0);
-    Stopped s = stop();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int frames = 0;
+    // The writer holds a quarter of a megabyte before it writes: half a
+    // minute of sound fills it.
+    for (; frames < 1800 && vc.state; ++frames)
+        frame(frames * FramePeriod, frames % 10 == 0);
+    // The frames after it play on without a capture.
+    for (int k = 0; k < 10; ++k)
+        frame((frames + k) * FramePeriod, false);
+    std::string const out = testing::internal::GetCapturedStdout();
+    std::string const err = testing::internal::GetCapturedStderr();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_NE(s.err.find("Capture of '" + path + "' failed: File too large\n"), std::string::npos) << s.err;
-    EXPECT_EQ(s.out.find("Captured"), std::string::npos) << s.out;
+    EXPECT_EQ(vc.state, nullptr) << "still capturing after " << frames << " frames";
+    EXPECT_EQ(err, "Capture of '" + path + "' failed: File too large\n");
+    EXPECT_EQ(out, "");
     EXPECT_FALSE(fs::exists(path));
+    Stopped s = stop();
+    EXPECT_EQ(s.out + s.err, "");
 }
 
 TEST_F(VideoCaptureTest, WriterThatDoesNotFinishInTimeIsReportedAndRemoved) {
