@@ -24,7 +24,7 @@ struct AppDescription {
 int runApp(AppDescription const& description);
 
 // Ends the app after the current callback; shutdown still runs. Also what the
-// window's close button and SIGTERM do.
+// window's close button, SIGTERM, SIGINT and SIGHUP do.
 void requestQuit();
 bool quitRequested();
 

@@ -91,6 +91,20 @@ TEST_F(CaptureRun, FolderThatCannotHoldTheMovieIsReportedAndTheGamePlaysOn) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
+// Closing the terminal the game was started from ends it as SIGTERM does:
+// the movie is completed, though nothing it prints is seen any more.
+TEST_F(CaptureRun, ClosingItsTerminalCompletesTheMovie) {
+    ConditionRun run = runAndCloseTerminal({"--capture", "clip.mp4", "--level", "grass-tutorial"},
+                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", 1500ms);
+    // The last step of start-up: the frames come after it.
+    ASSERT_NE(run.out.find("step: audio output"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    MovieProbe probe = probeMovie(folder / "clip0001.mp4");
+    ASSERT_TRUE(probe.opened);
+    EXPECT_GT(probe.videoPackets, 0u);
+    EXPECT_GT(probe.audioPackets, 0u);
+}
+
 // A disk that fills up while the movie is written is told of once, when it
 // happens; the movie is removed and the game plays on to the frame that
 // ends it, with no word of dropped frames.
