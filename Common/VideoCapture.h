@@ -24,12 +24,14 @@
 // main thread; the audio thread touches only the tap, and only while attached.
 
 // A frame on its way from the graphics device to the movie: drawn into one of
-// the capture's targets, copied back, and handed to the writer two frames
-// later, when the copy is long done and nobody waits for it.
+// the capture's targets, copied back at the start of the next frame, when its
+// drawing is done, and handed to the writer two frames later, when the copy is
+// done too: nobody waits for either.
 struct PendingFrame {
     int32_t target = -1;  // which of the capture's targets
     int32_t picture = -1; // the writer's picture it goes into
     int64_t time = 0;     // microseconds since the capture started
+    bool copying = false; // its copy back has been started
 };
 
 // A render target of the capture and the buffer its pixels are copied into.

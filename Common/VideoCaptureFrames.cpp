@@ -16,6 +16,17 @@ constexpr double PictureDelayWeight = 0.05;
 
 int64_t microsecondsSince(VideoCapture const& vc, double start) { return std::llround((vc.clock() - start) * 1e6); }
 
+// Starts copying a drawn frame back from the graphics device. Started at the
+// end of its own frame, the copy would wait for the capture pass to be drawn;
+// by the start of the next, presenting has waited for all of it.
+void startCopy(CaptureState& s, PendingFrame& f) {
+    if (f.copying)
+        return;
+    CaptureTarget const& drawn = s.targets[size_t(f.target)];
+    gfx::startReadback(drawn.readback, drawn.attachments);
+    f.copying = true;
+}
+
 } // namespace
 
 gfx::Attachments BeginVideoCaptureFrame(VideoCapture& vc) {
@@ -42,14 +53,13 @@ void EndVideoCaptureFrame(VideoCapture& vc) {
     if (!vc.state)
         return;
     CaptureState& s = *vc.state;
-    CaptureTarget const& drawn = s.targets[size_t(s.current.target)];
-    gfx::startReadback(drawn.readback, drawn.attachments);
     s.pending.push_back(s.current);
     s.current = {};
     size_t const bytes = size_t(vc.width) * size_t(vc.height) * 4;
     while (s.pending.size() > 2) {
         PendingFrame f = s.pending.front();
         s.pending.pop_front();
+        startCopy(s, f);
         gfx::Readback readback = s.targets[size_t(f.target)].readback;
         void const* pixels = gfx::mapReadback(readback);
         if (!pixels) {
@@ -70,6 +80,8 @@ void PumpVideoCaptureAudio(VideoCapture& vc) {
     if (!vc.state || endFailedVideoCapture(vc))
         return;
     vc.state->frameStart = vc.clock() - vc.state->startTime;
+    if (!vc.state->pending.empty())
+        startCopy(*vc.state, vc.state->pending.back());
     // Audio the writer has no room for stays in the tap for the next frame.
     appendCapturedAudio(vc);
 }

@@ -77,7 +77,7 @@ bool openVideo(MovieWriter::Shared& s) {
     s.picture->height = c->height;
     if (av_frame_get_buffer(s.picture, 0) < 0)
         return false;
-    s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
+    s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_RGBA, c->width, c->height, AV_PIX_FMT_YUV420P,
                               SWS_BILINEAR, nullptr, nullptr, nullptr);
     return s.scaler != nullptr;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-// Writes a movie file through FFmpeg: an H.264 video track of BGRA pictures and
+// Writes a movie file through FFmpeg: an H.264 video track of RGBA pictures and
 // an AAC audio track of interleaved float stereo, resampled as it is placed. Encoding and writing run on a
 // thread of the writer's own, so the caller never waits for the encoder: a busy
 // encoder shows as no free picture or no room for audio, never as a stall. It
@@ -38,7 +38,7 @@ public:
 
     // Whether a picture is free for the next frame.
     bool readyForPicture() const;
-    // A picture of the pool: width × height BGRA pixels, rows from the bottom
+    // A picture of the pool: width × height RGBA pixels, rows from the bottom
     // (as the graphics device reads them back); -1 when every picture is with
     // the encoder or the caller.
     int32_t takePicture();

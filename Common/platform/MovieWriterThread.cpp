@@ -38,14 +38,14 @@ bool encode(MovieWriter::Shared& s, AVCodecContext* codec, AVStream* stream, AVF
     return writePackets(s, codec, stream);
 }
 
-void encodePicture(MovieWriter::Shared& s, uint8_t const* bgra, int64_t microseconds) {
+void encodePicture(MovieWriter::Shared& s, uint8_t const* rgba, int64_t microseconds) {
     if (av_frame_make_writable(s.picture) < 0) {
         s.fail("", AVERROR(ENOMEM));
         return;
     }
     // The rows come from the bottom: start at the last and step backwards.
     int const stride = int(s.settings.width) * 4;
-    uint8_t const* source[1] = {bgra + size_t(stride) * (s.settings.height - 1)};
+    uint8_t const* source[1] = {rgba + size_t(stride) * (s.settings.height - 1)};
     int const strides[1] = {-stride};
     sws_scale(s.scaler, source, strides, 0, int(s.settings.height), s.picture->data, s.picture->linesize);
     // The encoder needs rising times; two pictures in one microsecond cannot

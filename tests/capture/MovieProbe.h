@@ -38,11 +38,14 @@ struct DecodedSound {
 };
 DecodedSound decodeSound(std::filesystem::path const& file);
 
-// Each decoded picture's time, mean brightness (0 to 255) and how many of its
-// pixels are near white.
+// Each decoded picture's time, mean brightness (0 to 255), how many of its
+// pixels are near white, and how far its mean colour leans to red and to blue
+// (the mean colour differences, from -128 to 127).
 struct DecodedPicture {
     double time = 0;
     double brightness = 0;
     uint64_t brightPixels = 0;
+    double redness = 0;
+    double blueness = 0;
 };
 std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file);

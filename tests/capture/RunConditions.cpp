@@ -145,8 +145,7 @@ ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vect
     return run;
 }
 
-std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args,
-                                             std::vector<std::string> const& env,
+std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                              std::filesystem::path const& folder, std::string const& small,
                                              uint64_t bytes) {
     Launch launch(args, env);
@@ -168,8 +167,7 @@ std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& arg
         bool const root = geteuid() == 0;
         if (unshare(root ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
             _exit(125);
-        if (!root && (!writeFile("/proc/self/setgroups", "deny") ||
-                      !writeFile("/proc/self/uid_map", uidMap.c_str()) ||
+        if (!root && (!writeFile("/proc/self/setgroups", "deny") || !writeFile("/proc/self/uid_map", uidMap.c_str()) ||
                       !writeFile("/proc/self/gid_map", gidMap.c_str())))
             _exit(125);
         if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||

@@ -27,7 +27,6 @@ ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vect
 // `bytes` that only the game sees (a tmpfs in a mount namespace of its own),
 // and says whether the game left anything on it. Nothing when no such
 // filesystem can be made here.
-std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args,
-                                             std::vector<std::string> const& env,
+std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                              std::filesystem::path const& folder, std::string const& small,
                                              uint64_t bytes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -95,8 +96,9 @@ protected:
     }
 
     // One frame of the game: the clock and the audio, the update, in which a
-    // flash starts its sound, then presenting the picture, white for a flash.
-    void frame(double now, bool flash) {
+    // flash starts its sound, then presenting the picture, white for a flash
+    // and `dark` otherwise.
+    void frame(double now, bool flash, std::array<float, 3> dark = {0, 0, 0}) {
         // The test runs faster than the encoder: give it the time the game's
         // frames would.
         while (vc.state && !vc.state->writer.failed() &&
@@ -113,8 +115,8 @@ protected:
         if (!target.id)
             return;
         gfx::PassDesc pass;
-        float const level = flash ? 1.0f : 0.0f;
-        pass.action = {{level, level, level, 1}};
+        for (int c = 0; c < 3; ++c)
+            pass.action.clear[c] = flash ? 1.0f : dark[size_t(c)];
         pass.attachments = target;
         gfx::beginPass(pass);
         gfx::endPass();
@@ -235,7 +237,7 @@ TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereo
     EXPECT_EQ(start("clip0001.mp4", 1023, 767), "Capturing 1022x766 to " + path + "\n");
     device.opensAt = 1.0;
     for (int k = 0; k < 250; ++k)
-        frame(1.5 - 0.002 + k * FramePeriod, k % 50 == 0);
+        frame(1.5 - 0.002 + k * FramePeriod, k % 50 == 0, {0.5f, 0, 0});
     Stopped s = stop();
     // The last two frames are still on their way when the capture stops.
     uint64_t const frames = capturedFrames(s.out, path);
@@ -257,6 +259,11 @@ TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereo
     // Stamped by the clock since the capture started: the movie opens with
     // an empty lead-in.
     EXPECT_DOUBLE_EQ(probe.pictureTimes.front(), 1.5);
+    // Dark red stays red, not blue.
+    std::vector<DecodedPicture> const pictures = decodePictures(path);
+    ASSERT_GT(pictures.size(), 1u);
+    EXPECT_GT(pictures[1].redness, 40) << pictures[1].blueness;
+    EXPECT_LT(pictures[1].blueness, -10) << pictures[1].redness;
     EXPECT_EQ(probe.audioCodec, "aac");
     EXPECT_EQ(probe.channels, 2);
     EXPECT_EQ(probe.sampleRate, 44100);
