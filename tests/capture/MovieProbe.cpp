@@ -92,6 +92,8 @@ MovieProbe probeMovie(std::filesystem::path const& file) {
         probe.width = p->width;
         probe.height = p->height;
         probe.videoDelay = p->video_delay;
+        probe.frameRate = av_q2d(in.format->streams[in.video]->avg_frame_rate);
+        probe.videoBitRate = p->bit_rate;
     }
     if (in.audio >= 0) {
         AVCodecParameters const* p = in.format->streams[in.audio]->codecpar;

@@ -19,12 +19,14 @@ struct MovieProbe {
     uint64_t videoPackets = 0;
     bool everyPtsIsDts = true;        // no packet is shown out of the order it is stored in
     uint64_t longestKeyGap = 0;       // most packets from one key frame to the next (or the end)
+    double frameRate = 0;             // pictures a second, from their times
+    int64_t videoBitRate = 0;         // bits a second, from what was stored
     std::vector<double> pictureTimes; // seconds, in file order
 
     std::string audioCodec;
     int channels = 0;
     int sampleRate = 0;
-    int64_t audioBitRate = 0;
+    int64_t audioBitRate = 0; // bits a second, from what was stored
     uint64_t audioPackets = 0;
 };
 
