@@ -23,4 +23,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   kill -TERM $game
   wait $game' sync "$build" "$folder" "$seconds"
-"$build/bench/capture/capture_sync" "$folder/shots0001.mp4"
+device=()
+[ "$SDL_AUDIODRIVER" = disk ] && device=("$SDL_DISKAUDIOFILE")
+"$build/bench/capture/capture_sync" "$folder/shots0001.mp4" "${device[@]}"

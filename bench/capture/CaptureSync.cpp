@@ -1,18 +1,24 @@
+#include "bench/capture/TrackFollower.h"
 #include "tests/capture/MovieProbe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 // Reads a movie of play in which the machine gun was fired now and then, and
 // prints how far each gunshot's sound lies from its muzzle flash: a flash is
 // a picture with many more near-white pixels than the one before, its sound
 // the first millisecond from 60 ms before to 40 ms after it that is four times
 // as loud as the 60 ms before that. Then how the track fared: its holes, and
-// the offsets at the start, in the middle and at the end.
+// the offsets at the start, in the middle and at the end; given the stream the
+// sound device played (32-bit float stereo, as SDL's disk driver writes it),
+// also whether the track follows it without a cut or a hole.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: capture_sync MOVIE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: capture_sync MOVIE [DEVICE_STREAM]\n");
         return 2;
     }
     std::vector<DecodedPicture> pictures = decodePictures(argv[1]);
@@ -54,13 +60,17 @@ int main(int argc, char** argv) {
         offsets.push_back(onset);
         std::printf("flash at %.3f s: sound %+d ms\n", t, onset);
     }
-    // Runs of exact zeros after the first packet: nothing the game plays
-    // is that quiet, so each is a hole in the track.
+    // Runs of exact zeros after the track's first sound (the game's own
+    // stream opens with silence): nothing the game plays is that quiet, so
+    // each is a hole in the track.
+    size_t firstSound = 1024;
+    while (firstSound < sound.left.size() && sound.left[firstSound] == 0.0f)
+        ++firstSound;
     size_t holes = 0;
     size_t longest = 0;
     size_t longestEnd = 0;
     size_t run = 0;
-    for (size_t i = 1024; i < sound.left.size(); ++i) {
+    for (size_t i = firstSound; i < sound.left.size(); ++i) {
         run = sound.left[i] == 0.0f ? run + 1 : 0;
         holes += run == 8;
         if (run > longest) {
@@ -68,11 +78,28 @@ int main(int argc, char** argv) {
             longestEnd = i;
         }
     }
-    std::printf("%zu runs of 8 or more exact zeros after the first packet", holes);
+    std::printf("%zu runs of 8 or more exact zeros after the first sound at %.3f s", holes,
+                sound.start + double(firstSound) / sound.sampleRate);
     if (holes > 0)
         std::printf(", the longest %.1f ms at %.3f s", double(longest) * 1000 / sound.sampleRate,
                     sound.start + double(longestEnd + 1 - longest) / sound.sampleRate);
     std::printf("\n");
+    if (argc == 3) {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::vector<char> const bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<float> device(bytes.size() / 8);
+        for (size_t i = 0; i < device.size(); ++i)
+            std::memcpy(&device[i], bytes.data() + 8 * i, sizeof(float));
+        std::vector<float> const track(
+            sound.left.begin() + std::min<std::ptrdiff_t>(1024, std::ptrdiff_t(sound.left.size())), sound.left.end());
+        TrackFollowed const followed = followTrack(track, device);
+        if (!followed.found)
+            std::printf("the track's start is not in the device's stream\n");
+        else
+            std::printf("followed through the device's stream: %zu pieces of 1024 frames, %zu cuts or holes "
+                        "(the largest %.0f frames), likeness %.3f\n",
+                        followed.pieces, followed.jumps, followed.largest, followed.meanMatch);
+    }
     double const frame = (pictures.back().time - pictures.front().time) / double(pictures.size() - 1) * 1000;
     if (offsets.empty()) {
         std::printf("no muzzle flash found; pictures every %.1f ms\n", frame);
