@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         std::printf("flash at %.3f s: sound %+d ms\n", t, onset);
     }
     // Runs of exact zeros after the track's first sound (the game's own
-    // stream opens with silence): nothing the game plays is that quiet, so
-    // each is a hole in the track.
+    // stream opens with silence) and before its last packet (the encoder pads
+    // it): nothing the game plays is that quiet, so each is a hole.
     size_t firstSound = 1024;
     while (firstSound < sound.left.size() && sound.left[firstSound] == 0.0f)
         ++firstSound;
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     size_t longest = 0;
     size_t longestEnd = 0;
     size_t run = 0;
-    for (size_t i = firstSound; i < sound.left.size(); ++i) {
+    size_t const lastPacket = sound.left.size() > 1024 ? sound.left.size() - 1024 : 0;
+    for (size_t i = firstSound; i < lastPacket; ++i) {
         run = sound.left[i] == 0.0f ? run + 1 : 0;
         holes += run == 8;
         if (run > longest) {
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
             longestEnd = i;
         }
     }
-    std::printf("%zu runs of 8 or more exact zeros after the first sound at %.3f s", holes,
+    std::printf("%zu runs of 8 or more exact zeros from the first sound at %.3f s to the last packet", holes,
                 sound.start + double(firstSound) / sound.sampleRate);
     if (holes > 0)
         std::printf(", the longest %.1f ms at %.3f s", double(longest) * 1000 / sound.sampleRate,

@@ -98,8 +98,7 @@ struct Fit {
     double pace = 1;
 };
 
-Fit fitNear(std::vector<float> const& track, size_t j, std::vector<float> const& stream, double expected,
-            double pace) {
+Fit fitNear(std::vector<float> const& track, size_t j, std::vector<float> const& stream, double expected, double pace) {
     double around[2 * Search + 1];
     int best = 0;
     for (int d = -Search; d <= Search; ++d) {
@@ -145,7 +144,7 @@ TrackFollowed followTrack(std::vector<float> const& track, std::vector<float> co
     }
     double matched = 0;
     std::vector<std::pair<double, double>> recent; // where pieces were found: track frame, stream frame
-    int lost = 0;                                   // pieces in a row that fit nowhere
+    int lost = 0;                                  // pieces in a row that fit nowhere
     for (size_t j = first + Piece; j + Window <= track.size(); j += Piece) {
         double const expected = x + pace * Piece;
         if (quiet(track, j)) {

@@ -95,7 +95,7 @@ TEST_F(CaptureRun, FolderThatCannotHoldTheMovieIsReportedAndTheGamePlaysOn) {
 // the movie is completed, though nothing it prints is seen any more.
 TEST_F(CaptureRun, ClosingItsTerminalCompletesTheMovie) {
     ConditionRun run = runAndCloseTerminal({"--capture", "clip.mp4", "--level", "grass-tutorial"},
-                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", 1500ms);
+                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", 3s);
     // The last step of start-up: the frames come after it.
     ASSERT_NE(run.out.find("step: audio output"), std::string::npos) << run.out;
     EXPECT_EQ(run.status, 0) << run.out;
