@@ -27,8 +27,9 @@ constexpr double PaceStep = 0.01;
 // Quieter windows than this are silence, which matches anything.
 constexpr double Quiet = 1e-4;
 // Where the track's second look is taken to learn the stream's pace, in
-// frames after the first; the pace is then looked for this much either way.
-constexpr size_t PaceSpan = 441000;
+// frames after the first, near enough that the next shot of a burst of
+// gunfire is not within reach; the pace is looked for this much either way.
+constexpr size_t PaceSpan = 44100;
 constexpr double PaceLeeway = 0.15;
 
 double sampleAt(std::vector<float> const& stream, double x) {
@@ -126,20 +127,31 @@ TrackFollowed followTrack(std::vector<float> const& track, std::vector<float> co
         first += Piece;
     if (first + Window > track.size() || stream.size() < Window)
         return followed;
-    // The track begins a few seconds into the stream at most.
+    // The track begins a few seconds into the stream at most, at a pace of
+    // a tenth either way.
     double fit = 0;
-    double x = findIn(track, first, stream, 0, std::min(double(stream.size()), 10.0 * 44100), 1.0, &fit);
+    double x = 0;
+    double start = 1;
+    for (double tried : {0.9, 0.95, 1.0, 1.05, 1.1}) {
+        double how = 0;
+        double const at = findIn(track, first, stream, 0, std::min(double(stream.size()), 10.0 * 44100), tried, &how);
+        if (how > fit) {
+            fit = how;
+            x = at;
+            start = tried;
+        }
+    }
     if (fit < 0.5)
         return followed;
     followed.found = true;
     // The stream's pace against the track's, from a second look farther on.
-    double pace = 1;
+    double pace = start;
     size_t later = first + PaceSpan;
     while (later + Window <= track.size() && quiet(track, later))
         later += Piece;
     if (later + Window <= track.size()) {
         double const span = double(later - first);
-        double const at = findIn(track, later, stream, x + span * (1 - PaceLeeway), x + span * (1 + PaceLeeway), 1.0);
+        double const at = findIn(track, later, stream, x + span * (1 - PaceLeeway), x + span * (1 + PaceLeeway), start);
         pace = (at - x) / span;
     }
     double matched = 0;
