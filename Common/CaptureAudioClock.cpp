@@ -32,11 +32,11 @@ constexpr double MaxStretch = 0.25;
 // beyond following the device's pace. A distance that would need more than
 // the most stretching for longer than that is jumped over instead: the
 // device stopped so long that the speakers fell silent too.
-constexpr double CatchUpSeconds = 0.5;
+constexpr double CatchUpSeconds = 0.25;
 constexpr double JumpSeconds = 0.25;
 // How fast the stretch may change, so that the pitch glides rather than
 // jumps when the clock learns the device's pace.
-constexpr double StretchChangePerSecond = 0.5;
+constexpr double StretchChangePerSecond = 1.0;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 
 // Reads a movie of play in which the machine gun was fired now and then, and
 // prints how far each gunshot's sound lies from its muzzle flash: a flash is
@@ -111,9 +112,13 @@ int main(int argc, char** argv) {
     for (size_t third = 0; third < 3; ++third) {
         auto const from = offsets.begin() + std::ptrdiff_t(offsets.size() * third / 3);
         auto const to = offsets.begin() + std::ptrdiff_t(offsets.size() * (third + 1) / 3);
-        if (from != to)
-            std::printf("%s: %td shots, sound from %+d to %+d ms after its flash\n", thirds[third], to - from,
-                        *std::min_element(from, to), *std::max_element(from, to));
+        if (from == to)
+            continue;
+        double const mean = double(std::accumulate(from, to, 0)) / double(to - from);
+        auto const within = std::count_if(from, to, [&](int ms) { return std::abs(ms) <= frame; });
+        std::printf("%s: %td shots, sound from %+d to %+d ms after its flash, %+.1f ms on average, %td within a "
+                    "picture's time\n",
+                    thirds[third], to - from, *std::min_element(from, to), *std::max_element(from, to), mean, within);
     }
     std::printf("%zu shots: sound from %+d to %+d ms after its flash; pictures every %.1f ms\n", offsets.size(),
                 *std::min_element(offsets.begin(), offsets.end()), *std::max_element(offsets.begin(), offsets.end()),
