@@ -34,6 +34,10 @@ bool createTargets(CaptureState& s, uint32_t width, uint32_t height) {
     return true;
 }
 
+void printFailure(std::string const& path, std::string const& error) {
+    fmt::print(stderr, "Capture of '{}' failed: {}\n", path, error);
+}
+
 void destroyTargets(CaptureState& s) {
     for (CaptureTarget& t : s.targets) {
         gfx::destroyReadback(t.readback);
@@ -114,6 +118,7 @@ void StopVideoCapture(VideoCapture& vc) {
         // The tap is detached: what it holds is the end of the sound track.
         // A busy encoder gets the same time to make room as to finish.
         s.audioClock.settle();
+        s.draining = true;
         auto const deadline = std::chrono::steady_clock::now() + vc.stopWait;
         while (vc.tap.read.load() < vc.tap.written.load()) {
             if (!s.writer.readyForAudio() && !s.writer.failed() && std::chrono::steady_clock::now() < deadline) {
@@ -131,7 +136,7 @@ void StopVideoCapture(VideoCapture& vc) {
     if (stopped->writer.finish(vc.stopWait, error) == MovieWriter::Finished::Completed)
         fmt::print(stdout, "Captured {} frames to {}\n", stopped->framesAppended, stopped->path);
     else
-        fmt::print(stderr, "Capture of '{}' failed: {}\n", stopped->path, error);
+        printFailure(stopped->path, error);
     if (stopped->framesDropped != 0)
         fmt::print(stdout, "Capture dropped {} frames the encoder could not keep up with.\n", stopped->framesDropped);
     // Without a picture there is no sound track to have lost anything from.
@@ -141,4 +146,20 @@ void StopVideoCapture(VideoCapture& vc) {
     destroyTargets(*stopped);
     vc.width = 0;
     vc.height = 0;
+}
+
+bool endFailedVideoCapture(VideoCapture& vc) {
+    if (!vc.state || !vc.state->writer.failed())
+        return false;
+    std::unique_ptr<CaptureState> failed = std::move(vc.state);
+    for (PendingFrame const& f : failed->pending)
+        failed->writer.releasePicture(f.picture);
+    // Finishing a failed movie removes it.
+    std::string error;
+    failed->writer.finish(vc.stopWait, error);
+    printFailure(failed->path, error);
+    destroyTargets(*failed);
+    vc.width = 0;
+    vc.height = 0;
+    return true;
 }

@@ -18,16 +18,20 @@
 // the speakers, which the mixer pushes into the capture's tap. The pictures
 // are stamped by the clock since the capture started and the audio is placed
 // on the same time line (CaptureAudioClock), so that sound and picture stay in
-// step; the movie begins with its first picture. Everything here runs on the
+// step. The capture starts early in start-up, so the movie opens with an empty
+// lead-in until the first picture; the sound track begins with that picture,
+// or with the first sound when it comes later. Everything here runs on the
 // main thread; the audio thread touches only the tap, and only while attached.
 
 // A frame on its way from the graphics device to the movie: drawn into one of
-// the capture's targets, copied back, and handed to the writer two frames
-// later, when the copy is long done and nobody waits for it.
+// the capture's targets, copied back at the start of the next frame, when its
+// drawing is done, and handed to the writer two frames later, when the copy is
+// done too: nobody waits for either.
 struct PendingFrame {
     int32_t target = -1;  // which of the capture's targets
     int32_t picture = -1; // the writer's picture it goes into
     int64_t time = 0;     // microseconds since the capture started
+    bool copying = false; // its copy back has been started
 };
 
 // A render target of the capture and the buffer its pixels are copied into.
@@ -51,6 +55,7 @@ struct CaptureState {
     double frameStart = -1;        // seconds, when this frame's audio was pumped
     double pictureDelay = -1;      // seconds from a frame's start to its picture, smoothed
     bool audioStarted = false;
+    bool draining = false;           // stopping: the tap's audio goes at once
     uint64_t audioFramesPulled = 0;  // taken from the tap
     uint64_t tapDropsPlaced = 0;     // the tap's drops already counted as time
     uint64_t audioFramesWritten = 0; // accepted by the writer
@@ -84,6 +89,10 @@ bool StartVideoCapture(VideoCapture& vc, std::string const& path, uint32_t width
 // Finishes a running capture and prints what it recorded and dropped; a
 // failed movie is removed. Nothing without a capture. Detach the tap first.
 void StopVideoCapture(VideoCapture& vc);
+// Ends a capture whose movie can no longer be written, as on a full disk:
+// says so once, at once, and removes the file; the game plays on without a
+// capture, and stopping later tells nothing. False when none had failed.
+bool endFailedVideoCapture(VideoCapture& vc);
 
 // The target to draw this frame's picture into, or none (id 0) when no
 // capture runs or the writer cannot take another picture now.

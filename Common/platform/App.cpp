@@ -37,6 +37,8 @@ void installSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // Closing the terminal the game was started from.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 // Keeps the GL driver that the context loaded in memory until the process ends.
@@ -170,7 +172,7 @@ void* appNativeContext() { return context; }
 
 int runApp(AppDescription const& app) {
     installSignalHandlers();
-    // Our own handlers turn SIGTERM and SIGINT into a quit request.
+    // Our own handlers turn SIGTERM, SIGINT and SIGHUP into a quit request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a window system SDL falls back to a driver that shows nothing; a
     // window there would run unseen for ever.

@@ -25,8 +25,9 @@ struct AppDescription {
 int runApp(AppDescription const& description);
 
 // Ends the app after the current callback; shutdown still runs. Also what the
-// window's close button and SIGTERM do. A run that failed asks for a non-zero
-// exit status; the highest asked for is the run's. Main thread only.
+// window's close button, SIGTERM, SIGINT and SIGHUP do. A run that failed
+// asks for a non-zero exit status; the highest asked for is the run's. Main
+// thread only.
 void requestQuit(int exitStatus = 0);
 bool quitRequested();
 

@@ -586,7 +586,7 @@ void startReadback(Readback readback, Attachments attachments) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, info->framebuffer);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, readback.id);
     // With a pack buffer bound the copy lands there and the call returns at once.
-    glReadPixels(0, 0, info->width, info->height, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(0, 0, info->width, info->height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }

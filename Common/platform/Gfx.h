@@ -190,7 +190,8 @@ void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, in
 // goes on: start one in a frame and read it a frame or two later, when the
 // copy is long done, so that reading back never waits for drawing to finish.
 Readback makeReadback(size_t size, char const* label);
-// Queues a copy of the attachments' colour pixels, BGRA8, rows from the bottom.
+// Queues a copy of the attachments' colour pixels, RGBA8 as images hold them
+// (any other order costs a conversion of every pixel), rows from the bottom.
 void startReadback(Readback readback, Attachments attachments);
 // The copied pixels, valid until unmapReadback; waits for a copy still under
 // way; null (after logging) when the buffer cannot be read.

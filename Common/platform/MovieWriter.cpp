@@ -77,7 +77,7 @@ bool openVideo(MovieWriter::Shared& s) {
     s.picture->height = c->height;
     if (av_frame_get_buffer(s.picture, 0) < 0)
         return false;
-    s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
+    s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_RGBA, c->width, c->height, AV_PIX_FMT_YUV420P,
                               SWS_BILINEAR, nullptr, nullptr, nullptr);
     return s.scaler != nullptr;
 }
@@ -108,7 +108,15 @@ bool openAudio(MovieWriter::Shared& s) {
     s.sound->nb_samples = c->frame_size;
     if (av_channel_layout_copy(&s.sound->ch_layout, &c->ch_layout) < 0)
         return false;
-    return av_frame_get_buffer(s.sound, 0) >= 0;
+    if (av_frame_get_buffer(s.sound, 0) < 0)
+        return false;
+    // The same rate in and out: the resampler only stretches where told to.
+    // Resampling from the start keeps its delay the same throughout.
+    if (swr_alloc_set_opts2(&s.resampler, &c->ch_layout, c->sample_fmt, c->sample_rate, &stereo, AV_SAMPLE_FMT_FLT,
+                            c->sample_rate, 0, nullptr) < 0)
+        return false;
+    av_opt_set_int(s.resampler, "flags", SWR_FLAG_RESAMPLE, 0);
+    return swr_init(s.resampler) >= 0;
 }
 
 } // namespace
@@ -229,11 +237,12 @@ void MovieWriter::startAudioAt(int64_t position) {
     s.jobQueued.notify_one();
 }
 
-bool MovieWriter::appendAudio(float const* samples, uint64_t frames, int64_t position) {
+bool MovieWriter::appendAudio(float const* samples, uint64_t frames, int64_t position, int64_t span) {
     Shared& s = *shared;
     Shared::Job job;
     job.kind = Shared::JobKind::Audio;
     job.time = position;
+    job.span = span;
     job.samples.assign(samples, samples + 2 * frames);
     std::lock_guard lock(s.mutex);
     if (s.failed || !thread.joinable())

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-// Writes a movie file through FFmpeg: an H.264 video track of BGRA pictures and
-// an AAC audio track of interleaved float stereo. Encoding and writing run on a
+// Writes a movie file through FFmpeg: an H.264 video track of RGBA pictures and
+// an AAC audio track of interleaved float stereo, resampled as it is placed. Encoding and writing run on a
 // thread of the writer's own, so the caller never waits for the encoder: a busy
 // encoder shows as no free picture or no room for audio, never as a stall. It
 // knows nothing of frames, taps or clocks; the caller stamps what it hands in.
@@ -38,7 +38,7 @@ public:
 
     // Whether a picture is free for the next frame.
     bool readyForPicture() const;
-    // A picture of the pool: width × height BGRA pixels, rows from the bottom
+    // A picture of the pool: width × height RGBA pixels, rows from the bottom
     // (as the graphics device reads them back); -1 when every picture is with
     // the encoder or the caller.
     int32_t takePicture();
@@ -58,10 +58,12 @@ public:
     // the pictures' time line): audio before it is left out, and audio that
     // starts later is preceded by silence. Call once, before any audio.
     void startAudioAt(int64_t position);
-    // Interleaved stereo frames scaled to ±1, the first at the given position.
-    // What overlaps audio already written is cut; a gap becomes silence.
-    // False when the writer has failed.
-    bool appendAudio(float const* samples, uint64_t frames, int64_t position);
+    // Interleaved stereo frames scaled to ±1, placed from `position` on and
+    // resampled smoothly to fill `span` frames of the track. A piece that
+    // starts where the last one ended continues the sound without a seam;
+    // one placed farther on is preceded by silence, and what one placed
+    // earlier overlaps is cut. False when the writer has failed.
+    bool appendAudio(float const* samples, uint64_t frames, int64_t position, int64_t span);
 
     // Flushes the encoders and completes the file, waiting at most wait for
     // it. A movie that failed or did not finish in time is removed, and error

@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -23,6 +24,7 @@ struct MovieWriter::Shared {
         JobKind kind = JobKind::Finish;
         int32_t picture = -1;
         int64_t time = 0;           // microseconds for a picture, frames for audio
+        int64_t span = 0;           // frames of the track the audio fills
         std::vector<float> samples; // interleaved stereo
     };
 
@@ -48,11 +50,14 @@ struct MovieWriter::Shared {
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
     SwsContext* scaler = nullptr;
-    AVFrame* picture = nullptr; // YUV 4:2:0, reused for every picture
-    AVFrame* sound = nullptr;   // planar float, one encoder frame
+    SwrContext* resampler = nullptr; // interleaved to planar, stretching as placed
+    AVFrame* picture = nullptr;      // YUV 4:2:0, reused for every picture
+    AVFrame* sound = nullptr;        // planar float, one encoder frame
     AVPacket* packet = nullptr;
     int64_t lastPictureTime = INT64_MIN;
     bool audioStarted = false;
+    bool audioBegun = false;        // a piece of audio has been placed
+    int64_t audioPlacedEnd = 0;     // where the last piece was placed to end
     int64_t audioSent = 0;          // position of the first frame not yet given to the encoder
     std::vector<float> left, right; // frames from audioSent on, fewer than one encoder frame
 

@@ -38,14 +38,14 @@ bool encode(MovieWriter::Shared& s, AVCodecContext* codec, AVStream* stream, AVF
     return writePackets(s, codec, stream);
 }
 
-void encodePicture(MovieWriter::Shared& s, uint8_t const* bgra, int64_t microseconds) {
+void encodePicture(MovieWriter::Shared& s, uint8_t const* rgba, int64_t microseconds) {
     if (av_frame_make_writable(s.picture) < 0) {
         s.fail("", AVERROR(ENOMEM));
         return;
     }
     // The rows come from the bottom: start at the last and step backwards.
     int const stride = int(s.settings.width) * 4;
-    uint8_t const* source[1] = {bgra + size_t(stride) * (s.settings.height - 1)};
+    uint8_t const* source[1] = {rgba + size_t(stride) * (s.settings.height - 1)};
     int const strides[1] = {-stride};
     sws_scale(s.scaler, source, strides, 0, int(s.settings.height), s.picture->data, s.picture->linesize);
     // The encoder needs rising times; two pictures in one microsecond cannot
@@ -78,33 +78,87 @@ void encodeSound(MovieWriter::Shared& s, bool last) {
     s.right.erase(s.right.begin(), s.right.begin() + std::ptrdiff_t(done));
 }
 
-void addSound(MovieWriter::Shared& s, std::vector<float> const& samples, int64_t position) {
+// Gives frames to the resampler, or none to empty it at the end, and puts
+// what comes out onto the end of left and right.
+bool convert(MovieWriter::Shared& s, float const* samples, int64_t frames) {
+    auto const* in = reinterpret_cast<uint8_t const*>(samples);
+    size_t const had = s.left.size();
+    int const room = std::max(swr_get_out_samples(s.resampler, int(frames)), 0);
+    s.left.resize(had + size_t(room));
+    s.right.resize(had + size_t(room));
+    uint8_t* out[2] = {reinterpret_cast<uint8_t*>(s.left.data() + had),
+                       reinterpret_cast<uint8_t*>(s.right.data() + had)};
+    int const made = swr_convert(s.resampler, out, room, in ? &in : nullptr, int(frames));
+    s.left.resize(had + size_t(std::max(made, 0)));
+    s.right.resize(had + size_t(std::max(made, 0)));
+    if (made < 0)
+        s.fail("resampling failed", made);
+    return made >= 0;
+}
+
+// Runs frames through the resampler, null samples being silence, and encodes
+// whole encoder frames as they gather, so that a long gap never gathers in
+// memory.
+void resample(MovieWriter::Shared& s, float const* samples, int64_t frames) {
+    static std::vector<float> const silence(2 * 1024, 0.0f);
+    while (frames > 0 && !s.hasFailed()) {
+        int64_t const n = samples ? frames : std::min<int64_t>(frames, int64_t(silence.size() / 2));
+        if (!convert(s, samples ? samples : silence.data(), n))
+            return;
+        encodeSound(s, false);
+        frames -= n;
+        if (samples)
+            samples += 2 * n;
+    }
+}
+
+void addSound(MovieWriter::Shared& s, std::vector<float> const& samples, int64_t position, int64_t span) {
     if (!s.audioStarted)
         return;
-    size_t const frameSize = size_t(s.audioCodec->frame_size);
-    int64_t next = s.audioSent + int64_t(s.left.size());
-    // Silence up to the audio's place, an encoder frame at a time, so that a
-    // long gap never gathers in memory.
-    while (position > next && !s.hasFailed()) {
-        size_t const n = size_t(std::min<int64_t>(position - next, int64_t(frameSize)));
-        s.left.insert(s.left.end(), n, 0.0f);
-        s.right.insert(s.right.end(), n, 0.0f);
-        next += int64_t(n);
-        encodeSound(s, false);
+    int64_t const rate = s.settings.sampleRate;
+    // Where the next frame given to the resampler comes out in the track.
+    auto landing = [&] { return s.audioSent + int64_t(s.left.size()) + swr_get_delay(s.resampler, rate); };
+    float const* in = samples.data();
+    int64_t frames = int64_t(samples.size() / 2);
+    int64_t const end = position + span;
+    bool const joins = s.audioBegun && position == s.audioPlacedEnd;
+    s.audioPlacedEnd = end;
+    if (!joins) {
+        // The first piece, or one placed apart from the last (the tap
+        // overflowed, or the device stopped a while): silence up to it, or
+        // what it overlaps left out, such as the mix from before the first
+        // picture. A track whose first sound comes after the first picture
+        // begins with that sound.
+        int64_t const gap = position - landing();
+        if (gap < 0 && -gap >= span)
+            return;
+        if (gap > 0 && !s.audioBegun) {
+            s.audioSent += gap;
+        } else if (gap > 0) {
+            resample(s, nullptr, gap);
+        } else if (gap < 0) {
+            int64_t const skip = -gap * frames / span;
+            in += 2 * skip;
+            frames -= skip;
+        }
+        s.audioBegun = true;
     }
-    size_t const frames = samples.size() / 2;
-    // Audio already covered, such as the mix from before the first picture.
-    size_t const skip = size_t(std::clamp<int64_t>(next - position, 0, int64_t(frames)));
-    for (size_t i = skip; i < frames; ++i) {
-        s.left.push_back(samples[2 * i]);
-        s.right.push_back(samples[2 * i + 1]);
-    }
-    encodeSound(s, false);
+    int64_t const fill = end - landing();
+    if (frames <= 0 || fill <= 0)
+        return;
+    // Stretches or squeezes the piece to end where it was placed to; the
+    // landing spot of each piece takes up what the last one missed by.
+    swr_set_compensation(s.resampler, int(std::clamp(fill - frames, -fill / 2, fill / 2)), int(fill));
+    resample(s, in, frames);
 }
 
 void complete(MovieWriter::Shared& s) {
-    if (s.audioStarted)
+    if (s.audioStarted) {
+        // What the resampler still holds, then the last partial frame.
+        if (s.audioBegun && !s.hasFailed())
+            convert(s, nullptr, 0);
         encodeSound(s, true);
+    }
     // Empty the encoders, then close the file with its index.
     if (!s.hasFailed() && encode(s, s.videoCodec, s.videoStream, nullptr) &&
         encode(s, s.audioCodec, s.audioStream, nullptr)) {
@@ -160,7 +214,7 @@ void MovieWriter::Shared::run() {
             break;
         case JobKind::Audio:
             if (!hasFailed())
-                addSound(*this, job.samples, job.time);
+                addSound(*this, job.samples, job.time, job.span);
             break;
         case JobKind::Finish: {
             complete(*this);
@@ -187,6 +241,7 @@ void MovieWriter::Shared::release() {
     avcodec_free_context(&audioCodec);
     sws_freeContext(scaler);
     scaler = nullptr;
+    swr_free(&resampler);
     av_frame_free(&picture);
     av_frame_free(&sound);
     av_packet_free(&packet);

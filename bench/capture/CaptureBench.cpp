@@ -31,6 +31,18 @@ public:
         gfx::readPixels(engine.backBuffer.attachments, 0, 0, 1, 1, pixel);
     }
 
+    // The window's pass of the present step, after the capture's, and the swap.
+    void present() {
+        gfx::PassDesc window;
+        window.width = Width;
+        window.height = Height;
+        window.label = "swapchain pass";
+        gfx::beginPass(window);
+        engine.backBuffer.render();
+        gfx::endPass();
+        scene.context.swap();
+    }
+
     // What the present step adds for the movie: its pass and the hand-over;
     // returns the seconds the hand-over took.
     static double capture(VideoCapture& vc) {
@@ -57,8 +69,8 @@ std::string moviePath() { return (std::filesystem::temp_directory_path() / "brak
 }
 
 // The main thread's cost of capturing one presented frame at 1024 x 768, with
-// frames coming at 60 a second as the game's would; the counter says which
-// share of them the encoder could not keep up with.
+// frames presented at 60 a second as the game's are; the counters say which
+// share of them the encoder could not keep up with, and where the time goes.
 static void CaptureAtSixtyFramesPerSecond(benchmark::State& state) {
     PlayedLevel level;
     if (!level.open()) {
@@ -72,20 +84,26 @@ static void CaptureAtSixtyFramesPerSecond(benchmark::State& state) {
     }
     auto tick = std::chrono::steady_clock::now();
     uint64_t frames = 0;
+    double copy = 0;
     double handOver = 0;
     for (auto _ : state) {
         level.draw();
         auto const start = std::chrono::steady_clock::now();
         PumpVideoCaptureAudio(vc);
+        auto const pumped = std::chrono::steady_clock::now();
         handOver += PlayedLevel::capture(vc);
         auto const end = std::chrono::steady_clock::now();
+        level.present();
+        copy += std::chrono::duration<double>(pumped - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         ++frames;
         tick += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(tick);
     }
     state.counters["dropped"] = double(vc.state->framesDropped) / double(frames);
-    // The part after the pass: starting the copy back, and the copy of two frames ago.
+    // At the frame's start: the copy back of the frame before.
+    state.counters["copy ms"] = copy * 1000 / double(frames);
+    // After the pass: the copy of two frames ago handed to the writer.
     state.counters["hand-over ms"] = handOver * 1000 / double(frames);
     StopVideoCapture(vc);
     std::filesystem::remove(moviePath());

@@ -1,4 +1,5 @@
 #include "tests/capture/MovieProbe.h"
+#include "tests/capture/RunConditions.h"
 #include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,36 @@ TEST_F(CaptureRun, FolderThatCannotHoldTheMovieIsReportedAndTheGamePlaysOn) {
     // The game still played up to the frame that ended it.
     EXPECT_TRUE(fs::exists(folder / "last.png"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// Closing the terminal the game was started from ends it as SIGTERM does:
+// the movie is completed, though nothing it prints is seen any more.
+TEST_F(CaptureRun, ClosingItsTerminalCompletesTheMovie) {
+    ConditionRun run = runAndCloseTerminal({"--capture", "clip.mp4", "--level", "grass-tutorial"},
+                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", 3s);
+    // The last step of start-up: the frames come after it.
+    ASSERT_NE(run.out.find("step: audio output"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    MovieProbe probe = probeMovie(folder / "clip0001.mp4");
+    ASSERT_TRUE(probe.opened);
+    EXPECT_GT(probe.videoPackets, 0u);
+    EXPECT_GT(probe.audioPackets, 0u);
+}
+
+// A disk that fills up while the movie is written is told of once, when it
+// happens; the movie is removed and the game plays on to the frame that
+// ends it, with no word of dropped frames.
+TEST_F(CaptureRun, FullDiskIsReportedOnceWhenItHappensAndLeavesNoMovie) {
+    std::optional<ConditionRun> run =
+        runWithSmallDisk({"--capture", "small/clip.mp4", "--level", "grass-tutorial"},
+                         {"BRAKMOOR_SCREENSHOT=" + (folder / "last.png").string(), "BRAKMOOR_SCREENSHOT_FRAME=240"},
+                         folder, "small", 512 * 1024);
+    if (!run)
+        GTEST_SKIP() << "no small filesystem can be made here";
+    EXPECT_EQ(run->status, 0) << run->err;
+    std::string const movie = (folder / "small" / "clip0001.mp4").string();
+    EXPECT_EQ(run->err, "Capture of '" + movie + "' failed: No space left on device\n");
+    EXPECT_EQ(run->out, "Capturing 1024x768 to " + movie + "\n");
+    EXPECT_FALSE(run->leftFiles);
+    EXPECT_TRUE(fs::exists(folder / "last.png"));
 }

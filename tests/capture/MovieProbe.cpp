@@ -92,6 +92,8 @@ MovieProbe probeMovie(std::filesystem::path const& file) {
         probe.width = p->width;
         probe.height = p->height;
         probe.videoDelay = p->video_delay;
+        probe.frameRate = av_q2d(in.format->streams[in.video]->avg_frame_rate);
+        probe.videoBitRate = p->bit_rate;
     }
     if (in.audio >= 0) {
         AVCodecParameters const* p = in.format->streams[in.audio]->codecpar;
@@ -147,8 +149,17 @@ std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file) {
                 bright += luma > 225;
             }
         }
+        // The decoder gives 4:2:0: a colour difference for each two by two pixels.
+        double red = 0, blue = 0;
+        for (int y = 0; y < frame.height / 2; ++y) {
+            for (int x = 0; x < frame.width / 2; ++x) {
+                blue += frame.data[1][size_t(y) * size_t(frame.linesize[1]) + size_t(x)] - 128.0;
+                red += frame.data[2][size_t(y) * size_t(frame.linesize[2]) + size_t(x)] - 128.0;
+            }
+        }
+        double const quarter = double(frame.width / 2) * double(frame.height / 2);
         pictures.push_back({seconds(frame.best_effort_timestamp, stream.time_base),
-                            sum / (double(frame.width) * double(frame.height)), bright});
+                            sum / (double(frame.width) * double(frame.height)), bright, red / quarter, blue / quarter});
     });
     return pictures;
 }

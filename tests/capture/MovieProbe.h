@@ -19,12 +19,14 @@ struct MovieProbe {
     uint64_t videoPackets = 0;
     bool everyPtsIsDts = true;        // no packet is shown out of the order it is stored in
     uint64_t longestKeyGap = 0;       // most packets from one key frame to the next (or the end)
+    double frameRate = 0;             // pictures a second, from their times
+    int64_t videoBitRate = 0;         // bits a second, from what was stored
     std::vector<double> pictureTimes; // seconds, in file order
 
     std::string audioCodec;
     int channels = 0;
     int sampleRate = 0;
-    int64_t audioBitRate = 0;
+    int64_t audioBitRate = 0; // bits a second, from what was stored
     uint64_t audioPackets = 0;
 };
 
@@ -38,11 +40,14 @@ struct DecodedSound {
 };
 DecodedSound decodeSound(std::filesystem::path const& file);
 
-// Each decoded picture's time, mean brightness (0 to 255) and how many of its
-// pixels are near white.
+// Each decoded picture's time, mean brightness (0 to 255), how many of its
+// pixels are near white, and how far its mean colour leans to red and to blue
+// (the mean colour differences, from -128 to 127).
 struct DecodedPicture {
     double time = 0;
     double brightness = 0;
     uint64_t brightPixels = 0;
+    double redness = 0;
+    double blueness = 0;
 };
 std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file);

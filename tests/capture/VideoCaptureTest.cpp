@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -23,6 +24,11 @@ constexpr double FramePeriod = 1.0 / 60.0;
 
 double fakeNow = 0;
 double fakeClock() { return fakeNow; }
+
+// A quiet tone that never stops, as music under the game's sounds, so that
+// a hole or a cut in the track shows.
+constexpr double HumHz = 441.0;
+constexpr float HumLevel = 0.1f;
 
 // The audio output as the capture sees it: whole buffers of the mix pushed
 // into the tap at the device's own pace, the first two at once as a device
@@ -52,12 +58,17 @@ struct FakeDevice {
     }
 
     void push() {
-        std::vector<float> mix(2 * BufferFrames, 0.0f);
-        for (uint64_t i = 0; i < BufferFrames && soundLeft > 0; ++i, --soundLeft) {
-            // A 1 kHz tone at nine tenths of full scale, on the mixer's 16-bit scale.
-            float v = 0.9f * 32767.0f * float(std::sin(2 * M_PI * 1000.0 * double(pushed + i) / Rate));
-            mix[2 * i] = v;
-            mix[2 * i + 1] = v;
+        std::vector<float> mix(2 * BufferFrames);
+        for (uint64_t i = 0; i < BufferFrames; ++i) {
+            double const t = double(pushed + i) / Rate;
+            // On the mixer's 16-bit scale; a sound is a 1 kHz tone at eight tenths of full scale.
+            float v = HumLevel * float(std::sin(2 * M_PI * HumHz * t));
+            if (soundLeft > 0) {
+                v += 0.8f * float(std::sin(2 * M_PI * 1000.0 * t));
+                --soundLeft;
+            }
+            mix[2 * i] = 32767.0f * v;
+            mix[2 * i + 1] = 32767.0f * v;
         }
         tap->push(mix.data(), BufferFrames);
         pushed += BufferFrames;
@@ -85,8 +96,9 @@ protected:
     }
 
     // One frame of the game: the clock and the audio, the update, in which a
-    // flash starts its sound, then presenting the picture, white for a flash.
-    void frame(double now, bool flash) {
+    // flash starts its sound, then presenting the picture, white for a flash
+    // and `dark` otherwise.
+    void frame(double now, bool flash, std::array<float, 3> dark = {0, 0, 0}) {
         // The test runs faster than the encoder: give it the time the game's
         // frames would.
         while (vc.state && !vc.state->writer.failed() &&
@@ -103,8 +115,8 @@ protected:
         if (!target.id)
             return;
         gfx::PassDesc pass;
-        float const level = flash ? 1.0f : 0.0f;
-        pass.action = {{level, level, level, 1}};
+        for (int c = 0; c < 3; ++c)
+            pass.action.clear[c] = flash ? 1.0f : dark[size_t(c)];
         pass.attachments = target;
         gfx::beginPass(pass);
         gfx::endPass();
@@ -160,6 +172,56 @@ double soundOnset(DecodedSound const& sound, double after) {
     return -1;
 }
 
+// The longest run of exact zeros after the first packet of sound, in seconds.
+double longestSilence(DecodedSound const& sound) {
+    size_t longest = 0;
+    size_t run = 0;
+    for (size_t i = 1024; i < sound.left.size(); ++i) {
+        run = sound.left[i] == 0.0f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return double(longest) / sound.sampleRate;
+}
+
+// The largest jump in the hum's phase, in radians, over the stretches of
+// sound where nothing louder plays over it. Stretching the sound turns its
+// phase at a rate that changes smoothly; a cut turns it at once.
+double largestPhaseJump(DecodedSound const& sound) {
+    constexpr size_t Length = 400; // four periods of the hum, tapered
+    constexpr size_t Step = Length / 2;
+    std::vector<double> turns; // from one stretch to the next
+    double last = 0;
+    bool hasLast = false;
+    double largest = 0;
+    // Leaving out the first and the last packet.
+    for (size_t at = 1024; at + Length + 1024 <= sound.left.size(); at += Step) {
+        double i = 0, q = 0, peak = 0;
+        for (size_t k = 0; k < Length; ++k) {
+            double const taper = 0.5 - 0.5 * std::cos(2 * M_PI * double(k) / Length);
+            double const w = 2 * M_PI * HumHz * double(at + k) / sound.sampleRate;
+            i += taper * sound.left[at + k] * std::cos(w);
+            q += taper * sound.left[at + k] * std::sin(w);
+            peak = std::max(peak, double(std::abs(sound.left[at + k])));
+        }
+        if (peak > 1.5 * HumLevel) {
+            turns.clear();
+            hasLast = false;
+            continue;
+        }
+        double const phase = std::atan2(q, i);
+        if (hasLast)
+            turns.push_back(std::remainder(phase - last, 2 * M_PI));
+        last = phase;
+        hasLast = true;
+        // A turn unlike those on either side of it.
+        size_t const n = turns.size();
+        if (n >= 3)
+            largest =
+                std::max(largest, std::abs(std::remainder(turns[n - 2] - (turns[n - 1] + turns[n - 3]) / 2, 2 * M_PI)));
+    }
+    return largest;
+}
+
 double flashTime(std::vector<DecodedPicture> const& pictures, double after) {
     for (DecodedPicture const& p : pictures)
         if (p.time > after && p.brightness > 128)
@@ -175,7 +237,7 @@ TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereo
     EXPECT_EQ(start("clip0001.mp4", 1023, 767), "Capturing 1022x766 to " + path + "\n");
     device.opensAt = 1.0;
     for (int k = 0; k < 250; ++k)
-        frame(1.5 - 0.002 + k * FramePeriod, k % 50 == 0);
+        frame(1.5 - 0.002 + k * FramePeriod, k % 50 == 0, {0.5f, 0, 0});
     Stopped s = stop();
     // The last two frames are still on their way when the capture stops.
     uint64_t const frames = capturedFrames(s.out, path);
@@ -194,8 +256,14 @@ TEST_F(VideoCaptureTest, ShortCaptureIsHighProfileH264WithoutReorderingAndStereo
     EXPECT_EQ(probe.videoPackets, frames);
     EXPECT_LE(probe.longestKeyGap, 120u);
     ASSERT_FALSE(probe.pictureTimes.empty());
-    // Stamped by the clock since the capture started.
+    // Stamped by the clock since the capture started: the movie opens with
+    // an empty lead-in.
     EXPECT_DOUBLE_EQ(probe.pictureTimes.front(), 1.5);
+    // Dark red stays red, not blue.
+    std::vector<DecodedPicture> const pictures = decodePictures(path);
+    ASSERT_GT(pictures.size(), 1u);
+    EXPECT_GT(pictures[1].redness, 40) << pictures[1].blueness;
+    EXPECT_LT(pictures[1].blueness, -10) << pictures[1].redness;
     EXPECT_EQ(probe.audioCodec, "aac");
     EXPECT_EQ(probe.channels, 2);
     EXPECT_EQ(probe.sampleRate, 44100);
@@ -229,10 +297,11 @@ TEST_F(VideoCaptureTest, StoppingTellsOnlyWhatARunningCaptureDid) {
     EXPECT_EQ(vc.width, 0u);
 }
 
-// The fault these guard against: audio counted from the capture's start runs
+// The faults these guard against: audio counted from the capture's start runs
 // early by everything before the first buffer, and ignoring the tap's drops
-// or the device's pace moves it further with every stall and second.
-TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
+// or the device's pace moves it further with every stall and second; keeping
+// in step by filling or cutting the track breaks the sound.
+TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUpInAnUnbrokenTrack) {
     struct Case {
         char const* name;
         double opensAt;
@@ -240,8 +309,8 @@ TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
         double stallAt; // 0: no stall
     } const cases[] = {
         {"device opens after the bank has loaded", 0.8, 1.0, 0},
-        {"device runs fast", 0.3, 1.01, 0},
-        {"device runs slow", 0.3, 0.99, 0},
+        {"device runs fast", 0.3, 1.09, 0},
+        {"device runs slow", 0.3, 0.92, 0},
         {"main thread stalls past what the tap holds", 0.3, 1.0, 2.0},
     };
     for (Case const& c : cases) {
@@ -257,7 +326,7 @@ TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
                 now += 5.0;
                 stalled = true;
             }
-            bool const flash = flashes.size() < 2 && now >= (flashes.empty() ? 1.6 : 8.0);
+            bool const flash = flashes.size() < 2 && now >= (flashes.empty() ? 3.2 : 8.0);
             if (flash)
                 flashes.push_back(now + 0.002);
             frame(now, flash);
@@ -274,10 +343,17 @@ TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUp) {
             EXPECT_NEAR(shown, at, 1e-6) << c.name;
             EXPECT_NEAR(heard, shown, FramePeriod) << c.name << " at " << at;
         }
-        if (c.stallAt > 0)
-            EXPECT_EQ(s.err, "Capture dropped " + std::to_string(vc.tap.dropped.load()) + " audio frames.\n") << c.name;
-        else
+        // What the tap lost is the only hole.
+        uint64_t const lost = vc.tap.dropped.load();
+        if (c.stallAt > 0) {
+            EXPECT_EQ(s.err, "Capture dropped " + std::to_string(lost) + " audio frames.\n") << c.name;
+            EXPECT_NEAR(longestSilence(sound), double(lost) / Rate, 0.05) << c.name;
+        } else {
             EXPECT_EQ(s.err, "") << c.name;
+            // A zero or two where the hum crosses it, never a run.
+            EXPECT_LT(longestSilence(sound) * Rate, 8) << c.name;
+            EXPECT_LT(largestPhaseJump(sound), 0.15) << c.name;
+        }
     }
 }
 
@@ -301,7 +377,9 @@ TEST_F(VideoCaptureTest, EmptyFrameIsRefused) {
     EXPECT_FALSE(fs::exists(folder / "x.mp4"));
 }
 
-TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAndRemoved) {
+// A movie that can no longer be written is given up when that happens, said
+// once, removed, and the game plays on; its lost frames are nobody's drops.
+TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAtOnceAndRemoved) {
     std::string const path = (folder / "full.mp4").string();
     start("full.mp4", 64, 48);
     // The file may grow no further than a few kilobytes: writes beyond fail
@@ -313,14 +391,26 @@ TEST_F(VideoCaptureTest, MovieThatFailsWhileWritingIsReportedAndRemoved) {
     auto const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     device.opensAt = 0;
-    for (int k = 0; k < 200; ++k)
-        frame(k * FramePeriod, k % 10 == 0);
-    Stopped s = stop();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int frames = 0;
+    // The writer holds a quarter of a megabyte before it writes: half a
+    // minute of sound fills it.
+    for (; frames < 1800 && vc.state; ++frames)
+        frame(frames * FramePeriod, frames % 10 == 0);
+    // The frames after it play on without a capture.
+    for (int k = 0; k < 10; ++k)
+        frame((frames + k) * FramePeriod, false);
+    std::string const out = testing::internal::GetCapturedStdout();
+    std::string const err = testing::internal::GetCapturedStderr();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_NE(s.err.find("Capture of '" + path + "' failed: File too large\n"), std::string::npos) << s.err;
-    EXPECT_EQ(s.out.find("Captured"), std::string::npos) << s.out;
+    EXPECT_EQ(vc.state, nullptr) << "still capturing after " << frames << " frames";
+    EXPECT_EQ(err, "Capture of '" + path + "' failed: File too large\n");
+    EXPECT_EQ(out, "");
     EXPECT_FALSE(fs::exists(path));
+    Stopped s = stop();
+    EXPECT_EQ(s.out + s.err, "");
 }
 
 TEST_F(VideoCaptureTest, WriterThatDoesNotFinishInTimeIsReportedAndRemoved) {
