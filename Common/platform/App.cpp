@@ -152,20 +152,6 @@ int appHeight() {
 
 float appDpiScale() { return window ? pixelsPerPoint() : 1.0f; }
 
-int appWindowWidth() {
-    int w = 0, h = 0;
-    if (window)
-        SDL_GetWindowSize(window, &w, &h);
-    return w;
-}
-
-int appWindowHeight() {
-    int w = 0, h = 0;
-    if (window)
-        SDL_GetWindowSize(window, &w, &h);
-    return h;
-}
-
 void* appNativeWindow() { return window; }
 
 void* appNativeContext() { return context; }

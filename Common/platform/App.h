@@ -34,12 +34,10 @@ bool quitRequested();
 // True between the window's creation and its destruction.
 bool appRunning();
 
-// The drawable in pixels and the pixels per point; the window in points.
+// The drawable in pixels and the pixels per point.
 int appWidth();
 int appHeight();
 float appDpiScale();
-int appWindowWidth();
-int appWindowHeight();
 
 // The window system's window (SDL_Window*) and GL context, for the debug GUI's
 // backend; null while no window exists.
