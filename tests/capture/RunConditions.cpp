@@ -2,6 +2,7 @@
 
 #include "tests/shell/ProgramRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,21 +27,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The game's command line and environment, made before forking: the child
-// of a process with threads may only make system calls.
+// of a process with threads may only make system calls. The entries the test
+// gives replace the inherited ones, and the run saves into a folder of its
+// own, so that runs at the same time never share a save file.
 struct Launch {
     std::string exe;
     std::vector<std::string> strings;
     std::vector<char*> argv;
     std::vector<char*> envp;
 
-    Launch(std::vector<std::string> const& args, std::vector<std::string> const& env) {
+    Launch(std::vector<std::string> const& args, std::vector<std::string> env, std::filesystem::path const& folder) {
         char const* built = std::getenv("BRAKMOOR_EXE");
         exe = built ? built : "";
         strings.push_back(exe);
         strings.insert(strings.end(), args.begin(), args.end());
         size_t const argc = strings.size();
+        auto const name = [](std::string const& e) { return e.substr(0, e.find('=') + 1); };
+        auto const given = [&](std::string const& e) {
+            return std::any_of(env.begin(), env.end(), [&](std::string const& g) { return name(g) == name(e); });
+        };
+        if (!given("XDG_DATA_HOME=")) {
+            std::filesystem::create_directories(folder / "save");
+            env.push_back("XDG_DATA_HOME=" + (folder / "save").string());
+        }
         for (char** e = environ; *e; ++e)
-            strings.emplace_back(*e);
+            if (!given(*e))
+                strings.emplace_back(*e);
         strings.insert(strings.end(), env.begin(), env.end());
         for (size_t i = 0; i < strings.size(); ++i)
             (i < argc ? argv : envp).push_back(strings[i].data());
@@ -108,7 +120,7 @@ bool writeFile(char const* path, char const* text) {
 ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                  std::filesystem::path const& folder, std::string const& cue,
                                  std::chrono::milliseconds after) {
-    Launch launch(args, env);
+    Launch launch(args, env, folder);
     std::string const where = folder.string();
     ConditionRun run;
     int terminal = -1;
@@ -148,7 +160,7 @@ ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vect
 std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                              std::filesystem::path const& folder, std::string const& small,
                                              uint64_t bytes) {
-    Launch launch(args, env);
+    Launch launch(args, env, folder);
     std::string const where = folder.string();
     std::string const smallPath = (folder / small).string();
     std::filesystem::create_directories(smallPath);
