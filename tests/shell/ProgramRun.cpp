@@ -31,6 +31,8 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
         return;
     }
     outPath = outPattern;
+    close(errFd);
+    close(outFd);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -51,12 +53,27 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
             env.push_back(extra);
     }
 
-    std::vector<char*> argv{const_cast<char*>(exe)};
-    for (std::string const& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    command.assign({exe});
+    command.insert(command.end(), args.begin(), args.end());
+    environment = std::move(env);
+    folder = workingFolder;
+    start();
+}
+
+void ProgramRun::start() {
+    int const errFd = open(errPath.c_str(), O_WRONLY | O_TRUNC);
+    int const outFd = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+    if (errFd < 0 || outFd < 0) {
+        close(errFd);
+        close(outFd);
+        return;
+    }
+    std::vector<char*> argv;
+    for (std::string& a : command)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (std::string& e : env)
+    for (std::string& e : environment)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
@@ -64,9 +81,9 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     if (pid == 0) {
         dup2(errFd, STDERR_FILENO);
         dup2(outFd, STDOUT_FILENO);
-        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
             _exit(126);
-        execve(exe, argv.data(), envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(errFd);
@@ -96,12 +113,31 @@ std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {
         int raw = 0;
         if (waitpid(pid, &raw, WNOHANG) == pid) {
             status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            if (!retried && toolFailed()) {
+                // Once more from the same start, the save folder emptied.
+                retried = true;
+                status.reset();
+                if (!ownHome.empty()) {
+                    std::error_code ignored;
+                    for (auto const& entry : std::filesystem::directory_iterator(ownHome, ignored))
+                        std::filesystem::remove_all(entry.path(), ignored);
+                }
+                start();
+                continue;
+            }
             return status;
         }
         if (std::chrono::steady_clock::now() >= end)
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+// The leak checker of the sanitizer build now and then crashes in its own
+// thread as the game exits (about one run in several hundred here, with
+// software GL); that says nothing of the game, whose work was done.
+bool ProgramRun::toolFailed() const {
+    return status == 1 && standardError().find("LeakSanitizer has encountered a fatal error") != std::string::npos;
 }
 
 bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }

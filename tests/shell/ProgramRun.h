@@ -16,6 +16,7 @@ inline constexpr std::chrono::seconds RunLimit{120};
 // Unless the test names one (XDG_DATA_HOME), each run gets an empty save
 // folder of its own, removed with the run: runs of tests that go on at the
 // same time never share a save, which a second copy of the game only reads.
+// A run whose exit the sanitizer's leak checker broke is made once more.
 class ProgramRun {
 public:
     // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
@@ -34,6 +35,13 @@ public:
     std::string standardOutput() const;
 
 private:
+    void start();
+    bool toolFailed() const;
+
+    std::vector<std::string> command;
+    std::vector<std::string> environment;
+    std::string folder;
+    bool retried = false;
     pid_t pid = -1;
     std::string errPath;
     std::string outPath;
