@@ -61,8 +61,9 @@ bool openVideo(MovieWriter::Shared& s) {
     c->color_range = AVCOL_RANGE_MPEG;
     c->colorspace = AVCOL_SPC_SMPTE170M;
     av_opt_set(c->priv_data, "profile", "high", 0);
-    // Fast enough to keep up with the game on a few cores.
-    av_opt_set(c->priv_data, "preset", "veryfast", 0);
+    // Light enough that play keeps most of its frame rate while recording
+    // on four cores, where the encoder shares them with software drawing.
+    av_opt_set(c->priv_data, "preset", "superfast", 0);
     if (avcodec_open2(c, codec, nullptr) < 0)
         return false;
     s.videoStream->time_base = c->time_base;
