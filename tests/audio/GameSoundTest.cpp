@@ -51,7 +51,7 @@ std::vector<float> listen(std::vector<std::string> const& args, std::string cons
         }
         heard = heardSamples(file);
     }
-    kill(run.processId(), SIGTERM);
+    run.stop(SIGTERM);
     run.wait(10s);
     std::filesystem::remove(file);
     EXPECT_GE(heard.size(), size_t(seconds * rate) * 2) << "not enough was heard";

@@ -98,6 +98,6 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XDestroyImage(image);
     XCloseDisplay(display);
 
-    kill(run.processId(), SIGTERM);
+    run.stop(SIGTERM);
     EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
 }

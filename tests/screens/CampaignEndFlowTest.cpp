@@ -196,7 +196,7 @@ TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMain
     EXPECT_NE(told, std::string::npos) << err;
     EXPECT_EQ(err.find(inUse, told + 1), std::string::npos) << "said once: " << err;
     EXPECT_TRUE(bytesOf(save) == before) << "the second copy's wins are not saved";
-    kill(first.processId(), SIGTERM);
+    first.stop(SIGTERM);
     EXPECT_EQ(first.wait(RunLimit), 0);
     using S = AppScreen;
     std::vector<AppScreen> const round = {S::MainMenu, S::CampaignMap,       S::Playing, S::MissionObjectives,

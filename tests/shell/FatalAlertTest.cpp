@@ -35,6 +35,7 @@ TEST(FatalAlert, AMissingDataFileOpensTheAlertAndTheGameEndsOnceItIsClosed) {
     std::string const message = "textures.lz4 cannot be opened.\n\nMissing or damaged data files. Try reinstalling.";
     EXPECT_EQ(run.standardError(), message + " (" + (folder / "textures.lz4").string() + ")\n");
 
+    run.endsFromOutside();
     windows.close(alert);
     EXPECT_EQ(run.wait(RunLimit), 1) << run.standardError();
     std::filesystem::remove_all(folder);

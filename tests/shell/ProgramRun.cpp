@@ -140,6 +140,12 @@ bool ProgramRun::toolFailed() const {
     return status == 1 && standardError().find("LeakSanitizer has encountered a fatal error") != std::string::npos;
 }
 
+void ProgramRun::stop(int signal) {
+    endsFromOutside();
+    if (pid > 0)
+        kill(pid, signal);
+}
+
 bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }
 
 namespace {

@@ -16,7 +16,8 @@ inline constexpr std::chrono::seconds RunLimit{120};
 // Unless the test names one (XDG_DATA_HOME), each run gets an empty save
 // folder of its own, removed with the run: runs of tests that go on at the
 // same time never share a save, which a second copy of the game only reads.
-// A run whose exit the sanitizer's leak checker broke is made once more.
+// A run whose exit the sanitizer's leak checker broke is made once more,
+// unless the test ended it itself.
 class ProgramRun {
 public:
     // extraEnv entries are "NAME=value"; "NAME=" with nothing after removes NAME.
@@ -31,6 +32,11 @@ public:
     // or ended by a signal (which then is reported as 128 + signal).
     std::optional<int> wait(std::chrono::milliseconds timeout);
     bool running();
+    // The test ends the run itself (its window closed): a second start would
+    // wait for an end that never comes, so a broken exit stands.
+    void endsFromOutside() { retried = true; }
+    // Sends `signal`, ending the run from outside.
+    void stop(int signal);
     std::string standardError() const;
     std::string standardOutput() const;
 

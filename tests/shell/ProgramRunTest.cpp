@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -64,4 +67,13 @@ TEST_F(ProgramRunRetry, OnlyOnceAndOnlyForThatFailure) {
     EXPECT_EQ(run("echo 'a real failure' >&2; exit 1"), 1);
     EXPECT_EQ(runs(), 1u);
     EXPECT_EQ(errors, "a real failure\n");
+}
+
+TEST_F(ProgramRunRetry, NotARunTheTestEndedItself) {
+    ProgramRun program({"-c", "echo run >> runs; broken() { " + brokenExit + "; }; trap broken TERM; sleep 5 & wait"},
+                       {}, folder.string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    program.stop(SIGTERM);
+    EXPECT_EQ(program.wait(RunLimit), 1);
+    EXPECT_EQ(runs(), 1u);
 }

@@ -78,7 +78,7 @@ TEST_F(WindowTest, OpensItsWindowRunsFramesAndEndsCleanlyOnSigterm) {
 
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(run.running()) << run.standardError();
-    kill(run.processId(), SIGTERM);
+    run.stop(SIGTERM);
     EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     // Also no sanitizer report in a sanitizer build.
     EXPECT_EQ(run.standardError(), "");
@@ -90,6 +90,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramCleanly) {
     Window const w = window.find(run.processId(), RunLimit);
     ASSERT_NE(w, 0u) << run.standardError();
     std::this_thread::sleep_for(300ms);
+    run.endsFromOutside();
     window.close(w);
     EXPECT_EQ(run.wait(RunLimit), 0) << run.standardError();
     EXPECT_EQ(run.standardError(), "");
