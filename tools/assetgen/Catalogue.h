@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Frame.h"
+#include "tools/assetgen/Standing.h"
 
 #include <map>
 #include <string>
@@ -53,6 +54,11 @@ struct Catalogue {
         return addFixed(name, size.sourceWidth, size.sourceHeight, std::move(draw));
     }
 };
+
+// A shadow in a frame of w x h: a soft blob whose middle lies `at` world
+// units from its owner's position and whose half-axes are `radii`, for the
+// game to draw at (sx, sy).
+void addShadow(Catalogue& c, char const* stem, int w, int h, double sx, double sy, Point at, Point radii);
 
 void addSoldiers(Catalogue& c);
 void addCreatures(Catalogue& c);

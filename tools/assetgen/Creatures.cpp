@@ -293,14 +293,6 @@ void drawTombstone(cairo_t* cr, int type, double rise) {
     fillOnly(cr, palette::dirt.darker(0.2));
 }
 
-// A creature's shadow in a frame of w x h: a soft blob whose middle lies
-// `at` world units from the creature's position and whose half-axes are
-// `radii`, for the game to draw at (sx, sy).
-void addShadow(Catalogue& c, char const* stem, int w, int h, double sx, double sy, Point at, Point radii) {
-    c.addFixed(legacy(stem, 0), w, h,
-               [=](cairo_t* cr) { shadowBlob(cr, at.x / sx, at.y / sy, radii.x / sx, radii.y / sy); });
-}
-
 } // namespace
 
 void addCreatures(Catalogue& c) {

@@ -234,10 +234,7 @@ void addSoldiers(Catalogue& c) {
             cairo_scale(cr, 0.75, 0.75);
             drawBadge(cr, rank);
         });
-    // The shadow, drawn at 1.5 by the game: a soft blob under the boots,
-    // a little to the lower right, away from the light.
-    c.addFixed(legacy("blob_recruit", 0), 36, 14, [](cairo_t* cr) {
-        double const scale = 1.5, soldier = 0.75;
-        shadowBlob(cr, 1.2 / scale, (footRow + 3) * soldier / scale, 11 / scale, 4 / scale);
-    });
+    // The shadow, drawn at 1.5 by the game: a soft blob under the boots of a
+    // soldier at 0.75, a little to the lower right, away from the light.
+    addShadow(c, "blob_recruit", 36, 14, 1.5, 1.5, {1.2, (footRow + 3) * 0.75}, {11, 4});
 }
