@@ -99,12 +99,7 @@ void addRobot(Figure& f, double stride) {
             cairo_move_to(cr, l.x, l.y);
             cairo_line_to(cr, r.x, r.y);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_width(cr, width + 1.4);
-            setColour(cr, palette::outline);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, width);
-            setColour(cr, palette::red.lighter(0.2));
-            cairo_stroke(cr);
+            strokeOutlined(cr, palette::red.lighter(0.2), width + 1.4, width);
         });
     }
     f.ball({-0.5, 0, 18.2}, 2.6, palette::steel);
