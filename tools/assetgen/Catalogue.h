@@ -36,10 +36,11 @@ struct Catalogue {
         Hotspot hot = fixedHotspot(name);
         return add(name, w, h, hot.x, hot.y, std::move(draw));
     }
-    // A frame whose size and trim the fixed lists hold, drawn to `hot`: its
-    // art must keep inside the trim.
-    Frame& addTrimmed(std::string const& name, Hotspot hot, std::function<void(cairo_t*)> draw) {
+    // A frame whose size, trim and hotspot the fixed lists hold: its art must
+    // keep inside the trim.
+    Frame& addTrimmed(std::string const& name, std::function<void(cairo_t*)> draw) {
         FixedSize const& size = fixedSize(name);
+        Hotspot hot = fixedHotspot(name);
         Frame& f = add(name, size.sourceWidth, size.sourceHeight, hot.x, hot.y, std::move(draw));
         f.fixedTrim = true;
         f.trimX = size.trimX;

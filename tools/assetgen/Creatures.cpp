@@ -301,7 +301,7 @@ void addCreatures(Catalogue& c) {
         std::string name = legacy("alien", n);
         if (n == 8) {
             // Its trim and place on the atlas are fixed.
-            Frame& frame = c.addTrimmed(name, fixedHotspot(name), draw);
+            Frame& frame = c.addTrimmed(name, draw);
             frame.pinned = true;
             frame.pinX = 2012;
             frame.pinY = 1;
