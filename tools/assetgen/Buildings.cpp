@@ -362,7 +362,7 @@ void drawRuin(cairo_t* cr, BuildingStyle const& s, double top) {
         FootBox const* behind = i ? &wings[i - 1] : nullptr;
         for (int side : {-1, 1}) {
             double x = side < 0 ? b.x0 : b.x1 - 6;
-            bool outer = !behind || (side < 0 ? b.x0 < behind->x0 + 2 : b.x1 > behind->x1 - 2) || i == 0;
+            bool outer = !behind || (side < 0 ? b.x0 < behind->x0 + 2 : b.x1 > behind->x1 - 2);
             if (!outer)
                 continue;
             double height = dice.range(tallest * 0.4, tallest);
