@@ -3,6 +3,7 @@
 #include "Common/Slice.h"
 #include "Common/Vector2.h"
 #include "game/campaign/Campaign.h"
+#include "game/screens/CampaignMapLayout.h"
 #include "game/world/Box.h"
 
 #include <array>
@@ -28,7 +29,7 @@ public:
 
     static constexpr int64_t CloseId = 0xd1c0110;
     static constexpr int64_t FirstMarkerId = 0xd1c0200;
-    static constexpr std::array<Vector2, 4> LevelHotspot{{{-36, -54}, {-35, -52}, {-40, -59}, {-13, -60}}};
+    static constexpr std::array<Vector2, 4> LevelHotspot = CampaignMapLayout::LevelHotspot;
     static constexpr Vector2 FlowHotspot{-4, -4};
 
     Slice const* mapSlice = nullptr;

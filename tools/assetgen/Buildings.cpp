@@ -135,6 +135,33 @@ void snowOnSlope(cairo_t* cr, double x0, double x1, double top, double eave, dou
     fillOnly(cr, palette::snow);
 }
 
+// A roof slope seen from the south: x0 to x1 along its eave, narrowed by
+// `inset` on each side at its top.
+struct Slope {
+    double x0, x1, inset, top, eave;
+};
+
+// Fills the slope, tiles it and, in snow, lays snow on it between `snowFrom`
+// and `snowTo` of its height.
+void drawSlope(cairo_t* cr, Slope const& p, BuildingStyle const& s, double snowFrom, double snowTo, uint32_t seed) {
+    auto outline = [cr, &p] {
+        cairo_move_to(cr, p.x0, p.eave + 4);
+        cairo_line_to(cr, p.x1, p.eave + 4);
+        cairo_line_to(cr, p.x1 - p.inset, p.top);
+        cairo_line_to(cr, p.x0 + p.inset, p.top);
+        cairo_close_path(cr);
+    };
+    outline();
+    fillSlope(cr, p.top, p.eave, s.roofColour);
+    cairo_save(cr);
+    outline();
+    cairo_clip(cr);
+    tileRows(cr, p.x0, p.x1, p.top, p.eave + 4, s.roofColour);
+    if (s.snow)
+        snowOnSlope(cr, p.x0, p.x1, p.top, p.eave, snowFrom, snowTo, seed);
+    cairo_restore(cr);
+}
+
 // A wing's roof above its front wall. `top` is the highest the picture may go.
 void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top, uint32_t seed) {
     double eave = b.y1 - s.wallHeight;
@@ -196,23 +223,7 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
     // row: lower down, whoever stands beside the wall is drawn over them.
     double overhang = eave + 4 > 0 ? 0 : 7;
     double ex0 = b.x0 - overhang, ex1 = b.x1 + overhang;
-    cairo_move_to(cr, ex0, eave + 4);
-    cairo_line_to(cr, ex1, eave + 4);
-    cairo_line_to(cr, ex1 - inset, ridgeY);
-    cairo_line_to(cr, ex0 + inset, ridgeY);
-    cairo_close_path(cr);
-    fillSlope(cr, ridgeY, eave, s.roofColour);
-    cairo_save(cr);
-    cairo_move_to(cr, ex0, eave + 4);
-    cairo_line_to(cr, ex1, eave + 4);
-    cairo_line_to(cr, ex1 - inset, ridgeY);
-    cairo_line_to(cr, ex0 + inset, ridgeY);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    tileRows(cr, ex0, ex1, ridgeY, eave + 4, s.roofColour);
-    if (s.snow)
-        snowOnSlope(cr, ex0, ex1, ridgeY, eave, 0.45, 0.75, seed);
-    cairo_restore(cr);
+    drawSlope(cr, {ex0, ex1, inset, ridgeY, eave}, s, 0.45, 0.75, seed);
     cairo_rectangle(cr, ex0 + inset - 2, ridgeY - 2, ex1 - ex0 - 2 * inset + 4, 5);
     fillOutlined(cr, s.snow ? palette::snow : s.roofColour.darker(0.3), 1.5);
 }
@@ -222,19 +233,7 @@ void drawRoof(cairo_t* cr, FootBox const& b, BuildingStyle const& s, double top,
 void drawLeanTo(cairo_t* cr, FootBox const& b, BuildingStyle const& s, uint32_t seed) {
     double eave = b.y1 - s.wallHeight;
     double meets = b.y0 - s.wallHeight - std::min(14.0, s.ridge * 0.4);
-    cairo_move_to(cr, b.x0, eave + 4);
-    cairo_line_to(cr, b.x1, eave + 4);
-    cairo_line_to(cr, b.x1, meets);
-    cairo_line_to(cr, b.x0, meets);
-    cairo_close_path(cr);
-    fillSlope(cr, meets, eave, s.roofColour);
-    cairo_save(cr);
-    cairo_rectangle(cr, b.x0, meets, b.x1 - b.x0, eave + 4 - meets);
-    cairo_clip(cr);
-    tileRows(cr, b.x0, b.x1, meets, eave + 4, s.roofColour);
-    if (s.snow)
-        snowOnSlope(cr, b.x0, b.x1, meets, eave, 0.4, 0.7, seed);
-    cairo_restore(cr);
+    drawSlope(cr, {b.x0, b.x1, 0, meets, eave}, s, 0.4, 0.7, seed);
 }
 
 // `top` is the highest the picture may go.
@@ -362,7 +361,7 @@ void drawRuin(cairo_t* cr, BuildingStyle const& s, double top) {
         FootBox const* behind = i ? &wings[i - 1] : nullptr;
         for (int side : {-1, 1}) {
             double x = side < 0 ? b.x0 : b.x1 - 6;
-            bool outer = !behind || (side < 0 ? b.x0 < behind->x0 + 2 : b.x1 > behind->x1 - 2) || i == 0;
+            bool outer = !behind || (side < 0 ? b.x0 < behind->x0 + 2 : b.x1 > behind->x1 - 2);
             if (!outer)
                 continue;
             double height = dice.range(tallest * 0.4, tallest);

@@ -4,6 +4,11 @@
 
 #include <cstdio>
 
+void addShadow(Catalogue& c, char const* stem, int w, int h, double sx, double sy, Point at, Point radii) {
+    c.addFixed(legacy(stem, 0), w, h,
+               [=](cairo_t* cr) { shadowBlob(cr, at.x / sx, at.y / sy, radii.x / sx, radii.y / sy); });
+}
+
 std::vector<Frame> buildCatalogue(std::vector<std::string> const& names) {
     Catalogue c;
     addSoldiers(c);

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Frame.h"
+#include "tools/assetgen/Standing.h"
 
 #include <map>
 #include <string>
@@ -35,10 +36,11 @@ struct Catalogue {
         Hotspot hot = fixedHotspot(name);
         return add(name, w, h, hot.x, hot.y, std::move(draw));
     }
-    // A frame whose size and trim the fixed lists hold, drawn to `hot`: its
-    // art must keep inside the trim.
-    Frame& addTrimmed(std::string const& name, Hotspot hot, std::function<void(cairo_t*)> draw) {
+    // A frame whose size, trim and hotspot the fixed lists hold: its art must
+    // keep inside the trim.
+    Frame& addTrimmed(std::string const& name, std::function<void(cairo_t*)> draw) {
         FixedSize const& size = fixedSize(name);
+        Hotspot hot = fixedHotspot(name);
         Frame& f = add(name, size.sourceWidth, size.sourceHeight, hot.x, hot.y, std::move(draw));
         f.fixedTrim = true;
         f.trimX = size.trimX;
@@ -53,6 +55,11 @@ struct Catalogue {
         return addFixed(name, size.sourceWidth, size.sourceHeight, std::move(draw));
     }
 };
+
+// A shadow in a frame of w x h: a soft blob whose middle lies `at` world
+// units from its owner's position and whose half-axes are `radii`, for the
+// game to draw at (sx, sy).
+void addShadow(Catalogue& c, char const* stem, int w, int h, double sx, double sy, Point at, Point radii);
 
 void addSoldiers(Catalogue& c);
 void addCreatures(Catalogue& c);

@@ -99,12 +99,7 @@ void addRobot(Figure& f, double stride) {
             cairo_move_to(cr, l.x, l.y);
             cairo_line_to(cr, r.x, r.y);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_width(cr, width + 1.4);
-            setColour(cr, palette::outline);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, width);
-            setColour(cr, palette::red.lighter(0.2));
-            cairo_stroke(cr);
+            strokeOutlined(cr, palette::red.lighter(0.2), width + 1.4, width);
         });
     }
     f.ball({-0.5, 0, 18.2}, 2.6, palette::steel);
@@ -293,14 +288,6 @@ void drawTombstone(cairo_t* cr, int type, double rise) {
     fillOnly(cr, palette::dirt.darker(0.2));
 }
 
-// A creature's shadow in a frame of w x h: a soft blob whose middle lies
-// `at` world units from the creature's position and whose half-axes are
-// `radii`, for the game to draw at (sx, sy).
-void addShadow(Catalogue& c, char const* stem, int w, int h, double sx, double sy, Point at, Point radii) {
-    c.addFixed(legacy(stem, 0), w, h,
-               [=](cairo_t* cr) { shadowBlob(cr, at.x / sx, at.y / sy, radii.x / sx, radii.y / sy); });
-}
-
 } // namespace
 
 void addCreatures(Catalogue& c) {
@@ -314,7 +301,7 @@ void addCreatures(Catalogue& c) {
         std::string name = legacy("alien", n);
         if (n == 8) {
             // Its trim and place on the atlas are fixed.
-            Frame& frame = c.addTrimmed(name, fixedHotspot(name), draw);
+            Frame& frame = c.addTrimmed(name, draw);
             frame.pinned = true;
             frame.pinX = 2012;
             frame.pinY = 1;

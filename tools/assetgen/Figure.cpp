@@ -131,12 +131,7 @@ void Figure::limb(Spot from, Spot to, double radius, Rgb colour) {
                          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                          cairo_move_to(cr, p.x, p.y);
                          cairo_line_to(cr, q.x, q.y);
-                         cairo_set_line_width(cr, 2 * radius + edge);
-                         setColour(cr, palette::outline);
-                         cairo_stroke_preserve(cr);
-                         cairo_set_line_width(cr, std::max(0.5, 2 * radius - edge));
-                         setColour(cr, colour.darker(0.25));
-                         cairo_stroke(cr);
+                         strokeOutlined(cr, colour.darker(0.25), 2 * radius + edge, std::max(0.5, 2 * radius - edge));
                          // The lit side faces the upper left.
                          double shift = 0.25 * radius;
                          cairo_move_to(cr, p.x - shift, p.y - shift);

@@ -1,6 +1,7 @@
 // Screen pictures: the campaign map and its markers, menu pieces, the
 // objectives, credits and results pictures, and the comic caption and
 // speech-bubble pieces.
+#include "game/screens/CampaignMapLayout.h"
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Papers.h"
@@ -205,11 +206,13 @@ void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bo
     fillOnly(cr, palette::black);
 }
 
-} // namespace
+// Where the path's point lies in marker frame i's picture.
+Point markerPoint(int frame) {
+    Vector2 const hot = CampaignMapLayout::LevelHotspot[size_t(frame)];
+    return {-hot.x, -hot.y};
+}
 
-// Where the path's point lies in each marker's picture: the screen draws
-// frame i with its corner at minus these.
-constexpr Point markerPoints[4] = {{36, 54}, {35, 52}, {40, 59}, {13, 60}};
+} // namespace
 
 void drawMarker(cairo_t* cr, int frame, Point p) {
     double foot = p.y + 20;
@@ -297,8 +300,8 @@ void addScreens(Catalogue& c) {
     // that and a large bright flag flying (two phases, the second with a
     // burst of light), and a finished one is a green tick.
     for (int i = 0; i < 3; ++i)
-        piece(c, legacy("map_level", i), [i](cairo_t* cr, int, int) { drawMarker(cr, i, markerPoints[i]); });
-    piece(c, legacy("map_level", 3), [](cairo_t* cr, int, int) { drawTick(cr, markerPoints[3]); });
+        piece(c, legacy("map_level", i), [i](cairo_t* cr, int, int) { drawMarker(cr, i, markerPoint(i)); });
+    piece(c, legacy("map_level", 3), [](cairo_t* cr, int, int) { drawTick(cr, markerPoint(3)); });
     piece(c, legacy("map_flow", 0), [](cairo_t* cr, int w, int h) {
         ellipsePath(cr, w / 2.0, h / 2.0, 3.5, 3);
         fillOutlined(cr, palette::red, 1);

@@ -99,22 +99,15 @@ void addSoldier(Figure& f, double stride, Look look) {
 // The water round a soldier standing in it, an ellipse at the water line: the
 // half behind the soldier is drawn before the soldier, the half in front with
 // its bright rim after.
-void drawWaterBehind(cairo_t* cr, Point centre, double rx, double ry) {
+void drawWaterHalf(cairo_t* cr, Point centre, double rx, double ry, bool front) {
     cairo_save(cr);
-    cairo_rectangle(cr, centre.x - rx - 2, centre.y - ry - 2, 2 * rx + 4, ry + 2);
+    cairo_rectangle(cr, centre.x - rx - 2, front ? centre.y : centre.y - ry - 2, 2 * rx + 4, ry + 2);
     cairo_clip(cr);
     ellipsePath(cr, centre.x, centre.y, rx, ry);
     fillOnly(cr, palette::shallow, 0.6);
     cairo_restore(cr);
-}
-
-void drawWaterInFront(cairo_t* cr, Point centre, double rx, double ry) {
-    cairo_save(cr);
-    cairo_rectangle(cr, centre.x - rx - 2, centre.y, 2 * rx + 4, ry + 2);
-    cairo_clip(cr);
-    ellipsePath(cr, centre.x, centre.y, rx, ry);
-    fillOnly(cr, palette::shallow, 0.6);
-    cairo_restore(cr);
+    if (!front)
+        return;
     ellipsePath(cr, centre.x, centre.y, rx, ry);
     cairo_set_line_width(cr, 1.4);
     setColour(cr, palette::white, 0.8);
@@ -134,7 +127,7 @@ void drawWader(cairo_t* cr, Pose pose) {
     Figure f({0, footRow}, pose.track * M_PI / 4, soldierSize);
     addSoldier(f, pose.stride, {uniform, helmet, true});
     double level = footRow - 7 * soldierSize;
-    drawWaterBehind(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize);
+    drawWaterHalf(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize, false);
     // A wake trails the wading soldier on the water, longer as a leg pushes on.
     double trail = 1 + 0.4 * std::abs(pose.stride);
     for (int side = -1; side <= 1; side += 2) {
@@ -147,7 +140,7 @@ void drawWader(cairo_t* cr, Pose pose) {
     setColour(cr, palette::white, 0.6);
     cairo_stroke(cr);
     paintAbove(cr, f, level);
-    drawWaterInFront(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize);
+    drawWaterHalf(cr, {0, level}, 8.5 * soldierSize, 3.6 * soldierSize, true);
 }
 
 void drawSwimmer(cairo_t* cr, int track) {
@@ -167,9 +160,9 @@ void drawSwimmer(cairo_t* cr, int track) {
     }
     f.ball({1.2, 0, 8.2}, 3.3, palette::skin);
     f.egg({0.2, 0, 10.2}, {4.4, 4.4, 2.9}, helmet);
-    drawWaterBehind(cr, {0, 0}, 9, 4);
+    drawWaterHalf(cr, {0, 0}, 9, 4, false);
     paintAbove(cr, f, 0);
-    drawWaterInFront(cr, {0, 0}, 9, 4);
+    drawWaterHalf(cr, {0, 0}, 9, 4, true);
     cairo_restore(cr);
 }
 
@@ -234,10 +227,7 @@ void addSoldiers(Catalogue& c) {
             cairo_scale(cr, 0.75, 0.75);
             drawBadge(cr, rank);
         });
-    // The shadow, drawn at 1.5 by the game: a soft blob under the boots,
-    // a little to the lower right, away from the light.
-    c.addFixed(legacy("blob_recruit", 0), 36, 14, [](cairo_t* cr) {
-        double const scale = 1.5, soldier = 0.75;
-        shadowBlob(cr, 1.2 / scale, (footRow + 3) * soldier / scale, 11 / scale, 4 / scale);
-    });
+    // The shadow, drawn at 1.5 by the game: a soft blob under the boots of a
+    // soldier at 0.75, a little to the lower right, away from the light.
+    addShadow(c, "blob_recruit", 36, 14, 1.5, 1.5, {1.2, (footRow + 3) * 0.75}, {11, 4});
 }
