@@ -1,6 +1,7 @@
 #include "game/campaign/Preferences.h"
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/CampaignRoster.h"
+#include "tests/flow/SavedRows.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -51,27 +52,7 @@ protected:
     }
 
     // Every row of a query, its columns joined by '|'.
-    std::vector<std::string> rows(std::string const& query) {
-        std::vector<std::string> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return {"cannot open"};
-        }
-        auto collect = [](void* to, int n, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < n; ++i)
-                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            static_cast<std::vector<std::string>*>(to)->push_back(row);
-            return 0;
-        };
-        char* error = nullptr;
-        if (sqlite3_exec(db, query.c_str(), collect, &out, &error) != SQLITE_OK)
-            out.push_back(std::string("error: ") + error);
-        sqlite3_free(error);
-        sqlite3_close(db);
-        return out;
-    }
+    std::vector<std::string> rows(std::string const& query) { return savedRows(file, query.c_str()); }
 
     std::string version() { return rows("PRAGMA user_version").at(0); }
     std::string bytes() {
