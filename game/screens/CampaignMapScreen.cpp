@@ -187,10 +187,8 @@ Box CampaignMapScreen::markerBox(Vector2 screenSize, int i) const {
     auto const [s, origin] = fit(screenSize);
     if (i < 0 || size_t(i) >= markerStates.size() || pathPoints.empty() || !(s > 0))
         return {};
-    float const m = markerScale;
-    Vector2 const frame = markerFrame();
-    Vector2 const corner = origin + (markerPoint(i) + LevelHotspot[0] * m) * s;
-    return {corner.x, corner.y, frame.x * m * s, frame.y * m * s};
+    Box const area = markerArea(i);
+    return {origin.x + area.x * s, origin.y + area.y * s, area.w * s, area.h * s};
 }
 
 int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
@@ -198,13 +196,9 @@ int CampaignMapScreen::markerAt(Vector2 screenSize, Vector2 point) const {
     if (pathPoints.empty() || !(s > 0) || markerStates.empty())
         return -1;
     Vector2 const q = (point - origin) / s;
-    float const m = markerScale;
-    Vector2 const frame = markerFrame();
-    for (int i = int(markerStates.size()) - 1; i >= 0; --i) {
-        Vector2 const corner = markerPoint(i) + LevelHotspot[0] * m;
-        if (q.x >= corner.x && q.x < corner.x + frame.x * m && q.y >= corner.y && q.y < corner.y + frame.y * m)
+    for (int i = int(markerStates.size()) - 1; i >= 0; --i)
+        if (markerArea(i).contains(q))
             return i;
-    }
     return -1;
 }
 
@@ -214,4 +208,11 @@ std::string_view CampaignMapScreen::currentLevelName() const {
         if (markerStates[i] == MarkerState::Next)
             return mapLevels[i]->level;
     return {};
+}
+
+Box CampaignMapScreen::markerArea(int i) const {
+    float const m = markerScale;
+    Vector2 const frame = markerFrame();
+    Vector2 const corner = markerPoint(i) + LevelHotspot[0] * m;
+    return {corner.x, corner.y, frame.x * m, frame.y * m};
 }

@@ -65,4 +65,6 @@ private:
     // Point j + 2 + offset of the path, weighted, for offsets -2 to 1.
     Vector2 curvePoint(size_t segment, float t) const;
     Vector2 markerPoint(int i) const { return pathPoints[size_t(i) + 2]; }
+    // Marker i's frame in map units, where markerBox and markerAt both start.
+    Box markerArea(int i) const;
 };

@@ -134,7 +134,7 @@ void finishMission(bool won) {
     }
     updateRoster(won, level);
     float const now = float(Realtime::now);
-    if (won && campaign && Progress::IsFinalLevel(*campaign, levelBaseName())) {
+    if (won && campaign && Progress::IsFinalLevel(*campaign, level)) {
         campaignCompletedScreen.openTime = now;
         appScreen = AppScreen::CampaignCompleted;
         return;

@@ -47,9 +47,9 @@ std::string levelBaseName();
 void printLevels();
 // Records the squad after a won or lost mission and saves the roster:
 // survivors of a won one are promoted, the soldiers lost leave the roster.
-// The level won, when given, is saved with it in one transaction, so that a
-// kill keeps the win and the promotions together or neither.
-void updateRoster(bool won, std::string_view wonLevel = {});
+// The level won, when not empty, is saved with it in one transaction, so that
+// a kill keeps the win and the promotions together or neither.
+void updateRoster(bool won, std::string_view wonLevel);
 // The end of a mission, once its wait is over: a win is recorded and the
 // map updated; the roster learns the squad's fate; then the debriefing, or
 // the campaign's end after its final level.

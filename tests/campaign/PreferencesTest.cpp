@@ -1,6 +1,7 @@
 #include "game/campaign/Preferences.h"
 #include "game/campaign/CampaignProgress.h"
 #include "game/campaign/CampaignRoster.h"
+#include "tests/campaign/SaveFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,63 +25,6 @@ std::string const schema = "CREATE TABLE preferences (key varchar(255) PRIMARY K
                            "timestamp integer DEFAULT(0), PRIMARY KEY (campaign, level));"
                            "CREATE TABLE recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
                            "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id));";
-
-// A save folder of its own and a plain connection to look into the file.
-class SaveFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brakmoor-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "Progress.db";
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
-
-    // Runs SQL on the file through a connection of its own.
-    void sql(std::string const& text) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
-
-    // Every row of a query, its columns joined by '|'.
-    std::vector<std::string> rows(std::string const& query) {
-        std::vector<std::string> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return {"cannot open"};
-        }
-        auto collect = [](void* to, int n, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < n; ++i)
-                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            static_cast<std::vector<std::string>*>(to)->push_back(row);
-            return 0;
-        };
-        char* error = nullptr;
-        if (sqlite3_exec(db, query.c_str(), collect, &out, &error) != SQLITE_OK)
-            out.push_back(std::string("error: ") + error);
-        sqlite3_free(error);
-        sqlite3_close(db);
-        return out;
-    }
-
-    std::string version() { return rows("PRAGMA user_version").at(0); }
-    std::string bytes() {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fs::path folder;
-    fs::path file;
-};
 
 CampaignRoster rosterOf(std::vector<RecruitIdentity> recruits) {
     CampaignRoster roster;

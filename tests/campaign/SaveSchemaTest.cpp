@@ -1,21 +1,16 @@
 #include "game/campaign/Preferences.h"
-#include "tests/flow/SavedRows.h"
+#include "tests/campaign/SaveFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+using SaveSchema = SaveFile;
 
 // Other versions of the game read these files: the tables are stored as the
 // statements that made them, column types, defaults and keys included.
-TEST(SaveSchema, ANewFileStoresItsThreeTablesAsCreated) {
-    std::string pattern = (fs::temp_directory_path() / "brakmoor-schema-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    fs::path const file = fs::path(pattern) / "Progress.db";
+TEST_F(SaveSchema, ANewFileStoresItsThreeTablesAsCreated) {
     {
         Preferences preferences;
         ASSERT_TRUE(preferences.open(file));
@@ -27,7 +22,6 @@ TEST(SaveSchema, ANewFileStoresItsThreeTablesAsCreated) {
         "recruits|CREATE TABLE recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, name "
         "varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id))",
     };
-    EXPECT_EQ(savedRows(file, "SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"), expected);
-    EXPECT_EQ(savedRows(file, "PRAGMA user_version"), std::vector<std::string>{"2"});
-    fs::remove_all(pattern);
+    EXPECT_EQ(rows("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"), expected);
+    EXPECT_EQ(rows("PRAGMA user_version"), std::vector<std::string>{"2"});
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
+// After gtest: the X headers define None, a name gtest uses.
+#include "tests/shell/GameWindow.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -14,56 +16,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-// The game's window, found by its owner's pid.
-Window findWindow(Display* display, Window w, pid_t pid) {
-    Atom const pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-    if (pidAtom != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-                Success &&
-            data) {
-            bool ours = count == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == pid;
-            XFree(data);
-            XWindowAttributes a{};
-            if (ours && XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable)
-                return w;
-        }
-    }
-    Window root = 0, parent = 0, found = 0;
-    Window* children = nullptr;
-    unsigned int n = 0;
-    if (XQueryTree(display, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i)
-            found = findWindow(display, children[i], pid);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
-
 bool isBlack(XImage* image, int x, int y) { return (XGetPixel(image, x, y) & 0xffffff) == 0; }
 
 }
 
 // A window much wider than 4:3 shows the virtual screen between two equal black bars.
 TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
-    if (!display)
+    GameWindow windows;
+    if (!windows.connected())
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    XSetErrorHandler(ignoreXError);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
     ProgramRun run({"--level", "grass-2-01"});
     ASSERT_TRUE(run.started());
-    Window w = 0;
-    for (auto const end = std::chrono::steady_clock::now() + RunLimit; !w && std::chrono::steady_clock::now() < end;) {
-        w = findWindow(display, DefaultRootWindow(display), run.processId());
-        if (!w)
-            std::this_thread::sleep_for(20ms);
-    }
+    Window const w = windows.find(run.processId(), RunLimit);
     ASSERT_NE(w, 0u) << run.standardError();
     XResizeWindow(display, w, 1000, 500);
     XSync(display, False);

@@ -1,3 +1,4 @@
+#include "game/render/DrawLayer.h"
 #include "game/screens/MissionEndScreen.h"
 #include "game/screens/MissionObjectivesScreen.h"
 #include "game/triggers/Trigger.h"
@@ -152,7 +153,7 @@ TEST_F(ComicQueue, TheDebriefingsValuesOfEveryWidthEndAtTheBoxsRightEdge) {
             continue;
         values.push_back(value);
         std::vector<Sprite> const want =
-            label(value, {right - width(value), top + float(i) * lineStep()}, 12, 0xff000000, 49);
+            label(value, {right - width(value), top + float(i) * lineStep()}, 12, 0xff000000, DrawLayer::CaptionText);
         // The value's glyphs stand somewhere in the queue, in this place.
         bool found = false;
         for (size_t at = 0; !found && at + want.size() <= glyphs().size(); ++at) {

@@ -1,20 +1,18 @@
+#include "Common/FileLock.h"
 #include "Common/Realtime.h"
+#include "game/campaign/Preferences.h"
 #include "game/shell/Globals.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/PlayedGame.h"
 #include "tests/flow/PlayerInput.h"
-#include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 // The end of the campaign, played through the game's event entry point: the
@@ -24,12 +22,11 @@
 // main menu. The second time round the completed screen waits out its 3 s,
 // then says "Press any key to continue." and a key opens the credits.
 //
-// All of it is played by a second copy of the game: the first, started
-// before it on the same save, holds the save, so the wins change nothing there.
+// All of it is played as a second copy of the game: the test holds the save's
+// lock as the first copy would, so the wins change nothing there.
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using CampaignEndFlow = PlayedGame;
 
 constexpr int FinalMarker = 52;
@@ -177,13 +174,13 @@ std::vector<Step> endingScript() {
 
 TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMenu) {
     fs::path const save = progressFile();
-    ProgramRun first({"--level", "grass-tutorial"}, {"XDG_DATA_HOME=" + saves.string(), "BRAKMOOR_TRACE_STEPS=1"});
-    ASSERT_TRUE(first.started());
-    auto const deadline = Clock::now() + RunLimit;
-    while (first.standardError().find("step: what runs") == std::string::npos && first.running() &&
-           Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(first.running()) << first.standardError();
+    {
+        Preferences created;
+        ASSERT_TRUE(created.open(save));
+    }
+    // A lock of the test's own conflicts with the game's as another copy's would.
+    FileLock held;
+    ASSERT_EQ(held.take(save), FileLock::Result::Taken);
     std::string const before = bytesOf(save);
     ASSERT_FALSE(before.empty());
 
@@ -196,8 +193,6 @@ TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMain
     EXPECT_NE(told, std::string::npos) << err;
     EXPECT_EQ(err.find(inUse, told + 1), std::string::npos) << "said once: " << err;
     EXPECT_TRUE(bytesOf(save) == before) << "the second copy's wins are not saved";
-    first.stop(SIGTERM);
-    EXPECT_EQ(first.wait(RunLimit), 0);
     using S = AppScreen;
     std::vector<AppScreen> const round = {S::MainMenu, S::CampaignMap,       S::Playing, S::MissionObjectives,
                                           S::Playing,  S::CampaignCompleted, S::Credits};

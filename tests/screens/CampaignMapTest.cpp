@@ -1,6 +1,7 @@
 #include "game/campaign/Campaign.h"
 #include "game/campaign/CampaignProgress.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/screens/CampaignMapScreen.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -115,7 +116,7 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
         map.render(engine.sprites, {800, 600}, c.time);
         std::vector<Sprite> markers;
         for (Sprite const& s : queued())
-            if (s.layer == 43)
+            if (s.layer == DrawLayer::MapMarkers)
                 markers.push_back(s);
         ASSERT_EQ(markers.size(), 53u);
         EXPECT_EQ(markers[0].slice, c.next) << c.time;

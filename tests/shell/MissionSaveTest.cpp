@@ -1,5 +1,6 @@
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
+#include "tests/flow/SavedRows.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,28 +12,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::vector<std::string> rows(fs::path const& file, char const* query) {
-    std::vector<std::string> out;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(
-        db, query,
-        [](void* to, int n, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < n; ++i)
-                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            static_cast<std::vector<std::string>*>(to)->push_back(row);
-            return 0;
-        },
-        &out, nullptr);
-    sqlite3_close(db);
-    return out;
-}
-
-}
 
 // The shell's end of a won mission stores the win and the roster after it
 // together: a save that fails at the roster keeps no win either.
@@ -70,8 +49,9 @@ TEST(MissionSave, AWonMissionStoresItsLevelAndRosterTogetherOrNeither) {
         finishMission(true);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(appScreen, AppScreen::MissionEnd);
-        EXPECT_EQ(rows(file, "SELECT level FROM progress"), c.progress);
-        EXPECT_EQ(rows(file, "SELECT count(*) FROM recruits WHERE rank = 1"), std::vector<std::string>{c.promoted});
+        EXPECT_EQ(savedRows(file, "SELECT level FROM progress"), c.progress);
+        EXPECT_EQ(savedRows(file, "SELECT count(*) FROM recruits WHERE rank = 1"),
+                  std::vector<std::string>{c.promoted});
     }
     fs::remove_all(folder);
 }
