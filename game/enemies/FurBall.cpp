@@ -234,9 +234,7 @@ void FurBall::rotate(Vector2 d) {
 }
 
 void FurBall::die() {
-    auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeFurBall());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explosion::setOff(game, body.getPosition(), ExplosionTypeFurBall());
     game.map.remove(&body);
     game.removeActor(this);
 }

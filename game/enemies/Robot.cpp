@@ -185,9 +185,7 @@ void Robot::updateVoice() {
 
 void Robot::die() {
     voice.stop();
-    auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeRobot());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explosion::setOff(game, body.getPosition(), ExplosionTypeRobot());
     game.map.remove(&body);
     game.removeActor(this);
 }

@@ -128,9 +128,7 @@ void LaserTurret::explode() {
     exploded = true;
     hum.stop();
     const Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeLaserTurret());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explosion::setOff(game, p, ExplosionTypeLaserTurret());
     body.material = BodyMaterial::Obstacle;
     game.addActor(std::make_unique<SmokeGenerator>(game, p, 2.0f, 3.0f));
     active.fill(0);

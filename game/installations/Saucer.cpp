@@ -38,9 +38,7 @@ float Saucer::think() {
 void Saucer::explode() {
     destroyed = true;
     const Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeSaucer(golden));
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explosion::setOff(game, p, ExplosionTypeSaucer(golden));
 
     auto wreck = std::make_unique<Barrier>(game, p, golden ? Variants::GoldenSaucerWreck : Variants::SaucerWreck);
     wreck->place();

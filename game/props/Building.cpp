@@ -17,11 +17,8 @@ Building::Building(Game& game, LevelData::Object const& object)
 
 void Building::explode(bool withBlast) {
     destroyed = true;
-    if (withBlast) {
-        auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeBuilding());
-        explosion->place();
-        game.addActor(std::move(explosion));
-    }
+    if (withBlast)
+        Explosion::setOff(game, body.getPosition(), ExplosionTypeBuilding());
     // The ruin still blocks, and smokes for the rest of the level.
     body.material = BodyMaterial::Obstacle;
     if (withBlast)

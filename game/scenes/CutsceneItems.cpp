@@ -1,21 +1,17 @@
 #include "game/scenes/CutsceneItems.h"
 
-namespace {
+namespace CutsceneItems {
 
-// Every other field stays zero or empty until the builder fills it.
-Cutscene::Item entry(uint32_t type, float time) {
+// The other builders start from it and fill what their type uses.
+Cutscene::Item inert(uint32_t type, float time) {
     Cutscene::Item item;
     item.type = type;
     item.time = time;
     return item;
 }
 
-}
-
-namespace CutsceneItems {
-
 Cutscene::Item talk(float time, std::string_view dialog, std::vector<int32_t> roles) {
-    Cutscene::Item item = entry(Cutscene::Dialog, time);
+    Cutscene::Item item = inert(Cutscene::Dialog, time);
     item.dialog = dialog;
     for (int32_t role : roles)
         item.cast.push_back({role, 0});
@@ -23,7 +19,7 @@ Cutscene::Item talk(float time, std::string_view dialog, std::vector<int32_t> ro
 }
 
 Cutscene::Item talkCast(float time, std::string_view dialog, std::vector<Cutscene::CastEntry> cast) {
-    Cutscene::Item item = entry(Cutscene::Dialog, time);
+    Cutscene::Item item = inert(Cutscene::Dialog, time);
     item.dialog = dialog;
     item.explicitCast = 1;
     item.cast = std::move(cast);
@@ -31,26 +27,24 @@ Cutscene::Item talkCast(float time, std::string_view dialog, std::vector<Cutscen
 }
 
 Cutscene::Item caption(float time, float duration, std::string_view text) {
-    Cutscene::Item item = entry(Cutscene::Caption, time);
+    Cutscene::Item item = inert(Cutscene::Caption, time);
     item.caption = text;
     item.captionDuration = duration;
     return item;
 }
 
 Cutscene::Item camera(float time, Vector2 point) {
-    Cutscene::Item item = entry(Cutscene::Camera, time);
+    Cutscene::Item item = inert(Cutscene::Camera, time);
     item.camera = point;
     item.cameraOn = 1;
     return item;
 }
 
 Cutscene::Item replay(float time, std::string_view name, uint32_t identity) {
-    Cutscene::Item item = entry(Cutscene::Replay, time);
+    Cutscene::Item item = inert(Cutscene::Replay, time);
     item.replay = name;
     item.replayIdentity = identity;
     return item;
 }
-
-Cutscene::Item inert(uint32_t type, float time) { return entry(type, time); }
 
 }

@@ -13,9 +13,7 @@ float FallingBomb::think() {
     if (game.timer.time - birth < FallTime) {
         return 0;
     }
-    auto explosion = std::make_unique<Explosion>(game, body.getPosition(), ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explosion::setOff(game, body.getPosition(), ExplosionTypeGrenade());
     game.removeActor(this);
     return -1;
 }

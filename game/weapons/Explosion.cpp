@@ -28,10 +28,14 @@ Explosion::Explosion(Game& game, Vector2 centre, ExplosionType type)
     }
 }
 
-void Explosion::blast(Game& game, Vector2 centre, ExplosionType type, float markScale, float markOpacity) {
+void Explosion::setOff(Game& game, Vector2 centre, ExplosionType type) {
     auto explosion = std::make_unique<Explosion>(game, centre, std::move(type));
     explosion->place();
     game.addActor(std::move(explosion));
+}
+
+void Explosion::blast(Game& game, Vector2 centre, ExplosionType type, float markScale, float markOpacity) {
+    setOff(game, centre, std::move(type));
     ExplosionSmudge::create(game, centre, markScale, markOpacity);
 }
 

@@ -14,6 +14,8 @@ class Explosion : public Actor {
 public:
     Explosion(Game& game, Vector2 centre, ExplosionType type);
 
+    // Sets off a placed blast of `type` at `centre` and leaves no mark.
+    static void setOff(Game& game, Vector2 centre, ExplosionType type);
     // Sets off a placed blast of `type` at `centre` and leaves its scorch
     // mark at the given scale and opacity (none over water).
     static void blast(Game& game, Vector2 centre, ExplosionType type, float markScale, float markOpacity);

@@ -1,6 +1,7 @@
 #include "game/world/LevelLoader.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/campaign/CampaignRoster.h"
@@ -89,7 +90,7 @@ std::unique_ptr<Actor> buildObject(Game& game, LevelData::Object const& o) {
     }
 }
 
-void addWaterBody(Game& game, Vector2 origin, BodyMaterial material, std::vector<Box> const& boxes,
+void addWaterBody(Game& game, Vector2 origin, BodyMaterial material, std::span<Box const> boxes,
                   LevelActorCounts& counts) {
     auto water = std::make_unique<WaterBody>(game, origin, material);
     for (Box const& b : boxes)
@@ -134,10 +135,11 @@ LevelActorCounts createLevelActors(Game& game, LevelData const& level, CampaignR
         }
 
     float w = level.size.x, h = level.size.y;
-    addWaterBody(game, {-10, -10}, BodyMaterial::Border, {{0, 0, w + 20, 20}}, counts);
-    addWaterBody(game, {-10, h - 10}, BodyMaterial::Border, {{0, 0, w + 20, 20}}, counts);
-    addWaterBody(game, {-10, 10}, BodyMaterial::Border, {{0, 0, 20, h - 10}}, counts);
-    addWaterBody(game, {w - 10, 10}, BodyMaterial::Border, {{0, 0, 20, h - 10}}, counts);
+    Box const across{0, 0, w + 20, 20}, down{0, 0, 20, h - 10};
+    addWaterBody(game, {-10, -10}, BodyMaterial::Border, {&across, 1}, counts);
+    addWaterBody(game, {-10, h - 10}, BodyMaterial::Border, {&across, 1}, counts);
+    addWaterBody(game, {-10, 10}, BodyMaterial::Border, {&down, 1}, counts);
+    addWaterBody(game, {w - 10, 10}, BodyMaterial::Border, {&down, 1}, counts);
 
     int starts = 0;
     for (LevelData::Object const& o : level.objects)

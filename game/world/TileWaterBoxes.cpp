@@ -6,24 +6,19 @@
 
 namespace {
 
-TileWaterBoxes makeRecord(uint16_t tile) {
-    TileShapes::Tile const& t = TileShapes::tiles[tile];
-    auto list = [](std::span<Box const> boxes) { return std::vector<Box>(boxes.begin(), boxes.end()); };
-    return {list(t.deep), list(t.shallow), list(t.land)};
-}
+// Views of the tile table's boxes: nothing to build at run time.
+constexpr std::array<TileWaterBoxes, TileShapes::tileCount> records = [] {
+    std::array<TileWaterBoxes, TileShapes::tileCount> out{};
+    for (int tile = 0; tile < TileShapes::tileCount; ++tile) {
+        TileShapes::Tile const& t = TileShapes::tiles[tile];
+        out[size_t(tile)] = {t.deep, t.shallow, t.land};
+    }
+    return out;
+}();
 
 }
 
 TileWaterBoxes const& tileWaterBoxes(uint16_t tile) {
-    static const TileWaterBoxes empty;
-    if (tile >= TileShapes::tileCount)
-        return empty;
-    // Built on first use and kept.
-    static std::array<TileWaterBoxes, TileShapes::tileCount> records;
-    static std::array<bool, TileShapes::tileCount> built{};
-    if (!built[tile]) {
-        records[tile] = makeRecord(tile);
-        built[tile] = true;
-    }
-    return records[tile];
+    static constexpr TileWaterBoxes empty{};
+    return tile < TileShapes::tileCount ? records[tile] : empty;
 }

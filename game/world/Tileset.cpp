@@ -3,11 +3,13 @@
 #include "game/data/Slices.h"
 #include "game/world/TileShapes.h"
 
+#include <iterator>
+
 namespace {
 
 Tileset makeTileset1() {
     namespace t = Slices::tileset;
-    static Slice const* const art[TileShapes::tileCount] = {
+    static Slice const* const art[] = {
         &t::green01, &t::green02, &t::green03, &t::green04, &t::green05,    &t::green06,    &t::green07, &t::green08,
         &t::green09, &t::green10, &t::green11, &t::green12, &t::green13,    &t::green14,    &t::green15, &t::green16,
         &t::water01, &t::water02, &t::water03, &t::water04, &t::water05,    &t::water06,    &t::water07, &t::water08,
@@ -17,6 +19,7 @@ Tileset makeTileset1() {
         &t::snow01,  &t::snow02,  &t::snow03,  &t::snow04,  &t::snow05,     &t::snow06,     &t::snow07,  &t::snow08,
         &t::snow09,  &t::snow10,  &t::snow11,  &t::snow12,  &t::airfield01, &t::airfield02,
     };
+    static_assert(int(std::size(art)) == TileShapes::tileCount, "a picture for each tile");
     Tileset set;
     for (int id = 0; id < TileShapes::tileCount; ++id)
         set.tiles.push_back({art[id], TileShapes::tiles[id].shape});

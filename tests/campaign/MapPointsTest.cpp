@@ -1,54 +1,38 @@
 #include "game/campaign/Campaign.h"
 #include "game/campaign/Progress.h"
 #include "game/data/Slices.h"
+#include "tests/drawing/AtlasPixels.h"
 
 #include <gtest/gtest.h>
-#include <lz4.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
 // The campaign map picture as the game's atlas holds it.
 class MapPicture {
 public:
-    MapPicture() {
-        std::ifstream in(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / "textures.lz4", std::ios::binary);
-        std::vector<char> block{std::istreambuf_iterator<char>(in), {}};
-        size_t const layer = size_t(atlas.textureSize.x) * size_t(atlas.textureSize.y) * 4;
-        pixels.resize(layer * size_t(atlas.textureCount));
-        decoded = LZ4_decompress_safe(block.data(), pixels.data(), int(block.size()), int(pixels.size())) ==
-                  int(pixels.size());
-    }
-
     // Sea, shallows and lakes are blue; every kind of land is not.
     bool isLand(float x, float y) const {
         Slice const& map = Slices::legacy::map_frame_0;
         int px = std::clamp(int(x), 0, map.width - 1), py = std::clamp(int(y), 0, map.height - 1);
-        size_t offset =
-            ((size_t(map.page) * size_t(atlas.textureSize.y) + size_t(map.atlasY + py)) * size_t(atlas.textureSize.x) +
-             size_t(map.atlasX + px)) *
-            4;
-        auto r = uint8_t(pixels[offset]), b = uint8_t(pixels[offset + 2]);
-        return b < r + 40;
+        std::array<uint8_t, 4> const rgba = pixels.at(map, px, py);
+        return rgba[2] < rgba[0] + 40;
     }
 
-    bool decoded = false;
+    bool decoded() const { return pixels.decoded(); }
 
 private:
-    std::vector<char> pixels;
+    AtlasPixels pixels;
 };
 
 }
 
 TEST(MapPoints, EveryMarkerStandsOnLandOfTheMapPicture) {
     MapPicture picture;
-    ASSERT_TRUE(picture.decoded);
+    ASSERT_TRUE(picture.decoded());
     ASSERT_EQ(Slices::legacy::map_frame_0.width, 800);
     for (Campaign const& c : campaignData) {
         size_t markers = std::min(Progress::LevelsForMap(c).size(), c.mapPoints.size());

@@ -6,15 +6,13 @@
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
+#include "tests/drawing/AtlasPixels.h"
+#include "tests/screens/ScreenFixture.h"
 
 #include <gtest/gtest.h>
-#include <lz4.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -29,10 +27,9 @@ struct Dot {
     float x, y, alpha;
 };
 
-class CreatureArt : public ::testing::Test {
+class CreatureArt : public ScreenQueue {
 protected:
     static void SetUpTestSuite() {
-        renderer.load(engine.sprites, engine.fontComic, engine.screen);
         // Start-up folds each frame's hotspot into its slice, once.
         static bool const resolved = [] {
             for (Animation* a : Animations::all)
@@ -40,32 +37,25 @@ protected:
             return true;
         }();
         (void)resolved;
-        if (pixels.empty()) {
-            std::ifstream in(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / "textures.lz4",
-                             std::ios::binary);
-            std::vector<char> block{std::istreambuf_iterator<char>(in), {}};
-            pixels.resize(size_t(atlas.textureSize.x) * size_t(atlas.textureSize.y) * 4 * size_t(atlas.textureCount));
-            if (LZ4_decompress_safe(block.data(), pixels.data(), int(block.size()), int(pixels.size())) !=
-                int(pixels.size()))
-                pixels.clear();
-        }
     }
 
     void SetUp() override {
-        ASSERT_FALSE(pixels.empty()) << "textures.lz4 did not decode";
-        engine.sprites.passes.clear();
-        engine.sprites.passes.emplace_back();
-        engine.sprites.passes[0].capacity = 10000;
-        engine.sprites.pass = 0;
+        ScreenQueue::SetUp();
+        ASSERT_TRUE(art().decoded()) << "textures.lz4 did not decode";
     }
-    void TearDown() override { engine.sprites.passes.clear(); }
+
+    // Decoded once for the whole suite: the atlas is large.
+    static AtlasPixels const& art() {
+        static AtlasPixels const pixels;
+        return pixels;
+    }
 
     // What the renderer queued since the last call, as world pixels per sprite.
     std::vector<std::vector<Dot>> drawn() {
         std::vector<std::vector<Dot>> sprites;
-        for (Sprite const& s : engine.sprites.passes[0].sprites)
+        for (Sprite const& s : queued())
             sprites.push_back(dots(s));
-        engine.sprites.passes[0].sprites.clear();
+        queued().clear();
         return sprites;
     }
 
@@ -86,23 +76,14 @@ protected:
         std::vector<Dot> out;
         for (int j = 0; j < slice.height; ++j)
             for (int i = 0; i < slice.width; ++i) {
-                size_t at = ((size_t(slice.page) * size_t(atlas.textureSize.y) + size_t(slice.atlasY + j)) *
-                                 size_t(atlas.textureSize.x) +
-                             size_t(slice.atlasX + i)) *
-                                4 +
-                            3;
-                float alpha = float(uint8_t(pixels[at])) / 255 * tint;
+                float alpha = float(art().at(slice, i, j)[3]) / 255 * tint;
                 if (alpha > 0)
                     out.push_back({left + (float(i) + 0.5f) * (right - left) / float(slice.width),
                                    top + (float(j) + 0.5f) * (bottom - top) / float(slice.height), alpha});
             }
         return out;
     }
-
-    static std::vector<char> pixels;
 };
-
-std::vector<char> CreatureArt::pixels;
 
 // Where a figure meets the ground: the lowest row of its solid pixels.
 float feetRow(std::vector<Dot> const& figure) {

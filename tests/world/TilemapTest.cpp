@@ -75,7 +75,7 @@ TEST(TileWaterBoxes, EachTileWithBodiesIsCoveredOnceAndSwimsOnlyOverItsWater) {
                 Vector2 const p{float(x), float(y)};
                 int lists = 0;
                 bool deep = false;
-                for (std::vector<Box> const* list : {&r.deep, &r.shallow, &r.land})
+                for (std::span<Box const> const* list : {&r.deep, &r.shallow, &r.land})
                     for (Box const& b : *list)
                         if (b.contains(p)) {
                             ++lists;

@@ -33,21 +33,6 @@ bool parseJson(std::string const& text, json& out) {
     return !out.is_discarded();
 }
 
-enum class JsonShape { Object, List };
-
-// Reads and parses one source file: the fault as the line to report, empty when there is none.
-std::string readJson(std::string const& path, JsonShape shape, json& root) {
-    std::string text;
-    if (!readFile(path, text)) {
-        return path + ": cannot be read";
-    }
-    bool const list = shape == JsonShape::List;
-    if (!parseJson(text, root) || (list ? !root.is_array() : !root.is_object())) {
-        return path + (list ? ": does not parse as a JSON list" : ": does not parse as a JSON object");
-    }
-    return {};
-}
-
 json const* member(json const& object, char const* name) {
     if (!object.is_object()) {
         return nullptr;
@@ -157,11 +142,23 @@ bool SourceReader::fail(std::string const& text) {
     return false;
 }
 
+bool SourceReader::readJson(std::string const& path, JsonShape shape, json& root) {
+    std::string text;
+    if (!readFile(path, text)) {
+        return fail(path + ": cannot be read");
+    }
+    bool const list = shape == JsonShape::List;
+    if (!parseJson(text, root) || (list ? !root.is_array() : !root.is_object())) {
+        return fail(path + (list ? ": does not parse as a JSON list" : ": does not parse as a JSON object"));
+    }
+    return true;
+}
+
 bool SourceReader::readVariantNames() {
     const std::string path = folder + "/variant-names.json";
     json root;
-    if (std::string const fault = readJson(path, JsonShape::Object, root); !fault.empty()) {
-        return fail(fault);
+    if (!readJson(path, JsonShape::Object, root)) {
+        return false;
     }
     for (auto const& [number, name] : root.items()) {
         int variant = 0;
@@ -181,8 +178,8 @@ bool SourceReader::readAll(std::vector<SourceLevel>& levels) {
     }
     const std::string indexPath = folder + "/index.json";
     json index;
-    if (std::string const fault = readJson(indexPath, JsonShape::List, index); !fault.empty()) {
-        return fail(fault);
+    if (!readJson(indexPath, JsonShape::List, index)) {
+        return false;
     }
     std::vector<SourceLevel> result;
     for (std::size_t i = 0; i < index.size(); ++i) {
@@ -216,8 +213,8 @@ bool SourceReader::readLevel(std::string const& fileName, int index, std::string
                              std::string const& levelFile, std::string const& title, SourceLevel& level) {
     const std::string path = folder + "/" + fileName;
     json root;
-    if (std::string const fault = readJson(path, JsonShape::Object, root); !fault.empty()) {
-        return fail(fault);
+    if (!readJson(path, JsonShape::Object, root)) {
+        return false;
     }
     level.path = path;
     level.index = index;

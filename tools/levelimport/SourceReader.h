@@ -7,6 +7,8 @@
 
 #include "tools/levelimport/SourceLevel.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ private:
     std::map<int, std::string> names;
     std::string message;
 
+    enum class JsonShape { Object, List };
+
+    // Reads and parses one source file; false (with error() set) on a fault.
+    bool readJson(std::string const& path, JsonShape shape, nlohmann::json& root);
     bool readVariantNames();
     bool readLevel(std::string const& fileName, int index, std::string const& record, std::string const& levelFile,
                    std::string const& title, SourceLevel& level);
