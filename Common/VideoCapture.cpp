@@ -47,6 +47,26 @@ void destroyTargets(CaptureState& s) {
     }
 }
 
+// Finishes the movie (a failed one is removed), says how that went and lets
+// the capture go; the ended state is kept for what else there is to tell.
+std::unique_ptr<CaptureState> endCapture(VideoCapture& vc) {
+    std::unique_ptr<CaptureState> ended = std::move(vc.state);
+    // The last frames are still on their way through the graphics device;
+    // waiting for them would stall the last frame, so they are left out.
+    for (PendingFrame const& f : ended->pending)
+        ended->writer.releasePicture(f.picture);
+    ended->pending.clear();
+    std::string error;
+    if (ended->writer.finish(vc.stopWait, error) == MovieWriter::Finished::Completed)
+        fmt::print(stdout, "Captured {} frames to {}\n", ended->framesAppended, ended->path);
+    else
+        printFailure(ended->path, error);
+    destroyTargets(*ended);
+    vc.width = 0;
+    vc.height = 0;
+    return ended;
+}
+
 } // namespace
 
 double mediaClockSeconds() { return double(clockNanoseconds()) * 1e-9; }
@@ -107,12 +127,6 @@ void StopVideoCapture(VideoCapture& vc) {
     if (!vc.state)
         return;
     CaptureState& s = *vc.state;
-    // The last frames are still on their way through the graphics device;
-    // waiting for them would stall the last frame, so they are left out.
-    for (PendingFrame const& f : s.pending)
-        s.writer.releasePicture(f.picture);
-    s.pending.clear();
-
     bool const hasPictures = s.firstPictureTime >= 0;
     if (hasPictures) {
         // The tap is detached: what it holds is the end of the sound track.
@@ -131,35 +145,19 @@ void StopVideoCapture(VideoCapture& vc) {
         s.audioFramesLost += vc.tap.written.load() - vc.tap.read.load();
     }
 
-    std::unique_ptr<CaptureState> stopped = std::move(vc.state);
-    std::string error;
-    if (stopped->writer.finish(vc.stopWait, error) == MovieWriter::Finished::Completed)
-        fmt::print(stdout, "Captured {} frames to {}\n", stopped->framesAppended, stopped->path);
-    else
-        printFailure(stopped->path, error);
+    std::unique_ptr<CaptureState> const stopped = endCapture(vc);
     if (stopped->framesDropped != 0)
         fmt::print(stdout, "Capture dropped {} frames the encoder could not keep up with.\n", stopped->framesDropped);
     // Without a picture there is no sound track to have lost anything from.
     uint64_t const audioDropped = hasPictures ? vc.tap.dropped.load() + stopped->audioFramesLost : 0;
     if (audioDropped != 0)
         fmt::print(stderr, "Capture dropped {} audio frames.\n", audioDropped);
-    destroyTargets(*stopped);
-    vc.width = 0;
-    vc.height = 0;
 }
 
 bool endFailedVideoCapture(VideoCapture& vc) {
     if (!vc.state || !vc.state->writer.failed())
         return false;
-    std::unique_ptr<CaptureState> failed = std::move(vc.state);
-    for (PendingFrame const& f : failed->pending)
-        failed->writer.releasePicture(f.picture);
-    // Finishing a failed movie removes it.
-    std::string error;
-    failed->writer.finish(vc.stopWait, error);
-    printFailure(failed->path, error);
-    destroyTargets(*failed);
-    vc.width = 0;
-    vc.height = 0;
+    // A failed writer never completes: this tells the failure and removes the movie.
+    endCapture(vc);
     return true;
 }

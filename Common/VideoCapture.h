@@ -100,7 +100,9 @@ gfx::Attachments BeginVideoCaptureFrame(VideoCapture& vc);
 // After a target from BeginVideoCaptureFrame was drawn: queues the picture;
 // the picture of two frames ago goes to the writer.
 void EndVideoCaptureFrame(VideoCapture& vc);
-// First in every frame: the audio the tap gathered since the last frame.
+// First in every frame: ends a capture whose movie failed (as
+// endFailedVideoCapture), starts copying back the picture of the frame
+// before, and hands the writer the audio the tap gathered since then.
 void PumpVideoCaptureAudio(VideoCapture& vc);
 // False when the writer had no room (the audio waits in the tap) or refused
 // it (the audio is lost and counted).

@@ -84,7 +84,7 @@ static void CaptureAtSixtyFramesPerSecond(benchmark::State& state) {
     }
     auto tick = std::chrono::steady_clock::now();
     uint64_t frames = 0;
-    double copy = 0;
+    double pump = 0;
     double handOver = 0;
     for (auto _ : state) {
         level.draw();
@@ -94,15 +94,16 @@ static void CaptureAtSixtyFramesPerSecond(benchmark::State& state) {
         handOver += PlayedLevel::capture(vc);
         auto const end = std::chrono::steady_clock::now();
         level.present();
-        copy += std::chrono::duration<double>(pumped - start).count();
+        pump += std::chrono::duration<double>(pumped - start).count();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         ++frames;
         tick += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(tick);
     }
     state.counters["dropped"] = double(vc.state->framesDropped) / double(frames);
-    // At the frame's start: the copy back of the frame before.
-    state.counters["copy ms"] = copy * 1000 / double(frames);
+    // At the frame's start, the whole pump: the copy back of the frame before
+    // started, and the audio the tap gathered handed to the writer.
+    state.counters["pump ms"] = pump * 1000 / double(frames);
     // After the pass: the copy of two frames ago handed to the writer.
     state.counters["hand-over ms"] = handOver * 1000 / double(frames);
     StopVideoCapture(vc);

@@ -67,24 +67,13 @@ int main(int argc, char** argv) {
     size_t firstSound = 1024;
     while (firstSound < sound.left.size() && sound.left[firstSound] == 0.0f)
         ++firstSound;
-    size_t holes = 0;
-    size_t longest = 0;
-    size_t longestEnd = 0;
-    size_t run = 0;
     size_t const lastPacket = sound.left.size() > 1024 ? sound.left.size() - 1024 : 0;
-    for (size_t i = firstSound; i < lastPacket; ++i) {
-        run = sound.left[i] == 0.0f ? run + 1 : 0;
-        holes += run == 8;
-        if (run > longest) {
-            longest = run;
-            longestEnd = i;
-        }
-    }
-    std::printf("%zu runs of 8 or more exact zeros from the first sound at %.3f s to the last packet", holes,
+    ZeroRuns const zeros = zeroRuns(sound.left, firstSound, lastPacket, 8);
+    std::printf("%zu runs of 8 or more exact zeros from the first sound at %.3f s to the last packet", zeros.holes,
                 sound.start + double(firstSound) / sound.sampleRate);
-    if (holes > 0)
-        std::printf(", the longest %.1f ms at %.3f s", double(longest) * 1000 / sound.sampleRate,
-                    sound.start + double(longestEnd + 1 - longest) / sound.sampleRate);
+    if (zeros.holes > 0)
+        std::printf(", the longest %.1f ms at %.3f s", double(zeros.longest) * 1000 / sound.sampleRate,
+                    sound.start + double(zeros.longestStart) / sound.sampleRate);
     std::printf("\n");
     if (argc == 3) {
         std::ifstream in(argv[2], std::ios::binary);

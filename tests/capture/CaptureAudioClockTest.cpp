@@ -99,7 +99,9 @@ bool settling(Device const& d, double t) {
 TEST(CaptureAudioClock, PlacesEachBufferHalfABufferBeforeItArrivedAndAsLateAsThePicture) {
     for (Device const& d : devices) {
         Track const track = play(d);
-        ASSERT_FALSE(track.pieces.empty()) << d.name;
+        EXPECT_FALSE(track.pieces.empty()) << d.name;
+        if (track.pieces.empty())
+            continue;
         double worst = 0;
         for (Piece const& p : track.pieces) {
             for (uint64_t k = p.first; k < p.first + p.count; k += BufferFrames) {
@@ -138,7 +140,9 @@ TEST(CaptureAudioClock, TrackHasNoHoleAndNoCutAndFollowsTheDevicesPace) {
             worstStretch = std::max(worstStretch, std::abs(stretch * pace - 1));
         }
         if (d.hiccup > 0.25) {
-            ASSERT_EQ(jumps.size(), 1u) << d.name;
+            EXPECT_EQ(jumps.size(), 1u) << d.name;
+            if (jumps.size() != 1)
+                continue;
             EXPECT_NEAR(double(jumps[0]) / Rate, d.hiccup, 0.01) << d.name;
         } else {
             EXPECT_TRUE(jumps.empty()) << d.name << ": " << jumps.size() << " jumps, the first " << jumps[0];

@@ -137,6 +137,20 @@ DecodedSound decodeSound(std::filesystem::path const& file) {
     return sound;
 }
 
+ZeroRuns zeroRuns(std::vector<float> const& samples, size_t from, size_t to, size_t hole) {
+    ZeroRuns runs;
+    size_t run = 0;
+    for (size_t i = from; i < std::min(to, samples.size()); ++i) {
+        run = samples[i] == 0.0f ? run + 1 : 0;
+        runs.holes += run == hole;
+        if (run > runs.longest) {
+            runs.longest = run;
+            runs.longestStart = i + 1 - run;
+        }
+    }
+    return runs;
+}
+
 std::vector<DecodedPicture> decodePictures(std::filesystem::path const& file) {
     std::vector<DecodedPicture> pictures;
     decodeStream(file, AVMEDIA_TYPE_VIDEO, [&](AVFrame const& frame, AVStream const& stream) {

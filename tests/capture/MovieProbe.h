@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -39,6 +40,15 @@ struct DecodedSound {
     std::vector<float> left;
 };
 DecodedSound decodeSound(std::filesystem::path const& file);
+
+// The runs of exact zeros among samples[from, to): how many reach `hole`
+// samples, and the longest with the index of its first zero.
+struct ZeroRuns {
+    size_t holes = 0;
+    size_t longest = 0;
+    size_t longestStart = 0;
+};
+ZeroRuns zeroRuns(std::vector<float> const& samples, size_t from, size_t to, size_t hole);
 
 // Each decoded picture's time, mean brightness (0 to 255), how many of its
 // pixels are near white, and how far its mean colour leans to red and to blue

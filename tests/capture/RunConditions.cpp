@@ -2,86 +2,86 @@
 
 #include "tests/shell/ProgramRun.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <sched.h>
+#include <set>
 #include <signal.h>
-#include <sstream>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's command line and environment, made before forking: the child
-// of a process with threads may only make system calls. The entries the test
-// gives replace the inherited ones, and the run saves into a folder of its
-// own, so that runs at the same time never share a save file.
+// The game's command line and environment, made before forking. The run
+// saves into a folder of its own, so that runs at the same time never share
+// a save file.
 struct Launch {
-    std::string exe;
     std::vector<std::string> strings;
     std::vector<char*> argv;
     std::vector<char*> envp;
 
-    Launch(std::vector<std::string> const& args, std::vector<std::string> env, std::filesystem::path const& folder) {
+    Launch(std::vector<std::string> const& args, std::vector<std::string> const& env,
+           std::filesystem::path const& folder) {
         char const* built = std::getenv("BRAKMOOR_EXE");
-        exe = built ? built : "";
-        strings.push_back(exe);
+        strings.emplace_back(built ? built : "");
         strings.insert(strings.end(), args.begin(), args.end());
         size_t const argc = strings.size();
-        auto const name = [](std::string const& e) { return e.substr(0, e.find('=') + 1); };
-        auto const given = [&](std::string const& e) {
-            return std::any_of(env.begin(), env.end(), [&](std::string const& g) { return name(g) == name(e); });
-        };
-        if (!given("XDG_DATA_HOME=")) {
+        std::vector<std::string> const environment = runEnvironment(env, [&] {
             std::filesystem::create_directories(folder / "save");
-            env.push_back("XDG_DATA_HOME=" + (folder / "save").string());
-        }
-        for (char** e = environ; *e; ++e)
-            if (!given(*e))
-                strings.emplace_back(*e);
-        strings.insert(strings.end(), env.begin(), env.end());
+            return (folder / "save").string();
+        });
+        strings.insert(strings.end(), environment.begin(), environment.end());
         for (size_t i = 0; i < strings.size(); ++i)
             (i < argc ? argv : envp).push_back(strings[i].data());
         argv.push_back(nullptr);
         envp.push_back(nullptr);
     }
+    char const* exe() const { return argv[0]; }
 };
 
-std::optional<int> waitFor(pid_t pid, std::chrono::milliseconds limit) {
-    auto const end = Clock::now() + limit;
-    for (;;) {
-        int raw = 0;
-        if (waitpid(pid, &raw, WNOHANG) == pid)
-            return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-        if (Clock::now() >= end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// A run still going at the time limit is killed.
+std::optional<int> reap(pid_t pid) {
+    std::optional<int> const status = waitForExit(pid, Clock::now() + RunLimit);
+    if (!status) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
     }
+    return status;
 }
 
-std::string contents(std::string const& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The entries of a folder before a run, so that a run made once more starts
+// from the same folder: what the first one left there would change what the
+// second does (the movie's number, for one).
+class FolderStart {
+public:
+    explicit FolderStart(std::filesystem::path const& folder) : folder(folder) {
+        std::error_code ignored;
+        for (auto const& entry : std::filesystem::directory_iterator(folder, ignored))
+            entries.insert(entry.path());
+    }
+    void restore() const {
+        std::error_code ignored;
+        std::vector<std::filesystem::path> added;
+        for (auto const& entry : std::filesystem::directory_iterator(folder, ignored))
+            if (!entries.count(entry.path()))
+                added.push_back(entry.path());
+        for (std::filesystem::path const& path : added)
+            std::filesystem::remove_all(path, ignored);
+    }
+
+private:
+    std::filesystem::path folder;
+    std::set<std::filesystem::path> entries;
+};
 
 // Whether a folder holds anything, with system calls only.
 bool holdsAnything(char const* folder) {
@@ -115,11 +115,15 @@ bool writeFile(char const* path, char const* text) {
     return ok;
 }
 
-} // namespace
-
-ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vector<std::string> const& env,
-                                 std::filesystem::path const& folder, std::string const& cue,
-                                 std::chrono::milliseconds after) {
+ConditionRun closeTerminalOnce(std::vector<std::string> const& args, std::vector<std::string> env,
+                               std::filesystem::path const& folder, std::string const& cue,
+                               std::chrono::milliseconds after) {
+    // What the game prints after its terminal closed is lost, the leak
+    // checker's last words with it: the sanitizer writes to a file instead,
+    // unless the test sets its options itself.
+    std::string const sanitizerLog = (folder / "sanitizer").string();
+    char const* inherited = std::getenv("ASAN_OPTIONS");
+    env.insert(env.begin(), "ASAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":log_path=" + sanitizerLog);
     Launch launch(args, env, folder);
     std::string const where = folder.string();
     ConditionRun run;
@@ -130,7 +134,7 @@ ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vect
     if (pid == 0) {
         if (chdir(where.c_str()) != 0)
             _exit(126);
-        execve(launch.exe.c_str(), launch.argv.data(), launch.envp.data());
+        execve(launch.exe(), launch.argv.data(), launch.envp.data());
         _exit(127);
     }
     // Reading all along, so that the game never waits on a full terminal;
@@ -153,13 +157,17 @@ ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vect
     for (auto const end = Clock::now() + after; talking && Clock::now() < end;)
         read(std::chrono::milliseconds(10));
     close(terminal);
-    run.status = waitFor(pid, RunLimit);
+    run.status = reap(pid);
+    std::string const logPath = sanitizerLog + "." + std::to_string(pid);
+    run.out += fileContents(logPath);
+    std::filesystem::remove(logPath);
     return run;
 }
 
-std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,
-                                             std::filesystem::path const& folder, std::string const& small,
-                                             uint64_t bytes) {
+std::optional<ConditionRun> runWithSmallDiskOnce(std::vector<std::string> const& args,
+                                                 std::vector<std::string> const& env,
+                                                 std::filesystem::path const& folder, std::string const& small,
+                                                 uint64_t bytes) {
     Launch launch(args, env, folder);
     std::string const where = folder.string();
     std::string const smallPath = (folder / small).string();
@@ -192,7 +200,7 @@ std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& arg
             if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 ||
                 chdir(where.c_str()) != 0)
                 _exit(126);
-            execve(launch.exe.c_str(), launch.argv.data(), launch.envp.data());
+            execve(launch.exe(), launch.argv.data(), launch.envp.data());
             _exit(127);
         }
         int raw = 0;
@@ -206,7 +214,7 @@ std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& arg
         close(report[0]);
         return std::nullopt;
     }
-    std::optional<int> const helper = waitFor(pid, RunLimit);
+    std::optional<int> const helper = reap(pid);
     int result[2] = {0, 0};
     bool const reported = helper == 0 && ::read(report[0], result, sizeof result) == ssize_t(sizeof result);
     close(report[0]);
@@ -217,9 +225,35 @@ std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& arg
         run.status = result[0];
         run.leftFiles = result[1] != 0;
     }
-    run.out = contents(outPath);
-    run.err = contents(errPath);
+    run.out = fileContents(outPath);
+    run.err = fileContents(errPath);
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return run;
+}
+
+} // namespace
+
+// A run whose exit the sanitizer's leak checker broke is made once more, the
+// whole of it, from the folder as it was.
+ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vector<std::string> const& env,
+                                 std::filesystem::path const& folder, std::string const& cue,
+                                 std::chrono::milliseconds after) {
+    FolderStart const start(folder);
+    ConditionRun run = closeTerminalOnce(args, env, folder, cue, after);
+    if (!leakCheckerBroke(run.status, run.out))
+        return run;
+    start.restore();
+    return closeTerminalOnce(args, env, folder, cue, after);
+}
+
+std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,
+                                             std::filesystem::path const& folder, std::string const& small,
+                                             uint64_t bytes) {
+    FolderStart const start(folder);
+    std::optional<ConditionRun> run = runWithSmallDiskOnce(args, env, folder, small, bytes);
+    if (!run || !leakCheckerBroke(run->status, run->err))
+        return run;
+    start.restore();
+    return runWithSmallDiskOnce(args, env, folder, small, bytes);
 }

@@ -8,7 +8,9 @@
 
 // Runs of the built game (BRAKMOOR_EXE) under conditions a test cannot make
 // inside its own process: a terminal closed under the game, and a disk that
-// fills up while it writes.
+// fills up while it writes. `env` is as ProgramRun's extraEnv. A run whose
+// exit the sanitizer's leak checker broke is made once more, from the folder
+// as it was before it.
 struct ConditionRun {
     std::optional<int> status; // the exit status, 128 + a signal, or none after the time limit
     std::string out;           // what a terminal showed holds standard error too

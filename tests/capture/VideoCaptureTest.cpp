@@ -174,13 +174,7 @@ double soundOnset(DecodedSound const& sound, double after) {
 
 // The longest run of exact zeros after the first packet of sound, in seconds.
 double longestSilence(DecodedSound const& sound) {
-    size_t longest = 0;
-    size_t run = 0;
-    for (size_t i = 1024; i < sound.left.size(); ++i) {
-        run = sound.left[i] == 0.0f ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return double(longest) / sound.sampleRate;
+    return double(zeroRuns(sound.left, 1024, sound.left.size(), 1).longest) / sound.sampleRate;
 }
 
 // The largest jump in the hum's phase, in radians, over the stretches of

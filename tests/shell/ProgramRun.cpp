@@ -34,28 +34,14 @@ ProgramRun::ProgramRun(std::vector<std::string> const& args, std::vector<std::st
     close(errFd);
     close(outFd);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    std::vector<std::string> settings = extraEnv;
-    auto const namesHome = [](std::string const& e) { return e.rfind("XDG_DATA_HOME=", 0) == 0; };
-    if (std::none_of(settings.begin(), settings.end(), namesHome)) {
+    environment = runEnvironment(extraEnv, [&] {
         char homePattern[] = "/tmp/brakmoor-home-XXXXXX";
-        if (mkdtemp(homePattern)) {
+        if (mkdtemp(homePattern))
             ownHome = homePattern;
-            settings.push_back("XDG_DATA_HOME=" + ownHome);
-        }
-    }
-    for (std::string const& extra : settings) {
-        std::string const name = extra.substr(0, extra.find('=') + 1);
-        std::erase_if(env, [&](std::string const& e) { return e.compare(0, name.size(), name) == 0; });
-        if (extra.size() > name.size())
-            env.push_back(extra);
-    }
-
+        return ownHome;
+    });
     command.assign({exe});
     command.insert(command.end(), args.begin(), args.end());
-    environment = std::move(env);
     folder = workingFolder;
     start();
 }
@@ -110,34 +96,56 @@ std::optional<int> ProgramRun::wait(std::chrono::milliseconds timeout) {
         return status;
     auto const end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        int raw = 0;
-        if (waitpid(pid, &raw, WNOHANG) == pid) {
-            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            if (!retried && toolFailed()) {
-                // Once more from the same start, the save folder emptied.
-                retried = true;
-                status.reset();
-                if (!ownHome.empty()) {
-                    std::error_code ignored;
-                    for (auto const& entry : std::filesystem::directory_iterator(ownHome, ignored))
-                        std::filesystem::remove_all(entry.path(), ignored);
-                }
-                start();
-                continue;
-            }
+        status = waitForExit(pid, end);
+        if (!status || retried || !leakCheckerBroke(status, standardError()))
             return status;
+        // Once more from the same start, the save folder emptied.
+        retried = true;
+        status.reset();
+        if (!ownHome.empty()) {
+            std::error_code ignored;
+            for (auto const& entry : std::filesystem::directory_iterator(ownHome, ignored))
+                std::filesystem::remove_all(entry.path(), ignored);
         }
-        if (std::chrono::steady_clock::now() >= end)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        start();
     }
 }
 
-// The leak checker of the sanitizer build now and then crashes in its own
-// thread as the game exits (about one run in several hundred here, with
-// software GL); that says nothing of the game, whose work was done.
-bool ProgramRun::toolFailed() const {
-    return status == 1 && standardError().find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }
+
+std::string ProgramRun::standardError() const { return fileContents(errPath); }
+
+std::string ProgramRun::standardOutput() const { return fileContents(outPath); }
+
+std::vector<std::string> runEnvironment(std::vector<std::string> settings,
+                                        std::function<std::string()> const& ownHome) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    auto const namesHome = [](std::string const& e) { return e.rfind("XDG_DATA_HOME=", 0) == 0; };
+    if (std::none_of(settings.begin(), settings.end(), namesHome)) {
+        std::string const home = ownHome();
+        if (!home.empty())
+            settings.push_back("XDG_DATA_HOME=" + home);
+    }
+    for (std::string const& extra : settings) {
+        std::string const name = extra.substr(0, extra.find('=') + 1);
+        std::erase_if(env, [&](std::string const& e) { return e.compare(0, name.size(), name) == 0; });
+        if (extra.size() > name.size())
+            env.push_back(extra);
+    }
+    return env;
+}
+
+std::optional<int> waitForExit(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        int raw = 0;
+        if (waitpid(pid, &raw, WNOHANG) == pid)
+            return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void ProgramRun::stop(int signal) {
@@ -146,22 +154,19 @@ void ProgramRun::stop(int signal) {
         kill(pid, signal);
 }
 
-bool ProgramRun::running() { return started() && !wait(std::chrono::milliseconds(0)); }
-
-namespace {
-
-std::string contents(std::string const& path) {
+std::string fileContents(std::string const& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+// The leak checker of the sanitizer build now and then crashes in its own
+// thread as the game exits (about one run in several hundred here, with
+// software GL); that says nothing of the game, whose work was done.
+bool leakCheckerBroke(std::optional<int> status, std::string const& err) {
+    return status == 1 && err.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
 }
-
-std::string ProgramRun::standardError() const { return contents(errPath); }
-
-std::string ProgramRun::standardOutput() const { return contents(outPath); }
 
 std::string soakLines(std::string const& err) {
     std::string lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -10,6 +11,23 @@
 // machine takes many times as long as a plain one, and a deadline costs a
 // passing test nothing.
 inline constexpr std::chrono::seconds RunLimit{120};
+
+// The environment of a run of the game: the inherited one with each of
+// `settings` ("NAME=value") in place of the entry of that name; "NAME=" with
+// nothing after removes NAME. Unless the settings name XDG_DATA_HOME, it is
+// set to what `ownHome` gives (left alone when that is empty). Made before
+// forking: the child of a process with threads may only make system calls.
+std::vector<std::string> runEnvironment(std::vector<std::string> settings, std::function<std::string()> const& ownHome);
+
+// The exit status of `pid` (128 + the signal that ended it) once it exits,
+// or nothing when it still runs at `deadline`.
+std::optional<int> waitForExit(pid_t pid, std::chrono::steady_clock::time_point deadline);
+
+std::string fileContents(std::string const& path);
+
+// Whether a run's status and what it printed on standard error show that the
+// sanitizer's leak checker crashed as the game exited: worth one more run.
+bool leakCheckerBroke(std::optional<int> status, std::string const& err);
 
 // Runs the built game (BRAKMOOR_EXE) as a child process with its standard
 // output and error captured, so tests can check exit status and messages.
@@ -42,7 +60,6 @@ public:
 
 private:
     void start();
-    bool toolFailed() const;
 
     std::vector<std::string> command;
     std::vector<std::string> environment;

@@ -1,4 +1,5 @@
 #include "tests/shell/ProgramRun.h"
+#include "tests/shell/ShellStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -16,22 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stands a shell in for the game, counting its runs in a file.
-class ProgramRunRetry : public ::testing::Test {
+class ProgramRunRetry : public ShellStandIn {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("brakmoor-program-run-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        char const* exe = std::getenv("BRAKMOOR_EXE");
-        game = exe ? exe : "";
-        setenv("BRAKMOOR_EXE", "/bin/sh", 1);
-    }
-    void TearDown() override {
-        setenv("BRAKMOOR_EXE", game.c_str(), 1);
-        fs::remove_all(folder);
-    }
-
     // Runs `script` after counting the run; returns the status.
     std::optional<int> run(std::string const& script) {
         ProgramRun program({"-c", "echo run >> runs; " + script}, {}, folder.string());
@@ -39,14 +24,7 @@ protected:
         errors = program.standardError();
         return status;
     }
-    size_t runs() const {
-        std::ifstream in(folder / "runs");
-        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return all.size() / 4;
-    }
 
-    fs::path folder;
-    std::string game;
     std::string errors;
 };
 
