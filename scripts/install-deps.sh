@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core fonts-comic-neue
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  # The X alert draws its text in the server's core fonts, which Xvfb lacks without these.
+  xfonts-base
   locales-all
 )
 
