@@ -451,13 +451,24 @@ void addWeather(Catalogue& c) {
 }
 
 void addInterfacePieces(Catalogue& c) {
+    // The game draws it black beside the count in the comic font: drawn in
+    // lines about as heavy as the digits, not as a solid blot.
     c.add("redo::icon_grenade", 20, 26, 0, 0, [](cairo_t* cr) {
-        ellipsePath(cr, 10, 15, 8, 9.5);
+        ellipsePath(cr, 10, 16, 7.2, 8.4);
+        cairo_move_to(cr, 3.5, 16);
+        cairo_line_to(cr, 16.5, 16);
+        cairo_move_to(cr, 10, 8.5);
+        cairo_line_to(cr, 10, 23.5);
+        cairo_set_line_width(cr, 2.2);
+        setColour(cr, palette::white);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 7, 3, 6, 4.5);
         fillOnly(cr, palette::white);
-        cairo_rectangle(cr, 6, 1, 8, 6);
-        fillOnly(cr, palette::white);
-        cairo_rectangle(cr, 13, 3, 6, 2.5);
-        fillOnly(cr, palette::white);
+        cairo_move_to(cr, 12.5, 4.2);
+        cairo_line_to(cr, 18, 6.5);
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     });
     FixedSize const& whiteSize = fixedSize("ui::white16");
     int const w = whiteSize.sourceWidth, h = whiteSize.sourceHeight;

@@ -327,7 +327,9 @@ void addBarrelsAndCrates(Catalogue& c) {
 }
 
 // Clouds are drawn centred at five times their size, their shadows at
-// thirteen, over the whole world, and the levels make them see-through.
+// thirteen, over the whole world, and the levels make them see-through. A
+// cloud covers most of the view, so it stays thin: at the levels' usual 0.4
+// the ground, water and props under it keep nine tenths of their colour.
 // A heap of round puffs on a flatter base, lit from the upper left and
 // grey underneath, with sky between the puffs at the edge; the shadow is
 // the same heap, dark and faint, so the ground reads through it.
@@ -373,7 +375,7 @@ void drawCloud(cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
         cairo_pattern_destroy(shade);
     }
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, shadow ? 0.36 : 0.65);
+    cairo_paint_with_alpha(cr, shadow ? 0.36 : 0.24);
 }
 
 void addClouds(Catalogue& c) {
@@ -530,7 +532,7 @@ void addAirfield(Catalogue& c) {
     c.addFixed(legacy("airfield_line", 0), 256, 24, [](cairo_t* cr) {
         for (int i = 0; i < 4; ++i) {
             cairo_rectangle(cr, 8 + i * 64, 6, 40, 12);
-            fillOnly(cr, hex(0xf0f0f0), 0.9);
+            fillOnly(cr, palette::runwayPaint);
         }
     });
     c.addFixed(legacy("airfield_crates", 0), 200, 120, [](cairo_t* cr) {
