@@ -154,24 +154,27 @@ void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double 
     }
 }
 
-// A tuft of needles seen from the side: a flat ragged fan.
+// A tuft of needles seen from the side: a flat clump with a scalloped rim.
 void tuftPath(cairo_t* cr, double cx, double cy, double r, Dice& dice) {
-    int spikes = 16;
+    int const lobes = 9;
+    double const flat = 0.58;
+    auto rim = [&](double a, double k) { return Point{cx + r * k * std::cos(a), cy + r * flat * k * std::sin(a)}; };
+    double turn = dice.range(-0.2, 0.2);
     cairo_new_sub_path(cr);
-    for (int i = 0; i < spikes; ++i) {
-        double a = i * 2 * M_PI / spikes + dice.range(-0.08, 0.08);
-        double k = i % 2 ? 0.72 : dice.range(0.95, 1.12);
-        double x = cx + r * k * std::cos(a), y = cy + r * 0.58 * k * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+    Point start = rim(turn, 0.9);
+    cairo_move_to(cr, start.x, start.y);
+    for (int i = 0; i < lobes; ++i) {
+        double a0 = turn + i * 2 * M_PI / lobes, a1 = a0 + 2 * M_PI / lobes;
+        // Each lobe bulges out between two notches.
+        double k = dice.range(1.08, 1.2);
+        Point c0 = rim(a0 + 0.15, k), c1 = rim(a1 - 0.15, k), end = rim(a1, 0.9);
+        cairo_curve_to(cr, c0.x, c0.y, c1.x, c1.y, end.x, end.y);
     }
     cairo_close_path(cr);
 }
 
 // An umbrella pine: limbs forking off a tall bare trunk into a broad flat
-// crown of needle tufts whose underside hangs at `rim`, well above the
+// crown of needle tufts, one outline round them all, whose underside hangs at `rim`, well above the
 // ground, so what stands under it shows.
 void drawParasolCrown(cairo_t* cr, double cx, double rim, double tip, double halfWidth, Rgb needles, uint32_t seed) {
     Dice dice(seed);
@@ -207,16 +210,6 @@ void drawParasolCrown(cairo_t* cr, double cx, double rim, double tip, double hal
         double light = std::clamp(0.5 - (t.x - cx) / (2.2 * halfWidth) + (rim - t.y) / (2 * height), 0.0, 1.0);
         fillOnly(cr, needles.mix(needles.lighter(0.28), light));
     }
-    cairo_new_path(cr);
-    for (Tuft const& t : tufts)
-        for (int i = 0; i < 5; ++i) {
-            double x = t.x + dice.range(-0.6, 0.6) * t.r, y = t.y + dice.range(-0.35, 0.1) * t.r;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + dice.range(-4, 4), y + dice.range(5, 9));
-        }
-    cairo_set_line_width(cr, 1.2);
-    setColour(cr, needles.darker(0.4), 0.6);
-    cairo_stroke(cr);
 }
 
 // The limbs an umbrella pine forks into under its crown.
