@@ -25,9 +25,9 @@ TEST(TeamList, ColoursRunOutAfterSixSquads) {
     EXPECT_EQ(squads[6]->getTeamColor(), 0);
     Recruit& late = w.addRecruit({100, 3000});
     EXPECT_EQ(late.getTeamColor(), 0);
-    EXPECT_EQ(late.getGroup().size(), 2u);                      // colour 0 counts as one group
-    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 3), 3); // only itself uses the wish
-    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 4), 3);
+    EXPECT_EQ(late.getGroup().size(), 2u);                       // colour 0 counts as one group
+    EXPECT_EQ(w.game.teamList->getUnusedColor(squads[2], 3), 3); // only itself uses the wish
+    EXPECT_EQ(w.game.teamList->getUnusedColor(squads[2], 4), 3);
 }
 
 TEST(Squad, SoldiersStartingCloseFormOneColumn) {
@@ -42,7 +42,7 @@ TEST(Squad, SoldiersStartingCloseFormOneColumn) {
         EXPECT_EQ(s->getTeamColor(), r[0]->getTeamColor());
     }
     EXPECT_EQ(heads, 1);
-    Recruit* head = w.game.teamList.getLeader(r[0]->getTeamColor());
+    Recruit* head = w.game.teamList->getLeader(r[0]->getTeamColor());
     ASSERT_NE(head, nullptr);
     // Every soldier reaches the head through its leaders, each joined at a tail.
     for (Recruit* s : r) {
@@ -107,9 +107,9 @@ TEST(Squad, ClicksHandControlToAnotherSquadsHeadButNotToOurOwn) {
     follow(otherFollower, otherHead);
     w.control(mine);
     EXPECT_FALSE(myFollower.onClick());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &mine);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &mine);
     EXPECT_TRUE(otherFollower.onClick());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &otherHead);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &otherHead);
     EXPECT_TRUE(otherHead.isControlled());
     EXPECT_FALSE(mine.isControlled());
 }
