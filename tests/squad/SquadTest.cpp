@@ -1,4 +1,7 @@
 #include "Common/Realtime.h"
+#include "Common/platform/SampleRate.h"
+#include "game/data/SoundTable.h"
+#include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -160,4 +163,30 @@ TEST(Footsteps, FollowGameTimeSoReplaysDrawTheSameNumbers) {
     int64_t n = draws.count();
     EXPECT_GE(n, 3);
     EXPECT_LE(n, 4);
+}
+
+TEST(Footsteps, LastInGameTimeAsLongAsTheGeneratedSounds) {
+    // The next footstep waits out the last by its game-time length instead of
+    // asking the audio thread. The world looks once a step, so each sound's
+    // length at the usual speed must match it to within one step; a sound
+    // made longer or shorter would otherwise overlap or leave gaps unseen.
+    Game game;
+    struct Case {
+        char const* name;
+        SoundSet set;
+        float length;
+    };
+    Case const cases[] = {
+        {"walk", Sounds::Walk(), Recruit::WalkSoundLength},
+        {"wade", Sounds::Wade(), Recruit::WadeSoundLength},
+    };
+    for (Case const& c : cases) {
+        for (size_t i = 0; i < c.set.count; ++i) {
+            uint32_t const at = soundBank.lookup(c.set.ids[i]);
+            ASSERT_NE(at, SoundBank::notFound) << c.name;
+            SoundBankEntry const& sound = soundBank.buffers[at];
+            double const seconds = double(sound.sampleCount / sound.channels) / SampleRate * game.timeScale;
+            EXPECT_NEAR(seconds, c.length, game.stepLength) << c.name << " sound " << c.set.ids[i];
+        }
+    }
 }
