@@ -106,12 +106,11 @@ Step winOrLose(std::string name, GameState end) {
 }
 
 std::vector<Step> musicScript() {
-    auto pressLater = [](uint32_t code) {
-        return [=] { press(code); };
-    };
+    auto pressLater = [](uint32_t code) { return [=] { press(code); }; };
     return {
         {"the level plays", [] { return appScreen == AppScreen::Playing && game.timer.time > 0.3f; }},
-        {"Escape opens the prompt", [] {
+        {"Escape opens the prompt",
+         [] {
              press(AppKey::Escape);
              return true;
          }},
@@ -154,15 +153,15 @@ std::vector<Step> musicScript() {
 TEST_F(ScreenMusic, EachScreenAsksForItsOwnTrackAfterAWinALossAndTheCampaignsEnd) {
     std::vector<AppScreen> const screens = play(musicScript(), {"--level", "grass-2-01"}, noteMusic);
     using S = AppScreen;
-    std::vector<AppScreen> const path = {S::Playing,     S::AbortPrompt,       S::Playing,    S::MissionEnd,
-                                         S::MissionObjectives, S::Playing,     S::MissionEnd, S::CampaignMap,
-                                         S::MainMenu,    S::Credits,           S::MainMenu,   S::CampaignMap,
-                                         S::Playing,     S::MissionObjectives, S::Playing,    S::CampaignCompleted,
-                                         S::Credits};
+    std::vector<AppScreen> const path = {
+        S::Playing,           S::AbortPrompt, S::Playing,     S::MissionEnd,        S::MissionObjectives,
+        S::Playing,           S::MissionEnd,  S::CampaignMap, S::MainMenu,          S::Credits,
+        S::MainMenu,          S::CampaignMap, S::Playing,     S::MissionObjectives, S::Playing,
+        S::CampaignCompleted, S::Credits};
     EXPECT_EQ(screens, path);
     EXPECT_EQ(wrong, std::set<std::string>{});
-    std::set<std::string> const rows = {"main menu", "campaign map", "credits", "playing", "playing, won",
-                                        "abort prompt", "campaign completed", "briefing", "debriefing, won",
-                                        "debriefing, lost"};
+    std::set<std::string> const rows = {
+        "main menu",    "campaign map",       "credits",  "playing",         "playing, won",
+        "abort prompt", "campaign completed", "briefing", "debriefing, won", "debriefing, lost"};
     EXPECT_EQ(heard, rows) << "a screen of the table was not heard long enough to judge";
 }
