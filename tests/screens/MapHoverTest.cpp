@@ -30,8 +30,8 @@ Step hover(std::string name, int marker, Lines caption) {
                     return false;
                 }
                 if (mapLevelCaption.lines != caption)
-                    failStep("the caption says " + std::to_string(mapLevelCaption.lines.size()) + " lines: " +
-                             (mapLevelCaption.lines.empty() ? "" : mapLevelCaption.lines[0]));
+                    failStep("the caption says " + std::to_string(mapLevelCaption.lines.size()) +
+                             " lines: " + (mapLevelCaption.lines.empty() ? "" : mapLevelCaption.lines[0]));
                 return true;
             }};
 }
@@ -71,19 +71,22 @@ std::vector<Step> hoverScript() {
         hover("the finished tutorial names itself", 0, {"Tutorial"}),
         hover("the next level names itself", 1, {"Positive contact"}),
         hover("a locked level names nothing", 2, {}),
-        mouseAt("open map names nothing and the close button is dark", [] { return Vector2(400, 300); },
-                [] {
-                    if (!mapLevelCaption.lines.empty())
-                        failStep("a caption over open map");
-                    if (campaignMapScreen.closeHovered)
-                        failStep("the close button lights up away from it");
-                }),
-        mouseAt("the close button lights up under the mouse", [] { return centre(campaignMapScreen.closeBox(engine.screen.size)); },
-                [] {
-                    if (!campaignMapScreen.closeHovered)
-                        failStep("the close button stays dark");
-                    click(centre(campaignMapScreen.closeBox(engine.screen.size)));
-                }),
+        mouseAt(
+            "open map names nothing and the close button is dark", [] { return Vector2(400, 300); },
+            [] {
+                if (!mapLevelCaption.lines.empty())
+                    failStep("a caption over open map");
+                if (campaignMapScreen.closeHovered)
+                    failStep("the close button lights up away from it");
+            }),
+        mouseAt(
+            "the close button lights up under the mouse",
+            [] { return centre(campaignMapScreen.closeBox(engine.screen.size)); },
+            [] {
+                if (!campaignMapScreen.closeHovered)
+                    failStep("the close button stays dark");
+                click(centre(campaignMapScreen.closeBox(engine.screen.size)));
+            }),
         {"the close button leads to the main menu", [] { return appScreen == AppScreen::MainMenu; }},
     };
 }
