@@ -166,6 +166,16 @@ TEST_F(SaveFile, SaveThatFailsPartWayLeavesTheStoredRowsAsTheyWere) {
 
     EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);
     EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), rosterBefore);
+    // A file that refuses to let the old rows go keeps them, and the new ones are not added to them.
+    sql("CREATE TRIGGER refuse_clear BEFORE DELETE ON progress BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+        "CREATE TRIGGER refuse_dismissal BEFORE DELETE ON recruits BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-05"})));
+    EXPECT_FALSE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}})));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);
+    EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), rosterBefore);
+    sql("DROP TRIGGER refuse_clear; DROP TRIGGER refuse_dismissal;");
     // A won mission whose roster is refused keeps no win either.
     EXPECT_FALSE(p.saveMission("brakmoor", "grass-2-04", rosterOf({{6, "Bad Row", 0, false}})));
     EXPECT_EQ(rows("SELECT level FROM progress ORDER BY level"), progressBefore);

@@ -89,7 +89,7 @@ Step missionEnds(std::string name, uint64_t fallen, GameState end) {
             }};
 }
 
-Step debriefingAfter(std::string name, float wait, bool won, Lines roster) {
+Step debriefingAfter(std::string name, float wait, bool won, Lines roster, Lines progress) {
     return {std::move(name), [=] {
                 if (appScreen != AppScreen::MissionEnd)
                     return false;
@@ -100,6 +100,11 @@ Step debriefingAfter(std::string name, float wait, bool won, Lines roster) {
                     failStep("the debriefing tells another outcome");
                 if (savedRoster() != roster)
                     failStep("the saved roster is not the squad's fate");
+                // Only a win is a finished level, on the map as in the save.
+                if (savedRows(database, "SELECT campaign, level FROM progress") != progress)
+                    failStep("the saved progress is not the mission's outcome");
+                if (campaignProgress.finished.size() != progress.size())
+                    failStep("the campaign's progress is not the mission's outcome");
                 return true;
             }};
 }
@@ -109,7 +114,7 @@ std::vector<Step> missionScript() {
         // Sorted by rank, the two highest go: 42 and 41; 43 and 44 stay home.
         squadIsSent("the saved roster's best are sent", {"41 Kid Kyle 2", "42 Ace Alex 1"}),
         missionEnds("Ace Alex falls and the mission is lost", 42, GameState::Failed),
-        debriefingAfter("the lost debriefing", 1.5f, false, {"41|Kid Kyle|2", "43|Mad Mike|0", "44|Big Ben|0"}),
+        debriefingAfter("the lost debriefing", 1.5f, false, {"41|Kid Kyle|2", "43|Mad Mike|0", "44|Big Ben|0"}, {}),
         {"a key after a moment restarts the level",
          [] {
              if (float(Realtime::now) - missionEndScreen.openTime < 0.5f)
@@ -119,7 +124,7 @@ std::vector<Step> missionScript() {
          }},
         squadIsSent("the restart sends the best of the roster that is left", {"41 Kid Kyle 2", "44 Big Ben 0"}),
         missionEnds("Big Ben falls and the mission is won", 44, GameState::Completed),
-        debriefingAfter("the won debriefing", 4.2f, true, {"41|Kid Kyle|3", "43|Mad Mike|0"}),
+        debriefingAfter("the won debriefing", 4.2f, true, {"41|Kid Kyle|3", "43|Mad Mike|0"}, {"brakmoor|grass-2-02"}),
     };
 }
 

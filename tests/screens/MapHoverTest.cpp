@@ -1,0 +1,103 @@
+#include "game/campaign/Preferences.h"
+#include "game/shell/Globals.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The campaign map under the mouse, in a game run from its own event entry
+// point over a save that has the tutorial won: a finished and the next
+// marker name their level at the bottom of the screen, a locked one and the
+// open map name none, and the close button lights up while the mouse is on it.
+namespace {
+
+using MapHover = PlayedGame;
+using Lines = std::vector<std::string>;
+
+// Moves the mouse onto a marker, and one frame later checks the caption.
+Step hover(std::string name, int marker, Lines caption) {
+    auto moved = std::make_shared<bool>(false);
+    return {std::move(name), [=] {
+                if (!*moved) {
+                    moveMouse(centre(campaignMapScreen.markerBox(engine.screen.size, marker)));
+                    *moved = true;
+                    return false;
+                }
+                if (mapLevelCaption.lines != caption)
+                    failStep("the caption says " + std::to_string(mapLevelCaption.lines.size()) +
+                             " lines: " + (mapLevelCaption.lines.empty() ? "" : mapLevelCaption.lines[0]));
+                return true;
+            }};
+}
+
+Step mouseAt(std::string name, std::function<Vector2()> p, std::function<void()> check) {
+    auto moved = std::make_shared<bool>(false);
+    return {std::move(name), [=] {
+                if (!*moved) {
+                    moveMouse(p());
+                    *moved = true;
+                    return false;
+                }
+                check();
+                return true;
+            }};
+}
+
+std::vector<Step> hoverScript() {
+    return {
+        {"START opens the map",
+         [] {
+             if (appScreen != AppScreen::MainMenu)
+                 return false;
+             click(mainMenu.rowPosition(0) + Vector2(400, 30));
+             return true;
+         }},
+        {"the map shows the saved win",
+         [] {
+             if (appScreen != AppScreen::CampaignMap)
+                 return false;
+             using M = CampaignMapScreen::MarkerState;
+             if (campaignMapScreen.markerStates.size() < 3 || campaignMapScreen.markerStates[0] != M::Finished ||
+                 campaignMapScreen.markerStates[1] != M::Next || campaignMapScreen.markerStates[2] != M::Locked)
+                 failStep("the markers do not show the saved tutorial");
+             return true;
+         }},
+        hover("the finished tutorial names itself", 0, {"Tutorial"}),
+        hover("the next level names itself", 1, {"Positive contact"}),
+        hover("a locked level names nothing", 2, {}),
+        mouseAt(
+            "open map names nothing and the close button is dark", [] { return Vector2(400, 300); },
+            [] {
+                if (!mapLevelCaption.lines.empty())
+                    failStep("a caption over open map");
+                if (campaignMapScreen.closeHovered)
+                    failStep("the close button lights up away from it");
+            }),
+        mouseAt(
+            "the close button lights up under the mouse",
+            [] { return centre(campaignMapScreen.closeBox(engine.screen.size)); },
+            [] {
+                if (!campaignMapScreen.closeHovered)
+                    failStep("the close button stays dark");
+                click(centre(campaignMapScreen.closeBox(engine.screen.size)));
+            }),
+        {"the close button leads to the main menu", [] { return appScreen == AppScreen::MainMenu; }},
+    };
+}
+
+}
+
+TEST_F(MapHover, FinishedAndNextMarkersNameTheirLevelAndTheCloseButtonLightsUp) {
+    {
+        Preferences earlier;
+        ASSERT_TRUE(earlier.open(progressFile()));
+        ASSERT_TRUE(earlier.finishLevel("brakmoor", "grass-tutorial"));
+    }
+    play(hoverScript(), {});
+}

@@ -1,0 +1,30 @@
+#include "game/shell/Globals.h"
+#include "game/shell/LevelFlow.h"
+#include "game/shell/SceneItems.h"
+#include "game/world/ActorKind.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// Escape during a campaign scene item ends the scene only where the scene
+// table marks it skippable; an unskippable scene plays on.
+TEST(SceneSkip, EscapeEndsOnlyAScenesItsTableMarksSkippable) {
+    struct Case {
+        char const* scene;
+        bool skipped;
+    } const cases[] = {{"hq-plan9", true}, {"hq-mothership", true}, {"finale", false}, {"nag", false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scene);
+        loadLevel(findLevel("hq"));
+        Campaign::Item const item{"hq", c.scene, 1, 1, 0};
+        ASSERT_TRUE(startScene(item));
+        EXPECT_EQ(sceneSkippable(item), c.skipped);
+        skipScene(item);
+        game.removeMarkedActors();
+        long const scenes = std::count_if(game.actors.begin(), game.actors.end(), [](auto const& a) {
+            return a->kind() == ActorKind::CutscenePlaybackActor;
+        });
+        EXPECT_EQ(scenes, c.skipped ? 0 : 1);
+    }
+}
