@@ -1,6 +1,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/SceneItems.h"
+#include "game/world/Actor.h"
 #include "game/world/ActorKind.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,8 @@ TEST(SceneSkip, EscapeEndsOnlyAScenesItsTableMarksSkippable) {
         EXPECT_EQ(sceneSkippable(item), c.skipped);
         skipScene(item);
         game.removeMarkedActors();
-        long const scenes = std::count_if(game.actors.begin(), game.actors.end(), [](auto const& a) {
-            return a->kind() == ActorKind::CutscenePlaybackActor;
-        });
+        long const scenes = std::count_if(game.actors.begin(), game.actors.end(),
+                                          [](auto const& a) { return a->kind() == ActorKind::CutscenePlaybackActor; });
         EXPECT_EQ(scenes, c.skipped ? 0 : 1);
     }
 }
