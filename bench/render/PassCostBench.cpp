@@ -16,8 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -84,10 +84,12 @@ int cloudyLevel() {
     return best;
 }
 
-// The window's pass: the back buffer drawn over it through the colour pass.
+// The window's pass as the shell draws it: the back buffer over it through
+// the colour pass.
 void drawWindow() {
     gfx::PassDesc window;
     window.action = engine.swapchainPassAction;
+    window.action.covered = engine.backBuffer.coversTarget();
     window.width = 1024;
     window.height = 768;
     gfx::beginPass(window);
@@ -98,8 +100,8 @@ void drawWindow() {
 
 // Each benchmark opens a scene of its own, which enters the data folder: named
 // at start-up, before any has moved.
-bool const dataNamed = std::getenv("BRAKMOOR_DATA_DIR") ||
-                       setenv("BRAKMOOR_DATA_DIR", std::filesystem::absolute("data").c_str(), 1) == 0;
+bool const dataNamed =
+    std::getenv("BRAKMOOR_DATA_DIR") || setenv("BRAKMOOR_DATA_DIR", std::filesystem::absolute("data").c_str(), 1) == 0;
 
 enum class SceneKind { MainMenu, Busiest, Cloudy };
 
@@ -224,7 +226,8 @@ void run(benchmark::State& state, SceneKind kind) {
     state.counters["bb_clear_px"] = double(width) * double(height);
     state.counters["world_px"] = double(count.shaded(1, DrawLayer::ScreenFlash));
     state.counters["ui_px"] = double(count.shaded(DrawLayer::ScreenFlash + 1, PixelCount::FontLayer));
-    state.counters["window_px"] = 2 * window; // its clear and the colour pass
+    // The colour pass, and the clear where margins leave some pixels to it.
+    state.counters["window_px"] = window * (engine.backBuffer.coversTarget() ? 1 : 2);
     state.counters["bb_writes_per_px"] = count.writesPerPixel();
     state.counters["transparent_px"] = double(count.transparent(1, PixelCount::FontLayer - 1));
     // Benchmark calls each function more than once; the last call's table stands.
@@ -247,6 +250,7 @@ void run(benchmark::State& state, SceneKind kind) {
 static void MainMenuFrame(benchmark::State& state) { run(state, SceneKind::MainMenu); }
 static void BusiestLevelFrame(benchmark::State& state) { run(state, SceneKind::Busiest); }
 static void CloudyLevelFrame(benchmark::State& state) { run(state, SceneKind::Cloudy); }
-BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BusiestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(CloudyLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Timed by the wall clock: the drawing runs in the rasteriser's threads.
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BusiestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(CloudyLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

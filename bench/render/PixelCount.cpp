@@ -11,57 +11,104 @@ namespace {
 
 char const* layerName(int layer) {
     switch (layer) {
-    case 0: return "clear";
-    case 1: return "Ground";
-    case 2: return "Floating";
-    case 3: return "SunkDebris";
-    case 4: return "Rafts";
-    case 5: return "Decals";
-    case 6: return "Scorches";
-    case 8: return "BloodStains";
-    case 9: return "GroundMarks";
-    case 10: return "TeleportsAndCheckpoints";
-    case 11: return "SonicBooms";
-    case 12: return "Shadows";
-    case 13: return "LandedDebris";
-    case 14: return "BulletChips";
-    case 15: return "HitSprays";
-    case 16: return "Actors";
-    case 17: return "Turrets";
-    case 18: return "BoardPictures";
-    case 19: return "CarryIcons";
-    case 20: return "Projectiles";
-    case 21: return "LaserBeads";
-    case 25: return "FlyingDebris";
-    case 26: return "Smoke";
-    case 27: return "SkyShadows";
-    case 28: return "Explosions";
-    case 29: return "RankBadges";
-    case 30: return "Weather";
-    case 31: return "Clouds";
-    case 32: return "ScreenFlash";
-    case 33: return "BubbleFrames";
-    case 34: return "BubbleText";
-    case 35: return "DebugOverlays";
-    case 36: return "DebugText";
-    case 41: return "MapPicture";
-    case 42: return "MapPath";
-    case 43: return "MapMarkers";
-    case 44: return "MapOverlay";
-    case 45: return "Page";
-    case 46: return "MenuBands";
-    case 47: return "PageContent";
-    case 48: return "CaptionFrames";
-    case 49: return "CaptionText";
-    case PixelCount::FontLayer: return "glyphs (font passes)";
-    default: return "?";
+    case 0:
+        return "clear";
+    case 1:
+        return "Ground";
+    case 2:
+        return "Floating";
+    case 3:
+        return "SunkDebris";
+    case 4:
+        return "Rafts";
+    case 5:
+        return "Decals";
+    case 6:
+        return "Scorches";
+    case 8:
+        return "BloodStains";
+    case 9:
+        return "GroundMarks";
+    case 10:
+        return "TeleportsAndCheckpoints";
+    case 11:
+        return "SonicBooms";
+    case 12:
+        return "Shadows";
+    case 13:
+        return "LandedDebris";
+    case 14:
+        return "BulletChips";
+    case 15:
+        return "HitSprays";
+    case 16:
+        return "Actors";
+    case 17:
+        return "Turrets";
+    case 18:
+        return "BoardPictures";
+    case 19:
+        return "CarryIcons";
+    case 20:
+        return "Projectiles";
+    case 21:
+        return "LaserBeads";
+    case 25:
+        return "FlyingDebris";
+    case 26:
+        return "Smoke";
+    case 27:
+        return "SkyShadows";
+    case 28:
+        return "Explosions";
+    case 29:
+        return "RankBadges";
+    case 30:
+        return "Weather";
+    case 31:
+        return "Clouds";
+    case 32:
+        return "ScreenFlash";
+    case 33:
+        return "BubbleFrames";
+    case 34:
+        return "BubbleText";
+    case 35:
+        return "DebugOverlays";
+    case 36:
+        return "DebugText";
+    case 41:
+        return "MapPicture";
+    case 42:
+        return "MapPath";
+    case 43:
+        return "MapMarkers";
+    case 44:
+        return "MapOverlay";
+    case 45:
+        return "Page";
+    case 46:
+        return "MenuBands";
+    case 47:
+        return "PageContent";
+    case 48:
+        return "CaptionFrames";
+    case 49:
+        return "CaptionText";
+    case PixelCount::FontLayer:
+        return "glyphs (font passes)";
+    default:
+        return "?";
     }
 }
 
 }
 
 PixelCount::PixelCount(int32_t width, int32_t height, Vector2 viewSize)
-    : width(width), height(height), scaleX(float(width) / viewSize.x), scaleY(float(height) / viewSize.y),
+    : width(width),
+      height(height),
+      scaleX(float(width) / viewSize.x),
+      scaleY(float(height) / viewSize.y),
       writes(size_t(width) * size_t(height), 1) {}
 
 void PixelCount::loadAtlas(IVector2 size, int32_t pages) {
@@ -158,8 +205,8 @@ std::string PixelCount::table() const {
         if (p.sprites == 0)
             continue;
         out += fmt::sprintf("  %2d %-23s %8llu %10llu %8.2f %11.0f%%\n", l, layerName(l), (unsigned long long)p.sprites,
-                     (unsigned long long)p.shaded, double(p.shaded) / screen,
-                     p.shaded ? 100.0 * double(p.transparent) / double(p.shaded) : 0.0);
+                            (unsigned long long)p.shaded, double(p.shaded) / screen,
+                            p.shaded ? 100.0 * double(p.transparent) / double(p.shaded) : 0.0);
     }
     size_t histogram[6] = {};
     uint16_t most = 0;
@@ -167,7 +214,8 @@ std::string PixelCount::table() const {
         ++histogram[std::min<size_t>(w, 5)];
         most = std::max(most, w);
     }
-    out += fmt::sprintf("  overdraw: %.2f writes per pixel, at most %u; pixels written", writesPerPixel(), unsigned(most));
+    out +=
+        fmt::sprintf("  overdraw: %.2f writes per pixel, at most %u; pixels written", writesPerPixel(), unsigned(most));
     for (int i = 1; i <= 5; ++i)
         out += fmt::sprintf(" %s%d: %.1f%%", i == 5 ? ">=" : "", i, 100.0 * double(histogram[i]) / screen);
     out += "\n";
