@@ -8,14 +8,17 @@
 #   same-picture.sh compare FOLDER_A FOLDER_B
 #     byte for byte; where two differ, the PSNR and how many pixels differ.
 set -euo pipefail
+# Folders are named from where the script is run.
+here=$PWD
+absolute() { case "$1" in /*) echo "$1" ;; *) echo "$here/$1" ;; esac; }
 cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LIBGL_ALWAYS_SOFTWARE=1 BRAKMOOR_NO_ALERT=1 BRAKMOOR_SCREENSHOT_STEADY=1
 
 shoot() {
   local build out jobs
-  build=$(realpath "$1")
-  mkdir -p "$2"
-  out=$(realpath "$2")
+  build=$(realpath "$(absolute "$1")")
+  mkdir -p "$(absolute "$2")"
+  out=$(realpath "$(absolute "$2")")
   jobs=${3:-4}
   local home
   home=$(mktemp -d)
@@ -40,7 +43,7 @@ shoot() {
 }
 
 compare() {
-  python3 - "$1" "$2" <<'PY'
+  python3 - "$(absolute "$1")" "$(absolute "$2")" <<'PY'
 import math, os, struct, sys, zlib
 
 def load(path):
