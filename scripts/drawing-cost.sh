@@ -23,18 +23,26 @@ trap 'rm -rf "$folder"' EXIT
 cc -O2 -shared -fPIC -o "$folder/frame-meter.so" scripts/frame-meter.c -ldl
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 BRAKMOOR_NO_ALERT=1
 
-# One run: "cpu_ms_per_frame wall_ms_per_frame width height".
+# One run: "cpu_ms_per_frame wall_ms_per_frame width height"; a run that
+# ends before its frames are counted is tried once more.
 run() {
-  local out=$folder/meter home
-  home=$(mktemp -d -p "$folder")
-  rm -f "$out"
-  timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" env HOME="$home" XDG_DATA_HOME="$home" \
-    LD_PRELOAD="$folder/frame-meter.so" FRAME_METER_OUT="$out" FRAME_METER_SKIP=60 FRAME_METER_FRAMES="$frames" \
-    "$@" >/dev/null 2>&1 || true
-  if [ -s "$out" ]; then cut -d' ' -f2- "$out"; else echo "failed"; fi
+  local out=$folder/meter home try
+  for try in 1 2; do
+    home=$(mktemp -d -p "$folder")
+    rm -f "$out"
+    timeout 600 xvfb-run -a -s "-screen 0 1280x1024x24" env HOME="$home" XDG_DATA_HOME="$home" \
+      LD_PRELOAD="$folder/frame-meter.so" FRAME_METER_OUT="$out" FRAME_METER_SKIP=60 FRAME_METER_FRAMES="$frames" \
+      "$@" >/dev/null 2>&1 || true
+    if [ -s "$out" ]; then
+      cut -d' ' -f2- "$out"
+      return
+    fi
+  done
+  echo "failed failed - -"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of the numbers among the lines; failed runs are left out.
+median() { grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for threads in 1 default; do
   if [ "$threads" = 1 ]; then export LP_NUM_THREADS=1; else unset LP_NUM_THREADS; fi
