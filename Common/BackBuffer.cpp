@@ -80,6 +80,10 @@ void BackBuffer::render() {
     gfx::draw(0, 4, 1);
 }
 
+bool BackBuffer::coversTarget() const {
+    return corners[0].x <= 0 && corners[0].y <= 0 && corners[3].x >= 1 && corners[3].y >= 1;
+}
+
 gfx::PassDesc BackBuffer::offscreenPass() const {
     gfx::PassDesc desc;
     desc.action = passAction;

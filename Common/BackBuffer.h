@@ -35,6 +35,8 @@ public:
     void loadIdentityColorLUT();
     // Draws the image over the current target; call inside an open pass.
     void render();
+    // Whether render draws every pixel of the target: no margins.
+    bool coversTarget() const;
 
     // The offscreen pass: begin it, draw, end it.
     gfx::PassDesc offscreenPass() const;

@@ -13,6 +13,7 @@ namespace Realtime {
 
 double now = 0;
 double dt = 0;
+double steadyStep = 0;
 
 void init() {
     startNs = clockNanoseconds();
@@ -22,7 +23,7 @@ void init() {
 
 void update() {
     double const previous = now;
-    now = double(clockNanoseconds() - startNs) * 1e-9;
+    now = steadyStep > 0 ? now + steadyStep : double(clockNanoseconds() - startNs) * 1e-9;
     dt = now - previous;
 }
 

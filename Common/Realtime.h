@@ -10,6 +10,9 @@ namespace Realtime {
 extern double now;
 // now minus the previous now.
 extern double dt;
+// When above 0, each update moves now on by exactly this many seconds instead
+// of reading the clock, so that a frame's picture can be repeated.
+extern double steadyStep;
 
 void init();
 // Called first in every frame.

@@ -2,28 +2,41 @@
 
 #include "Common/platform/Clock.h"
 
+#include <cerrno>
 #include <ctime>
 
 void FrameLimiter::start(bool vsync, int refreshHz) {
     periodNs = 1000000000ull / uint64_t(refreshHz > 0 ? refreshHz : 60);
     active = !vsync;
     fastFrames = 0;
-    last = clockNanoseconds();
+    last = clock();
+    due = last + periodNs;
 }
 
 void FrameLimiter::endFrame() {
-    uint64_t now = clockNanoseconds();
+    uint64_t const now = clock();
     if (!active) {
         // A swap interval may be accepted and still not wait (no display
         // refresh under a virtual X server): notice frames that come too fast.
         fastFrames = now - last < periodNs / 2 ? fastFrames + 1 : 0;
         if (fastFrames >= 10)
             active = true;
-    } else if (now - last < periodNs) {
-        uint64_t const rest = periodNs - (now - last);
-        timespec const wait{time_t(rest / 1000000000ull), long(rest % 1000000000ull)};
-        nanosleep(&wait, nullptr);
-        now = clockNanoseconds();
+        last = now;
+        due = now + periodNs;
+        return;
     }
-    last = now;
+    // Frames keep to a grid of whole periods: a sleep that wakes late, or a
+    // slow frame, is made up by the frames after it instead of adding up.
+    // More than a period behind, the grid starts again from now.
+    if (now > due + periodNs)
+        due = now;
+    if (now < due)
+        sleep(due);
+    last = clock();
+    due += periodNs;
+}
+
+void FrameLimiter::sleepUntil(uint64_t ns) {
+    timespec const at{time_t(ns / 1000000000ull), long(ns % 1000000000ull)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Common/platform/Clock.h"
+
 #include <cstdint>
 
 // Sleeps out the rest of the display's refresh period when swapping buffers
-// does not wait for the display, so frames never run faster than it shows them.
+// does not wait for the display, so frames never run faster than it shows them
+// and, where the machine keeps up, come at the display's rate on average.
 class FrameLimiter {
 public:
     // vsync: whether the swap interval was accepted; refreshHz 0 means unknown.
@@ -11,9 +14,18 @@ public:
     // After each swap.
     void endFrame();
 
+    // Sleeps until the clock reads the given nanoseconds.
+    static void sleepUntil(uint64_t ns);
+
+    // The clock and the sleep; tests put in their own.
+    uint64_t (*clock)() = clockNanoseconds;
+    void (*sleep)(uint64_t untilNs) = sleepUntil;
+
 private:
     uint64_t periodNs = 16666667;
     uint64_t last = 0;
+    // When the current frame is due to end.
+    uint64_t due = 0;
     int fastFrames = 0;
     bool active = false;
 };

@@ -49,6 +49,9 @@ struct State {
     std::vector<AttachmentsInfo> attachments; // id − 1
     Pipeline current;
     bool inPass = false;
+    GLuint passFramebuffer = 0;
+    int32_t passWidth = 0;
+    int32_t passHeight = 0;
     int32_t windowHeight = 0;
     Stats stats;
 };
@@ -412,9 +415,37 @@ void beginPass(PassDesc const& desc) {
         state.windowHeight = height;
     }
     state.inPass = true;
+    state.passFramebuffer = desc.attachments.id ? attachmentsInfo(desc.attachments)->framebuffer : 0;
+    state.passWidth = width;
+    state.passHeight = height;
     glViewport(0, 0, width, height);
+    if (desc.action.covered) {
+        ++state.stats.clearsSkipped;
+        return;
+    }
     glClearColor(desc.action.clear[0], desc.action.clear[1], desc.action.clear[2], desc.action.clear[3]);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void attachmentsSize(Attachments attachments, int32_t* width, int32_t* height) {
+    AttachmentsInfo const* info = attachmentsInfo(attachments);
+    *width = info ? info->width : 0;
+    *height = info ? info->height : 0;
+}
+
+void copyIntoPass(Attachments source) {
+    assert(state.inPass);
+    AttachmentsInfo const* info = attachmentsInfo(source);
+    if (!info || info->width != state.passWidth || info->height != state.passHeight) {
+        logError("copy from invalid attachments or of another size than the pass", __LINE__);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, info->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.passFramebuffer);
+    glBlitFramebuffer(0, 0, info->width, info->height, 0, 0, info->width, info->height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.passFramebuffer);
+    ++state.stats.copies;
 }
 
 void applyPipeline(Pipeline pipeline) {

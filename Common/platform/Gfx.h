@@ -130,6 +130,8 @@ struct Bindings {
 
 struct PassAction {
     float clear[4] = {0, 0, 0, 1};
+    // The pass draws over every pixel of its target, so the clear is left out.
+    bool covered = false;
 };
 
 // A pass draws either into offscreen attachments, or into the window when
@@ -182,6 +184,12 @@ void draw(int32_t base, int32_t count, int32_t instances);
 void endPass();
 void commit();
 
+// The size of the attachments' colour image; 0 x 0 for invalid ones.
+void attachmentsSize(Attachments attachments, int32_t* width, int32_t* height);
+// Copies the attachments' pixels unchanged over the whole target of the open
+// pass, which must be of the same size.
+void copyIntoPass(Attachments source);
+
 // Reads back RGBA8 pixels of the colour attachment (or of the window when
 // attachments.id is 0), rows from the top. Used by tests and captures.
 void readPixels(Attachments attachments, int32_t x, int32_t y, int32_t width, int32_t height, void* rgba);
@@ -204,6 +212,8 @@ struct Stats {
     uint64_t draws = 0;
     uint64_t pipelines = 0;
     uint64_t bufferWrites = 0;
+    uint64_t clearsSkipped = 0;
+    uint64_t copies = 0;
 };
 Stats const& stats();
 

@@ -3,6 +3,7 @@
 #include "Common/Device.h"
 #include "Common/Realtime.h"
 #include "game/shell/Globals.h"
+#include "game/shell/Screenshot.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@ AppDescription brakmoorMain(int argc, char** argv) {
     // 0, a negative number or text that is no number leave the default scale.
     if (parameters.speed > 0)
         game.timeScale = double(parameters.speed);
+    Screenshot::setupClock();
 
     // Gives a debugger time to attach its breakpoints before the window opens.
     if (Device::info().debuggerAttached)

@@ -1,6 +1,7 @@
 #include "game/shell/Screenshot.h"
 
 #include "Common/BackBuffer.h"
+#include "Common/Realtime.h"
 #include "Common/platform/App.h"
 #include "Common/platform/Gfx.h"
 
@@ -13,6 +14,12 @@
 #include <stb/stb_image_write.h>
 
 namespace Screenshot {
+
+void setupClock() {
+    char const* steady = std::getenv("BRAKMOOR_SCREENSHOT_STEADY");
+    if (steady && std::atoi(steady) > 0)
+        Realtime::steadyStep = 1.0 / 60.0;
+}
 
 void afterPresent(BackBuffer const& backBuffer) {
     static char const* path = std::getenv("BRAKMOOR_SCREENSHOT");

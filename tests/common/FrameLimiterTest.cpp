@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -27,4 +28,51 @@ TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited) {
     // The first ten instant frames show that the swap does not wait.
     EXPECT_LT(timeFrames(limiter, 10).count(), 50);
     EXPECT_GE(timeFrames(limiter, 10).count(), 95);
+}
+
+namespace {
+
+// A clock that moves only when the limiter sleeps, and a sleep that always
+// wakes a millisecond late, as on a busy machine.
+uint64_t fakeNow = 0;
+uint64_t fakeClock() { return fakeNow; }
+void lateSleep(uint64_t until) { fakeNow = std::max(fakeNow, until + 1000000); }
+
+}
+
+TEST(FrameLimiter, LateWakeUpsAndSlowFramesAreMadeUpSoFramesKeepTheRate) {
+    struct Case {
+        char const* what;
+        uint64_t work; // nanoseconds each frame takes before the limiter
+        uint64_t slowEvery;
+    };
+    for (Case c : {Case{"quick frames", 2000000, 0}, Case{"a slow frame now and then", 5000000, 10}}) {
+        fakeNow = 0;
+        FrameLimiter limiter;
+        limiter.clock = fakeClock;
+        limiter.sleep = lateSleep;
+        limiter.start(false, 60);
+        for (uint64_t i = 1; i <= 600; ++i) {
+            fakeNow += c.work + (c.slowEvery && i % c.slowEvery == 0 ? 25000000 : 0);
+            limiter.endFrame();
+        }
+        // 600 frames at 60 a second: ten seconds, give or take the last late wake-up.
+        EXPECT_GE(fakeNow, 600 * 16666666ull) << c.what;
+        EXPECT_LE(fakeNow, 600 * 16666667ull + 26000000) << c.what;
+    }
+}
+
+TEST(FrameLimiter, FarBehindItStartsAgainFromNowInsteadOfRushing) {
+    fakeNow = 0;
+    FrameLimiter limiter;
+    limiter.clock = fakeClock;
+    limiter.sleep = lateSleep;
+    limiter.start(false, 60);
+    fakeNow += 1000000000; // a one-second stall
+    limiter.endFrame();
+    uint64_t const after = fakeNow;
+    // The frames after it are paced again, not run back to back to catch up.
+    for (int i = 0; i < 10; ++i)
+        limiter.endFrame();
+    EXPECT_GE(fakeNow - after, 9 * 16666666ull);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 TEST(ColorLUT, IdentityTableMapsEachIndexToItsLevel) {
     ColorLUT lut;
@@ -136,4 +137,43 @@ TEST_F(BackBufferPass, LetterboxedWindowShowsEqualBars) {
     EXPECT_EQ(pixel(50, 75)[0], 255);
     EXPECT_EQ(pixel(249, 75)[0], 255);
     EXPECT_EQ(pixel(250, 75)[2], 255);
+}
+
+// The window's pass copies the capture's picture instead of running the colour
+// pass again: the copy must hold the very bytes the colour pass draws.
+TEST_F(BackBufferPass, ACopyOfTheCapturedPictureIsTheColourPassByteForByte) {
+    backBuffer.resize({160, 120}, 1, {0, 0});
+    // A picture of many colours, which the table grades unevenly.
+    std::vector<uint8_t> ramp(160 * 120 * 4);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = uint8_t(i * 37 + i / 640 * 11);
+    gfx::updateImage(backBuffer.image, ramp.data(), ramp.size());
+
+    auto picture = [](gfx::Attachments a) {
+        std::vector<uint8_t> p(200 * 150 * 4);
+        gfx::readPixels(a, 0, 0, 200, 150, p.data());
+        return p;
+    };
+    beginTarget();
+    backBuffer.render();
+    gfx::endPass();
+    std::vector<uint8_t> const graded = picture(target);
+
+    gfx::ImageDesc desc;
+    desc.width = 200;
+    desc.height = 150;
+    desc.renderTarget = true;
+    gfx::Image copyImage = gfx::makeImage(desc);
+    gfx::Attachments copy = gfx::makeAttachments(copyImage, "copy");
+    gfx::PassDesc pass;
+    pass.attachments = copy;
+    pass.action.covered = true;
+    uint64_t const skipped = gfx::stats().clearsSkipped;
+    gfx::beginPass(pass);
+    gfx::copyIntoPass(target);
+    gfx::endPass();
+    EXPECT_EQ(gfx::stats().clearsSkipped, skipped + 1);
+    EXPECT_EQ(picture(copy), graded);
+    gfx::destroyAttachments(copy);
+    gfx::destroyImage(copyImage);
 }
