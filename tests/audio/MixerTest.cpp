@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class MixerTest : public testing::Test {
@@ -87,6 +89,12 @@ TEST_F(MixerTest, HalfSpeedReadsEachFrameTwiceAndZeroSpeedHolds) {
     EXPECT_FLOAT_EQ(left(5), gameToDevice(2));
     EXPECT_EQ(voice(slow).position, 4.0);
     mixer.game.removeSound(slow);
+    SoundID both = play(TestBank::Stereo, half);
+    render(128);
+    EXPECT_FLOAT_EQ(left(127), gameToDevice(1000));
+    EXPECT_FLOAT_EQ(right(127), gameToDevice(2000));
+    EXPECT_EQ(voice(both).position, 64.0);
+    mixer.game.removeSound(both);
 
     SoundParameters stopped;
     stopped.speed = {0.0f, 0.0f, 1.0f};
@@ -201,4 +209,26 @@ TEST_F(MixerTest, AGainRampIsHeardChunkByChunk) {
     EXPECT_NEAR(left(50), gameToDevice(50 * first), 1e-7f);
     EXPECT_NEAR(left(178), gameToDevice(78 * second), 1e-7f);
     EXPECT_TRUE(mixer.game.valid(id));
+}
+
+// Every parameter of a playing voice takes one step per chunk; a paused
+// voice's stay where they are.
+TEST_F(MixerTest, AVoicesParametersStepOncePerChunkUnlessPaused) {
+    SoundParameters p;
+    p.speed = {1.0f, 0.5f, 1.0f};
+    p.pan = {0.0f, 1.0f, 1.0f};
+    p.lowpass = {20000.0f, 1000.0f, 10.0f};
+    p.highpass = {20.0f, 200.0f, 10.0f};
+    SoundID playing = play(TestBank::Constant, p, {1, 0, 0});
+    SoundID paused = play(TestBank::Constant, p, {1, 0, 1});
+    render(128);
+    float const dt = 128.0f / 44100.0f;
+    EXPECT_NEAR(voice(playing).speed.value, 1.0f - dt, 1e-6f);
+    EXPECT_NEAR(voice(playing).pan.value, dt, 1e-6f);
+    EXPECT_NEAR(voice(playing).lowpass.value, 20000.0f * std::exp2(-10.0f * dt), 0.05f);
+    EXPECT_NEAR(voice(playing).highpass.value, 20.0f * std::exp2(10.0f * dt), 0.0001f);
+    EXPECT_EQ(voice(paused).speed.value, 1.0f);
+    EXPECT_EQ(voice(paused).pan.value, 0.0f);
+    EXPECT_EQ(voice(paused).lowpass.value, 20000.0f);
+    EXPECT_EQ(voice(paused).highpass.value, 20.0f);
 }
