@@ -89,19 +89,26 @@ TEST_F(MixerTest, HalfSpeedReadsEachFrameTwiceAndZeroSpeedHolds) {
     EXPECT_FLOAT_EQ(left(5), gameToDevice(2));
     EXPECT_EQ(voice(slow).position, 4.0);
     mixer.game.removeSound(slow);
-    SoundID both = play(TestBank::Stereo, half);
+    SoundID both = play(TestBank::StereoRamp, half);
     render(128);
-    EXPECT_FLOAT_EQ(left(127), gameToDevice(1000));
-    EXPECT_FLOAT_EQ(right(127), gameToDevice(2000));
+    EXPECT_FLOAT_EQ(left(0), gameToDevice(100));
+    EXPECT_FLOAT_EQ(right(0), gameToDevice(200));
+    EXPECT_FLOAT_EQ(left(127), gameToDevice(100 + 63));
+    EXPECT_FLOAT_EQ(right(127), gameToDevice(200 + 63));
     EXPECT_EQ(voice(both).position, 64.0);
     mixer.game.removeSound(both);
 
     SoundParameters stopped;
     stopped.speed = {0.0f, 0.0f, 1.0f};
     SoundID held = play(TestBank::Ramp, stopped);
+    SoundID heldStereo = play(TestBank::StereoRamp, stopped);
     render(2048);
     EXPECT_TRUE(mixer.game.valid(held));
     EXPECT_EQ(voice(held).position, 0.0);
+    EXPECT_TRUE(mixer.game.valid(heldStereo));
+    EXPECT_EQ(voice(heldStereo).position, 0.0);
+    EXPECT_FLOAT_EQ(left(2000), gameToDevice(100)) << "one source frame over and over";
+    EXPECT_FLOAT_EQ(right(2000), gameToDevice(200));
 }
 
 TEST_F(MixerTest, PausedVoicesFreezeAndMutedOnesAdvanceUnheard) {
@@ -231,4 +238,22 @@ TEST_F(MixerTest, AVoicesParametersStepOncePerChunkUnlessPaused) {
     EXPECT_EQ(voice(paused).pan.value, 0.0f);
     EXPECT_EQ(voice(paused).lowpass.value, 20000.0f);
     EXPECT_EQ(voice(paused).highpass.value, 20.0f);
+}
+
+// The wired limiter holds a mix too loud for the device at 32600 and lets go
+// within its 10 ms release once the peak has passed.
+TEST_F(MixerTest, TheWiredLimiterHoldsPeaksAt32600ThenLetsGo) {
+    SoundParameters loud;
+    loud.gain = {45.0f, 45.0f, 60.0f};
+    play(TestBank::Constant, loud);
+    play(TestBank::Constant, {}, {1, 0, 0});
+    render(1536);
+    for (uint64_t i : {0u, 500u, 999u}) {
+        EXPECT_FLOAT_EQ(left(i), 32600.0f / 32768.0f) << i;
+        EXPECT_FLOAT_EQ(right(i), 32600.0f / 32768.0f) << i;
+    }
+    // With a 10 ms release the reduction from this peak lasts 31 frames.
+    EXPECT_LT(left(1000), 0.8f * gameToDevice(1000)) << "still held down just after the peak";
+    EXPECT_LT(left(1020), gameToDevice(1000));
+    EXPECT_FLOAT_EQ(left(1045), gameToDevice(1000)) << "free again";
 }
