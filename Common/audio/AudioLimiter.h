@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/platform/SampleRate.h"
+
 #include <cstdint>
 
 // The stereo peak limiter on the mixer's output, on the 16-bit sample scale.
@@ -13,11 +15,11 @@ struct AudioLimiter {
 
     struct Side {
         float envelope = 0.0f;
-        float attack = 0.9491268f;  // 2 ms at 44100 Hz
-        float release = 0.9896117f; // 10 ms at 44100 Hz
+        float attack = 0.9491268f;  // 2 ms at SampleRate
+        float release = 0.9896117f; // 10 ms at SampleRate
     };
 
-    float sampleRate = 44100.0f;
+    float sampleRate = float(SampleRate);
     float threshold = 32700.0f;
     Side left, right;
 

@@ -5,6 +5,7 @@
 #include "Common/audio/SoundFlags.h"
 #include "Common/audio/SoundID.h"
 #include "Common/audio/SoundParameters.h"
+#include "Common/platform/SampleRate.h"
 
 #include <cstdint>
 #include <string>
@@ -55,7 +56,7 @@ public:
     std::string name;
     AudioShared<uint8_t> paused = 0;
     AudioShared<uint8_t> muted = 0;
-    uint64_t sampleRate = 44100;
+    uint64_t sampleRate = SampleRate;
     SoundBank* bank = nullptr;
     std::vector<AudioSubmix*> children;
     AudioFilter lowpassFilter = AudioFilter::lowpass();

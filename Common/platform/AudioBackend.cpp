@@ -1,4 +1,5 @@
 #include "Common/platform/AudioBackend.h"
+#include "Common/platform/SampleRate.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -43,7 +44,7 @@ bool AudioBackend::open() {
 
 bool AudioBackend::openDevice() {
     SDL_AudioSpec want{};
-    want.freq = 44100;
+    want.freq = int(SampleRate);
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Common/platform/AudioSource.h"
+#include "Common/platform/SampleRate.h"
 
 #include <atomic>
 #include <cstdint>
 
-// The system audio output: a 44100 Hz stereo float stream of 1024-frame
+// The system audio output: a stereo float stream at SampleRate of 1024-frame
 // buffers whose device thread pulls every buffer from the connected source
 // (the game's mixer). Without a source it plays silence; without an audio device it consumes the
 // mix unheard through SDL's dummy driver, at the same pace, and the game goes on.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/platform/SampleRate.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +22,7 @@ public:
         bool quickTime = false; // a QuickTime movie instead of MPEG-4
         uint32_t width = 0;     // even
         uint32_t height = 0;    // even
-        uint32_t sampleRate = 44100;
+        uint32_t sampleRate = SampleRate;
     };
 
     enum class Opened { Writing, CannotCreate, InputsRefused, CannotStart };

@@ -1,5 +1,6 @@
 #include "Common/VideoCapture.h"
 #include "Common/platform/Gfx.h"
+#include "Common/platform/SampleRate.h"
 #include "bench/render/LevelScene.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/shell/Globals.h"
@@ -78,7 +79,7 @@ static void CaptureAtSixtyFramesPerSecond(benchmark::State& state) {
         return;
     }
     VideoCapture vc;
-    if (!StartVideoCapture(vc, moviePath(), Width, Height, 44100)) {
+    if (!StartVideoCapture(vc, moviePath(), Width, Height, SampleRate)) {
         state.SkipWithError("capture did not start");
         return;
     }

@@ -1,5 +1,7 @@
 #include "bench/capture/TrackFollower.h"
 
+#include "Common/platform/SampleRate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,8 +20,8 @@ constexpr int Search = 96;
 constexpr double JumpFrames = 64;
 // A piece that fits nowhere near is looked for this far either way (0.1 s),
 // and taken there when it fits this well.
-constexpr double Wide = 4410;
-constexpr double Lost = 44100;
+constexpr double Wide = SampleRate / 10.0;
+constexpr double Lost = SampleRate;
 constexpr double Sure = 0.85;
 // Paces tried for a piece that fits badly: up to 6 % either way.
 constexpr int PaceSteps = 6;
@@ -29,7 +31,7 @@ constexpr double Quiet = 1e-4;
 // Where the track's second look is taken to learn the stream's pace, in
 // frames after the first, near enough that the next shot of a burst of
 // gunfire is not within reach; the pace is looked for this much either way.
-constexpr size_t PaceSpan = 44100;
+constexpr size_t PaceSpan = SampleRate;
 constexpr double PaceLeeway = 0.15;
 
 double sampleAt(std::vector<float> const& stream, double x) {
@@ -134,7 +136,8 @@ TrackFollowed followTrack(std::vector<float> const& track, std::vector<float> co
     double start = 1;
     for (double tried : {0.9, 0.95, 1.0, 1.05, 1.1}) {
         double how = 0;
-        double const at = findIn(track, first, stream, 0, std::min(double(stream.size()), 10.0 * 44100), tried, &how);
+        double const at =
+            findIn(track, first, stream, 0, std::min(double(stream.size()), 10.0 * SampleRate), tried, &how);
         if (how > fit) {
             fit = how;
             x = at;

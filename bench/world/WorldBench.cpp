@@ -6,6 +6,7 @@
 #include "Common/Random.h"
 #include "game/campaign/CampaignRoster.h"
 #include "game/levels/LevelRegistry.h"
+#include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 #include "game/world/LevelStart.h"

@@ -7,6 +7,7 @@
 #include "Common/Random.h"
 #include "game/squad/PlayerControls.h"
 #include "game/units/Controllable.h"
+#include "game/units/PlayerController.h"
 #include "game/vehicles/Raft.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
@@ -75,8 +76,8 @@ void runSoak(Game& game, PlayerControls& controls) {
         if (n % 600 == 0)
             std::fputs((soakTrace(game, n) + "\n").c_str(), stderr);
 
-        controls.updateController(game, game.playerController);
-        Controllable* unit = game.playerController.getPlayer();
+        controls.updateController(game, *game.playerController);
+        Controllable* unit = game.playerController->getPlayer();
 
         if (unit && n > 0 && n % 120 == 0)
             throwAtNearestAlien(game, *unit);

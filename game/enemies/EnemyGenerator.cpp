@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyGenerator.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/EnemyGeneratorPattern.h"
@@ -139,7 +140,7 @@ void EnemyGenerator::releaseSmoke(Vector2 p) {
     for (Vector2 d : SmokeDirections) {
         if (randomFraction() < 0.75f) {
             const Vector2 unit = d / std::sqrt(d.lengthSquared());
-            game.fx.smokeWhite(t, p + unit * SmokeRingRadius);
+            game.fx->smokeWhite(t, p + unit * SmokeRingRadius);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyGeneratorInstruction.h"
 
 #include "game/enemies/EnemyGenerator.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Game.h"
 
 namespace {
@@ -44,7 +45,7 @@ float EnemyGeneratorInstruction::run(Game& game, EnemyGenerator& generator, std:
         return n < limit ? -1 : LimitRecount;
     }
     case WaitTrigger:
-        return trigger && game.evaluator.eval(trigger) ? -1 : TriggerPoll;
+        return trigger && game.evaluator->eval(trigger) ? -1 : TriggerPoll;
     case Run:
         generator.jumpTo(runPattern);
         return -1;

@@ -2,6 +2,7 @@
 
 #include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Game.h"
 
 Bulb::Bulb(Game& game, LevelData::Object const& object)
@@ -21,7 +22,7 @@ void Bulb::link(ActorIdMap const& byId) {
 
 float Bulb::think() {
     if (trigger) {
-        lit = game.evaluator.eval(trigger);
+        lit = game.evaluator->eval(trigger);
     }
     return 0;
 }

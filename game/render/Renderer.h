@@ -185,6 +185,15 @@ private:
     static uint32_t white(float alpha);
     // Queues one sprite on the batcher; nothing for a missing slice.
     void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const;
+
+    // One effect record of renderFX, by what it draws: bullet holes and blood
+    // on the ground, hit sprays and chips, explosions, smoke and dust, and
+    // rings and bubbles on water.
+    void drawGroundMarkFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawHitFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawBlastFX(FX const& fx, double age, double life, Affine2 const& view, Vector2 screenSize) const;
+    void drawSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawWaterFX(FX const& fx, double age, double life, Affine2 const& view) const;
 };
 
 // The world renderer, filled at start-up.

@@ -1,6 +1,7 @@
 #include "game/scenes/BoardPlaybackActor.h"
 
 #include "game/scenes/Board.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Game.h"
 
 namespace {
@@ -37,7 +38,7 @@ float BoardPlaybackActor::think() {
     if (!board || ops.empty())
         return -1;
     if (!started) {
-        started = !trigger || game.evaluator.eval(trigger);
+        started = !trigger || game.evaluator->eval(trigger);
         if (!started)
             return 0;
     }

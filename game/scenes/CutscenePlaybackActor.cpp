@@ -1,5 +1,7 @@
 #include "game/scenes/CutscenePlaybackActor.h"
 
+#include "game/triggers/TriggerEvaluator.h"
+#include "game/units/PlayerController.h"
 #include "game/world/Game.h"
 
 namespace {
@@ -33,11 +35,11 @@ float CutscenePlaybackActor::think() {
         return -1;
     }
     if (!started) {
-        if (trigger && !game.evaluator.eval(trigger))
+        if (trigger && !game.evaluator->eval(trigger))
             return 0;
         started = true;
         if (cutscene->takesControl) {
-            game.playerController.setPlayer(nullptr);
+            game.playerController->setPlayer(nullptr);
             game.setState(GameState::Cutscene);
         }
     }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/scenes/ComicCaption.h"
 #include "game/scenes/Dialog.h"
+#include "game/scenes/DialogDirector.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 
@@ -47,7 +50,7 @@ void CutscenePlayer::update() {
         if (t > caption->time + caption->captionDuration)
             caption = nullptr;
         else
-            game.hintCaption.setTextWithBreaks(caption->caption);
+            game.hintCaption->setTextWithBreaks(caption->caption);
     }
 }
 
@@ -107,7 +110,7 @@ void CutscenePlayer::playDialog(Cutscene::Item const& item) {
         // The controlled soldier first, then his column and everyone near him;
         // with nobody controlled, every soldier.
         Recruit* leader = nullptr;
-        if (Controllable* unit = game.playerController.getPlayer())
+        if (Controllable* unit = game.playerController->getPlayer())
             for (auto const& actor : game.actors)
                 if (actor->kind() == ActorKind::Recruit && actor->getControllable() == unit) {
                     leader = static_cast<Recruit*>(actor.get());
@@ -135,7 +138,7 @@ void CutscenePlayer::playDialog(Cutscene::Item const& item) {
     }
     // Every entry must have found its actor.
     if (cast.size() >= item.cast.size())
-        game.dialogDirector.play(dialog, std::move(cast));
+        game.dialogDirector->play(dialog, std::move(cast));
 }
 
 void CutscenePlayer::playReplay(Cutscene::Item const& item) {

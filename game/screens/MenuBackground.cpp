@@ -1,9 +1,11 @@
 #include "game/screens/MenuBackground.h"
 
+#include "game/effects/FXList.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Canvas.h"
 #include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
+#include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/LevelStart.h"
 
@@ -57,7 +59,7 @@ void MenuBackground::render(Renderer const& renderer, Vector2 screenSize) {
     world.view = canvas.toScreen(screenSize);
     renderer.renderMap(world.tilemap, world.view, DrawLayer::Ground);
     world.render();
-    renderer.renderFX(world.fx.effects, world.timer.time, world.view, screenSize);
+    renderer.renderFX(world.fx->effects, world.timer.time, world.view, screenSize);
 }
 
 void MenuBackground::checkFollowed() {

@@ -12,8 +12,10 @@ class Renderer;
 
 // The live farm behind the main menu and the campaign map: a second world of
 // its own playing the level "menu.xml", with a camera that follows its first
-// sheep. Nothing of the played world is touched; the backdrop only advances
-// on the frames that show it. Main thread only.
+// sheep. It shares no actor or state with the played world, but both draw
+// from the one random generator, so how long the backdrop has run decides
+// where in that sequence the next mission starts. It advances only on the
+// frames that show it. Main thread only.
 class MenuBackground {
 public:
     static constexpr char const* LevelFile = "menu.xml";

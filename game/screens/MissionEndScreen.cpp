@@ -1,6 +1,7 @@
 #include "game/screens/MissionEndScreen.h"
 
 #include "game/scenes/ComicCaption.h"
+#include "game/world/Actor.h"
 #include "game/world/ActorKind.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"

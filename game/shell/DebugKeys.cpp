@@ -7,6 +7,7 @@
 #include "game/squad/RecruitRank.h"
 #include "game/strikes/AirStrike.h"
 #include "game/units/Controllable.h"
+#include "game/units/PlayerController.h"
 #include "game/world/ActorKind.h"
 
 #include <fmt/format.h>
@@ -37,7 +38,7 @@ char const* cameraName() {
 
 void talk() {
     // Only soldiers speak.
-    Controllable* unit = game.playerController.getPlayer();
+    Controllable* unit = game.playerController->getPlayer();
     if (!unit)
         return;
     for (auto const& actor : game.actors) {
@@ -86,7 +87,7 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::M:
         game.mineDetector = game.mineDetector ? 0 : 1;
         // The held unit picks the detector up when it is taken over again.
-        if (Controllable* unit = game.playerController.getPlayer()) {
+        if (Controllable* unit = game.playerController->getPlayer()) {
             unit->stopControlling();
             unit->startControlling();
         }

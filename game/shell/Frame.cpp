@@ -5,6 +5,7 @@
 #include "Common/VideoCapture.h"
 #include "Common/platform/DebugGui.h"
 #include "game/data/SoundCatalogue.h"
+#include "game/effects/FXList.h"
 #include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
 #include "game/shell/DebugKeys.h"
@@ -16,6 +17,7 @@
 #include "game/shell/SceneItems.h"
 #include "game/shell/Screenshot.h"
 #include "game/sound/PositionalSound.h"
+#include "game/world/Actor.h"
 #include "game/world/ActorKind.h"
 #include "game/world/Body.h"
 
@@ -173,7 +175,7 @@ void renderGame() {
     game.render();
     if (parameters.overlays)
         renderOverlays();
-    renderer.renderFX(game.fx.effects, game.timer.time, game.view, s);
+    renderer.renderFX(game.fx->effects, game.timer.time, game.view, s);
 }
 
 void present() {

@@ -77,7 +77,7 @@ void startLevel() {
 
     playerControls.resetForLevel();
     Vector2 target;
-    if (playerControls.getCameraTarget(game.playerController, target)) {
+    if (playerControls.getCameraTarget(*game.playerController, target)) {
         cameraTarget = target;
         cameraSwitcher.setTarget(target);
     }

@@ -7,7 +7,7 @@ void updatePlayCamera() {
     Vector2 const s = engine.screen.size;
     float const now = float(Realtime::now);
     Vector2 target;
-    if (playerControls.getCameraTarget(game.playerController, target)) {
+    if (playerControls.getCameraTarget(*game.playerController, target)) {
         cameraTarget = target;
         cameraSwitcher.setTarget(target);
         if (!cameraSettled) {

@@ -68,8 +68,8 @@ void drawPlayed() {
     renderGame();
     if (cameraSwitcher.getCurrentCamera()) {
         keysHintCaption.render(renderer, Affine2(), {20, 70}, 1, 1);
-        Vector2 const hint = game.hintCaption.size();
-        game.hintCaption.render(renderer, Affine2(), {(s.x - hint.x) / 2, (s.y - hint.y) / 2.6f}, 1, 1);
+        Vector2 const hint = game.hintCaption->size();
+        game.hintCaption->render(renderer, Affine2(), {(s.x - hint.x) / 2, (s.y - hint.y) / 2.6f}, 1, 1);
         if (game.state != GameState::Cutscene) {
             renderer.renderGrenadeCount(game.grenades);
             drawObjectives(s);
@@ -96,11 +96,11 @@ void runPlaying() {
     if (waitForMouseRelease && !(engine.input.mouseButtons & LeftButton))
         waitForMouseRelease = 0;
     if (game.state != GameState::Cutscene) {
-        playerControls.updateController(game, game.playerController);
+        playerControls.updateController(game, *game.playerController);
         Camera const* camera = cameraSwitcher.getCurrentCamera();
         if (camera && !waitForMouseRelease) {
             playerControls.update(
-                game, game.playerController, engine.input, [camera](Vector2 p) { return camera->screenToGame(p); },
+                game, *game.playerController, engine.input, [camera](Vector2 p) { return camera->screenToGame(p); },
                 Realtime::now);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "game/sound/PositionalSound.h"
 #include "game/sound/SoundScape.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 
@@ -35,7 +36,7 @@ float AmbientSound::think() {
         game.removeActor(this);
         return -1;
     }
-    if (trigger && !game.evaluator.eval(trigger))
+    if (trigger && !game.evaluator->eval(trigger))
         return 0;
     uint32_t id = uint32_t(sound);
     handle = StartSound(SoundSet{&id, 1}, loop, sourcePosition(), 1.0f);

@@ -1,5 +1,6 @@
 #include "game/sound/SoundScapePlaybackActor.h"
 
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Energy.h"
 #include "game/world/Game.h"
 
@@ -19,7 +20,7 @@ SoundScapePlaybackActor::SoundScapePlaybackActor(Game& game, LevelData::Object c
 
 float SoundScapePlaybackActor::think() {
     if (!started) {
-        if (trigger && !game.evaluator.eval(trigger))
+        if (trigger && !game.evaluator->eval(trigger))
             return 0;
         started = true;
     }

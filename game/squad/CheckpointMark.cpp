@@ -4,7 +4,9 @@
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/units/Controllable.h"
+#include "game/units/PlayerController.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 
@@ -26,7 +28,7 @@ void CheckpointMark::link(ActorIdMap const& byId) {
 
 float CheckpointMark::think() {
     if (waiting) {
-        if (!trigger || game.evaluator.eval(trigger))
+        if (!trigger || game.evaluator->eval(trigger))
             waiting = false;
         return 0;
     }
@@ -35,7 +37,7 @@ float CheckpointMark::think() {
         game.removeActor(this);
         return -1;
     }
-    if (Controllable* unit = game.playerController.getPlayer()) {
+    if (Controllable* unit = game.playerController->getPlayer()) {
         Body* unitBody = unit->getBody();
         if (unitBody && GameGeometry::WithinRange(unitBody->getPosition(), getPosition(), ReachRadius)) {
             reached = true;

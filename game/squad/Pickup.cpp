@@ -10,6 +10,7 @@
 #include "game/squad/PickupRankBoost.h"
 #include "game/squad/PickupTime.h"
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/units/Controllable.h"
 #include "game/world/Game.h"
 
@@ -75,7 +76,7 @@ float Pickup::think() {
             else
                 game.removeActor(this);
         }
-    } else if (!trigger || game.evaluator.eval(trigger)) {
+    } else if (!trigger || game.evaluator->eval(trigger)) {
         activate();
     }
     return 0;

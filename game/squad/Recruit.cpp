@@ -4,6 +4,7 @@
 #include "Common/Realtime.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/BloodStain.h"
+#include "game/effects/FXList.h"
 #include "game/render/Animation.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
@@ -11,6 +12,7 @@
 #include "game/squad/Pickup.h"
 #include "game/squad/PickupPortable.h"
 #include "game/squad/Tombstone.h"
+#include "game/units/PlayerController.h"
 #include "game/vehicles/Raft.h"
 #include "game/weapons/Grenade.h"
 #include "game/weapons/SafeFiringOrigin.h"
@@ -62,15 +64,15 @@ Recruit::Recruit(Game& game, Vector2 position, int speakerId, RecruitIdentity id
     tracker.body = &body;
     tracker.previous = tracker.current = position;
     lastSeenRank = this->identity.rank;
-    teamColor = game.teamList.getUnusedColor(this, 0);
+    teamColor = game.teamList->getUnusedColor(this, 0);
 }
 
 void Recruit::place() {
     game.map.add(&body);
-    game.teamList.addRecruit(this);
+    game.teamList->addRecruit(this);
 }
 
-void Recruit::destroy() { game.teamList.removeRecruit(this); }
+void Recruit::destroy() { game.teamList->removeRecruit(this); }
 
 void Recruit::hide() {
     hidden = true;
@@ -133,7 +135,7 @@ void Recruit::requestBoarding() { boardingRequestTime = game.timer.time; }
 void Recruit::startControlling() {
     controlled = true;
     leader = nullptr;
-    teamColor = game.teamList.getUnusedColor(this, 0);
+    teamColor = game.teamList->getUnusedColor(this, 0);
     stopShooting();
     // A path in progress is dropped: the soldier stops where it stands.
     Vector2 goal = agent->getState() == PathFindingAgent::Following ? body.getPosition() : agent->getGoal();
@@ -243,7 +245,7 @@ float Recruit::think() {
             Vector2 p = body.getPosition();
             switch (WaterCheck::inRadius(game.map, p, 20)) {
             case WaterClass::Deep:
-                game.fx.bubbles(t, p, 20);
+                game.fx->bubbles(t, p, 20);
                 break;
             case WaterClass::Dry:
                 game.addActor(std::make_unique<Tombstone>(game, p));
@@ -268,7 +270,7 @@ float Recruit::think() {
     gun.update();
     Vector2 p = body.getPosition();
     if (water.inDeepWater && (lastRippleTime == 0 || t > lastRippleTime + rippleInterval)) {
-        game.fx.bubbles(t, p, 15);
+        game.fx->bubbles(t, p, 15);
         lastRippleTime = t;
     }
     updateRaft();
@@ -325,7 +327,7 @@ void Recruit::die() {
         game.addActor(std::make_unique<BloodStain>(game, p, Variants::RedStain1));
     deathTime = game.timer.time;
     identity.dead = 1;
-    game.teamList.removeRecruit(this);
+    game.teamList->removeRecruit(this);
 }
 
 void Recruit::updateStepSound() {
@@ -410,7 +412,7 @@ void Recruit::noticeRank() {
 bool Recruit::chainIsControlled() const {
     // Bounded walk: the chain of leaders never loops, but saved state may be odd.
     Recruit const* r = this;
-    for (size_t steps = 0; r && steps <= game.teamList.recruits.size() + 1; ++steps) {
+    for (size_t steps = 0; r && steps <= game.teamList->recruits.size() + 1; ++steps) {
         if (r->controlled)
             return true;
         r = r->leader;
@@ -435,7 +437,7 @@ float Recruit::rankScale() const {
 
 std::vector<Recruit*> Recruit::getGroup() {
     std::vector<Recruit*> group;
-    for (Recruit* r : game.teamList.recruits)
+    for (Recruit* r : game.teamList->recruits)
         if (r->teamColor == teamColor && r->energy.isAlive())
             group.push_back(r);
     return group;
@@ -452,16 +454,16 @@ bool Recruit::onClick() {
     // A click on the player's own column falls through to firing.
     if (chainIsControlled())
         return false;
-    Recruit* head = game.teamList.getLeader(teamColor);
-    game.playerController.setPlayer(head);
+    Recruit* head = game.teamList->getLeader(teamColor);
+    game.playerController->setPlayer(head);
     return true;
 }
 
 void Recruit::splitSquad() {
-    for (Recruit* r : game.teamList.recruits) {
+    for (Recruit* r : game.teamList->recruits) {
         if (r->leader == this) {
             r->leader = nullptr;
-            r->teamColor = game.teamList.getUnusedColor(r, 0);
+            r->teamColor = game.teamList->getUnusedColor(r, 0);
             r->aiState = AiState::Free;
             r->splitFrom = this;
             return;
@@ -496,7 +498,7 @@ void Recruit::updateSquad() {
     case AiState::Follow:
         if (!leader || !leader->energy.isAlive()) {
             leader = nullptr;
-            teamColor = game.teamList.getUnusedColor(this, 0);
+            teamColor = game.teamList->getUnusedColor(this, 0);
             aiState = AiState::Free;
             break;
         }
@@ -528,7 +530,7 @@ void Recruit::followLeader() {
 }
 
 bool Recruit::followsMe(Recruit const* other) const {
-    for (size_t steps = 0; other && steps <= game.teamList.recruits.size() + 1; ++steps) {
+    for (size_t steps = 0; other && steps <= game.teamList->recruits.size() + 1; ++steps) {
         if (other == this)
             return true;
         other = other->leader;
@@ -538,7 +540,7 @@ bool Recruit::followsMe(Recruit const* other) const {
 
 void Recruit::findNewLeader() {
     leader = nullptr;
-    teamColor = game.teamList.getUnusedColor(this, 0);
+    teamColor = game.teamList->getUnusedColor(this, 0);
     Vector2 p = body.getPosition();
     if (splitFrom && !GameGeometry::WithinRange(p, splitFrom->body.getPosition(), SplitMemoryRange))
         splitFrom = nullptr;
@@ -561,9 +563,9 @@ void Recruit::findNewLeader() {
         return;
     // Join at the tail of the candidate's column, never in its middle.
     Recruit* tail = candidate;
-    for (size_t steps = 0; steps <= game.teamList.recruits.size(); ++steps) {
+    for (size_t steps = 0; steps <= game.teamList->recruits.size(); ++steps) {
         Recruit* next = nullptr;
-        for (Recruit* r : game.teamList.recruits) {
+        for (Recruit* r : game.teamList->recruits) {
             if (r->leader == tail) {
                 next = r;
                 break;

@@ -5,6 +5,7 @@
 #include "game/render/Renderer.h"
 #include "game/squad/Mark.h"
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Game.h"
 #include "game/world/MotionModelLinear.h"
 #include "game/world/PathFindingAgentDirect.h"
@@ -81,11 +82,11 @@ float RecruitImpostor::think() {
         default:
             break;
         }
-    } else if (pathMark && trigger && game.evaluator.eval(trigger)) {
+    } else if (pathMark && trigger && game.evaluator->eval(trigger)) {
         trigger = nullptr; // starts the walk only once
         walkTo(pathMark);
     }
-    hidden = hideTrigger && game.evaluator.eval(hideTrigger);
+    hidden = hideTrigger && game.evaluator->eval(hideTrigger);
     Vector2 expected = tracker.previous + tracker.externalOffset;
     Vector2 p = body.getPosition();
     moved = p.x != expected.x || p.y != expected.y;

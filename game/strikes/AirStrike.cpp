@@ -4,6 +4,7 @@
 #include "game/render/Renderer.h"
 #include "game/strikes/FallingBomb.h"
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
 
@@ -57,7 +58,7 @@ void AirStrike::startNow() {
 float AirStrike::think() {
     float const now = game.timer.time;
     if (startTime == 0) {
-        if (!trigger || !game.evaluator.eval(trigger)) {
+        if (!trigger || !game.evaluator->eval(trigger)) {
             return 0;
         }
         startTime = now;

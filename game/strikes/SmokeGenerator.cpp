@@ -1,6 +1,7 @@
 #include "game/strikes/SmokeGenerator.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 #include "game/world/Game.h"
 
 SmokeGenerator::SmokeGenerator(Game& game, Vector2 position, float minDelay, float maxDelay)
@@ -10,6 +11,6 @@ SmokeGenerator::SmokeGenerator(Game& game, Vector2 position, float minDelay, flo
       maxDelay(maxDelay) {}
 
 float SmokeGenerator::think() {
-    game.fx.smoke(game.timer.time, position);
+    game.fx->smoke(game.timer.time, position);
     return minDelay + (maxDelay - minDelay) * randomFraction();
 }

@@ -1,6 +1,7 @@
 #include "game/strikes/SonicBoom.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -21,7 +22,7 @@ SonicBoom::SonicBoom(Game& game, Vector2 centre)
     growTime = 0.1f + 0.15f * randomFraction();
     fadeTime = 0.1f + 0.2f * randomFraction();
     PlaySound(Sounds::SonicBoom(), centre, 1.0f);
-    game.fx.flash(birth);
+    game.fx->flash(birth);
 }
 
 void SonicBoom::place() { game.map.add(&body); }
@@ -47,7 +48,7 @@ float SonicBoom::think() {
     if (age > duration) {
         const Vector2 centre = body.getPosition();
         if (WaterCheck::inRadius(game.map, centre, 30) == WaterClass::Deep) {
-            game.fx.bubbles(now, centre, 30);
+            game.fx->bubbles(now, centre, 30);
         }
         game.map.remove(&body);
         game.removeActor(this);

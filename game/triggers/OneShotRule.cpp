@@ -1,6 +1,7 @@
 #include "game/triggers/OneShotRule.h"
 
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/Game.h"
 
 OneShotRule::OneShotRule(Game& game, LevelData::Object const& object, float interval)
@@ -21,7 +22,7 @@ void OneShotRule::actorRemoved(Actor* a) {
 float OneShotRule::think() {
     if (!trigger || !hasTarget())
         return -1;
-    if (!game.evaluator.eval(trigger))
+    if (!game.evaluator->eval(trigger))
         return interval;
     act();
     game.removeActor(this);

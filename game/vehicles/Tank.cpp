@@ -1,6 +1,7 @@
 #include "game/vehicles/Tank.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 #include "game/render/Animations.h"
 #include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
@@ -43,7 +44,7 @@ void Tank::shoot() {
     float l = std::sqrt(d.lengthSquared());
     Vector2 at = l > 0 ? origin + d * (30 / l) : origin;
     for (int i = 0; i < puffs; ++i)
-        game.fx.smoke(game.timer.time, at);
+        game.fx->smoke(game.timer.time, at);
 }
 
 void Tank::render() {

@@ -101,7 +101,7 @@ void Teleport::teleport(Actor& a, float time) {
         unit->goTo(spot.position + Vector2((u3 - 0.5f) * 40, 30 + 5 * u4));
     }
     if (a.kind() == ActorKind::Recruit) {
-        for (Recruit* follower : game.teamList.recruits) {
+        for (Recruit* follower : game.teamList->recruits) {
             if (follower->getLeader() == &a) {
                 follower->setAiState(Recruit::AiState::Move);
                 follower->goTo(body.getPosition());

@@ -1,6 +1,7 @@
 #include "game/vehicles/Vehicle.h"
 
 #include "game/data/VariantTable.h"
+#include "game/effects/FXList.h"
 #include "game/render/Animations.h"
 #include "game/render/DrawLayer.h"
 #include "game/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 #include "game/vehicles/GoalSwitchFixed.h"
 #include "game/vehicles/Raft.h"
 #include "game/weapons/Explosion.h"
@@ -87,7 +89,7 @@ float Vehicle::think() {
         exiting = true;
         if (state != VehicleState::Exiting) {
             state = VehicleState::Exiting;
-            game.fx.bubbles(t, body.getPosition(), 30);
+            game.fx->bubbles(t, body.getPosition(), 30);
             lastExitTime = t;
         }
     } else {
@@ -113,7 +115,7 @@ float Vehicle::think() {
         exitPassengers(t);
         if (passengers.empty()) {
             if (waterState.inDeepWater) {
-                game.fx.bubbles(t, body.getPosition(), 30);
+                game.fx->bubbles(t, body.getPosition(), 30);
                 game.map.remove(&body);
                 game.removeActor(this);
                 return 0;
@@ -167,7 +169,7 @@ void Vehicle::pickUpPassengers(float t) {
         return std::find(passengers.begin(), passengers.end(), r) != passengers.end();
     };
     std::vector<Recruit*> candidates;
-    for (Recruit* r : game.teamList.recruits)
+    for (Recruit* r : game.teamList->recruits)
         if (!isPassenger(r) && !r->isHidden())
             candidates.push_back(r);
 
@@ -176,7 +178,7 @@ void Vehicle::pickUpPassengers(float t) {
     for (Recruit* r : candidates) {
         if (std::find(recentlyExited.begin(), recentlyExited.end(), r) != recentlyExited.end() || !inEnterRange(*r))
             continue;
-        if (game.playerController.getPlayer() == r && !game.vehicleHintShown) {
+        if (game.playerController->getPlayer() == r && !game.vehicleHintShown) {
             game.vehicleHintShown = 1;
             game.showHint("Press E to get in or out.", 4.0f);
         }
@@ -208,7 +210,7 @@ void Vehicle::pickUpPassengers(float t) {
 
 void Vehicle::passengerEnter(Recruit& r) {
     if (passengers.empty()) {
-        game.playerController.setPlayer(this);
+        game.playerController->setPlayer(this);
         halt();
     }
     if (flatBattery && r.isCarrying(Variants::CarBattery)) {
@@ -245,7 +247,7 @@ void Vehicle::passengerExit(float t) {
     r->getBody()->setPosition(spot.position);
     r->goTo(goal);
     if (isControlled())
-        game.playerController.setPlayer(r);
+        game.playerController->setPlayer(r);
     recentlyExited.push_back(r);
     lastExitTime = t;
 }
@@ -280,11 +282,11 @@ bool Vehicle::onClick() {
     if (isControlled())
         leaveVehicle();
     else
-        game.playerController.setPlayer(this);
+        game.playerController->setPlayer(this);
     return true;
 }
 
-bool Vehicle::isControlled() const { return game.playerController.getPlayer() == this; }
+bool Vehicle::isControlled() const { return game.playerController->getPlayer() == this; }
 
 bool Vehicle::carry(Pickup* item) {
     if (!isControlled())
@@ -380,7 +382,7 @@ void Vehicle::whirlDust(float t) {
         return;
     Vector2 p = tracker.previous;
     Material m = game.tilemap.inside(p) ? game.tilemap.getMaterial(p) : Material(0);
-    game.fx.step(t, p, m);
+    game.fx->step(t, p, m);
     lastDustTime = t;
 }
 

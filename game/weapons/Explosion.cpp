@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "game/effects/Debris.h"
+#include "game/effects/FXList.h"
 #include "game/props/ExplosionSmudge.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -18,7 +19,7 @@ Explosion::Explosion(Game& game, Vector2 centre, ExplosionType type)
     body.addBox(2 * type.radius, 2 * type.radius);
     birth = game.timer.time;
     damageDelay = 0.2f + 0.125f * randomFraction();
-    game.fx.explosion(game.timer.time, centre, type.sprite);
+    game.fx->explosion(game.timer.time, centre, type.sprite);
     PlaySound(type.sounds, centre, 1.0f);
     if (type.debrisCount > 0 && type.debrisBuilder) {
         for (uint32_t i = 0; i < type.debrisCount; ++i) {

@@ -1,5 +1,6 @@
 #include "game/weapons/Grenade.h"
 
+#include "game/effects/FXList.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -27,7 +28,7 @@ void Grenade::place() { game.map.add(&body); }
 
 void Grenade::sink() {
     sunk = true;
-    game.fx.grenadeWaterSplash(game.timer.time, body.getPosition());
+    game.fx->grenadeWaterSplash(game.timer.time, body.getPosition());
     game.map.remove(&body);
     game.removeActor(this);
 }

@@ -4,6 +4,7 @@
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
+#include "game/world/Actor.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 

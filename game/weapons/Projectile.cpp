@@ -9,6 +9,7 @@
 #include "game/world/WaterCheck.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +121,7 @@ void Projectile::hit(Body& targetBody, float) {
         m = groundMaterial(game.tilemap, p);
         break;
     }
-    game.fx.bulletHit(game.timer.time, p, d, d * 6, m, target->getBloodType(), water == WaterClass::Dry);
+    game.fx->bulletHit(game.timer.time, p, d, d * 6, m, target->getBloodType(), water == WaterClass::Dry);
     dropBloodStain(targetBody, d);
 }
 

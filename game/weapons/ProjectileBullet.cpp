@@ -1,6 +1,7 @@
 #include "game/weapons/ProjectileBullet.h"
 
 #include "Common/Random.h"
+#include "game/effects/FXList.h"
 #include "game/render/Renderer.h"
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
@@ -8,7 +9,7 @@
 #include "game/world/Game.h"
 
 void ProjectileBullet::outOfRangeParticles(Vector2 p) {
-    game.fx.bulletSplash(game.timer.time, p, BulletType(0), groundMaterial(game.tilemap, p));
+    game.fx->bulletSplash(game.timer.time, p, BulletType(0), groundMaterial(game.tilemap, p));
 }
 
 SoundSet ProjectileBullet::hitSound(BodyMaterial m) const {

@@ -1,6 +1,7 @@
 #include "game/weapons/Targetting.h"
 
 #include "game/weapons/TargetFilter.h"
+#include "game/world/Actor.h"
 #include "game/world/Game.h"
 #include "game/world/GameGeometry.h"
 

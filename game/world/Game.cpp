@@ -3,12 +3,26 @@
 #include <algorithm>
 
 #include "Common/Realtime.h"
+#include "game/effects/FXList.h"
+#include "game/scenes/ComicCaption.h"
+#include "game/scenes/DialogDirector.h"
 #include "game/sound/SoundOutput.h"
+#include "game/squad/TeamList.h"
 #include "game/triggers/Trigger.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/units/Controllable.h"
+#include "game/units/PlayerController.h"
+#include "game/world/Actor.h"
 #include "game/world/Tileset.h"
 
-Game::Game() : tilemap(tileset1), dialogDirector(*this) {}
+Game::Game()
+    : tilemap(tileset1),
+      fx(std::make_unique<FXList>()),
+      dialogDirector(std::make_unique<DialogDirector>(*this)),
+      hintCaption(std::make_unique<ComicCaption>()),
+      teamList(std::make_unique<TeamList>()),
+      playerController(std::make_unique<PlayerController>()),
+      evaluator(std::make_unique<TriggerEvaluator>()) {}
 
 Game::~Game() {
     // Back to front, as clear() does: later actors may point at earlier ones.
@@ -53,9 +67,9 @@ void Game::updateStep() {
     timer.time = timer.time + 1.0f / (timer.stepsPerSecond * timer.speedFactor);
     float t = timer.time;
 
-    hintCaption.clear();
+    hintCaption->clear();
     if (hintExpiry > t)
-        hintCaption.setTextWithBreaks(hintText);
+        hintCaption->setTextWithBreaks(hintText);
 
     // Actors added during the pass wait for the next step.
     size_t n = actors.size();
@@ -80,11 +94,11 @@ void Game::updateStep() {
 
     if (state == GameState::Playing) {
         bool fired = false;
-        if (evaluator.eval(winTrigger)) {
+        if (evaluator->eval(winTrigger)) {
             state = GameState::Completed;
             speechHidden = 1;
             fired = true;
-        } else if (evaluator.eval(loseTrigger)) {
+        } else if (evaluator->eval(loseTrigger)) {
             state = GameState::Failed;
             fired = true;
         }
@@ -92,9 +106,9 @@ void Game::updateStep() {
             stateChangeTime = float(Realtime::now);
     }
 
-    dialogDirector.update();
-    evaluator.clear();
-    fx.prune(double(t));
+    dialogDirector->update();
+    evaluator->clear();
+    fx->prune(double(t));
 }
 
 void Game::render() {
@@ -132,10 +146,10 @@ void Game::removeMarkedActors() {
 }
 
 void Game::forgetActor(Actor* a) {
-    Controllable* unit = playerController.getPlayer();
+    Controllable* unit = playerController->getPlayer();
     if (unit && unit == a->getControllable())
-        playerController.setPlayer(nullptr);
-    dialogDirector.actorRemoved(a);
+        playerController->setPlayer(nullptr);
+    dialogDirector->actorRemoved(a);
     Trigger* t = a->getTrigger();
     if (t && t == winTrigger)
         winTrigger = nullptr;
@@ -163,9 +177,9 @@ void Game::showHint(std::string_view text, float duration) {
 }
 
 void Game::clear() {
-    playerController.setPlayer(nullptr);
-    dialogDirector.stop();
-    hintCaption.clear();
+    playerController->setPlayer(nullptr);
+    dialogDirector->stop();
+    hintCaption->clear();
     hintText.clear();
     hintExpiry = 0;
     vehicleHintShown = 0;
@@ -183,9 +197,9 @@ void Game::clear() {
     while (!actors.empty())
         actors.pop_back();
     map.clear();
-    fx.clear();
-    evaluator.clear();
+    fx->clear();
+    evaluator->clear();
     winTrigger = nullptr;
     loseTrigger = nullptr;
-    teamList.clear();
+    teamList->clear();
 }

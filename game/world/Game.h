@@ -8,19 +8,19 @@
 
 #include "Common/Affine2.h"
 #include "Common/Vector2.h"
-#include "game/effects/FXList.h"
-#include "game/scenes/ComicCaption.h"
-#include "game/scenes/DialogDirector.h"
-#include "game/squad/TeamList.h"
-#include "game/triggers/TriggerEvaluator.h"
-#include "game/units/PlayerController.h"
-#include "game/world/Actor.h"
 #include "game/world/GameState.h"
 #include "game/world/GameTimer.h"
 #include "game/world/Map.h"
 #include "game/world/Tilemap.h"
 
+class Actor;
+class ComicCaption;
+class DialogDirector;
+class FXList;
+class PlayerController;
+class TeamList;
 class Trigger;
+class TriggerEvaluator;
 
 // The world of one level. It owns every actor, the collision map, the tile
 // map and the effect list, advances the simulation in fixed steps of game
@@ -58,23 +58,32 @@ public:
     uint32_t recruitsAtStart = 0;
     // The game clock when the level was loaded; the clock itself runs on across levels.
     float levelStartTime = 0;
+    // Held whole, as every step moves the bodies through it: the collision map.
     Map map;
+    // Held whole, as every step reads it for footing and water: the ground.
     Tilemap tilemap;
-    FXList fx;
+    // The parts built on the world are held by pointer, so that this header
+    // need not include them; each is made with the world and lives as long as it.
+    std::unique_ptr<FXList> fx;
+    // Held whole, as every step advances it: the game clock.
     GameTimer timer;
     // Creation order; the think pass visits actors in this order.
     std::vector<std::unique_ptr<Actor>> actors;
-    DialogDirector dialogDirector;
-    ComicCaption hintCaption;
+    // The one dialogue playing, told of every removed actor.
+    std::unique_ptr<DialogDirector> dialogDirector;
+    std::unique_ptr<ComicCaption> hintCaption;
     std::string hintText;
     float hintExpiry = 0;
-    TeamList teamList;
-    PlayerController playerController;
+    // Placed soldiers and their squad colours.
+    std::unique_ptr<TeamList> teamList;
+    // The unit the player holds, let go when it leaves the world.
+    std::unique_ptr<PlayerController> playerController;
     uint8_t unlimitedGrenades = 0;
     uint32_t money = 0;
     int32_t grenades = 0;
     uint8_t mineDetector = 0;
-    TriggerEvaluator evaluator;
+    // The step's memo of trigger results, cleared after each step.
+    std::unique_ptr<TriggerEvaluator> evaluator;
     Trigger* winTrigger = nullptr;
     Trigger* loseTrigger = nullptr;
     Affine2 view;

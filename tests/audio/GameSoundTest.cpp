@@ -1,3 +1,4 @@
+#include "Common/platform/SampleRate.h"
 #include "tests/shell/ProgramRun.h"
 #include "tools/soundgen/Loudness.h"
 
@@ -16,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr size_t rate = 44100;
+constexpr size_t rate = SampleRate;
 
 // What the device received through SDL's disk driver, from the first frame
 // that is not silence on: interleaved stereo floats.

@@ -3,6 +3,7 @@
 #include "Common/audio/FrequencyParameter.h"
 #include "Common/audio/GainParameter.h"
 #include "Common/audio/SoundParameter.h"
+#include "Common/platform/SampleRate.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(Ramps, FrequenciesMoveInOctavesAndStayInTheAudibleBand) {
     FrequencyParameter octave{20000.0f, 10000.0f, 10.0f};
     int steps = 0;
     while (octave.value != 10000.0f && steps < 1000) {
-        octave.step(128.0 / 44100.0);
+        octave.step(128.0 / SampleRate);
         ++steps;
     }
     EXPECT_EQ(steps, 35); // about 0.1 s for the octave
@@ -57,8 +58,8 @@ TEST(Filters, BypassedFiltersLeaveTheSignalBitExact) {
     std::vector<float> signal{1, -2, 3.5f, 1000, -32767, 0.25f};
     std::vector<float> copy = signal;
     AudioFilter low = AudioFilter::lowpass(), high = AudioFilter::highpass();
-    low.process1(signal.data(), signal.size(), 44100);
-    high.process2(signal.data(), signal.size() / 2, 44100);
+    low.process1(signal.data(), signal.size(), SampleRate);
+    high.process2(signal.data(), signal.size() / 2, SampleRate);
     EXPECT_EQ(signal, copy);
 }
 
@@ -68,12 +69,12 @@ TEST(Filters, BypassedFiltersLeaveTheSignalBitExact) {
 TEST(Filters, EngagingFadesOverOneBlockAndStereoChannelsFilterApart) {
     std::vector<float> mono(256), stereo(512, 0.0f);
     for (size_t i = 0; i < mono.size(); ++i)
-        stereo[2 * i] = mono[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / 44100);
+        stereo[2 * i] = mono[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / SampleRate);
     AudioFilter one = AudioFilter::lowpass(), two = AudioFilter::lowpass();
     one.cutoff = two.cutoff = 1000;
     for (size_t block = 0; block < 2; ++block) {
-        one.process1(mono.data() + 128 * block, 128, 44100);
-        two.process2(stereo.data() + 256 * block, 128, 44100);
+        one.process1(mono.data() + 128 * block, 128, SampleRate);
+        two.process2(stereo.data() + 256 * block, 128, SampleRate);
     }
     auto peak = [&](size_t from, size_t to) {
         float p = 0;
@@ -96,24 +97,24 @@ TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {
         s = 123.0f; // stale state from an earlier sound
     low.cutoff = fresh.cutoff = 5000;
     std::vector<float> block(128, 1000.0f), freshBlock = block;
-    low.process1(block.data(), block.size(), 44100);
-    fresh.process1(freshBlock.data(), freshBlock.size(), 44100);
+    low.process1(block.data(), block.size(), SampleRate);
+    fresh.process1(freshBlock.data(), freshBlock.size(), SampleRate);
     EXPECT_EQ(block, freshBlock) << "nothing of the stale state is heard";
     // The first sample is nearly dry; the last one is fully filtered.
     EXPECT_NEAR(block[0], 1000.0f, 60.0f);
     EXPECT_EQ(low.bypass, 0.0f);
     // A fourth-order lowpass passes a constant unchanged once settled.
     std::vector<float> next(512, 1000.0f);
-    low.process1(next.data(), next.size(), 44100);
+    low.process1(next.data(), next.size(), SampleRate);
     EXPECT_NEAR(next.back(), 1000.0f, 1.0f);
 
     // A high tone is cut by the lowpass and kept by the matching highpass.
     auto energy = [](AudioFilter f) {
         std::vector<float> tone(4096);
         for (size_t i = 0; i < tone.size(); ++i)
-            tone[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / 44100);
-        f.process1(tone.data(), 128, 44100); // engages
-        f.process1(tone.data() + 128, tone.size() - 128, 44100);
+            tone[i] = std::sin(float(i) * 2 * 3.14159265f * 15000 / SampleRate);
+        f.process1(tone.data(), 128, SampleRate); // engages
+        f.process1(tone.data() + 128, tone.size() - 128, SampleRate);
         float e = 0;
         for (size_t i = 2048; i < tone.size(); ++i)
             e += tone[i] * tone[i];
@@ -131,16 +132,16 @@ TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {
 TEST(Filters, AnEngagedFilterCarriesItsStateAcrossBlocks) {
     std::vector<float> tone(1024);
     for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 1000 * std::sin(float(i) * 2 * 3.14159265f * 3000 / 44100);
+        tone[i] = 1000 * std::sin(float(i) * 2 * 3.14159265f * 3000 / SampleRate);
     for (AudioFilter filter : {AudioFilter::lowpass(), AudioFilter::highpass()}) {
         filter.cutoff = 1000;
         AudioFilter whole = filter;
         std::vector<float> chunked = tone, once = tone;
-        filter.process1(chunked.data(), 128, 44100);
-        whole.process1(once.data(), 128, 44100);
+        filter.process1(chunked.data(), 128, SampleRate);
+        whole.process1(once.data(), 128, SampleRate);
         for (size_t at = 128; at < tone.size(); at += 128)
-            filter.process1(chunked.data() + at, 128, 44100);
-        whole.process1(once.data() + 128, tone.size() - 128, 44100);
+            filter.process1(chunked.data() + at, 128, SampleRate);
+        whole.process1(once.data() + 128, tone.size() - 128, SampleRate);
         EXPECT_EQ(chunked, once) << filter.type;
     }
 }

@@ -1,4 +1,5 @@
 #include "Common/CaptureAudioClock.h"
+#include "Common/platform/SampleRate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t Rate = 44100;
+constexpr uint32_t Rate = SampleRate;
 constexpr uint64_t BufferFrames = 1024;
 constexpr double Buffer = double(BufferFrames) / Rate;
 
@@ -158,8 +159,8 @@ TEST(CaptureAudioClock, WithNothingSeenAudioCountsFromTheCaptureStart) {
     EXPECT_FALSE(clock.settled());
     clock.settle();
     EXPECT_TRUE(clock.settled());
-    CaptureAudioClock::Placement const first = clock.place(0, 44100);
+    CaptureAudioClock::Placement const first = clock.place(0, Rate);
     EXPECT_EQ(first.position, 0);
-    EXPECT_EQ(first.frames, 44100);
-    EXPECT_EQ(clock.place(44100, 1000).position, 44100);
+    EXPECT_EQ(first.frames, Rate);
+    EXPECT_EQ(clock.place(Rate, 1000).position, Rate);
 }

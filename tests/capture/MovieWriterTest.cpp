@@ -1,4 +1,5 @@
 #include "Common/platform/MovieWriter.h"
+#include "Common/platform/SampleRate.h"
 #include "tests/capture/MovieProbe.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t Width = 128;
 constexpr uint32_t Height = 96;
-constexpr uint32_t Rate = 44100;
+constexpr uint32_t Rate = SampleRate;
 
 class MovieWriterTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "Common/VideoCapture.h"
 #include "Common/platform/HeadlessContext.h"
+#include "Common/platform/SampleRate.h"
 #include "tests/capture/MovieProbe.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t Rate = 44100;
+constexpr uint32_t Rate = SampleRate;
 constexpr uint64_t BufferFrames = 1024;
 constexpr double FramePeriod = 1.0 / 60.0;
 

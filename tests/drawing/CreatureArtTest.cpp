@@ -154,14 +154,18 @@ struct Creature {
     // every frame stands in it. The robots' and aliens' frames end at or
     // above the top of the shadows the game draws for them.
     float gap;
+    // How far above the top of that dark any frame's feet may stand: no
+    // frame hovers higher than the creature's lowest.
+    float frameGap;
 };
 
 std::vector<Creature> creatures() {
     return {
-        {"soldier", {&Animations::recruitWalk, &Animations::recruitStand}, 0, 3.5f, 0},
-        {"sheep", {&Animations::sheepWalk, &Animations::sheepStand}, 2, 3.5f, 0},
-        {"robot", {&Animations::robotWalk, &Animations::robotStand}, 3, 4.0f, 2.0f},
-        {"alien", {&Animations::alienWalk, &Animations::alienStand}, 1, 4.0f, 4.0f},
+        {"soldier", {&Animations::recruitWalk, &Animations::recruitStand}, 0, 3.5f, 0, 0},
+        {"sheep", {&Animations::sheepWalk, &Animations::sheepStand}, 2, 3.5f, 0, 0},
+        {"robot", {&Animations::robotWalk, &Animations::robotStand}, 3, 4.0f, 2.0f, 6.0f},
+        // The alien's frames end 2.2 units above its shadow's frame.
+        {"alien", {&Animations::alienWalk, &Animations::alienStand}, 1, 4.0f, 4.0f, 4.0f},
     };
 }
 
@@ -201,9 +205,7 @@ TEST_F(CreatureArt, CreaturesStandOnOneRowOverTheirShadows) {
         // The feet stand in the dark of the shadow, or as near as allowed.
         EXPECT_LE(lower, shade.bottom);
         EXPECT_GE(lower, shade.top - c.gap);
-        if (c.gap == 0) {
-            EXPECT_GE(upper, shade.top);
-        }
+        EXPECT_GE(upper, shade.top - c.frameGap);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "EnemyWorld.h"
 
+#include "game/effects/FXList.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/squad/Mark.h"
@@ -27,7 +28,7 @@ struct GeneratorWorld : EnemyWorld {
 
     int whiteSmoke() const {
         int n = 0;
-        for (FX const& fx : game.fx.effects) {
+        for (FX const& fx : game.fx->effects) {
             n += fx.kind == FXKind::WhiteSmoke ? 1 : 0;
         }
         return n;

@@ -8,6 +8,7 @@
 #include "game/installations/StructureFactory.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileBullet.h"
@@ -79,8 +80,8 @@ TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds) {
     EXPECT_EQ(w.count(ActorKind::EnemyGenerator), 0);
     EXPECT_EQ(w.count(ActorKind::Saucer), 0);
     EXPECT_TRUE(bulb->isLit());
-    w.game.evaluator.clear();
-    EXPECT_TRUE(w.game.evaluator.eval(destroyAll));
+    w.game.evaluator->clear();
+    EXPECT_TRUE(w.game.evaluator->eval(destroyAll));
 
     // The wreck, an obstacle, still blocks where the saucer stood.
     Body* wreck = nullptr;

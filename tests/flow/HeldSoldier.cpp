@@ -2,10 +2,11 @@
 
 #include "game/shell/Globals.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 
 Recruit* heldSoldier() {
     for (auto const& a : game.actors)
-        if (a->kind() == ActorKind::Recruit && a->getControllable() == game.playerController.getPlayer())
+        if (a->kind() == ActorKind::Recruit && a->getControllable() == game.playerController->getPlayer())
             return static_cast<Recruit*>(a.get());
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/PickupMoney.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/world/Body.h"
 #include "game/world/Energy.h"
@@ -331,7 +332,7 @@ private:
     }
 
     void moveSoldier(Vector2 p) {
-        if (Controllable* unit = game.playerController.getPlayer()) {
+        if (Controllable* unit = game.playerController->getPlayer()) {
             unit->getBody()->setPosition(p);
             unit->goTo(p);
         }
@@ -361,7 +362,7 @@ private:
                 break;
         if (!car || car->getRunOverCount() >= hits)
             return true;
-        Controllable* unit = game.playerController.getPlayer();
+        Controllable* unit = game.playerController->getPlayer();
         if (!unit)
             return false;
         if (unit != car->getControllable()) {

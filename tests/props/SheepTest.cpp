@@ -2,6 +2,7 @@
 
 #include "game/sheep/Sheep.h"
 #include "game/squad/Mark.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
@@ -123,8 +124,8 @@ TEST_F(Field, PenHoldsWhileLivingSheepAreParkedButNotInTheStepOneDies) {
     Trigger* pen = game.addActor(createTrigger(game, ObjectBuilder(Class::TriggerSheepInPen, 20).get()))->getTrigger();
     link();
     auto penned = [&] {
-        game.evaluator.clear();
-        return game.evaluator.eval(pen);
+        game.evaluator->clear();
+        return game.evaluator->eval(pen);
     };
     a->park();
     b->park();

@@ -2,6 +2,7 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/BulletHole.h"
 #include "game/effects/FX.h"
+#include "game/effects/FXList.h"
 #include "game/effects/MuzzleFlash.h"
 #include "game/enemies/Robot.h"
 #include "game/installations/Bulb.h"
@@ -115,7 +116,7 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
         fx.direction = {0, -1};
         fx.material = Material::Grass;
         fx.bloodColor = BloodColor::Red;
-        w.game.fx.effects.push_back(fx);
+        w.game.fx->effects.push_back(fx);
     };
     record(FXKind::BulletMark, mark, 0);
     record(FXKind::BulletSpray, spray, 0);
@@ -127,7 +128,7 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
 
     queued().clear();
     w.game.render();
-    renderer.renderFX(w.game.fx.effects, now, w.game.view, {800, 600});
+    renderer.renderFX(w.game.fx->effects, now, w.game.view, {800, 600});
 
     Renderer const& r = renderer;
     std::vector<Slice const*> acidFrames(r.acidSpitFrames.begin(), r.acidSpitFrames.end());

@@ -191,7 +191,13 @@ TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
     oneShort.resize(size_t(LZ4_compress_default(raw.data(), oneShort.data(), int(raw.size()), int(oneShort.size()))));
     std::ifstream good(fs::path(std::getenv("BRAKMOOR_DATA_DIR")) / "textures.lz4", std::ios::binary);
     std::vector<char> truncated((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+    // Half the file, cut back until the decoder refuses it: a cut that happens
+    // to end on a sequence boundary decodes instead to a short picture.
     truncated.resize(truncated.size() / 2);
+    std::vector<char> scratch(raw.size() + 1);
+    while (!truncated.empty() &&
+           LZ4_decompress_safe(truncated.data(), scratch.data(), int(truncated.size()), int(scratch.size())) >= 0)
+        truncated.pop_back();
     for (auto const& [block, reason] : {std::pair{oneShort, std::string("decodes to 67108863 bytes where 67108864")},
                                         std::pair{truncated, std::string("decodes to -")}}) {
         std::ofstream(atlas, std::ios::binary | std::ios::trunc).write(block.data(), std::streamsize(block.size()));

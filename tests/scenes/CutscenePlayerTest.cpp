@@ -1,7 +1,10 @@
 #include "SceneWorld.h"
 
+#include "game/scenes/ComicCaption.h"
 #include "game/scenes/CutsceneItems.h"
 #include "game/scenes/CutscenePlaybackActor.h"
+#include "game/scenes/DialogDirector.h"
+#include "game/units/PlayerController.h"
 #include "tests/triggers/TriggerWorld.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +32,7 @@ Cutscene scene(float length, std::vector<Cutscene::Item> items, bool takesContro
 struct CutsceneWorld : ::testing::Test, SceneWorld {
     CutscenePlaybackActor& start(Cutscene const& c) { return *add(std::make_unique<CutscenePlaybackActor>(game, &c)); }
 
-    std::string shownCaption() const { return joined(game.hintCaption.lines); }
+    std::string shownCaption() const { return joined(game.hintCaption->lines); }
 
     // The caption after each of the next n steps.
     std::vector<std::string> captionsFor(int n) {
@@ -113,12 +116,12 @@ TEST_F(CutsceneWorld, ControllingSceneHoldsTheStateAndLeavesTheOneItsFlagsSay) {
     for (Case const& k : cases) {
         game.clear();
         TestUnit& unit = *add(std::make_unique<TestUnit>(game));
-        game.playerController.setPlayer(&unit);
+        game.playerController->setPlayer(&unit);
         Cutscene const c = scene(2, {caption(0, 1, "x")}, true, k.endsLevel, k.success);
         CutscenePlaybackActor& actor = start(c);
         step();
         EXPECT_EQ(game.state, GameState::Cutscene) << k.what;
-        EXPECT_EQ(game.playerController.getPlayer(), nullptr) << k.what << ": the player loses his unit";
+        EXPECT_EQ(game.playerController->getPlayer(), nullptr) << k.what << ": the player loses his unit";
         ASSERT_TRUE(stepUntil(3, [&] { return !contains(&actor); })) << k.what;
         EXPECT_EQ(game.state, k.after) << k.what;
     }
@@ -192,12 +195,12 @@ TEST_F(CutsceneWorld, ExplicitCastStartsTheDialogueOnlyWhenEverySpeakerIsThere) 
     Cutscene const found = scene(10, {talkCast(0, "equipment", {{0, 3}, {1, 4}})});
     start(found);
     step(3);
-    EXPECT_FALSE(game.dialogDirector.isPlaying()) << "nobody carries speaker id 4";
+    EXPECT_FALSE(game.dialogDirector->isPlaying()) << "nobody carries speaker id 4";
     addSpeaker("four", 4);
     Cutscene const again = scene(10, {talkCast(0, "equipment", {{0, 3}, {1, 4}})});
     start(again);
     step(3);
-    ASSERT_TRUE(game.dialogDirector.isPlaying());
+    ASSERT_TRUE(game.dialogDirector->isPlaying());
     auto said = log.of("say");
     ASSERT_FALSE(said.empty());
     Dialog const* d = findDialog("equipment");
@@ -249,7 +252,7 @@ TEST_F(CastWorld, ImplicitCastGoesToTheLeaderThenHisColumnAndNeighboursInListOrd
     Cutscene const s = scene(8, {talk(0, "drivingnexttime", {1, 0})});
     start(s);
     step(2);
-    ASSERT_TRUE(game.dialogDirector.isPlaying());
+    ASSERT_TRUE(game.dialogDirector->isPlaying());
     EXPECT_EQ(said(b), "I'm driving.") << "role 1 is the second candidate";
     EXPECT_EQ(said(c), "");
     runFor(3.1f);
@@ -261,13 +264,13 @@ TEST_F(CastWorld, ImplicitCastWithoutLeaderTakesEverySoldierAndNeedsEnoughOfThem
     Cutscene const two = scene(8, {talk(0, "drivingnexttime", {0, 1})});
     start(two);
     step(3);
-    EXPECT_FALSE(game.dialogDirector.isPlaying()) << "two roles, one soldier";
+    EXPECT_FALSE(game.dialogDirector->isPlaying()) << "two roles, one soldier";
 
     Recruit& far = soldier({4000, 100}, 4);
     Cutscene const again = scene(8, {talk(0, "drivingnexttime", {0, 1})});
     start(again);
     step(2);
-    ASSERT_TRUE(game.dialogDirector.isPlaying()) << "nobody controlled: every soldier is a candidate";
+    ASSERT_TRUE(game.dialogDirector->isPlaying()) << "nobody controlled: every soldier is a candidate";
     EXPECT_EQ(said(far), "I'm driving.");
     EXPECT_EQ(said(only), "");
 }
@@ -284,7 +287,7 @@ TEST_F(CastWorld, ImplicitCastTakesNeighboursCloserThan200UnitsToTheLeader) {
     Cutscene const s = scene(9, {talk(0, "comingin", {2, 0, 1})});
     start(s);
     step(2);
-    ASSERT_TRUE(game.dialogDirector.isPlaying()) << "the leader, his neighbour and his column fill three roles";
+    ASSERT_TRUE(game.dialogDirector->isPlaying()) << "the leader, his neighbour and his column fill three roles";
     EXPECT_EQ(said(inside), "We're coming in.");
     EXPECT_EQ(said(edge), "");
     runFor(4.1f);

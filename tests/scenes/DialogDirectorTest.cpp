@@ -58,7 +58,7 @@ TEST(DialogDirector, EachItemStartsWhenThePreviousRanOutAndItsLineComesOneStepLa
     ASSERT_EQ(stopped.size(), 1u);
     EXPECT_EQ(stopped[0].speaker, "b");
     EXPECT_EQ(stopped[0].time, firstAfter(times, secondStart, 1));
-    EXPECT_FALSE(w.game.dialogDirector.isPlaying());
+    EXPECT_FALSE(w.game.dialogDirector->isPlaying());
 }
 
 TEST(DialogDirector, ALineNobodyCanSayPassesSilentlyAndTheNextComesOnTime) {
@@ -103,12 +103,12 @@ TEST(DialogDirector, ACastMemberBelowZeroEnergyEndsItButZeroDoesNot) {
     w.playInNextStep(d, {{0, &a}, {1, &b}});
     b.energy->setValue(0);
     w.step(10);
-    EXPECT_TRUE(w.game.dialogDirector.isPlaying());
+    EXPECT_TRUE(w.game.dialogDirector->isPlaying());
     EXPECT_TRUE(w.log.of("stop").empty());
     // The listener is shot: the dialogue ends and the speaker's bubble is cut short.
     b.energy->setValue(-1);
     w.step();
-    EXPECT_FALSE(w.game.dialogDirector.isPlaying());
+    EXPECT_FALSE(w.game.dialogDirector->isPlaying());
     auto stopped = w.log.of("stop");
     ASSERT_EQ(stopped.size(), 1u);
     EXPECT_EQ(stopped[0].speaker, "a");
@@ -126,7 +126,7 @@ TEST(DialogDirector, ACastMemberLeavingTheWorldEndsItAndIsNotToldToStop) {
         w.step(5);
         w.game.removeActor(speakerLeaves ? &a : &b);
         w.step();
-        EXPECT_FALSE(w.game.dialogDirector.isPlaying());
+        EXPECT_FALSE(w.game.dialogDirector->isPlaying());
         auto stopped = w.log.of("stop");
         if (speakerLeaves) {
             EXPECT_TRUE(stopped.empty());
@@ -167,6 +167,6 @@ TEST(DialogDirector, ASoldierShotDeadMidLineLosesHisBubble) {
     EXPECT_TRUE(r.getSpeech().isShowing(w.now()));
     r.getEnergy()->setValue(-1);
     w.step();
-    EXPECT_FALSE(w.game.dialogDirector.isPlaying());
+    EXPECT_FALSE(w.game.dialogDirector->isPlaying());
     EXPECT_FALSE(r.getSpeech().isShowing(w.now()));
 }

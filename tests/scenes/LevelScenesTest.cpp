@@ -3,9 +3,12 @@
 #include "Common/Input.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/scenes/Board.h"
+#include "game/scenes/ComicCaption.h"
 #include "game/scenes/CutscenePlaybackActor.h"
+#include "game/scenes/DialogDirector.h"
 #include "game/squad/PlayerControls.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 #include "tests/squad/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +35,16 @@ struct PlayedLevel {
 
     void frame() {
         if (game.state != GameState::Cutscene) {
-            controls.updateController(game, game.playerController);
+            controls.updateController(game, *game.playerController);
             controls.update(
-                game, game.playerController, input, [](Vector2 p) { return p; }, realTime);
+                game, *game.playerController, input, [](Vector2 p) { return p; }, realTime);
         }
         input.events.clear();
         game.updateStep();
         realTime += 1.0 / 60;
     }
 
-    std::string caption() const { return joined(game.hintCaption.lines); }
+    std::string caption() const { return joined(game.hintCaption->lines); }
 
     // Frames until the caption reads text (or the time runs out); the game time then.
     float frameUntilCaption(std::string const& text, float seconds) {
@@ -86,7 +89,7 @@ TEST(LevelScenes, PlanNineRunsOnTheStageToItsLengthAndEndsAsAFinishedScene) {
     hq.frame();
     float const start = hq.game.timer.time;
     EXPECT_EQ(hq.game.state, GameState::Cutscene);
-    EXPECT_EQ(hq.game.playerController.getPlayer(), nullptr);
+    EXPECT_EQ(hq.game.playerController->getPlayer(), nullptr);
 
     bool officerSpoke = false, soldierSpoke = false, othersSpoke = false;
     float lastTime = start;
@@ -109,7 +112,7 @@ TEST(LevelScenes, PlanNineRunsOnTheStageToItsLengthAndEndsAsAFinishedScene) {
     EXPECT_LE(lastTime - start, plan9->length) << "ends at the first step past its length";
     EXPECT_TRUE(officerSpoke && soldierSpoke);
     EXPECT_FALSE(othersSpoke) << "the right-hand pair has no part in this scene";
-    EXPECT_TRUE(hq.game.dialogDirector.isPlaying()) << "its last line still has a second to run";
+    EXPECT_TRUE(hq.game.dialogDirector->isPlaying()) << "its last line still has a second to run";
     EXPECT_EQ(hq.first<Actor>(ActorKind::CutscenePlaybackActor), nullptr);
     // The pair turned to face each other: the officer right, the soldier left.
     EXPECT_GT(officer->getGun().aim.x, 1000);
@@ -126,7 +129,7 @@ TEST(LevelScenes, TutorialCaptionsComeAtTheirTimesWhileThePlayerKeepsControl) {
     EXPECT_GT(hello - start, 1.0f);
     EXPECT_LE(hello - start, 1.0f + 1.01f / 60);
     EXPECT_EQ(tutorial.game.state, GameState::Playing);
-    ASSERT_NE(tutorial.game.playerController.getPlayer(), nullptr) << "the scene takes no control";
+    ASSERT_NE(tutorial.game.playerController->getPlayer(), nullptr) << "the scene takes no control";
 
     // Walk right onto the first grenade crate.
     tutorial.input.keys[uint8_t(KeyCode::D)] = true;
@@ -142,5 +145,5 @@ TEST(LevelScenes, TutorialCaptionsComeAtTheirTimesWhileThePlayerKeepsControl) {
     ASSERT_GT(hut, 0);
     EXPECT_NEAR(hut - crate, 23.0f + 2.0f / 60, 2.0f / 60);
     EXPECT_EQ(tutorial.game.state, GameState::Playing);
-    EXPECT_NE(tutorial.game.playerController.getPlayer(), nullptr);
+    EXPECT_NE(tutorial.game.playerController->getPlayer(), nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/Dialog.h"
+#include "game/scenes/DialogDirector.h"
 #include "game/units/Speaker.h"
 #include "game/units/Speech.h"
 #include "tests/world/TestActors.h"
@@ -68,7 +69,7 @@ public:
     float playInNextStep(Dialog const& dialog, DialogDirector::Cast cast) {
         TestActor* cue = add(std::make_unique<TestActor>(game));
         cue->onThink = [this, &dialog, cast] {
-            game.dialogDirector.play(&dialog, cast);
+            game.dialogDirector->play(&dialog, cast);
             return -1.0f;
         };
         step();

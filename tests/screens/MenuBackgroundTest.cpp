@@ -1,4 +1,5 @@
 #include "game/screens/MenuBackground.h"
+#include "game/world/Actor.h"
 #include "game/world/Body.h"
 
 #include <gtest/gtest.h>

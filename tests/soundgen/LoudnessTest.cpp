@@ -1,4 +1,5 @@
 #include "tools/soundgen/Loudness.h"
+#include "Common/platform/SampleRate.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr float rate = 44100;
+constexpr float rate = float(SampleRate);
 
 // `seconds` of a sine at `dbfs` peak, the same on every channel.
 std::vector<float> sine(double hz, double dbfs, double seconds, int channels, double phase = 0) {
@@ -48,7 +49,7 @@ TEST(Loudness, ReferenceSinesMeasureAsTheStandardSays) {
 }
 
 TEST(Loudness, SilenceAndShortSoundsHaveALoudness) {
-    std::vector<float> silence(44100 * 2, 0.0f);
+    std::vector<float> silence(SampleRate * 2, 0.0f);
     Loudness quiet = MeasureLoudness(silence, 2);
     EXPECT_EQ(quiet.integrated, silentLufs);
     EXPECT_EQ(quiet.maxMomentary, silentLufs);
@@ -56,9 +57,9 @@ TEST(Loudness, SilenceAndShortSoundsHaveALoudness) {
     std::vector<float> blip = sine(1000, -23, 0.1, 2);
     EXPECT_NEAR(MeasureLoudness(blip, 2).maxMomentary, -23.0f, 0.2f);
     // A short burst in a long silence: the loudest 400 ms hold a quarter of it.
-    std::vector<float> burst(44100 * 4, 0.0f);
+    std::vector<float> burst(SampleRate * 4, 0.0f);
     std::vector<float> tone = sine(1000, -23, 0.1, 1);
-    std::copy(tone.begin(), tone.end(), burst.begin() + 44100);
+    std::copy(tone.begin(), tone.end(), burst.begin() + SampleRate);
     EXPECT_NEAR(MeasureLoudness(burst, 1).maxMomentary, -23.0f - 6.02f, 0.3f);
 }
 

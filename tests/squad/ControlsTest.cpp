@@ -16,8 +16,8 @@ struct ControlsWorld : TestWorld {
     double now = 10;
 
     void frame() {
-        controls.updateController(game, game.playerController);
-        controls.update(game, game.playerController, input, identity, now);
+        controls.updateController(game, *game.playerController);
+        controls.update(game, *game.playerController, input, identity, now);
         input.events.clear();
         step();
         now += 1.0 / 60;
@@ -38,7 +38,7 @@ struct ControlsWorld : TestWorld {
         e.position = p;
         input.events.push_back(e);
     }
-    Recruit* player() { return static_cast<Recruit*>(game.playerController.getPlayer()); }
+    Recruit* player() { return static_cast<Recruit*>(game.playerController->getPlayer()); }
 };
 
 }
@@ -50,7 +50,7 @@ TEST(PlayerControls, TakesTheFirstFreeSoldierAndWaitsAfterALoss) {
     w.frame();
     EXPECT_EQ(w.player(), &a);
     Vector2 target;
-    EXPECT_TRUE(w.controls.getCameraTarget(w.game.playerController, target));
+    EXPECT_TRUE(w.controls.getCameraTarget(*w.game.playerController, target));
     a.getEnergy()->setValue(-1);
     w.frame();
     EXPECT_EQ(w.player(), nullptr);

@@ -13,7 +13,7 @@ TEST(Death, ASoldierDyingOnLandBleedsBlinksAndLeavesATombstone) {
     r->getEnergy()->setValue(0); // exactly 0 is dead
     w.step();
     EXPECT_TRUE(r->getIdentity().dead);
-    EXPECT_EQ(w.game.teamList.recruits.size(), 0u);
+    EXPECT_EQ(w.game.teamList->recruits.size(), 0u);
     EXPECT_EQ(w.all<BloodStain>().size(), 1u);
     w.runFor(2.5f);
     EXPECT_TRUE(w.contains(r));

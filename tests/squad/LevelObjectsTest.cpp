@@ -63,7 +63,7 @@ TEST(LevelObjects, LevelsSurviveASquadFiringAndBlastsAmongThem) {
         CampaignRoster roster;
         startLevel(game, getLevelData(unsigned(i)), roster);
         for (int step = 0; step < 60; ++step) {
-            for (Recruit* r : std::vector<Recruit*>(game.teamList.recruits)) {
+            for (Recruit* r : std::vector<Recruit*>(game.teamList->recruits)) {
                 Vector2 p = r->getBody()->getPosition();
                 float angle = float(step) * 0.3f;
                 Vector2 aim = p + Vector2(std::sin(angle), std::cos(angle)) * 120;

@@ -1,4 +1,7 @@
 #include "Common/Realtime.h"
+#include "Common/platform/SampleRate.h"
+#include "game/data/SoundTable.h"
+#include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -25,9 +28,9 @@ TEST(TeamList, ColoursRunOutAfterSixSquads) {
     EXPECT_EQ(squads[6]->getTeamColor(), 0);
     Recruit& late = w.addRecruit({100, 3000});
     EXPECT_EQ(late.getTeamColor(), 0);
-    EXPECT_EQ(late.getGroup().size(), 2u);                      // colour 0 counts as one group
-    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 3), 3); // only itself uses the wish
-    EXPECT_EQ(w.game.teamList.getUnusedColor(squads[2], 4), 3);
+    EXPECT_EQ(late.getGroup().size(), 2u);                       // colour 0 counts as one group
+    EXPECT_EQ(w.game.teamList->getUnusedColor(squads[2], 3), 3); // only itself uses the wish
+    EXPECT_EQ(w.game.teamList->getUnusedColor(squads[2], 4), 3);
 }
 
 TEST(Squad, SoldiersStartingCloseFormOneColumn) {
@@ -42,7 +45,7 @@ TEST(Squad, SoldiersStartingCloseFormOneColumn) {
         EXPECT_EQ(s->getTeamColor(), r[0]->getTeamColor());
     }
     EXPECT_EQ(heads, 1);
-    Recruit* head = w.game.teamList.getLeader(r[0]->getTeamColor());
+    Recruit* head = w.game.teamList->getLeader(r[0]->getTeamColor());
     ASSERT_NE(head, nullptr);
     // Every soldier reaches the head through its leaders, each joined at a tail.
     for (Recruit* s : r) {
@@ -107,9 +110,9 @@ TEST(Squad, ClicksHandControlToAnotherSquadsHeadButNotToOurOwn) {
     follow(otherFollower, otherHead);
     w.control(mine);
     EXPECT_FALSE(myFollower.onClick());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &mine);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &mine);
     EXPECT_TRUE(otherFollower.onClick());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &otherHead);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &otherHead);
     EXPECT_TRUE(otherHead.isControlled());
     EXPECT_FALSE(mine.isControlled());
 }
@@ -160,4 +163,30 @@ TEST(Footsteps, FollowGameTimeSoReplaysDrawTheSameNumbers) {
     int64_t n = draws.count();
     EXPECT_GE(n, 3);
     EXPECT_LE(n, 4);
+}
+
+TEST(Footsteps, LastInGameTimeAsLongAsTheGeneratedSounds) {
+    // The next footstep waits out the last by its game-time length instead of
+    // asking the audio thread. The world looks once a step, so each sound's
+    // length at the usual speed must match it to within one step; a sound
+    // made longer or shorter would otherwise overlap or leave gaps unseen.
+    Game game;
+    struct Case {
+        char const* name;
+        SoundSet set;
+        float length;
+    };
+    Case const cases[] = {
+        {"walk", Sounds::Walk(), Recruit::WalkSoundLength},
+        {"wade", Sounds::Wade(), Recruit::WadeSoundLength},
+    };
+    for (Case const& c : cases) {
+        for (size_t i = 0; i < c.set.count; ++i) {
+            uint32_t const at = soundBank.lookup(c.set.ids[i]);
+            ASSERT_NE(at, SoundBank::notFound) << c.name;
+            SoundBankEntry const& sound = soundBank.buffers[at];
+            double const seconds = double(sound.sampleCount / sound.channels) / SampleRate * game.timeScale;
+            EXPECT_NEAR(seconds, c.length, game.stepLength) << c.name << " sound " << c.set.ids[i];
+        }
+    }
 }

@@ -32,13 +32,13 @@ struct Tutorial {
     }
 
     void frame() {
-        controls.updateController(game, game.playerController);
-        controls.update(game, game.playerController, input, identity, now);
+        controls.updateController(game, *game.playerController);
+        controls.update(game, *game.playerController, input, identity, now);
         input.events.clear();
         game.updateStep();
         now += 1.0 / 60;
     }
-    Recruit* soldier() { return static_cast<Recruit*>(game.playerController.getPlayer()); }
+    Recruit* soldier() { return static_cast<Recruit*>(game.playerController->getPlayer()); }
     Vector2 position() { return soldier()->getBody()->getPosition(); }
     void hold(KeyCode k, bool down) { input.keys[uint8_t(k)] = down; }
 

@@ -3,6 +3,7 @@
 #include "game/campaign/CampaignRoster.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/triggers/TriggerCheckpoints.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/world/LevelLoader.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
@@ -40,8 +41,8 @@ struct CheckpointLevel : TestWorld {
         }
     }
     bool done() {
-        game.evaluator.clear();
-        return game.evaluator.eval(trigger);
+        game.evaluator->clear();
+        return game.evaluator->eval(trigger);
     }
 
     LevelData level;

@@ -2,7 +2,9 @@
 #include "game/installations/StructureFactory.h"
 #include "game/triggers/DestroyGoldenSaucer.h"
 #include "game/triggers/KillAllEnemy.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerKillAllEnemy.h"
+#include "game/units/PlayerController.h"
 #include "game/world/LevelLoader.h"
 #include "tests/triggers/TriggerWorld.h"
 
@@ -237,14 +239,14 @@ struct PickupLevel : TestWorld {
         }
     }
     bool collected() {
-        game.evaluator.clear();
-        return game.evaluator.eval(trigger);
+        game.evaluator->clear();
+        return game.evaluator->eval(trigger);
     }
     void walkOn() {
         unit = static_cast<TestUnit*>(game.addActor(std::make_unique<TestUnit>(game)));
         unit->giveBody(BodyMaterial::Recruit, {200, 200});
         game.map.add(unit->body.get());
-        game.playerController.setPlayer(unit);
+        game.playerController->setPlayer(unit);
     }
 
     LevelData level;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/triggers/TriggerActor.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "tests/world/TestActors.h"
 
 namespace {
@@ -27,7 +28,7 @@ public:
 
 TEST(TriggerEvaluator, NullIsFalseAndEachTriggerRunsOncePerClearing) {
     Game game;
-    TriggerEvaluator& memo = game.evaluator;
+    TriggerEvaluator& memo = *game.evaluator;
     EXPECT_FALSE(memo.eval(nullptr));
     Node a(game);
     EXPECT_TRUE(memo.eval(&a));
@@ -45,22 +46,22 @@ TEST(TriggerEvaluator, CycleReadsFalseAndNestedAppendsKeepResults) {
     Node a(game), b(game);
     a.inputs = {&b};
     b.inputs = {&a};
-    EXPECT_FALSE(game.evaluator.eval(&a));
-    EXPECT_FALSE(game.evaluator.eval(&b)) << "b saw a as false and stays so this step";
+    EXPECT_FALSE(game.evaluator->eval(&a));
+    EXPECT_FALSE(game.evaluator->eval(&b)) << "b saw a as false and stays so this step";
     EXPECT_EQ(a.evals, 1);
     EXPECT_EQ(b.evals, 1);
 
     // A wide fan-out grows the memo while the root's evaluation runs; the root's
     // entry must still receive its result.
-    game.evaluator.clear();
+    game.evaluator->clear();
     std::vector<std::unique_ptr<Node>> leaves;
     Node root(game);
     for (int i = 0; i < 200; ++i) {
         leaves.push_back(std::make_unique<Node>(game));
         root.inputs.push_back(leaves.back().get());
     }
-    EXPECT_TRUE(game.evaluator.eval(&root));
-    EXPECT_EQ(game.evaluator.size(), 201u);
+    EXPECT_TRUE(game.evaluator->eval(&root));
+    EXPECT_EQ(game.evaluator->size(), 201u);
     root.own = false;
-    EXPECT_TRUE(game.evaluator.eval(&root)) << "the stored result is the one computed";
+    EXPECT_TRUE(game.evaluator->eval(&root)) << "the stored result is the one computed";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/triggers/TriggerActor.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
@@ -44,8 +45,8 @@ struct TriggerWorld : ::testing::Test, TestWorld {
     }
     // Evaluates through the memo as a fresh step would.
     bool eval(Trigger* t) {
-        game.evaluator.clear();
-        return game.evaluator.eval(t);
+        game.evaluator->clear();
+        return game.evaluator->eval(t);
     }
     bool eval(Actor* a) { return eval(a->getTrigger()); }
     bool eval(TriggerActor* a) { return eval(static_cast<Trigger*>(a)); }

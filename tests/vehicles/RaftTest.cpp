@@ -1,4 +1,5 @@
 #include "game/vehicles/Raft.h"
+#include "game/units/PlayerController.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(Raft, CarriesItsPassengersWhoSeeTheRaftsShareAsExternalOffset) {
     w.addWater({0, 0}, {4000, 4000}, BodyMaterial::DeepWater);
     Raft& raft = w.add<Raft>(Class::Raft, 1, RaftAt);
     Recruit& r = w.addRecruit(RaftAt + Vector2(0, 20));
-    w.game.playerController.setPlayer(&r);
+    w.game.playerController->setPlayer(&r);
     w.step();
     ASSERT_EQ(raft.getPassengers().size(), 1u);
     EXPECT_TRUE(raft.hasPassengers());

@@ -1,4 +1,5 @@
 #include "game/vehicles/Teleport.h"
+#include "game/units/PlayerController.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ float distanceTo(Recruit& r, Vector2 p) { return GameGeometry::Distance(r.getBod
 TEST(Teleport, SendsTheSoldierOverAndNotBackWithinASecond) {
     TwoPads t;
     Recruit& r = t.w.addRecruit(PadA);
-    t.w.game.playerController.setPlayer(&r);
+    t.w.game.playerController->setPlayer(&r);
     t.w.step();
     ASSERT_LT(distanceTo(r, PadB), 60.0f);
     EXPECT_FALSE(t.b.accept(r));
@@ -54,7 +55,7 @@ TEST(Teleport, AFollowerIsSentAfterTheLeaderButNotAcceptedWhileFollowing) {
     Recruit& leader = t.w.addRecruit({1000, 1300});
     Recruit& follower = t.w.addRecruit(PadA);
     t.w.follow(follower, leader);
-    t.w.game.playerController.setPlayer(&leader);
+    t.w.game.playerController->setPlayer(&leader);
     t.w.step();
     EXPECT_LT(distanceTo(follower, PadA), 30.0f) << "a following soldier is not sent";
 
@@ -72,7 +73,7 @@ TEST(Teleport, APadWithoutDestinationSendsNothing) {
     w.add<Teleport>(Class::Teleport, 1, PadA);
     w.link();
     Recruit& r = w.addRecruit(PadA);
-    w.game.playerController.setPlayer(&r);
+    w.game.playerController->setPlayer(&r);
     w.step(3);
     EXPECT_LT(distanceTo(r, PadA), 5.0f);
 }

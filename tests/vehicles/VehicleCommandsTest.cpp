@@ -2,6 +2,7 @@
 #include "game/data/VariantTable.h"
 #include "game/squad/Pickup.h"
 #include "game/squad/PlayerControls.h"
+#include "game/units/PlayerController.h"
 #include "game/vehicles/Tank.h"
 #include "game/vehicles/Vehicle.h"
 #include "tests/vehicles/VehicleWorld.h"
@@ -23,7 +24,7 @@ Vehicle& addCar(VehicleWorld& w, uint32_t id = 1, Vector2 at = CarAt) {
 // One frame of the player's controls, the screen showing the world one to one.
 void controlsFrame(VehicleWorld& w, PlayerControls& controls, Input& input) {
     controls.update(
-        w.game, w.game.playerController, input, [](Vector2 p) { return p; }, w.now());
+        w.game, *w.game.playerController, input, [](Vector2 p) { return p; }, w.now());
     input.events.clear();
 }
 
@@ -62,14 +63,14 @@ TEST(VehicleCommands, AClickTakesTheDrivenCarThenLetsItsSquadOutAndAnEmptyCarIgn
     Input input;
     click(input, {2000, 1000});
     controlsFrame(w, controls, input);
-    EXPECT_EQ(w.game.playerController.getPlayer(), &byEmpty) << "a parked car takes no click";
+    EXPECT_EQ(w.game.playerController->getPlayer(), &byEmpty) << "a parked car takes no click";
     EXPECT_EQ(empty.getState(), VehicleState::Parked);
 
     w.control(other);
     click(input, CarAt);
     controlsFrame(w, controls, input);
-    EXPECT_EQ(w.game.playerController.getPlayer(), &car);
-    EXPECT_NE(w.game.playerController.getPlayer(), &byCar);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &car);
+    EXPECT_NE(w.game.playerController->getPlayer(), &byCar);
     EXPECT_EQ(car.getState(), VehicleState::Driving);
 
     // Clicked again while controlled and standing: the squad gets out.
@@ -100,11 +101,11 @@ TEST(VehicleCommands, PressingEBesideACarGetsInAndPressingItInTheStandingCarGets
 
     pressE();
     EXPECT_EQ(car.getPassengers().size(), 1u);
-    EXPECT_EQ(w.game.playerController.getPlayer(), &car);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &car);
     pressE();
     EXPECT_EQ(car.getState(), VehicleState::Parked) << "the one passenger is out";
     EXPECT_TRUE(car.getPassengers().empty());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &driver);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &driver);
 }
 
 TEST(VehicleCommands, ReleasingTheMovementKeysLetsTheCarCoastToAStop) {
@@ -114,7 +115,7 @@ TEST(VehicleCommands, ReleasingTheMovementKeysLetsTheCarCoastToAStop) {
     w.control(driver);
     driver.requestBoarding();
     w.step();
-    ASSERT_EQ(w.game.playerController.getPlayer(), &car);
+    ASSERT_EQ(w.game.playerController->getPlayer(), &car);
 
     PlayerControls controls;
     Input input;
@@ -174,7 +175,7 @@ TEST(VehicleCommands, TheDrivenTankFiresWhileTheButtonIsHeldAndTheCameraFollowsI
     w.control(driver);
     driver.requestBoarding();
     w.step();
-    ASSERT_EQ(w.game.playerController.getPlayer(), &tank);
+    ASSERT_EQ(w.game.playerController->getPlayer(), &tank);
     // Rockets that leave the barrel within the time given.
     auto fired = [&](float seconds) {
         int n = 0, before = w.count(ActorKind::Projectile);
@@ -202,6 +203,6 @@ TEST(VehicleCommands, TheDrivenTankFiresWhileTheButtonIsHeldAndTheCameraFollowsI
     EXPECT_EQ(fired(4.5f), 0);
 
     Vector2 target;
-    ASSERT_TRUE(controls.getCameraTarget(w.game.playerController, target));
+    ASSERT_TRUE(controls.getCameraTarget(*w.game.playerController, target));
     EXPECT_EQ(target, tank.getBody()->getPosition());
 }

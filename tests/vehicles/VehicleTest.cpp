@@ -1,6 +1,7 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/data/VariantTable.h"
 #include "game/squad/Pickup.h"
+#include "game/units/PlayerController.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/world/MapBlockingCheck.h"
 #include "tests/vehicles/VehicleWorld.h"
@@ -23,7 +24,7 @@ Vehicle& addCar(VehicleWorld& w, bool flatBattery = false) {
 // The controlled soldier asks to board beside the car and gets in.
 Recruit& boardDriver(VehicleWorld& w, Vehicle& car) {
     Recruit& r = w.addRecruit(Beside);
-    w.game.playerController.setPlayer(&r);
+    w.game.playerController->setPlayer(&r);
     r.requestBoarding();
     w.step();
     EXPECT_EQ(car.getPassengers().size(), 1u);
@@ -41,7 +42,7 @@ TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
         VehicleWorld w;
         Vehicle& car = addCar(w);
         Recruit& r = w.addRecruit({1000, 1400});
-        w.game.playerController.setPlayer(&r);
+        w.game.playerController->setPlayer(&r);
         r.requestBoarding();
         w.runFor(c.age);
         r.getBody()->setPosition(Beside);
@@ -50,7 +51,7 @@ TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
         if (c.boards) {
             EXPECT_TRUE(r.isHidden());
             EXPECT_EQ(car.getState(), VehicleState::Driving);
-            EXPECT_EQ(w.game.playerController.getPlayer(), &car);
+            EXPECT_EQ(w.game.playerController->getPlayer(), &car);
         }
         EXPECT_EQ(w.game.hintText, "Press E to get in or out.");
     }
@@ -68,7 +69,7 @@ TEST(Vehicle, AFollowerBoardsAfterHisLeaderAndTheCarWaitsForHim) {
     Recruit& leader = w.addRecruit(Beside);
     Recruit& follower = w.addRecruit({1000, 1300});
     w.follow(follower, leader);
-    w.game.playerController.setPlayer(&leader);
+    w.game.playerController->setPlayer(&leader);
     leader.requestBoarding();
     w.step();
     EXPECT_EQ(car.getState(), VehicleState::Boarding);
@@ -106,7 +107,7 @@ TEST(Vehicle, ELetsTheSquadOutOnlyOnceTheCoastingCarStands) {
     w.step();
     EXPECT_TRUE(car.getPassengers().empty());
     EXPECT_FALSE(r.isHidden());
-    EXPECT_EQ(w.game.playerController.getPlayer(), &r);
+    EXPECT_EQ(w.game.playerController->getPlayer(), &r);
     EXPECT_EQ(car.getState(), VehicleState::Parked);
 }
 
@@ -136,7 +137,7 @@ TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
     Recruit& leader = w.addRecruit(Beside);
     Recruit& follower = w.addRecruit({1040, 1000});
     w.follow(follower, leader);
-    w.game.playerController.setPlayer(&leader);
+    w.game.playerController->setPlayer(&leader);
     leader.requestBoarding();
     w.step();
     ASSERT_EQ(car.getPassengers().size(), 2u);
@@ -162,7 +163,7 @@ TEST(Vehicle, AFlatBatteryLetsTheSquadOutAgainOneByOne) {
     Recruit& leader = w.addRecruit(Beside);
     Recruit& follower = w.addRecruit({1040, 1000});
     w.follow(follower, leader);
-    w.game.playerController.setPlayer(&leader);
+    w.game.playerController->setPlayer(&leader);
     leader.requestBoarding();
     w.step();
     ASSERT_EQ(car.getPassengers().size(), 2u);
@@ -185,7 +186,7 @@ TEST(Vehicle, ACarriedBatteryRepairsTheCar) {
     auto battery = createPickup(w.game, {Class::PickupPortable, 9, {3000, 3000}, 0, Variants::CarBattery, {}});
     ASSERT_TRUE(battery);
     ASSERT_TRUE(r.carry(static_cast<Pickup*>(battery.get())));
-    w.game.playerController.setPlayer(&r);
+    w.game.playerController->setPlayer(&r);
     r.requestBoarding();
     w.step();
     EXPECT_FALSE(car.hasFlatBattery());
@@ -199,7 +200,7 @@ TEST(Vehicle, EnergyZeroStillDrivesAndTheNextHitKillsEveryoneInside) {
     Recruit& leader = w.addRecruit(Beside);
     Recruit& follower = w.addRecruit({1040, 1000});
     w.follow(follower, leader);
-    w.game.playerController.setPlayer(&leader);
+    w.game.playerController->setPlayer(&leader);
     leader.requestBoarding();
     w.step();
     ASSERT_EQ(car.getPassengers().size(), 2u);

@@ -1,3 +1,4 @@
+#include "game/effects/FXList.h"
 #include "game/weapons/ProjectileBullet.h"
 #include "game/world/ActorBuilders.h"
 #include "tests/world/TestWorld.h"
@@ -26,7 +27,7 @@ TEST(BloodColour, EachCreatureBleedsItsOwnColour) {
         w.add(std::move(bullet));
         w.runFor(0.5f);
         std::set<BloodColor> sprayed;
-        for (FX const& fx : w.game.fx.effects)
+        for (FX const& fx : w.game.fx->effects)
             if (fx.kind == FXKind::BloodSpray || fx.kind == FXKind::BloodSplatter)
                 sprayed.insert(fx.bloodColor);
         if (c.blood == BloodColor::None)

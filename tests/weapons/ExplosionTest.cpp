@@ -1,6 +1,7 @@
 #include "game/weapons/Explosion.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/Debris.h"
+#include "game/effects/FXList.h"
 #include "game/props/Building.h"
 #include "game/props/StaticProp.h"
 #include "game/strikes/SmokeGenerator.h"
@@ -82,7 +83,7 @@ TEST(Explosion, ThrowsItsDebrisAndShowsBlastAndSmoke) {
     ExplosionType t = ExplosionTypeGrenade();
     explodeAt(w, {100, 100}, t);
     EXPECT_EQ(w.all<Debris>().size(), t.debrisCount);
-    EXPECT_EQ(w.game.fx.effects.size(), 11u);
+    EXPECT_EQ(w.game.fx->effects.size(), 11u);
 }
 
 TEST(Explosion, AGrenadeThrowsUpTheGroundItBurstsOn) {

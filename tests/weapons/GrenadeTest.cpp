@@ -1,4 +1,5 @@
 #include "game/weapons/Grenade.h"
+#include "game/effects/FXList.h"
 #include "game/props/Decal.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -79,7 +80,7 @@ TEST(Grenade, SinksInWaterWithoutExploding) {
         float gone = stepUntilGone(w, g);
         EXPECT_NEAR(gone, 0.5f, 2.0f / 60);
         EXPECT_EQ(w.count(ActorKind::Explosion), 0);
-        ASSERT_FALSE(w.game.fx.effects.empty());
-        EXPECT_EQ(w.game.fx.effects.back().kind, FXKind::WaterRing);
+        ASSERT_FALSE(w.game.fx->effects.empty());
+        EXPECT_EQ(w.game.fx->effects.back().kind, FXKind::WaterRing);
     }
 }

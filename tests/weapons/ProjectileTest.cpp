@@ -1,4 +1,5 @@
 #include "game/effects/BulletHole.h"
+#include "game/effects/FXList.h"
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
@@ -37,7 +38,7 @@ TEST(Projectile, ABulletFliesItsWholeRangeAndALaserStopsAtItsAim) {
     Vector2 from(100, 100), aim(200, 100);
     // The flight ends within the last step's travel (7 units) of its length.
     EXPECT_NEAR(flightOf(w, &shoot<ProjectileBullet>(w, nullptr, from, aim, bullet), from), 300, 7.5f);
-    size_t marks = w.game.fx.effects.size();
+    size_t marks = w.game.fx->effects.size();
     EXPECT_EQ(marks, 8u); // spray, mark and six chips on dry ground
     EXPECT_NEAR(flightOf(w, &shoot<ProjectileLaser>(w, nullptr, from, aim, alienLaser), from), 100, 7.5f);
     EXPECT_EQ(w.all<BulletHole>().size(), 1u);
@@ -71,7 +72,7 @@ TEST(Projectile, AHitOnDryGroundSpraysAndSplattersBlood) {
     w.runFor(0.5f);
     EXPECT_FLOAT_EQ(alien.energy.getValue(), 0.78f);
     int sprays = 0, splatters = 0;
-    for (FX const& fx : w.game.fx.effects) {
+    for (FX const& fx : w.game.fx->effects) {
         sprays += fx.kind == FXKind::BloodSpray;
         splatters += fx.kind == FXKind::BloodSplatter;
     }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/effects/FX.h"
+#include "game/effects/FXList.h"
 #include "game/weather/Cloud.h"
 #include "game/weather/Rainbow.h"
 #include "game/weather/Thunder.h"
@@ -28,7 +29,7 @@ struct Sky : ::testing::Test, TestWorld {
     }
     int flashes() {
         int n = 0;
-        for (FX const& fx : game.fx.effects)
+        for (FX const& fx : game.fx->effects)
             n += fx.kind == FXKind::Flash;
         return n;
     }

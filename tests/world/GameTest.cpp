@@ -4,8 +4,12 @@
 
 #include "Common/Realtime.h"
 
+#include "game/effects/FXList.h"
+#include "game/scenes/ComicCaption.h"
 #include "game/triggers/TriggerActor.h"
+#include "game/triggers/TriggerEvaluator.h"
 #include "game/units/Controllable.h"
+#include "game/units/PlayerController.h"
 #include "tests/world/TestActors.h"
 
 namespace {
@@ -28,7 +32,7 @@ public:
 class Forward : public TriggerActor {
 public:
     Forward(Game& game, Class cls, Trigger* to) : TriggerActor(game, cls), to(to) {}
-    bool eval() override { return game.evaluator.eval(to); }
+    bool eval() override { return game.evaluator->eval(to); }
     std::string text() override { return ""; }
     bool isObjective() override { return false; }
     void actorRemoved(Actor* a) override {
@@ -200,7 +204,7 @@ namespace {
 
 struct ControllerWatcher : TestActor {
     using TestActor::TestActor;
-    void actorRemoved(Actor*) override { heldWhenTold = game.playerController.getPlayer() != nullptr; }
+    void actorRemoved(Actor*) override { heldWhenTold = game.playerController->getPlayer() != nullptr; }
     bool heldWhenTold = true;
 };
 
@@ -210,10 +214,10 @@ TEST(Game, RemovingTheControlledUnitClearsTheControllerFirst) {
     Game game;
     auto* unit = add<TestUnit>(game);
     auto* watcher = add<ControllerWatcher>(game);
-    game.playerController.setPlayer(unit);
+    game.playerController->setPlayer(unit);
     game.removeActor(unit);
     game.updateStep();
-    EXPECT_EQ(game.playerController.getPlayer(), nullptr);
+    EXPECT_EQ(game.playerController->getPlayer(), nullptr);
     EXPECT_FALSE(watcher->heldWhenTold);
 }
 
@@ -268,7 +272,7 @@ TEST(Game, TriggerSharedByThinkAndWinTestIsEvaluatedOnce) {
     TestActor* reader = addTestActor(game);
     bool seen = true;
     reader->onThink = [&] {
-        seen = game.evaluator.eval(cond);
+        seen = game.evaluator->eval(cond);
         cond->value = true; // changes after the read: visible next step only
         return 0.0f;
     };
@@ -278,7 +282,7 @@ TEST(Game, TriggerSharedByThinkAndWinTestIsEvaluatedOnce) {
     EXPECT_FALSE(seen);
     EXPECT_EQ(cond->evals, 1);
     EXPECT_EQ(game.state, GameState::Playing);
-    EXPECT_EQ(game.evaluator.size(), 0u) << "the memo is emptied at the end of the step";
+    EXPECT_EQ(game.evaluator->size(), 0u) << "the memo is emptied at the end of the step";
     game.updateStep();
     EXPECT_EQ(game.state, GameState::Completed);
 }
@@ -287,11 +291,11 @@ TEST(Game, HintShowsUntilItsExpiry) {
     Game game;
     game.showHint("Two|lines", 0.05f);
     game.updateStep();
-    ASSERT_EQ(game.hintCaption.lines.size(), 2u);
-    EXPECT_EQ(game.hintCaption.lines[1], "lines");
+    ASSERT_EQ(game.hintCaption->lines.size(), 2u);
+    EXPECT_EQ(game.hintCaption->lines[1], "lines");
     for (int i = 0; i < 3; ++i)
         game.updateStep();
-    EXPECT_TRUE(game.hintCaption.lines.empty());
+    EXPECT_TRUE(game.hintCaption->lines.empty());
 }
 
 TEST(Game, ClearKeepsClockMoneyAndGrenadesButRestoresNormalSpeed) {
@@ -302,13 +306,13 @@ TEST(Game, ClearKeepsClockMoneyAndGrenadesButRestoresNormalSpeed) {
     addTestActor(game);
     game.updateStep();
     float t = game.timer.time;
-    game.fx.smoke(0, {0, 0});
+    game.fx->smoke(0, {0, 0});
     game.clear();
     EXPECT_EQ(game.timer.time, t);
     EXPECT_EQ(game.timer.speedFactor, 1.0f) << "a new level starts at normal speed";
     EXPECT_EQ(game.money, 30u);
     EXPECT_EQ(game.grenades, 4);
-    EXPECT_TRUE(game.fx.effects.empty());
+    EXPECT_TRUE(game.fx->effects.empty());
     EXPECT_TRUE(game.actors.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Vector2.h"
 #include "game/levels/LevelData.h"
 #include "game/squad/Recruit.h"
+#include "game/units/PlayerController.h"
 #include "game/world/Actor.h"
 #include "game/world/Body.h"
 #include "game/world/Game.h"
@@ -79,7 +80,7 @@ public:
         add(std::move(w));
     }
 
-    void control(Recruit& r) { game.playerController.setPlayer(&r); }
+    void control(Recruit& r) { game.playerController->setPlayer(&r); }
 
     // A text that lives as long as the world, for level object properties.
     std::string_view text(std::string s) {

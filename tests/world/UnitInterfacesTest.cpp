@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/units/PlayerController.h"
 #include "tests/world/TestActors.h"
 
 TEST(PlayerController, WithoutAUnitCommandsAreIgnored) {

@@ -14,9 +14,10 @@ constexpr double phaseOf[5] = {0, 0.5, 1, -0.5, -1};
 // Picture rows below the anchor where each creature's feet meet the ground,
 // and how large it is drawn. Sheep stand on the middle of their shadows and
 // robots on the top of theirs (the game draws it from 30 units below the
-// position, the frames end at 31); aliens as low as their frames reach, just
-// above the top of theirs (19 units below the position, the frames end at 16.5).
-constexpr double alienFoot = 14.0;
+// position, the frames end at 31); aliens as low as their frames reach, a
+// row clear of their bottom edge, just above the top of theirs (which the
+// game draws from 18.7 units below the position; the frames end at 16.5).
+constexpr double alienGround = 19.0;
 constexpr double alienSize = 1.38;
 constexpr double robotFoot = 24;
 constexpr double robotSize = 1.6;
@@ -30,6 +31,25 @@ constexpr Rgb alienSkin = hex(0x8ccf4a);
 constexpr Rgb alienShell = hex(0x4f9338);
 constexpr Rgb hoof = hex(0x2d2a26);
 
+// Where an alien's foot stands in a step: the pair that swings lifts its feet.
+Spot alienFoot(int pair, int side, double stride) {
+    double end = pair ? -1 : 1;
+    double swing = end * side * stride * 1.3;
+    double lift = swing * stride > 0 ? 1.2 * std::abs(stride) : 0;
+    return {-1 + 3.6 * end + swing, side * 4.8, 0.8 + lift};
+}
+
+// How far below the figure's foot point its lowest foot reaches, in picture
+// pixels: stepping and turning move it.
+double alienReach(double heading, double stride) {
+    Figure probe({0, 0}, heading, alienSize);
+    double lowest = -1e9;
+    for (int pair = 0; pair < 2; ++pair)
+        for (int side = -1; side <= 1; side += 2)
+            lowest = std::max(lowest, probe.at(alienFoot(pair, side, stride)).y);
+    return lowest;
+}
+
 // An alien: four spider legs under a banded abdomen, an upright chest, two
 // arms holding a blaster ahead, a broad head with two great eyes and short
 // feelers. The legs step in pairs across.
@@ -37,13 +57,9 @@ void addAlien(Figure& f, double stride) {
     for (int pair = 0; pair < 2; ++pair)
         for (int side = -1; side <= 1; side += 2) {
             double end = pair ? -1 : 1;
-            double swing = end * side * stride * 1.8;
-            // The pair that swings lifts its feet.
-            double lift = swing * stride > 0 ? 1.2 * std::abs(stride) : 0;
             Spot hip{-1 + 2.5 * end, side * 3.0, 7}, knee{-1 + 3.8 * end, side * 7.2, 8.8};
-            Spot foot{-1 + 4 * end + swing, side * 5.4, 0.8 + lift};
             f.limb(hip, knee, 1.2, alienShell);
-            f.limb(knee, foot, 0.95, alienShell);
+            f.limb(knee, alienFoot(pair, side, stride), 0.95, alienShell);
         }
     f.egg({-2, 0, 7.5}, {5.5, 5, 4.5}, alienShell.lighter(0.25), [&f](cairo_t* cr) {
         // Bands across the back.
@@ -294,7 +310,9 @@ void addCreatures(Catalogue& c) {
     for (int n = 0; n < 80; ++n) {
         double heading = ((n % 16 + 8) % 16) * M_PI / 8, stride = phaseOf[n / 16];
         auto draw = [heading, stride](cairo_t* cr) {
-            Figure f({0, alienFoot}, heading, alienSize);
+            // The lowest foot meets the same row in every frame, so no frame
+            // floats above the shadow.
+            Figure f({0, alienGround - alienReach(heading, stride)}, heading, alienSize);
             addAlien(f, stride);
             f.paint(cr);
         };
@@ -343,7 +361,7 @@ void addCreatures(Catalogue& c) {
     }
     // The shadows, under the feet and a little to the lower right, or as
     // near as the game's place for them allows.
-    addShadow(c, "blob_alien", 30, 12, 1.2, 1.1, {1.5, 21}, {10, 2.3});
+    addShadow(c, "blob_alien", 30, 12, 1.2, 1.1, {1.5, 20.4}, {10, 1.8});
     addShadow(c, "blob_robot", 30, 14, 2, 2, {2, 33.8}, {16, 3.8});
     addShadow(c, "blob_sheep", 36, 16, 1.5, 1.5, {1.5, 13}, {13, 4.8});
     addShadow(c, "blob_brain", 30, 12, 1, 1, {1.5, 25.5}, {8, 3});

@@ -101,9 +101,8 @@ struct DebrisKind {
     std::function<void(cairo_t*, double rx, double ry, uint32_t seed)> draw;
 };
 
-} // namespace
-
-void addEffects(Catalogue& c) {
+// Explosions, smoke puffs and the ring a splash leaves.
+void addBlasts(Catalogue& c) {
     c.addCentred("fx::explosion_01_boom", 200, 200, [](cairo_t* cr) { explosion(cr, "BOOM", hex(0xf08a1c), 1, 96); });
     c.addCentred("fx::explosion_02_crash", 200, 200, [](cairo_t* cr) { explosion(cr, "CRASH", hex(0xf0a01c), 2, 96); });
     c.addCentred("fx::explosion_03_bang", 200, 200, [](cairo_t* cr) { explosion(cr, "BANG", hex(0xf07a1c), 3, 96); });
@@ -126,6 +125,9 @@ void addEffects(Catalogue& c) {
         setColour(cr, palette::white, 0.5);
         cairo_stroke(cr);
     });
+}
+
+void addHitMarks(Catalogue& c) {
     // Sprays, chips and holes are light so the game can tint them.
     for (int i = 0; i < 4; ++i)
         c.add("fx::bullet_spray_" + std::to_string(i + 1), 64, 64, -32, -64, [i](cairo_t* cr) {
@@ -156,9 +158,11 @@ void addEffects(Catalogue& c) {
         ellipsePath(cr, 0, 0, 6, 6);
         fillOnly(cr, hex(0x1a1410));
     });
+}
 
-    // Debris: pieces roughly twice as large as their hotspot reaches.
-    std::vector<DebrisKind> const kinds = {
+// Debris: pieces roughly twice as large as their hotspot reaches.
+std::vector<DebrisKind> fleshDebris() {
+    return {
         {"alien_gibs",
          [](cairo_t* cr, double rx, double ry, uint32_t s) { gib(cr, rx, ry, palette::alienGreen, hex(0x8aaf30), s); }},
         {"brain_gibs",
@@ -179,6 +183,11 @@ void addEffects(Catalogue& c) {
              cairo_close_path(cr);
              fillOutlined(cr, hex(0xb0763a), 1.3);
          }},
+    };
+}
+
+std::vector<DebrisKind> machineDebris() {
+    return {
         {"building_debris",
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, s % 3 ? palette::stone : palette::roofRed, s);
@@ -223,6 +232,11 @@ void addEffects(Catalogue& c) {
                  bolts(cr, rx, ry);
              }
          }},
+    };
+}
+
+std::vector<DebrisKind> groundDebris() {
+    return {
         {"terrain_debris_grass",
          [](cairo_t* cr, double rx, double ry, uint32_t s) {
              chunk(cr, rx, ry, palette::dirt, s);
@@ -254,6 +268,13 @@ void addEffects(Catalogue& c) {
              }
          }},
     };
+}
+
+void addDebris(Catalogue& c) {
+    // The seeds run on from kind to kind, in this order.
+    std::vector<DebrisKind> kinds = fleshDebris();
+    for (auto const& more : {machineDebris(), groundDebris()})
+        kinds.insert(kinds.end(), more.begin(), more.end());
     uint32_t seed = 500;
     for (DebrisKind const& k : kinds) {
         std::vector<Hotspot> const pieces = fixedSeries(k.stem);
@@ -265,7 +286,9 @@ void addEffects(Catalogue& c) {
                          [draw, hot, s](cairo_t* cr) { draw(cr, -hot.x * 0.8, -hot.y * 0.8, s); });
         }
     }
+}
 
+void addTeleports(Catalogue& c) {
     for (int i = 0; i < 13; ++i) {
         c.addFixed(legacy("teleport", i), 96, 104, [i](cairo_t* cr) {
             double glow = 0.3 + 0.7 * std::sin(M_PI * i / 12);
@@ -299,6 +322,10 @@ void addEffects(Catalogue& c) {
         c.addCentred(name, fixedHotspot(name),
                      [i](cairo_t* cr) { puff(cr, 16 + i * 1.5, hex(0xe8f8ff), 0.9, uint32_t(80 + i)); });
     }
+}
+
+// Path marks, muzzle flashes and the sonic boom's rings.
+void addMarksAndFlashes(Catalogue& c) {
     for (int i = 0; i < 14; ++i)
         c.addFixed(legacy("pathmark", i), 32, 32, [i](cairo_t* cr) {
             double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * i / 14);
@@ -325,6 +352,9 @@ void addEffects(Catalogue& c) {
             cairo_stroke(cr);
         }
     });
+}
+
+void addShots(Catalogue& c) {
     for (int i = 0; i < 6; ++i) {
         std::string name = legacy("acid_spit", i);
         Hotspot hot = fixedHotspot(name);
@@ -373,6 +403,16 @@ void addEffects(Catalogue& c) {
             cairo_rectangle(cr, -2, -6, 4, 3);
             fillOutlined(cr, palette::steel, 1.0);
         });
+    c.addCentred("redo::bullet", 24, 24, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 8, 8);
+        fillOutlined(cr, hex(0xffe070), 2);
+        ellipsePath(cr, -2, -2, 3, 3);
+        fillOnly(cr, palette::white);
+    });
+    c.addCentred("redo::bullet_blob", 24, 24, [](cairo_t* cr) { shadowBlob(cr, 0, 0, 9, 9, 0.6); });
+}
+
+void addWeather(Catalogue& c) {
     c.add(legacy("raindrop", 0), 8, 40, 0, 0, [](cairo_t* cr) {
         cairo_move_to(cr, 6, 2);
         cairo_line_to(cr, 2, 38);
@@ -408,20 +448,27 @@ void addEffects(Catalogue& c) {
             cairo_stroke(cr);
         }
     });
-    c.addCentred("redo::bullet", 24, 24, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 0, 8, 8);
-        fillOutlined(cr, hex(0xffe070), 2);
-        ellipsePath(cr, -2, -2, 3, 3);
-        fillOnly(cr, palette::white);
-    });
-    c.addCentred("redo::bullet_blob", 24, 24, [](cairo_t* cr) { shadowBlob(cr, 0, 0, 9, 9, 0.6); });
+}
+
+void addInterfacePieces(Catalogue& c) {
+    // The game draws it black beside the count in the comic font: drawn in
+    // lines about as heavy as the digits, not as a solid blot.
     c.add("redo::icon_grenade", 20, 26, 0, 0, [](cairo_t* cr) {
-        ellipsePath(cr, 10, 15, 8, 9.5);
+        ellipsePath(cr, 10, 16, 7.2, 8.4);
+        cairo_move_to(cr, 3.5, 16);
+        cairo_line_to(cr, 16.5, 16);
+        cairo_move_to(cr, 10, 8.5);
+        cairo_line_to(cr, 10, 23.5);
+        cairo_set_line_width(cr, 2.2);
+        setColour(cr, palette::white);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 7, 3, 6, 4.5);
         fillOnly(cr, palette::white);
-        cairo_rectangle(cr, 6, 1, 8, 6);
-        fillOnly(cr, palette::white);
-        cairo_rectangle(cr, 13, 3, 6, 2.5);
-        fillOnly(cr, palette::white);
+        cairo_move_to(cr, 12.5, 4.2);
+        cairo_line_to(cr, 18, 6.5);
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     });
     FixedSize const& whiteSize = fixedSize("ui::white16");
     int const w = whiteSize.sourceWidth, h = whiteSize.sourceHeight;
@@ -431,4 +478,17 @@ void addEffects(Catalogue& c) {
     });
     white.trim = false;
     white.extrude = true;
+}
+
+} // namespace
+
+void addEffects(Catalogue& c) {
+    addBlasts(c);
+    addHitMarks(c);
+    addDebris(c);
+    addTeleports(c);
+    addMarksAndFlashes(c);
+    addShots(c);
+    addWeather(c);
+    addInterfacePieces(c);
 }

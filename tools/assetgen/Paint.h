@@ -43,6 +43,8 @@ constexpr Rgb water = hex(0x2f77b5);
 constexpr Rgb shallow = hex(0x5aa6c9);
 constexpr Rgb sand = hex(0xd9c38a);
 constexpr Rgb snow = hex(0xeef3f7);
+// Paint on the airfield, opaque so that crossing lines stay one white.
+constexpr Rgb runwayPaint = hex(0xecece6);
 constexpr Rgb gold = hex(0xe3b32c);
 constexpr Rgb red = hex(0xc8362c);
 constexpr Rgb blue = hex(0x2f5fb8);

@@ -175,7 +175,8 @@ void drawBriefingPage(cairo_t* cr, int w, int h) {
     photo(cr, left + 34, top + 78, 176, 150, -0.06);
     sketchMap(cr, left + 30, top + 278, 200, 150);
     typed(cr, "Route in, from the river.", left + 30, top + 452, 10, hex(0x4a4a5a));
-    stamp(cr, "TOP SECRET", left + 130, top + 500, 20, -0.14, 5);
+    // Slanted, the stamp keeps clear of the caption above it and inside the page.
+    stamp(cr, "TOP SECRET", left + 130, top + 486, 17, -0.14, 5);
     // The clip that holds the page.
     cairo_rectangle(cr, 340, 24, 120, 36);
     fillOutlined(cr, palette::steel, 3);

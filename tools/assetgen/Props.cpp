@@ -131,9 +131,7 @@ void drawBarrel(cairo_t* cr, FootBox const& b, Rgb colour, bool tipped, int lidS
     fillOnly(cr, colour.darker(0.4));
 }
 
-} // namespace
-
-void addProps(Catalogue& c) {
+void addMushrooms(Catalogue& c) {
     struct MushroomKind {
         int w, h;
         Rgb cap;
@@ -148,6 +146,10 @@ void addProps(Catalogue& c) {
         std::string name = "legacy::mushroom_" + std::to_string(i + 1) + "_frame_0";
         c.addFixed(name, m.w, m.h, [name, m](cairo_t* cr) { drawMushroom(cr, pictureBoxes(name).front(), m.cap); });
     }
+}
+
+// A cart, a snowman, something afloat and the mine detector's mark.
+void addOddments(Catalogue& c) {
     // A hand cart: wheels at either side of its bed, its shafts resting on
     // the ground in front.
     c.addFixed(legacy("wagon", 0), 128, 100, [](cairo_t* cr) {
@@ -203,6 +205,25 @@ void addProps(Catalogue& c) {
             fillOnly(cr, palette::black);
         }
     });
+    c.addFixed(legacy("water_floating_01", 0), 120, 106, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 4, 44, 34);
+        setColour(cr, palette::shallow, 0.5);
+        cairo_fill(cr);
+        cairo_rotate(cr, 0.5);
+        roundedRectPath(cr, -40, -9, 80, 18, 9);
+        fillOutlined(cr, palette::wood, 2);
+        ellipsePath(cr, 40, 0, 5, 9);
+        fillOutlined(cr, palette::wood.lighter(0.3), 1.5);
+    });
+    c.addFixed(legacy("mine_indicator", 0), 30, 20, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 12, 7);
+        fillOutlined(cr, palette::gunmetal, 1.5);
+        ellipsePath(cr, 0, -1, 4, 3);
+        fillOutlined(cr, palette::red, 1);
+    });
+}
+
+void addBones(Catalogue& c) {
     for (int i = 0; i < 3; ++i)
         c.addFixed(legacy("skull", i), 114, 72, [i](cairo_t* cr) {
             cairo_rotate(cr, (i - 1) * 0.4);
@@ -251,16 +272,9 @@ void addProps(Catalogue& c) {
             ellipsePath(cr, -41, 3, 2.5, 2.5);
             fillOnly(cr, palette::outline);
         });
-    c.addFixed(legacy("water_floating_01", 0), 120, 106, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 4, 44, 34);
-        setColour(cr, palette::shallow, 0.5);
-        cairo_fill(cr);
-        cairo_rotate(cr, 0.5);
-        roundedRectPath(cr, -40, -9, 80, 18, 9);
-        fillOutlined(cr, palette::wood, 2);
-        ellipsePath(cr, 40, 0, 5, 9);
-        fillOutlined(cr, palette::wood.lighter(0.3), 1.5);
-    });
+}
+
+void addBatteries(Catalogue& c) {
     auto battery = [](cairo_t* cr, double s) {
         roundedRectPath(cr, -30 * s, -18 * s, 60 * s, 38 * s, 4 * s);
         fillOutlined(cr, hex(0x2a2a2a), 2);
@@ -287,6 +301,9 @@ void addProps(Catalogue& c) {
         paintText(cr, "+   -", (x0 + b.x1) / 2, b.y1 - 9, 14, palette::white);
     });
     c.addFixed(legacy("car_battery_icon", 0), 48, 50, [battery](cairo_t* cr) { battery(cr, 0.7); });
+}
+
+void addBarrelsAndCrates(Catalogue& c) {
     struct BarrelKind {
         Rgb colour;
         bool tipped;
@@ -307,68 +324,69 @@ void addProps(Catalogue& c) {
         setColour(cr, palette::darkWood);
         cairo_stroke(cr);
     });
-    c.addFixed(legacy("mine_indicator", 0), 30, 20, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 0, 12, 7);
-        fillOutlined(cr, palette::gunmetal, 1.5);
-        ellipsePath(cr, 0, -1, 4, 3);
-        fillOutlined(cr, palette::red, 1);
-    });
+}
 
-    // Clouds are drawn centred at five times their size, their shadows at
-    // thirteen, over the whole world, and the levels make them see-through.
-    // A heap of round puffs on a flatter base, lit from the upper left and
-    // grey underneath, with sky between the puffs at the edge; the shadow is
-    // the same heap, dark and faint, so the ground reads through it.
-    auto cloud = [](cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
-        Dice dice(seed);
-        Rgb tone = shadow ? palette::black : palette::white;
-        struct Puff {
-            double x, y, r;
-        };
-        std::vector<Puff> puffs;
-        // The base: a row of small puffs; above it, fewer and larger ones.
-        double base = ry * 0.62;
-        int low = std::max(4, int(rx / (ry * 0.22)));
-        for (int i = 0; i < low; ++i) {
-            double f = -1 + 2 * (i + 0.5) / low;
-            double r = ry * dice.range(0.34, 0.42);
-            puffs.push_back({f * (rx - r), base - r + dice.range(-0.05, 0.05) * ry, r});
-        }
-        int high = std::max(3, int(rx / (ry * 0.5)));
-        for (int i = 0; i < high; ++i) {
-            double f = -1 + 2 * (i + 0.5) / high;
-            double r = ry * (std::abs(f) < 0.4 ? 0.62 : dice.range(0.42, 0.5));
-            puffs.push_back({f * rx * 0.5 + dice.range(-0.05, 0.05) * rx, base - ry * 0.45 - r * 0.6, r});
-        }
-        cairo_push_group(cr);
-        for (Puff const& p : puffs) {
-            double r = std::min({p.r, rx - std::abs(p.x), ry - std::abs(p.y)});
-            cairo_save(cr);
-            cairo_translate(cr, p.x, p.y);
-            cairo_scale(cr, r, r);
-            fillSoftDisc(cr, {{0, tone, 1}, {0.65, tone, 0.95}, {0.88, tone, 0.5}, {1, tone, 0}});
-            cairo_restore(cr);
-        }
-        if (!shadow) {
-            // Shade: lit towards the upper left, grey on the underside.
-            cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-            cairo_pattern_t* shade = cairo_pattern_create_linear(-rx * 0.3, -ry, rx * 0.3, ry);
-            cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0);
-            cairo_pattern_add_color_stop_rgba(shade, 0.55, 0.86, 0.89, 0.94, 0.4);
-            cairo_pattern_add_color_stop_rgba(shade, 1, 0.6, 0.65, 0.74, 0.9);
-            cairo_set_source(cr, shade);
-            cairo_paint(cr);
-            cairo_pattern_destroy(shade);
-        }
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, shadow ? 0.36 : 0.65);
+// Clouds are drawn centred at five times their size, their shadows at
+// thirteen, over the whole world, and the levels make them see-through. A
+// cloud covers most of the view, so it stays thin: at the levels' usual 0.4
+// the ground, water and props under it keep nine tenths of their colour.
+// A heap of round puffs on a flatter base, lit from the upper left and
+// grey underneath, with sky between the puffs at the edge; the shadow is
+// the same heap, dark and faint, so the ground reads through it.
+void drawCloud(cairo_t* cr, double rx, double ry, bool shadow, uint32_t seed) {
+    Dice dice(seed);
+    Rgb tone = shadow ? palette::black : palette::white;
+    struct Puff {
+        double x, y, r;
     };
-    std::string const clouds[] = {legacy("cloud", 0), legacy("cloud", 2)};
-    c.addCentred(clouds[0], fixedHotspot(clouds[0]), [cloud](cairo_t* cr) { cloud(cr, 88, 76, false, 1); });
-    c.addCentred(legacy("cloud", 1), 70, 62, [cloud](cairo_t* cr) { cloud(cr, 34, 30, true, 1); });
-    c.addCentred(clouds[1], fixedHotspot(clouds[1]), [cloud](cairo_t* cr) { cloud(cr, 84, 43, false, 2); });
-    c.addCentred(legacy("cloud", 3), 66, 36, [cloud](cairo_t* cr) { cloud(cr, 32, 17, true, 2); });
+    std::vector<Puff> puffs;
+    // The base: a row of small puffs; above it, fewer and larger ones.
+    double base = ry * 0.62;
+    int low = std::max(4, int(rx / (ry * 0.22)));
+    for (int i = 0; i < low; ++i) {
+        double f = -1 + 2 * (i + 0.5) / low;
+        double r = ry * dice.range(0.34, 0.42);
+        puffs.push_back({f * (rx - r), base - r + dice.range(-0.05, 0.05) * ry, r});
+    }
+    int high = std::max(3, int(rx / (ry * 0.5)));
+    for (int i = 0; i < high; ++i) {
+        double f = -1 + 2 * (i + 0.5) / high;
+        double r = ry * (std::abs(f) < 0.4 ? 0.62 : dice.range(0.42, 0.5));
+        puffs.push_back({f * rx * 0.5 + dice.range(-0.05, 0.05) * rx, base - ry * 0.45 - r * 0.6, r});
+    }
+    cairo_push_group(cr);
+    for (Puff const& p : puffs) {
+        double r = std::min({p.r, rx - std::abs(p.x), ry - std::abs(p.y)});
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, r, r);
+        fillSoftDisc(cr, {{0, tone, 1}, {0.65, tone, 0.95}, {0.88, tone, 0.5}, {1, tone, 0}});
+        cairo_restore(cr);
+    }
+    if (!shadow) {
+        // Shade: lit towards the upper left, grey on the underside.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(-rx * 0.3, -ry, rx * 0.3, ry);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(shade, 0.55, 0.86, 0.89, 0.94, 0.4);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0.6, 0.65, 0.74, 0.9);
+        cairo_set_source(cr, shade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shade);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, shadow ? 0.36 : 0.24);
+}
 
+void addClouds(Catalogue& c) {
+    std::string const clouds[] = {legacy("cloud", 0), legacy("cloud", 2)};
+    c.addCentred(clouds[0], fixedHotspot(clouds[0]), [](cairo_t* cr) { drawCloud(cr, 88, 76, false, 1); });
+    c.addCentred(legacy("cloud", 1), 70, 62, [](cairo_t* cr) { drawCloud(cr, 34, 30, true, 1); });
+    c.addCentred(clouds[1], fixedHotspot(clouds[1]), [](cairo_t* cr) { drawCloud(cr, 84, 43, false, 2); });
+    c.addCentred(legacy("cloud", 3), 66, 36, [](cairo_t* cr) { drawCloud(cr, 32, 17, true, 2); });
+}
+
+void addShadowBlobs(Catalogue& c) {
     // Shadow blobs: soft ellipses as wide as their hotspot says. The
     // creatures draw their own under their feet.
     struct BlobKind {
@@ -413,7 +431,9 @@ void addProps(Catalogue& c) {
         setColour(cr, palette::black, 0.45);
         cairo_fill(cr);
     });
+}
 
+void addStains(Catalogue& c) {
     // Blood stains in three colours and four sizes, centred on their hotspot.
     struct Stain {
         char const* stem;
@@ -433,7 +453,9 @@ void addProps(Catalogue& c) {
                 drawSplat(cr, -hot.x - 1, -hot.y - 1, colour, uint32_t(i * 13 + 5));
             });
         }
+}
 
+void addGroundMarks(Catalogue& c) {
     // Ground marks.
     // The saucers' landing carpet: a runner rolled out south from under the
     // hatch (the levels lay it with the saucer's middle at x 58 or so), so
@@ -504,10 +526,13 @@ void addProps(Catalogue& c) {
             }
         });
     }
+}
+
+void addAirfield(Catalogue& c) {
     c.addFixed(legacy("airfield_line", 0), 256, 24, [](cairo_t* cr) {
         for (int i = 0; i < 4; ++i) {
             cairo_rectangle(cr, 8 + i * 64, 6, 40, 12);
-            fillOnly(cr, hex(0xf0f0f0), 0.9);
+            fillOnly(cr, palette::runwayPaint);
         }
     });
     c.addFixed(legacy("airfield_crates", 0), 200, 120, [](cairo_t* cr) {
@@ -519,7 +544,9 @@ void addProps(Catalogue& c) {
             cairo_restore(cr);
         }
     });
+}
 
+void addPickups(Catalogue& c) {
     // Pickups.
     c.addFixed(legacy("money", 0), 64, 40, [](cairo_t* cr) {
         for (int i = 0; i < 3; ++i) {
@@ -553,4 +580,20 @@ void addProps(Catalogue& c) {
             fillOnly(cr, colour);
         });
     }
+}
+
+} // namespace
+
+void addProps(Catalogue& c) {
+    addMushrooms(c);
+    addOddments(c);
+    addBones(c);
+    addBatteries(c);
+    addBarrelsAndCrates(c);
+    addClouds(c);
+    addShadowBlobs(c);
+    addStains(c);
+    addGroundMarks(c);
+    addAirfield(c);
+    addPickups(c);
 }

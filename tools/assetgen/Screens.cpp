@@ -25,6 +25,10 @@ Frame& piece(Catalogue& c, std::string const& name, std::function<void(cairo_t*,
 
 constexpr Rgb menuBand = hex(0x1e2a1a);
 constexpr Rgb captionFill = hex(0xfff4c0);
+// The caption box's rule runs along its outer edge, 2 wide, and its corners
+// curve round their inner corner at this radius: the text inside, which
+// starts 8 in, keeps 6 clear of it.
+constexpr double captionRule = 7;
 
 void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -41,14 +45,15 @@ void menuEdge(cairo_t* cr, int w, int h, bool hovered) {
 }
 
 // The island's coast, clockwise from the north-west: it runs close to the
-// frame, so the campaign's path has room everywhere, with bays in the west,
-// the south-west and under the orders in the east.
+// frame, so the campaign's path has room everywhere (the northern sites stand
+// about 20 below the shore), with bays in the west, the south-west and under
+// the orders in the east.
 struct CoastPoint {
     double x, y;
 };
 constexpr CoastPoint coast[] = {
-    {20, 26},   {70, 21},   {130, 28},  {190, 21},  {250, 27},  {310, 19},  {370, 26},  {430, 20},  {490, 27},
-    {550, 20},  {610, 25},  {670, 18},  {730, 25},  {774, 22},  {782, 70},  {776, 130}, {784, 170}, {752, 206},
+    {20, 23},   {70, 18},   {130, 25},  {190, 18},  {250, 23},  {310, 16},  {370, 23},  {430, 17},  {490, 24},
+    {550, 17},  {610, 22},  {670, 16},  {730, 22},  {774, 20},  {782, 70},  {776, 130}, {784, 170}, {752, 206},
     {708, 236}, {694, 300}, {716, 374}, {758, 420}, {786, 470}, {788, 520}, {764, 558}, {716, 568}, {660, 572},
     {600, 574}, {548, 566}, {500, 574}, {440, 564}, {380, 570}, {320, 562}, {262, 566}, {204, 558}, {150, 544},
     {112, 520}, {84, 494},  {58, 462},  {42, 424},  {24, 386},  {22, 336},  {30, 300},  {56, 272},  {48, 236},
@@ -183,25 +188,27 @@ void bubbleCorner(cairo_t* cr, double cx, double cy, double startAngle) {
 
 void captionCorner(cairo_t* cr, double cx, double cy, double startAngle) {
     cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
+    cairo_arc(cr, cx, cy, captionRule, startAngle, startAngle + M_PI / 2);
     cairo_close_path(cr);
     fillOnly(cr, captionFill);
-    cairo_arc(cr, cx, cy, 6.5, startAngle, startAngle + M_PI / 2);
+    cairo_arc(cr, cx, cy, captionRule, startAngle, startAngle + M_PI / 2);
     cairo_set_line_width(cr, 2);
     setColour(cr, palette::black);
     cairo_stroke(cr);
 }
 
-// A side of a nine-patch: fill towards the inside, a black rule at `line`.
-void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bool insideAfter, Rgb fill) {
+// A side of a nine-patch: fill towards the inside, a black rule `width` wide
+// at `line`.
+void patchSide(cairo_t* cr, double w, double h, bool horizontal, double line, bool insideAfter, Rgb fill,
+               double width = 2.5) {
     if (horizontal) {
         cairo_rectangle(cr, 0, insideAfter ? line : 0, w, insideAfter ? h - line : line);
         fillOnly(cr, fill);
-        cairo_rectangle(cr, 0, line - 1.25, w, 2.5);
+        cairo_rectangle(cr, 0, line - width / 2, w, width);
     } else {
         cairo_rectangle(cr, insideAfter ? line : 0, 0, insideAfter ? w - line : line, h);
         fillOnly(cr, fill);
-        cairo_rectangle(cr, line - 1.25, 0, 2.5, h);
+        cairo_rectangle(cr, line - width / 2, 0, width, h);
     }
     fillOnly(cr, palette::black);
 }
@@ -272,23 +279,24 @@ void drawMarker(cairo_t* cr, int frame, Point p) {
     fillOutlined(cr, palette::red, 1.2);
 }
 
-// A site done: a bold green tick that stands on the path's point.
+// A site done: a bold green tick over the path's point, low and wide, so on
+// the sites by the north coast (18 units below the shore) it stays on land.
 void drawTick(cairo_t* cr, Point p) {
-    ellipsePath(cr, p.x + 6, p.y + 2, 16, 5);
+    ellipsePath(cr, p.x + 6, p.y + 5, 13, 3.5);
     setColour(cr, palette::black, 0.3);
     cairo_fill(cr);
-    cairo_move_to(cr, p.x - 6, p.y - 20);
-    cairo_line_to(cr, p.x + 4, p.y - 2);
-    cairo_line_to(cr, p.x + 50, p.y - 50);
+    cairo_move_to(cr, p.x - 6, p.y - 5);
+    cairo_line_to(cr, p.x + 3, p.y + 4);
+    cairo_line_to(cr, p.x + 25, p.y - 13);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 14);
+    cairo_set_line_width(cr, 10);
     setColour(cr, palette::outline);
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 9);
+    cairo_set_line_width(cr, 6.5);
     setColour(cr, hex(0x3cb44a));
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.2);
     setColour(cr, hex(0x9ee89a));
     cairo_stroke(cr);
 }
@@ -400,19 +408,20 @@ void addScreens(Catalogue& c) {
         cairo_stroke(cr);
     });
 
-    // Caption box: pale yellow with a black rule 1.5 pixels in from its edge.
+    // Caption box: pale yellow with a black rule along its edge.
     piece(c, legacy("caption_inside", 0), [](cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, 0, 0, w, h);
         fillOnly(cr, captionFill);
     });
+    double const rule = 8 - captionRule;
     piece(c, legacy("caption_top", 0),
-          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, 1.5, true, captionFill); });
+          [rule](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, rule, true, captionFill, 2); });
     piece(c, legacy("caption_bottom", 0),
-          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, h - 1.5, false, captionFill); });
+          [rule](cairo_t* cr, int w, int h) { patchSide(cr, w, h, true, h - rule, false, captionFill, 2); });
     piece(c, legacy("caption_left", 0),
-          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, 1.5, true, captionFill); });
+          [rule](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, rule, true, captionFill, 2); });
     piece(c, legacy("caption_right", 0),
-          [](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, w - 1.5, false, captionFill); });
+          [rule](cairo_t* cr, int w, int h) { patchSide(cr, w, h, false, w - rule, false, captionFill, 2); });
     piece(c, legacy("caption_left_top", 0), [](cairo_t* cr, int w, int h) { captionCorner(cr, w, h, M_PI); });
     piece(c, legacy("caption_right_top", 0), [](cairo_t* cr, int, int h) { captionCorner(cr, 0, h, -M_PI / 2); });
     piece(c, legacy("caption_left_bottom", 0), [](cairo_t* cr, int w, int) { captionCorner(cr, w, 0, M_PI / 2); });

@@ -203,7 +203,7 @@ void drawAirfieldTile(cairo_t* cr, int variant) {
     if (variant == 1) {
         for (int i = 0; i < 3; ++i) {
             cairo_rectangle(cr, 120, 20 + i * 80, 16, 50);
-            fillOnly(cr, hex(0xf0f0e8), 0.9);
+            fillOnly(cr, palette::runwayPaint);
         }
     }
 }

@@ -64,75 +64,117 @@ void drawCrown(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb leaf
 }
 
 // A conifer: tiers of needles, each a skirt whose front rim hangs at `rim`
-// and whose point is higher up, smaller and lighter towards the top.
+// and whose point is higher up, smaller and lighter towards the top. The
+// tiers share one outline round the whole crown; inside it each tier is lit
+// from the upper left and casts a band of shade on the tier below.
+struct Tier {
+    double apex, rim, w, sag;
+    Rgb tone;
+};
+
+// A tier's skirt: smooth flanks from the point, a rim of rounded scallops.
+void tierPath(cairo_t* cr, double cx, Tier const& t, double drop) {
+    double side = t.rim - t.sag;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, t.apex);
+    // The flanks curve in a little, as boughs droop from the point.
+    cairo_curve_to(cr, cx + t.w * 0.2, t.apex + (side - t.apex) * 0.45, cx + t.w * 0.7, side - (side - t.apex) * 0.12,
+                   cx + t.w, side);
+    int scallops = std::clamp(int(t.w / 11), 4, 9);
+    Point last{cx + t.w, side};
+    for (int i = 1; i <= scallops; ++i) {
+        double a = i * M_PI / scallops;
+        Point next{cx + t.w * std::cos(a), side + t.sag * std::sin(a)};
+        // Each scallop hangs below the chord between its two tips.
+        double mx = (last.x + next.x) / 2, my = (last.y + next.y) / 2 + drop;
+        cairo_curve_to(cr, last.x + (mx - last.x) * 2 / 3, last.y + (my - last.y) * 2 / 3,
+                       next.x + (mx - next.x) * 2 / 3, next.y + (my - next.y) * 2 / 3, next.x, next.y);
+        last = next;
+    }
+    cairo_curve_to(cr, cx - t.w * 0.7, side - (side - t.apex) * 0.12, cx - t.w * 0.2, t.apex + (side - t.apex) * 0.45,
+                   cx, t.apex);
+    cairo_close_path(cr);
+}
+
 void drawPineTiers(cairo_t* cr, double cx, double lowestRim, double tip, double halfWidth, int tiers, Rgb needles,
-                   uint32_t seed) {
-    Dice dice(seed);
+                   double outlineWidth) {
     double span = lowestRim - tip;
+    std::vector<Tier> skirts;
     for (int t = 0; t < tiers; ++t) {
         double k = t / double(tiers);
         double w = halfWidth * (1 - 0.72 * k);
         double rim = lowestRim - span * 0.78 * k;
         double apex = t == tiers - 1 ? tip : rim - span * 0.42;
-        double sag = w * groundDepth * 0.45;
-        Rgb tone = needles.mix(needles.lighter(0.22), k);
+        skirts.push_back({apex, rim, w, w * groundDepth * 0.45, needles.mix(needles.lighter(0.22), k)});
+    }
+    auto drop = [](Tier const& t) { return std::max(2.0, t.w * 0.07); };
+    // One outline round the crown.
+    cairo_new_path(cr);
+    for (Tier const& t : skirts)
+        tierPath(cr, cx, t, drop(t));
+    fillUnionOutlined(cr, needles.darker(0.3), outlineWidth);
+    for (size_t i = 0; i < skirts.size(); ++i) {
+        Tier const& t = skirts[i];
+        if (i > 0) {
+            // The shade this tier casts on the one below, clipped to it.
+            cairo_save(cr);
+            cairo_new_path(cr);
+            tierPath(cr, cx, skirts[i - 1], drop(skirts[i - 1]));
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, t.w * 0.06, t.w * 0.1 + 2);
+            tierPath(cr, cx, t, drop(t));
+            cairo_restore(cr);
+            fillOnly(cr, needles.darker(0.55), 0.45);
+            cairo_restore(cr);
+        }
         cairo_new_path(cr);
-        cairo_move_to(cr, cx, apex);
-        // Right flank down to the rim, ragged with needle tips.
-        int flank = 7;
-        for (int i = 1; i <= flank; ++i) {
-            double f = i / double(flank);
-            double x = cx + w * f, y = apex + (rim - sag - apex) * std::pow(f, 0.8);
-            cairo_line_to(cr, x + dice.range(2, 6), y - dice.range(0, 3));
-            cairo_line_to(cr, x - dice.range(3, 7), y + dice.range(3, 7));
+        tierPath(cr, cx, t, drop(t));
+        cairo_pattern_t* light = cairo_pattern_create_linear(cx - t.w * 0.6, t.apex, cx + t.w * 0.7, t.rim);
+        Rgb lit = t.tone.lighter(0.16), shade = t.tone.darker(0.22);
+        cairo_pattern_add_color_stop_rgb(light, 0, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(light, 0.45, t.tone.r, t.tone.g, t.tone.b);
+        cairo_pattern_add_color_stop_rgb(light, 1, shade.r, shade.g, shade.b);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+        // A few boughs drawn as soft darker sweeps from the point, no outline.
+        cairo_new_path(cr);
+        for (double f : {-0.55, -0.1, 0.35, 0.75}) {
+            double y0 = t.apex + (t.rim - t.apex) * 0.35;
+            cairo_move_to(cr, cx + t.w * f * 0.25, y0);
+            cairo_curve_to(cr, cx + t.w * f * 0.5, y0 + (t.rim - y0) * 0.4, cx + t.w * f * 0.75, t.rim - t.sag * 0.6,
+                           cx + t.w * f * 0.8, t.rim - t.sag * 0.2);
         }
-        // The rim, hanging lowest at the front, in downward spikes.
-        int spikes = std::max(8, int(w / 9));
-        for (int i = 0; i <= spikes; ++i) {
-            double a = i * M_PI / spikes;
-            double x = cx + w * std::cos(a), y = rim - sag + sag * std::sin(a);
-            double drop = i % 2 ? dice.range(4, 9) : dice.range(-2, 1);
-            cairo_line_to(cr, x, y + drop - (i % 2 ? 0 : 4));
-        }
-        for (int i = flank; i >= 1; --i) {
-            double f = i / double(flank);
-            double x = cx - w * f, y = apex + (rim - sag - apex) * std::pow(f, 0.8);
-            cairo_line_to(cr, x - dice.range(2, 6), y - dice.range(0, 3));
-            cairo_line_to(cr, x + dice.range(3, 7), y + dice.range(3, 7));
-        }
-        cairo_close_path(cr);
-        fillRounded(cr, {cx - w, 0}, {cx + w, 0}, tone, 2);
-        // Needle streaks down the skirt.
-        for (int i = 0; i < int(w / 6); ++i) {
-            double f = dice.range(-0.8, 0.8);
-            double y0 = apex + (rim - apex) * dice.range(0.25, 0.5);
-            cairo_move_to(cr, cx + w * f * 0.4, y0);
-            cairo_line_to(cr, cx + w * f * 0.85, rim - sag * 0.5 + dice.range(-4, 2));
-        }
-        cairo_set_line_width(cr, std::max(1.0, w / 60));
-        setColour(cr, tone.darker(0.3), 0.7);
+        cairo_set_line_width(cr, std::max(1.0, t.w / 30));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, shade.darker(0.15), 0.45);
         cairo_stroke(cr);
     }
 }
 
-// A tuft of needles seen from the side: a flat ragged fan.
+// A tuft of needles seen from the side: a flat clump with a scalloped rim.
 void tuftPath(cairo_t* cr, double cx, double cy, double r, Dice& dice) {
-    int spikes = 16;
+    int const lobes = 9;
+    double const flat = 0.58;
+    auto rim = [&](double a, double k) { return Point{cx + r * k * std::cos(a), cy + r * flat * k * std::sin(a)}; };
+    double turn = dice.range(-0.2, 0.2);
     cairo_new_sub_path(cr);
-    for (int i = 0; i < spikes; ++i) {
-        double a = i * 2 * M_PI / spikes + dice.range(-0.08, 0.08);
-        double k = i % 2 ? 0.72 : dice.range(0.95, 1.12);
-        double x = cx + r * k * std::cos(a), y = cy + r * 0.58 * k * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+    Point start = rim(turn, 0.9);
+    cairo_move_to(cr, start.x, start.y);
+    for (int i = 0; i < lobes; ++i) {
+        double a0 = turn + i * 2 * M_PI / lobes, a1 = a0 + 2 * M_PI / lobes;
+        // Each lobe bulges out between two notches.
+        double k = dice.range(1.08, 1.2);
+        Point c0 = rim(a0 + 0.15, k), c1 = rim(a1 - 0.15, k), end = rim(a1, 0.9);
+        cairo_curve_to(cr, c0.x, c0.y, c1.x, c1.y, end.x, end.y);
     }
     cairo_close_path(cr);
 }
 
 // An umbrella pine: limbs forking off a tall bare trunk into a broad flat
-// crown of needle tufts whose underside hangs at `rim`, well above the
+// crown of needle tufts, one outline round them all, whose underside hangs at `rim`, well above the
 // ground, so what stands under it shows.
 void drawParasolCrown(cairo_t* cr, double cx, double rim, double tip, double halfWidth, Rgb needles, uint32_t seed) {
     Dice dice(seed);
@@ -168,16 +210,6 @@ void drawParasolCrown(cairo_t* cr, double cx, double rim, double tip, double hal
         double light = std::clamp(0.5 - (t.x - cx) / (2.2 * halfWidth) + (rim - t.y) / (2 * height), 0.0, 1.0);
         fillOnly(cr, needles.mix(needles.lighter(0.28), light));
     }
-    cairo_new_path(cr);
-    for (Tuft const& t : tufts)
-        for (int i = 0; i < 5; ++i) {
-            double x = t.x + dice.range(-0.6, 0.6) * t.r, y = t.y + dice.range(-0.35, 0.1) * t.r;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + dice.range(-4, 4), y + dice.range(5, 9));
-        }
-    cairo_set_line_width(cr, 1.2);
-    setColour(cr, needles.darker(0.4), 0.6);
-    cairo_stroke(cr);
 }
 
 // The limbs an umbrella pine forks into under its crown.
@@ -195,6 +227,22 @@ void drawLimbs(cairo_t* cr, double cx, double forkY, double rim, double halfWidt
     }
 }
 
+// A tree's shadow falls as the flag pole's does, away from the light in the
+// upper left: a soft blob from the foot along `lightAngle` below east,
+// `reach` long and `halfWidth` across.
+constexpr double lightAngle = 0.4;
+
+void treeShadow(cairo_t* cr, Point foot, double reach, double halfWidth, double alpha) {
+    double dx = std::cos(lightAngle), dy = std::sin(lightAngle), along = reach * 0.65;
+    cairo_save(cr);
+    cairo_translate(cr, foot.x + dx * along, foot.y + dy * along);
+    cairo_rotate(cr, lightAngle);
+    cairo_scale(cr, reach, halfWidth);
+    Rgb const black{0, 0, 0};
+    fillSoftDisc(cr, {{0, black, alpha}, {0.6, black, alpha * 0.8}, {1, black, 0}});
+    cairo_restore(cr);
+}
+
 // Where a trunk or a bush meets the ground: the middle of its box's bottom edge.
 Point footOf(FootBox const& b) { return {(b.x0 + b.x1) / 2, b.y1}; }
 
@@ -205,6 +253,7 @@ struct Pine {
     double rim, tip, width; // lowest needles, top, half width of the lowest tier
     int tiers;
     Rgb needles;
+    double outline;
 };
 
 // Where an oak forks low, a second box holds a second stem behind the first.
@@ -244,19 +293,18 @@ void drawBush(cairo_t* cr, double cx, double foot, double halfWidth, double heig
 void addTrees(Catalogue& c) {
     // The small pine keeps its lowest needles on the ground, within its box.
     Pine const pines[] = {
-        {"tree01miniboro", 224, 160, 8, 12, 55, -60, 40, 3, palette::leafDark},
+        {"tree01miniboro", 224, 160, 8, 12, 55, -60, 40, 3, palette::leafDark, 1.6},
         // The old pine's crown sits high on a bare trunk, so what stands
         // behind it still shows.
-        {"tree05megaboro", 480, 450, 24, 31, -92, -221, 185, 3, palette::leafDark.darker(0.1)},
+        {"tree05megaboro", 480, 450, 24, 31, -92, -221, 185, 3, palette::leafDark.darker(0.1), 2.5},
     };
-    uint32_t seed = 11;
     for (Pine const& p : pines) {
         std::string name = legacy(p.stem, 0);
         Point foot = footOf(pictureBoxes(name).front());
-        c.addFixed(name, p.w, p.h, [p, foot, s = seed++](cairo_t* cr) {
-            groundShadow(cr, foot.x + p.width * 0.15, foot.y, p.width * 0.6, p.width * 0.24, 0.3);
+        c.addFixed(name, p.w, p.h, [p, foot](cairo_t* cr) {
+            treeShadow(cr, foot, p.width * 0.7, p.width * 0.24, 0.3);
             drawTrunk(cr, foot.x, foot.y, p.trunk, p.flare, p.rim - 30, palette::darkWood);
-            drawPineTiers(cr, foot.x, p.rim, p.tip, p.width, p.tiers, p.needles, s * 7);
+            drawPineTiers(cr, foot.x, p.rim, p.tip, p.width, p.tiers, p.needles, p.outline);
         });
     }
     // The big pine carries its crown above its position on a bare trunk:
@@ -264,7 +312,7 @@ void addTrees(Catalogue& c) {
     std::string const parasol = legacy("tree04boro", 0);
     c.addFixed(parasol, 516, 420, [foot = footOf(pictureBoxes(parasol).front())](cairo_t* cr) {
         double const rim = -112, tip = -204, halfWidth = 196, radius = 15;
-        groundShadow(cr, foot.x + 60, foot.y, 170, 46, 0.26);
+        treeShadow(cr, foot, 150, 46, 0.26);
         drawTrunk(cr, foot.x, foot.y, radius, radius + 3, rim + 30, palette::darkWood);
         drawLimbs(cr, foot.x, rim + 40, rim, halfWidth, radius * 0.7, palette::darkWood);
         drawParasolCrown(cr, foot.x, rim, tip, halfWidth, palette::leafDark, 77);
@@ -273,13 +321,14 @@ void addTrees(Catalogue& c) {
         {"tree03alej", 320, 280, 12, 22, -1, -74, 92, 56, palette::leaf.lighter(0.05)},
         {"tree06duby", 480, 400, 20, 25, 6, -98, 182, 86, palette::leaf},
     };
+    uint32_t seed = 13;
     for (Leafy const& t : leafy) {
         std::string name = legacy(t.stem, 0);
         std::vector<Point> feet;
         for (FootBox const& b : pictureBoxes(name))
             feet.push_back(footOf(b));
         c.addFixed(name, t.w, t.h, [t, feet, s = seed++](cairo_t* cr) {
-            groundShadow(cr, t.crownX + t.rx * 0.1, feet[0].y, t.rx * 0.6, t.ry * 0.4, 0.28);
+            treeShadow(cr, {t.crownX, feet[0].y}, t.rx * 0.72, t.ry * 0.4, 0.28);
             if (feet.size() > 1)
                 drawTrunk(cr, feet[1].x, feet[1].y, 16, 32, t.crownY, palette::wood.darker(0.25));
             drawTrunk(cr, feet[0].x, feet[0].y, t.trunk, t.flare, t.crownY, palette::wood.darker(0.2));
@@ -308,11 +357,20 @@ void addTrees(Catalogue& c) {
     });
     std::string const blackRose = legacy("rosebud_black", 0);
     c.addFixed(blackRose, 96, 40, [foot = footOf(pictureBoxes(blackRose).front())](cairo_t* cr) {
-        drawBush(cr, foot.x, foot.y, 25, 33, hex(0x2a3320), 44);
+        // It grows on snow: a deep evergreen with light enough in its clumps to
+        // read as leaves, dark red roses and a little snow on its top.
+        drawBush(cr, foot.x, foot.y, 25, 33, hex(0x3e5a34), 44);
         Dice dice(45);
         for (int i = 0; i < 6; ++i) {
-            ellipsePath(cr, foot.x + dice.range(-20, 20), dice.range(8, 28), 2.5, 2.5);
-            fillOutlined(cr, hex(0x3a1020), 1);
+            double x = foot.x + dice.range(-20, 20), y = dice.range(10, 28);
+            ellipsePath(cr, x, y, 2.8, 2.6);
+            fillOutlined(cr, hex(0x9a2040), 1);
+            ellipsePath(cr, x - 0.8, y - 0.8, 1.1, 1);
+            fillOnly(cr, hex(0xd05070));
+        }
+        for (double dx : {-12.0, 1.0, 13.0}) {
+            ellipsePath(cr, foot.x + dx, 6 + std::abs(dx) * 0.35, 5.5, 2.2);
+            fillOnly(cr, palette::snow, 0.95);
         }
     });
 }

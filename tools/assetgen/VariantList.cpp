@@ -4,15 +4,9 @@ namespace {
 
 using Boxes = std::vector<std::array<float, 4>>;
 
-std::vector<VariantEntry> makeList() {
-    // Lists that several pictures of one kind share.
-    Boxes const carBox{{-24, -17, 50, 41}};
-    Boxes const tombstoneBox{{-16, -35, 32, 41}};
-    Boxes const mushroomBox{{-12.469986f, -10.52002f, 23, 22}};
-    Boxes const skullBox{{-21.66667f, -20.000004f, 40.000008f, 40.000008f}};
-    Boxes const skeletonBox{{-13.333336f, -25.000004f, 48.33334f, 38.33334f}};
-    Boxes const barrelBox{{-19.169998f, -8.169983f, 41, 41}};
-    // id, name, picture, hotspot, size factor, boxes, destroyed picture, carry icon
+// Each entry: id, name, picture, hotspot, size factor, boxes, destroyed picture, carry icon.
+
+std::vector<VariantEntry> buildings() {
     return {
         {57,
          "Manor",
@@ -95,6 +89,11 @@ std::vector<VariantEntry> makeList() {
          16,
          1,
          {{-170, 128, 346, 45}, {-144, 96, 304, 32}, {-96, 48, 224, 48}}},
+    };
+}
+
+std::vector<VariantEntry> walls() {
+    return {
         {70, "WallHorizontal1", "wall_horizontal_1_frame_0", 0, 0, 1, {{-2, 1, 255, 37}}},
         {71, "WallHorizontal2", "wall_horizontal_2_frame_0", 0, 0, 1, {{-1, 2, 255, 37}}},
         {72, "WallHorizontalLeft", "wall_horizontal_left_frame_0", -66, -19, 1, {{-31, -19, 54, 46}}},
@@ -106,6 +105,11 @@ std::vector<VariantEntry> makeList() {
         {78, "WallCornerUpperRight", "wall_corner_ur_frame_0", -40, -17, 1, {{-40, -12, 58, 39}, {-10, 27, 28, 21}}},
         {79, "WallCornerLowerLeft", "wall_corner_ll_frame_0", -57, 0, 1, {{-22, 0, 39, 74}, {17, 27, 21, 47}}},
         {80, "WallCornerLowerRight", "wall_corner_lr_frame_0", -48, 0, 1, {{-20, 0, 34, 73}, {-48, 30, 28, 43}}},
+    };
+}
+
+std::vector<VariantEntry> shadowsAndStains() {
+    return {
         {81, "GrenadeShadow", "blob_grenade_frame_0", -19, -1, 1},
         {82, "RocketShadow", "blob_rocket_frame_0", -15, 5, 1},
         {83, "GreenStain1", "blood_green_frame_0", -8, -7.5f, 1},
@@ -132,7 +136,12 @@ std::vector<VariantEntry> makeList() {
         {104, "PlaneShadow", "blob_plane_frame_0", -60, -38, 1},
         {105, "DebrisShadow", "blob_debris_frame_0", -30, -20, 0.7f},
         {106, "LaserShadow", "blob_laser_frame_0", -27, 17, 0.6f},
-        // Ground decals: carpet, laser hole, explosion smudges twice, road lines, mud holes, splashes.
+    };
+}
+
+// Carpet, laser hole, explosion smudges twice, road lines, mud holes, splashes.
+std::vector<VariantEntry> groundDecals() {
+    return {
         {107, "Carpet", "carpet_frame_0", 0, 0, 1},
         {108, "LaserHole", "laser_hole_frame_0", -9, -9, 1},
         {109, "ExplosionSmudge1", "explosion_smudge_frame_0", -79, -78, 1},
@@ -157,6 +166,12 @@ std::vector<VariantEntry> makeList() {
         {128, "MudHole6", "mud_holes_frame_5", -41, -21, 1},
         {129, "RecruitSplash1", "water_splash_recruit_frame_0", -25, -19, 1},
         {130, "RecruitSplash2", "water_splash_recruit_frame_1", -24, -19, 1},
+    };
+}
+
+std::vector<VariantEntry> vehiclesAndTrees() {
+    Boxes const carBox{{-24, -17, 50, 41}};
+    return {
         // Cars and the tank.
         {131, "WhiteCar", "car02_frame_0", -27, -32, 1, carBox},
         {132, "OrangeCar", "car01_frame_0", -27, -32, 1, carBox},
@@ -168,7 +183,12 @@ std::vector<VariantEntry> makeList() {
         {137, "Tree4", "tree04boro_frame_0", -258, -211, 1, {{-25, 0, 43, 80}}},
         {138, "Tree5", "tree05megaboro_frame_0", -240, -224, 1, {{-40, -1, 112, 75}}},
         {139, "Tree6", "tree06duby_frame_0", -240, -194, 1, {{-54, -22, 56, 72}, {2, -22, 64, 48}}},
-        // Sheep pen pieces, minefield sign and menhir.
+    };
+}
+
+// Sheep pen pieces, minefield sign and menhir.
+std::vector<VariantEntry> pensAndStones() {
+    return {
         {140, "SheepPenHorizontal", "sheep_pen_horizontal_frame_0", -159, -32, 1, {{-126, -24, 250, 28}}},
         {141, "SheepPenVertical", "sheep_pen_vertical_frame_0", -56, -247, 1, {{-19.840057f, -216.81999f, 40, 241}}},
         {142,
@@ -188,6 +208,17 @@ std::vector<VariantEntry> makeList() {
          {{-30.679993f, -26.479996f, 69, 29}}},
         {145, "MinefieldSign", "minefield_sign_frame_0", -103, -68, 1, {{-38, -18, 78, 41}}},
         {146, "Menhir", "menhir_frame_0", -82, -38, 1, {{-44, -5, 86, 48}}},
+    };
+}
+
+std::vector<VariantEntry> smallProps() {
+    // Lists that several pictures of one kind share.
+    Boxes const tombstoneBox{{-16, -35, 32, 41}};
+    Boxes const mushroomBox{{-12.469986f, -10.52002f, 23, 22}};
+    Boxes const skullBox{{-21.66667f, -20.000004f, 40.000008f, 40.000008f}};
+    Boxes const skeletonBox{{-13.333336f, -25.000004f, 48.33334f, 38.33334f}};
+    Boxes const barrelBox{{-19.169998f, -8.169983f, 41, 41}};
+    return {
         // Small props: tombstones, mushrooms, wagon, rose bushes, snowman, rocks, road sign, skulls, skeletons.
         {147, "Tombstone1", "tombstone_frame_8", -26, -54, 1, tombstoneBox},
         {148, "Tombstone2", "tombstone_frame_9", -26, -54, 1, tombstoneBox},
@@ -229,6 +260,11 @@ std::vector<VariantEntry> makeList() {
         {175, "Barrel1", "barrel_frame_0", -42, -22, 1, barrelBox},
         {176, "Barrel2", "barrel_frame_1", -43, -13, 1, barrelBox},
         {177, "Barrel3", "barrel_frame_2", -50, -15, 1, barrelBox},
+    };
+}
+
+std::vector<VariantEntry> cloudsAndRuins() {
+    return {
         // Clouds, drawn centred.
         {178, "Cloud1", "cloud_frame_0", -90, -80, 1},
         {179, "Cloud2", "cloud_frame_2", -86, -45, 1},
@@ -242,12 +278,25 @@ std::vector<VariantEntry> makeList() {
         {186, "MountainChaletRuin", "mountain_chalet_frame_1", -114, -44, 1},
         {187, "FactoryHallRuin", "hall_01_frame_1", -230, -82, 1.3f},
         {188, "SmallHallRuin", "small_hall_frame_1", -211, -75, 1},
-        // Airfield line and crates, flag pole and its shadow.
+    };
+}
+
+// Airfield line and crates, flag pole and its shadow.
+std::vector<VariantEntry> airfield() {
+    return {
         {189, "AirfieldLine", "airfield_line_frame_0", 0, 0, 1},
         {190, "AirfieldCrates", "airfield_crates_frame_0", 0, 0, 0.8f},
         {191, "FlagPole", "flagpole_frame_0", -30, -288, 1, {{-16, -48, 32, 64}}},
         {192, "FlagPoleShadow", "flagpole_shadow_frame_0", 0, 0, 1.5f},
     };
+}
+
+std::vector<VariantEntry> makeList() {
+    std::vector<VariantEntry> list;
+    for (auto const& part : {buildings(), walls(), shadowsAndStains(), groundDecals(), vehiclesAndTrees(),
+                             pensAndStones(), smallProps(), cloudsAndRuins(), airfield()})
+        list.insert(list.end(), part.begin(), part.end());
+    return list;
 }
 
 } // namespace

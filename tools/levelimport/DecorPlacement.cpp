@@ -2,8 +2,10 @@
 
 #include "game/data/VariantTable.h"
 #include "game/levels/LevelData.h"
+#include "game/world/TileShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -69,11 +71,40 @@ bool isVerticalPiece(int variant) {
            variant == SheepPenVertical;
 }
 
-// Ground tiles that are mostly water: the shore pieces with a strip or a
-// small corner of grass, the islet and open water.
-bool isWaterTile(int tile) { return tile == 18 || tile == 19 || (tile >= 22 && tile <= 31); }
+// By tile id, the share of its ground that its shape lays as water, sampled
+// on a grid of points across the tile.
+using WaterShares = std::array<double, TileShapes::tileCount>;
 
-constexpr int OpenWaterTile = 27;
+WaterShares measureWaterShares() {
+    constexpr int Samples = 16;
+    WaterShares shares{};
+    for (int tile = 0; tile < TileShapes::tileCount; ++tile) {
+        int const shape = TileShapes::tiles[tile].shape;
+        int water = 0;
+        for (int i = 0; i < Samples; ++i) {
+            for (int j = 0; j < Samples; ++j) {
+                double const u = (i + 0.5) / Samples;
+                double const v = (j + 0.5) / Samples;
+                water += TileShapes::groundAt(shape, u, v) == TileShapes::Ground::Water;
+            }
+        }
+        shares[static_cast<std::size_t>(tile)] = static_cast<double>(water) / (Samples * Samples);
+    }
+    return shares;
+}
+
+double waterShare(int tile) {
+    static WaterShares const shares = measureWaterShares();
+    return tile >= 0 && tile < TileShapes::tileCount ? shares[static_cast<std::size_t>(tile)] : 0.0;
+}
+
+// Ground tiles that are mostly water: the shore pieces with a strip or a
+// small corner of grass, the islet and open water, but not those with water
+// in a wide corner only.
+bool isWaterTile(int tile) { return waterShare(tile) > 0.5; }
+
+// Wholly water: nothing but a floating piece stands there.
+bool isOpenWater(int tile) { return waterShare(tile) == 1.0; }
 
 // A saucer stands on a carpet decal that lies 50 to 66 units left of it and
 // 97 to 118 units below it.
@@ -241,7 +272,7 @@ bool DecorPlacement::suitsGround(Point p, DecorGroup const& group) const {
     if (group.cls == Class::FloatingObject) {
         return isWaterTile(tile);
     }
-    return tile != OpenWaterTile;
+    return !isOpenWater(tile);
 }
 
 bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const {

@@ -1,6 +1,7 @@
 #include "tools/levelimport/SourceReader.h"
 
 #include "game/levels/LevelData.h"
+#include "game/world/TileShapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,9 +14,6 @@
 using nlohmann::json;
 
 namespace {
-
-// Highest tile id the tile set knows, plus one.
-constexpr int TileCount = 62;
 
 bool readFile(std::string const& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -221,14 +219,18 @@ bool SourceReader::readLevel(std::string const& fileName, int index, std::string
     level.record = record;
     level.file = levelFile;
     level.title = title;
+    return readHeader(root, level) && readTiles(root, level) && readObjects(root, level) && readDecor(root, level);
+}
 
+bool SourceReader::readHeader(json const& root, SourceLevel& level) {
+    std::string const& path = level.path;
     int ownIndex = -1;
     std::string ownFile, ownTitle, ownRecord;
     if (!getInt(root, "index", ownIndex) || !getString(root, "file", ownFile) || !getString(root, "title", ownTitle) ||
         !getString(root, "record", ownRecord)) {
         return fail(path + ": lacks index, record, file or title");
     }
-    if (ownIndex != index || ownFile != levelFile || ownTitle != title || ownRecord != record) {
+    if (ownIndex != level.index || ownFile != level.file || ownTitle != level.title || ownRecord != level.record) {
         return fail(path + ": header does not match its entry in index.json");
     }
     float width = 0, height = 0, tileWidth = 0, tileHeight = 0;
@@ -249,7 +251,11 @@ bool SourceReader::readLevel(std::string const& fileName, int index, std::string
         level.sizeY > static_cast<float>(level.height * level.tileHeight)) {
         return fail(path + ": level size is not inside its tile grid");
     }
+    return true;
+}
 
+bool SourceReader::readTiles(json const& root, SourceLevel& level) {
+    std::string const& path = level.path;
     json const* rows = member(root, "tiles");
     if (!rows || !rows->is_array() || static_cast<int>(rows->size()) != level.height) {
         return fail(path + ": tiles do not have " + std::to_string(level.height) + " rows");
@@ -261,143 +267,182 @@ bool SourceReader::readLevel(std::string const& fileName, int index, std::string
                         " ids");
         }
         for (json const& tile : row) {
-            if (!tile.is_number_integer() || tile.get<int>() < 0 || tile.get<int>() >= TileCount) {
-                return fail(path + ": tile row " + std::to_string(r) + " holds an id outside 0 to 61");
+            if (!tile.is_number_integer() || tile.get<int>() < 0 || tile.get<int>() >= TileShapes::tileCount) {
+                return fail(path + ": tile row " + std::to_string(r) + " holds an id outside 0 to " +
+                            std::to_string(TileShapes::tileCount - 1));
             }
             level.tiles.push_back(static_cast<std::uint16_t>(tile.get<int>()));
         }
     }
+    return true;
+}
 
+bool SourceReader::readObjects(json const& root, SourceLevel& level) {
     json const* objects = member(root, "objects");
     if (!objects || !objects->is_array()) {
-        return fail(path + ": has no object list");
+        return fail(level.path + ": has no object list");
     }
     std::set<std::uint32_t> ids;
     for (std::size_t i = 0; i < objects->size(); ++i) {
         json const& o = (*objects)[i];
-        const std::string where = path + ": " + objectLabel(o, i);
+        const std::string where = level.path + ": " + objectLabel(o, i);
         SourceObject object;
-        int id = 0;
-        std::string cls;
-        if (!getInt(o, "id", id) || id < 1) {
-            return fail(where + ": has no id of 1 or more");
-        }
-        object.id = static_cast<std::uint32_t>(id);
-        if (!ids.insert(object.id).second) {
-            return fail(where + ": repeats an id");
-        }
-        if (!getString(o, "class", cls) || !ClassFromName(cls, object.cls)) {
-            return fail(where + ": names an unknown class");
-        }
-        if (!getNumber(member(o, "x"), object.x) || !getNumber(member(o, "y"), object.y)) {
-            return fail(where + ": has no x and y");
-        }
-        json const* layer = member(o, "layer");
-        if (layer && !layer->is_null()) {
-            if (!layer->is_number_integer() || layer->get<int>() < 1 || layer->get<int>() > 4) {
-                return fail(where + ": has a layer outside 1 to 4");
-            }
-            object.layer = layer->get<int>();
-        }
-        if (!getInt(o, "variant", object.variant) || object.variant < 0 || object.variant > 255) {
-            return fail(where + ": has no variant from 0 to 255");
-        }
-        json const* name = member(o, "variantName");
-        if (name && !name->is_null()) {
-            if (!name->is_string()) {
-                return fail(where + ": has a variant name that is not text");
-            }
-            object.variantName = name->get<std::string>();
-            object.hasVariantName = true;
-        }
-        std::string bad;
-        if (!readProperties(member(o, "properties"), object.properties, bad)) {
-            return fail(where + ": " + bad);
+        if (!readObject(o, where, ids, object)) {
+            return false;
         }
         level.objects.push_back(std::move(object));
     }
+    return true;
+}
 
+bool SourceReader::readObject(json const& o, std::string const& where, std::set<std::uint32_t>& ids,
+                              SourceObject& object) {
+    int id = 0;
+    std::string cls;
+    if (!getInt(o, "id", id) || id < 1) {
+        return fail(where + ": has no id of 1 or more");
+    }
+    object.id = static_cast<std::uint32_t>(id);
+    if (!ids.insert(object.id).second) {
+        return fail(where + ": repeats an id");
+    }
+    if (!getString(o, "class", cls) || !ClassFromName(cls, object.cls)) {
+        return fail(where + ": names an unknown class");
+    }
+    if (!getNumber(member(o, "x"), object.x) || !getNumber(member(o, "y"), object.y)) {
+        return fail(where + ": has no x and y");
+    }
+    json const* layer = member(o, "layer");
+    if (layer && !layer->is_null()) {
+        if (!layer->is_number_integer() || layer->get<int>() < 1 || layer->get<int>() > 4) {
+            return fail(where + ": has a layer outside 1 to 4");
+        }
+        object.layer = layer->get<int>();
+    }
+    if (!getInt(o, "variant", object.variant) || object.variant < 0 || object.variant > 255) {
+        return fail(where + ": has no variant from 0 to 255");
+    }
+    json const* name = member(o, "variantName");
+    if (name && !name->is_null()) {
+        if (!name->is_string()) {
+            return fail(where + ": has a variant name that is not text");
+        }
+        object.variantName = name->get<std::string>();
+        object.hasVariantName = true;
+    }
+    std::string bad;
+    if (!readProperties(member(o, "properties"), object.properties, bad)) {
+        return fail(where + ": " + bad);
+    }
+    return true;
+}
+
+bool SourceReader::readDecor(json const& root, SourceLevel& level) {
     json const* decor = member(root, "decor");
-    if (decor && !decor->is_null()) {
-        if (!decor->is_array()) {
-            return fail(path + ": decor is not a list");
+    if (!decor || decor->is_null()) {
+        return true;
+    }
+    if (!decor->is_array()) {
+        return fail(level.path + ": decor is not a list");
+    }
+    for (std::size_t i = 0; i < decor->size(); ++i) {
+        DecorGroup group;
+        if (!readDecorGroup((*decor)[i], level.path + ": decor group " + std::to_string(i), group)) {
+            return false;
         }
-        for (std::size_t i = 0; i < decor->size(); ++i) {
-            json const& g = (*decor)[i];
-            const std::string where = path + ": decor group " + std::to_string(i);
-            DecorGroup group;
-            std::string cls;
-            if (!getString(g, "class", cls) || !ClassFromName(cls, group.cls)) {
-                return fail(where + ": names an unknown class");
-            }
-            if (!getInt(g, "variant", group.variant) || group.variant < 0 || group.variant > 255) {
-                return fail(where + " (" + cls + "): has no variant from 0 to 255");
-            }
-            getString(g, "variantName", group.variantName);
-            getString(g, "description", group.description);
-            if (!getInt(g, "count", group.count) || group.count < 1) {
-                return fail(where + " (" + cls + "): has no count of 1 or more");
-            }
-            std::string bad;
-            if (!readProperties(member(g, "properties"), group.properties, bad)) {
-                return fail(where + " (" + cls + "): " + bad);
-            }
-            json const* area = member(g, "bbox");
-            if (area && !area->is_null()) {
-                if (!area->is_array() || area->size() != 4) {
-                    return fail(where + " (" + cls + "): bbox is not [xmin, ymin, xmax, ymax]");
-                }
-                for (int k = 0; k < 4; ++k) {
-                    if (!getNumber(&(*area)[k], group.area[k])) {
-                        return fail(where + " (" + cls + "): bbox is not [xmin, ymin, xmax, ymax]");
-                    }
-                }
-                if (group.area[0] > group.area[2] || group.area[1] > group.area[3]) {
-                    return fail(where + " (" + cls + "): bbox is inside out");
-                }
-                group.hasArea = true;
-            }
-            json const* positions = member(g, "positions");
-            if (!positions || !positions->is_array()) {
-                return fail(where + " (" + cls + "): has no position list");
-            }
-            for (json const& p : *positions) {
-                float x = 0, y = 0;
-                if (!p.is_array() || p.size() != 2 || !getNumber(&p[0], x) || !getNumber(&p[1], y)) {
-                    return fail(where + " (" + cls + "): has a position that is not [x, y]");
-                }
-                if (group.hasArea &&
-                    (x < group.area[0] || x > group.area[2] || y < group.area[1] || y > group.area[3])) {
-                    return fail(where + " (" + cls + "): has a position outside its bbox");
-                }
-                group.positions.emplace_back(x, y);
-            }
-            if (json const* lines = member(g, "lines"); lines && !lines->is_null()) {
-                if (!lines->is_array() || !group.hasArea) {
-                    return fail(where + " (" + cls + "): lines need a bbox and must be a list");
-                }
-                for (json const& line : *lines) {
-                    std::array<float, 4> l{};
-                    bool ok = line.is_array() && line.size() == 4;
-                    for (int k = 0; ok && k < 4; ++k) {
-                        ok = getNumber(&line[k], l[k]);
-                    }
-                    for (int k = 0; ok && k < 4; k += 2) {
-                        ok = l[k] >= group.area[0] && l[k] <= group.area[2] && l[k + 1] >= group.area[1] &&
-                             l[k + 1] <= group.area[3];
-                    }
-                    if (!ok) {
-                        return fail(where + " (" + cls + "): has a line that is not [x0, y0, x1, y1] inside its bbox");
-                    }
-                    group.lines.push_back(l);
-                }
-            }
-            int const fixed = static_cast<int>(group.positions.size());
-            if (fixed > group.count || (!group.hasArea && fixed != group.count)) {
-                return fail(where + " (" + cls + "): count does not fit its positions and bbox");
-            }
-            level.decor.push_back(std::move(group));
+        level.decor.push_back(std::move(group));
+    }
+    return true;
+}
+
+bool SourceReader::readDecorGroup(json const& g, std::string const& where, DecorGroup& group) {
+    std::string cls;
+    if (!getString(g, "class", cls) || !ClassFromName(cls, group.cls)) {
+        return fail(where + ": names an unknown class");
+    }
+    const std::string named = where + " (" + cls + ")";
+    if (!getInt(g, "variant", group.variant) || group.variant < 0 || group.variant > 255) {
+        return fail(named + ": has no variant from 0 to 255");
+    }
+    getString(g, "variantName", group.variantName);
+    getString(g, "description", group.description);
+    if (!getInt(g, "count", group.count) || group.count < 1) {
+        return fail(named + ": has no count of 1 or more");
+    }
+    std::string bad;
+    if (!readProperties(member(g, "properties"), group.properties, bad)) {
+        return fail(named + ": " + bad);
+    }
+    if (!readDecorArea(g, named, group) || !readDecorPositions(g, named, group) || !readDecorLines(g, named, group)) {
+        return false;
+    }
+    int const fixed = static_cast<int>(group.positions.size());
+    if (fixed > group.count || (!group.hasArea && fixed != group.count)) {
+        return fail(named + ": count does not fit its positions and bbox");
+    }
+    return true;
+}
+
+bool SourceReader::readDecorArea(json const& g, std::string const& named, DecorGroup& group) {
+    json const* area = member(g, "bbox");
+    if (!area || area->is_null()) {
+        return true;
+    }
+    if (!area->is_array() || area->size() != 4) {
+        return fail(named + ": bbox is not [xmin, ymin, xmax, ymax]");
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (!getNumber(&(*area)[k], group.area[k])) {
+            return fail(named + ": bbox is not [xmin, ymin, xmax, ymax]");
         }
+    }
+    if (group.area[0] > group.area[2] || group.area[1] > group.area[3]) {
+        return fail(named + ": bbox is inside out");
+    }
+    group.hasArea = true;
+    return true;
+}
+
+bool SourceReader::readDecorPositions(json const& g, std::string const& named, DecorGroup& group) {
+    json const* positions = member(g, "positions");
+    if (!positions || !positions->is_array()) {
+        return fail(named + ": has no position list");
+    }
+    for (json const& p : *positions) {
+        float x = 0, y = 0;
+        if (!p.is_array() || p.size() != 2 || !getNumber(&p[0], x) || !getNumber(&p[1], y)) {
+            return fail(named + ": has a position that is not [x, y]");
+        }
+        if (group.hasArea && (x < group.area[0] || x > group.area[2] || y < group.area[1] || y > group.area[3])) {
+            return fail(named + ": has a position outside its bbox");
+        }
+        group.positions.emplace_back(x, y);
+    }
+    return true;
+}
+
+bool SourceReader::readDecorLines(json const& g, std::string const& named, DecorGroup& group) {
+    json const* lines = member(g, "lines");
+    if (!lines || lines->is_null()) {
+        return true;
+    }
+    if (!lines->is_array() || !group.hasArea) {
+        return fail(named + ": lines need a bbox and must be a list");
+    }
+    for (json const& line : *lines) {
+        std::array<float, 4> l{};
+        bool ok = line.is_array() && line.size() == 4;
+        for (int k = 0; ok && k < 4; ++k) {
+            ok = getNumber(&line[k], l[k]);
+        }
+        for (int k = 0; ok && k < 4; k += 2) {
+            ok = l[k] >= group.area[0] && l[k] <= group.area[2] && l[k + 1] >= group.area[1] &&
+                 l[k + 1] <= group.area[3];
+        }
+        if (!ok) {
+            return fail(named + ": has a line that is not [x0, y0, x1, y1] inside its bbox");
+        }
+        group.lines.push_back(l);
     }
     return true;
 }

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,18 @@ private:
     bool readVariantNames();
     bool readLevel(std::string const& fileName, int index, std::string const& record, std::string const& levelFile,
                    std::string const& title, SourceLevel& level);
+    // The parts of one level file, in the order they are read; each reports
+    // its fault by the file's path.
+    bool readHeader(nlohmann::json const& root, SourceLevel& level);
+    bool readTiles(nlohmann::json const& root, SourceLevel& level);
+    bool readObjects(nlohmann::json const& root, SourceLevel& level);
+    // Adds the object's id to ids, which must not hold it yet.
+    bool readObject(nlohmann::json const& o, std::string const& where, std::set<std::uint32_t>& ids,
+                    SourceObject& object);
+    bool readDecor(nlohmann::json const& root, SourceLevel& level);
+    bool readDecorGroup(nlohmann::json const& g, std::string const& where, DecorGroup& group);
+    bool readDecorArea(nlohmann::json const& g, std::string const& named, DecorGroup& group);
+    bool readDecorPositions(nlohmann::json const& g, std::string const& named, DecorGroup& group);
+    bool readDecorLines(nlohmann::json const& g, std::string const& named, DecorGroup& group);
     bool fail(std::string const& text);
 };

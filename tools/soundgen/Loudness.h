@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/platform/SampleRate.h"
+
 #include <cstddef>
 #include <span>
 
@@ -17,7 +19,7 @@ struct Loudness {
 
 constexpr float silentLufs = -70.0f;
 
-Loudness MeasureLoudness(std::span<float const> samples, int channels, float sampleRate = 44100.0f);
+Loudness MeasureLoudness(std::span<float const> samples, int channels, float sampleRate = float(SampleRate));
 
 // The peak between the samples too, in dBFS: the largest value of the
 // signal 4 times oversampled. Slower than the rest; measured apart.

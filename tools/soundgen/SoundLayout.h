@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Common/platform/SampleRate.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr uint32_t sampleRate = 44100;
+constexpr uint32_t sampleRate = SampleRate;
 
 // One sound of the table: its id, asset name ("" when it has none), channel
 // count and length in frames.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/platform/SampleRate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -9,7 +11,7 @@
 // filters, envelopes and the folding of loops. Everything is deterministic.
 namespace synth {
 
-constexpr float rate = 44100.0f;
+constexpr float rate = float(SampleRate);
 constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
 
 struct Noise {
