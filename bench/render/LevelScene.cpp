@@ -1,5 +1,6 @@
 #include "bench/render/LevelScene.h"
 
+#include "Common/File.h"
 #include "Common/GraphicsLog.h"
 #include "Common/Shaders.h"
 #include "Common/TextureArray.h"
@@ -19,7 +20,9 @@ bool LevelScene::open(int width, int height, int levelIndex) {
     if (!context.open(width, height))
         return false;
     opened = true;
-    std::filesystem::current_path(std::getenv("BRAKMOOR_DATA_DIR") ? std::getenv("BRAKMOOR_DATA_DIR") : "data");
+    // The data files are opened by their bare names, as the game opens them.
+    char const* dir = std::getenv("BRAKMOOR_DATA_DIR");
+    std::filesystem::current_path(dir ? std::filesystem::path(dir) : File::bundlePath());
     gfx::setup({GraphicsLog, nullptr});
     engine.backBuffer.init();
     engine.screen.update({float(width), float(height)}, 1, Screen::safeAreaInsets());

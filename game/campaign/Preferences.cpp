@@ -33,6 +33,20 @@ long long now() { return (long long)time(nullptr); }
 std::string recruits(int count) { return fmt::format("{} recruit{}", count, count == 1 ? "" : "s"); }
 std::string leftOut(int count) { return fmt::format("; the next save leaves {} out", count == 1 ? "it" : "them"); }
 
+// The nearest existing step on the way to `file` when it is no folder, so
+// that the player learns what is in the way; SQLite only says it cannot open.
+std::filesystem::path fileInTheWay(std::filesystem::path const& file) {
+    std::error_code ec;
+    for (std::filesystem::path step = file.parent_path(); !step.empty(); step = step.parent_path()) {
+        std::filesystem::file_status const status = std::filesystem::status(step, ec);
+        if (std::filesystem::exists(status))
+            return std::filesystem::is_directory(status) ? std::filesystem::path() : step;
+        if (step == step.parent_path())
+            break;
+    }
+    return {};
+}
+
 }
 
 Preferences::~Preferences() { close(); }
@@ -216,8 +230,13 @@ bool Preferences::connect(int flags) {
     if (result != SQLITE_OK) {
         std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
         sqlite3_close_v2(handle);
-        complain(Problem::CannotOpen,
-                 fmt::format("Progress will not be saved: cannot open '{}': {}.", path.string(), reason));
+        std::filesystem::path const inTheWay = fileInTheWay(path);
+        if (!inTheWay.empty())
+            complain(Problem::CannotOpen,
+                     fmt::format("Progress will not be saved: '{}' is a file, not a folder.", inTheWay.string()));
+        else
+            complain(Problem::CannotOpen,
+                     fmt::format("Progress will not be saved: cannot open '{}': {}.", path.string(), reason));
         return false;
     }
     db = handle;

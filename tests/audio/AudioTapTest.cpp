@@ -47,6 +47,16 @@ TEST(AudioTap, SlotsFollowTheFrameNumberPastTheEnd) {
     EXPECT_EQ(tap.ring[2 * ((5 + 5) % 8)], 15.0f); // frame 2^32 + 10 sits in slot (2^32 + 10) mod 8
 }
 
+TEST(AudioTap, APullCopiesOnlyWhatItReturns) {
+    AudioTap tap;
+    tap.init(8);
+    std::vector<float> in = frames(2, 1);
+    tap.push(in.data(), 2);
+    std::vector<float> out(2 * 4, 99.0f);
+    EXPECT_EQ(tap.pull(out.data(), 4), 2u);
+    EXPECT_EQ(out, (std::vector<float>{1, -1, 2, -2, 99, 99, 99, 99}));
+}
+
 TEST(AudioTap, AnUninitialisedTapAcceptsAndYieldsNothing) {
     AudioTap tap;
     std::vector<float> in = frames(4, 0), out(8);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class MixerTest : public testing::Test {
@@ -87,13 +89,26 @@ TEST_F(MixerTest, HalfSpeedReadsEachFrameTwiceAndZeroSpeedHolds) {
     EXPECT_FLOAT_EQ(left(5), gameToDevice(2));
     EXPECT_EQ(voice(slow).position, 4.0);
     mixer.game.removeSound(slow);
+    SoundID both = play(TestBank::StereoRamp, half);
+    render(128);
+    EXPECT_FLOAT_EQ(left(0), gameToDevice(100));
+    EXPECT_FLOAT_EQ(right(0), gameToDevice(200));
+    EXPECT_FLOAT_EQ(left(127), gameToDevice(100 + 63));
+    EXPECT_FLOAT_EQ(right(127), gameToDevice(200 + 63));
+    EXPECT_EQ(voice(both).position, 64.0);
+    mixer.game.removeSound(both);
 
     SoundParameters stopped;
     stopped.speed = {0.0f, 0.0f, 1.0f};
     SoundID held = play(TestBank::Ramp, stopped);
+    SoundID heldStereo = play(TestBank::StereoRamp, stopped);
     render(2048);
     EXPECT_TRUE(mixer.game.valid(held));
     EXPECT_EQ(voice(held).position, 0.0);
+    EXPECT_TRUE(mixer.game.valid(heldStereo));
+    EXPECT_EQ(voice(heldStereo).position, 0.0);
+    EXPECT_FLOAT_EQ(left(2000), gameToDevice(100)) << "one source frame over and over";
+    EXPECT_FLOAT_EQ(right(2000), gameToDevice(200));
 }
 
 TEST_F(MixerTest, PausedVoicesFreezeAndMutedOnesAdvanceUnheard) {
@@ -201,4 +216,44 @@ TEST_F(MixerTest, AGainRampIsHeardChunkByChunk) {
     EXPECT_NEAR(left(50), gameToDevice(50 * first), 1e-7f);
     EXPECT_NEAR(left(178), gameToDevice(78 * second), 1e-7f);
     EXPECT_TRUE(mixer.game.valid(id));
+}
+
+// Every parameter of a playing voice takes one step per chunk; a paused
+// voice's stay where they are.
+TEST_F(MixerTest, AVoicesParametersStepOncePerChunkUnlessPaused) {
+    SoundParameters p;
+    p.speed = {1.0f, 0.5f, 1.0f};
+    p.pan = {0.0f, 1.0f, 1.0f};
+    p.lowpass = {20000.0f, 1000.0f, 10.0f};
+    p.highpass = {20.0f, 200.0f, 10.0f};
+    SoundID playing = play(TestBank::Constant, p, {1, 0, 0});
+    SoundID paused = play(TestBank::Constant, p, {1, 0, 1});
+    render(128);
+    float const dt = 128.0f / 44100.0f;
+    EXPECT_NEAR(voice(playing).speed.value, 1.0f - dt, 1e-6f);
+    EXPECT_NEAR(voice(playing).pan.value, dt, 1e-6f);
+    EXPECT_NEAR(voice(playing).lowpass.value, 20000.0f * std::exp2(-10.0f * dt), 0.05f);
+    EXPECT_NEAR(voice(playing).highpass.value, 20.0f * std::exp2(10.0f * dt), 0.0001f);
+    EXPECT_EQ(voice(paused).speed.value, 1.0f);
+    EXPECT_EQ(voice(paused).pan.value, 0.0f);
+    EXPECT_EQ(voice(paused).lowpass.value, 20000.0f);
+    EXPECT_EQ(voice(paused).highpass.value, 20.0f);
+}
+
+// The wired limiter holds a mix too loud for the device at 32600 and lets go
+// within its 10 ms release once the peak has passed.
+TEST_F(MixerTest, TheWiredLimiterHoldsPeaksAt32600ThenLetsGo) {
+    SoundParameters loud;
+    loud.gain = {45.0f, 45.0f, 60.0f};
+    play(TestBank::Constant, loud);
+    play(TestBank::Constant, {}, {1, 0, 0});
+    render(1536);
+    for (uint64_t i : {0u, 500u, 999u}) {
+        EXPECT_FLOAT_EQ(left(i), 32600.0f / 32768.0f) << i;
+        EXPECT_FLOAT_EQ(right(i), 32600.0f / 32768.0f) << i;
+    }
+    // With a 10 ms release the reduction from this peak lasts 31 frames.
+    EXPECT_LT(left(1000), 0.8f * gameToDevice(1000)) << "still held down just after the peak";
+    EXPECT_LT(left(1020), gameToDevice(1000));
+    EXPECT_FLOAT_EQ(left(1045), gameToDevice(1000)) << "free again";
 }

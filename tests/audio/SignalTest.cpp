@@ -92,11 +92,14 @@ TEST(Filters, EngagingFadesOverOneBlockAndStereoChannelsFilterApart) {
 }
 
 TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {
-    AudioFilter low = AudioFilter::lowpass();
-    low.state[0] = 123.0f; // stale state from an earlier sound
-    low.cutoff = 5000;
-    std::vector<float> block(128, 1000.0f);
+    AudioFilter low = AudioFilter::lowpass(), fresh = AudioFilter::lowpass();
+    for (float& s : low.state)
+        s = 123.0f; // stale state from an earlier sound
+    low.cutoff = fresh.cutoff = 5000;
+    std::vector<float> block(128, 1000.0f), freshBlock = block;
     low.process1(block.data(), block.size(), SampleRate);
+    fresh.process1(freshBlock.data(), freshBlock.size(), SampleRate);
+    EXPECT_EQ(block, freshBlock) << "nothing of the stale state is heard";
     // The first sample is nearly dry; the last one is fully filtered.
     EXPECT_NEAR(block[0], 1000.0f, 60.0f);
     EXPECT_EQ(low.bypass, 0.0f);
@@ -122,6 +125,25 @@ TEST(Filters, AnEngagingLowpassFadesInFromAClearedState) {
     hp.cutoff = 1000;
     EXPECT_LT(energy(lp), 1e-4f);
     EXPECT_GT(energy(hp), 0.45f);
+}
+
+// The mixer filters a chunk at a time: an engaged filter carries its state
+// from one block into the next, so the blocks join as one long one would.
+TEST(Filters, AnEngagedFilterCarriesItsStateAcrossBlocks) {
+    std::vector<float> tone(1024);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 1000 * std::sin(float(i) * 2 * 3.14159265f * 3000 / SampleRate);
+    for (AudioFilter filter : {AudioFilter::lowpass(), AudioFilter::highpass()}) {
+        filter.cutoff = 1000;
+        AudioFilter whole = filter;
+        std::vector<float> chunked = tone, once = tone;
+        filter.process1(chunked.data(), 128, SampleRate);
+        whole.process1(once.data(), 128, SampleRate);
+        for (size_t at = 128; at < tone.size(); at += 128)
+            filter.process1(chunked.data() + at, 128, SampleRate);
+        whole.process1(once.data() + 128, tone.size() - 128, SampleRate);
+        EXPECT_EQ(chunked, once) << filter.type;
+    }
 }
 
 TEST(Limiter, StartUpSettingsHoldPeaksAtTheThresholdThenRelease) {

@@ -264,6 +264,9 @@ TEST(SoundBank, RawBanksAreUsedInPlace) {
     EXPECT_EQ(entries[2].samples[3], 9);
     EXPECT_EQ(entries[1].samples - entries[0].samples, 2);
     raw.close();
+    // The banks were the mapped files themselves: closing lets both go.
+    EXPECT_EQ(raw.monoFile.data, nullptr);
+    EXPECT_EQ(raw.stereoFile.data, nullptr);
 }
 
 TEST(SoundBankDeathTest, AShortRawBankIsRefusedBeforeAnyEntryPointsIntoIt) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,29 @@ TEST_F(SaveFile, GarbageFileStaysClosedUntouchedAndSaysSoOnce) {
     EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
     EXPECT_NE(complaints.find("will not be saved"), std::string::npos) << complaints;
     EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(SaveFile, SaveFolderThatIsAFileIsNamedOnceAndLeftAsItWas) {
+    struct Case {
+        char const* what;
+        fs::path inTheWay;
+        fs::path save;
+    } const cases[] = {
+        {"the save folder", folder / "Brakmoor", folder / "Brakmoor" / "Progress.db"},
+        {"a folder above it", folder / "Quillstone Games", folder / "Quillstone Games" / "Brakmoor" / "Progress.db"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(c.inTheWay) << "not a folder";
+        testing::internal::CaptureStderr();
+        Preferences p;
+        EXPECT_FALSE(p.open(c.save));
+        EXPECT_FALSE(p.finishLevel("brakmoor", "grass-2-01"));
+        std::string const complaints = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(complaints, "Progress will not be saved: '" + c.inTheWay.string() + "' is a file, not a folder.\n");
+        std::ifstream in(c.inTheWay);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
+    }
 }
 
 TEST_F(SaveFile, ReadOnlyFileIsReadButNothingIsReportedAsSaved) {

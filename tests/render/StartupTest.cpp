@@ -159,6 +159,23 @@ TEST(Startup, LooseLevelNameFindsTheLevel) {
     EXPECT_EQ(run.errors.find("No level named"), std::string::npos) << run.errors;
 }
 
+TEST(Startup, SaveFolderThatIsAFileIsNamedAndTheGamePlaysOnWithoutSaving) {
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
+    fs::path const home = scratchFolder("file-home");
+    fs::path const inTheWay = home / "Quillstone Games";
+    fs::remove_all(inTheWay);
+    std::ofstream(inTheWay) << "not a folder";
+    ShownRun run = runAndShoot({"--level", "grass-2-01"}, "file-home", {"XDG_DATA_HOME=" + home.string()});
+    expectDrawnPicture(run);
+    std::string const told = "Progress will not be saved: '" + inTheWay.string() + "' is a file, not a folder.\n";
+    size_t const at = run.errors.find(told);
+    EXPECT_NE(at, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(told, at + 1), std::string::npos) << "said once: " << run.errors;
+    EXPECT_EQ(run.errors.find("unable to open"), std::string::npos) << run.errors;
+    EXPECT_TRUE(fs::is_regular_file(inTheWay));
+}
+
 TEST(Startup, DamagedAtlasEndsWithTheDataFileMessage) {
     if (noDisplay())
         GTEST_SKIP() << "no display";
