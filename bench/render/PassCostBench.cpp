@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,11 +96,6 @@ void drawWindow() {
     gfx::endPass();
     finish({});
 }
-
-// Each benchmark opens a scene of its own, which enters the data folder: named
-// at start-up, before any has moved.
-bool const dataNamed =
-    std::getenv("BRAKMOOR_DATA_DIR") || setenv("BRAKMOOR_DATA_DIR", std::filesystem::absolute("data").c_str(), 1) == 0;
 
 enum class SceneKind { MainMenu, Busiest, Cloudy };
 
