@@ -6,11 +6,15 @@
 #include "game/enemies/Robot.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
+#include "game/weapons/ProjectileAcid.h"
+#include "game/weapons/ProjectileLaser.h"
+#include "game/weapons/ProjectileLaserBig.h"
 #include "game/world/GameGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -42,6 +46,54 @@ std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* rob
         return false;
     });
     return attacks;
+}
+
+// What the first shot that lands takes from the target, and the fastest flight
+// seen over one step (the last step of a flight may be short).
+struct ShotSeen {
+    float damage = 0;
+    float fastest = 0;
+};
+
+template <class Kind, class Shot>
+ShotSeen watchShots(Class cls, Vector2 from, Vector2 at) {
+    EnemyWorld w;
+    addEnemy<Kind>(w, cls, 1, from);
+    TargetDummy* target = addTarget(w, at, 10.0f);
+    target->body.addBox(60, 60); // wider than any shooter's scatter
+    std::map<Shot*, Vector2> last;
+    ShotSeen seen;
+    w.stepUntil(30.0f, [&] {
+        std::map<Shot*, Vector2> now;
+        for (Shot* s : w.all<Shot>()) {
+            if (s->isDone())
+                continue;
+            now[s] = s->getPosition();
+            if (auto was = last.find(s); was != last.end()) {
+                float const speed = GameGeometry::Distance(was->second, s->getPosition()) / w.dt();
+                seen.fastest = std::max(seen.fastest, speed);
+            }
+        }
+        last = std::move(now);
+        seen.damage = 10.0f - target->energy.getValue();
+        return seen.damage > 0;
+    });
+    return seen;
+}
+
+TEST(Enemies, EachShotTakesItsOwnDamageAndFliesAtItsOwnSpeed) {
+    ShotSeen const alien = watchShots<Alien, ProjectileLaser>(Class::Alien, {300, 500}, {500, 500});
+    EXPECT_NEAR(alien.damage, 0.1f, 1e-5f);
+    EXPECT_NEAR(alien.fastest, 400.0f, 0.5f);
+
+    ShotSeen const brain = watchShots<Brain, ProjectileAcid>(Class::Brain, {300, 500}, {700, 500});
+    EXPECT_NEAR(brain.damage, 0.15f, 1e-5f);
+    EXPECT_NEAR(brain.fastest, 400.0f, 0.5f);
+
+    ShotSeen const robot = watchShots<Robot, ProjectileLaserBig>(Class::Robot, {200, 500}, {650, 500});
+    EXPECT_NEAR(robot.damage, 0.65f, 1e-5f);
+    EXPECT_GE(robot.fastest, 499.5f);
+    EXPECT_LE(robot.fastest, 550.5f);
 }
 
 TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown) {
