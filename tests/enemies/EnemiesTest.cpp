@@ -141,6 +141,19 @@ TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EXPECT_NEAR(w.now(), 2.6f, 0.05f);
 }
 
+TEST(Robot, LeavesAMarkInTheSameStepItsPauseEnds) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 500}, {{Key::NextMark, "3"}})), 2);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {500, 800})), 3);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_TRUE(w.stepUntil(3.0f, [&] { return robot->getState() == RobotState::Pausing; }));
+    Vector2 const mark = robot->getBody()->getPosition();
+    ASSERT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Walking; }));
+    // 40 units per second: two thirds of a unit in the step that ends the pause.
+    EXPECT_NEAR(GameGeometry::Distance(robot->getBody()->getPosition(), mark), 40.0f * w.dt(), 0.05f);
+}
+
 TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
     EnemyWorld w;
     Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
