@@ -96,6 +96,27 @@ TEST(Enemies, EachShotTakesItsOwnDamageAndFliesAtItsOwnSpeed) {
     EXPECT_LE(robot.fastest, 550.5f);
 }
 
+TEST(Enemies, WhatStopsEachEnemy) {
+    using M = BodyMaterial;
+    std::vector<M> const ground = {M::Building, M::LaserTurret, M::Vehicle, M::Obstacle,
+                                   M::Barrel,   M::Saucer,      M::Border};
+    std::vector<M> wet = ground;
+    wet.insert(wet.end(), {M::DeepWater, M::ShallowWater});
+    EnemyWorld w;
+    struct Case {
+        char const* what;
+        Actor* enemy;
+        std::vector<M> const& stoppedBy;
+    } cases[] = {
+        {"alien", addEnemy<Alien>(w, Class::Alien, 1, {300, 300}), wet},
+        {"brain, not stopped by water", addEnemy<Brain>(w, Class::Brain, 2, {600, 300}), ground},
+        {"fur ball, not stopped by water", addEnemy<FurBall>(w, Class::FurBall, 3, {900, 300}), ground},
+        {"robot", addEnemy<Robot>(w, Class::Robot, 4, {1200, 300}), wet},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(c.enemy->getBlockingCheck()->materials, c.stoppedBy) << c.what;
+}
+
 TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown) {
     EnemyWorld w;
     Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
