@@ -6,11 +6,15 @@
 #include "game/enemies/Robot.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
+#include "game/weapons/ProjectileAcid.h"
+#include "game/weapons/ProjectileLaser.h"
+#include "game/weapons/ProjectileLaserBig.h"
 #include "game/world/GameGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -42,6 +46,75 @@ std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* rob
         return false;
     });
     return attacks;
+}
+
+// What the first shot that lands takes from the target, and the fastest flight
+// seen over one step (the last step of a flight may be short).
+struct ShotSeen {
+    float damage = 0;
+    float fastest = 0;
+};
+
+template <class Kind, class Shot>
+ShotSeen watchShots(Class cls, Vector2 from, Vector2 at) {
+    EnemyWorld w;
+    addEnemy<Kind>(w, cls, 1, from);
+    TargetDummy* target = addTarget(w, at, 10.0f);
+    target->body.addBox(60, 60); // wider than any shooter's scatter
+    std::map<Shot*, Vector2> last;
+    ShotSeen seen;
+    w.stepUntil(30.0f, [&] {
+        std::map<Shot*, Vector2> now;
+        for (Shot* s : w.all<Shot>()) {
+            if (s->isDone())
+                continue;
+            now[s] = s->getPosition();
+            if (auto was = last.find(s); was != last.end()) {
+                float const speed = GameGeometry::Distance(was->second, s->getPosition()) / w.dt();
+                seen.fastest = std::max(seen.fastest, speed);
+            }
+        }
+        last = std::move(now);
+        seen.damage = 10.0f - target->energy.getValue();
+        return seen.damage > 0;
+    });
+    return seen;
+}
+
+TEST(Enemies, EachShotTakesItsOwnDamageAndFliesAtItsOwnSpeed) {
+    ShotSeen const alien = watchShots<Alien, ProjectileLaser>(Class::Alien, {300, 500}, {500, 500});
+    EXPECT_NEAR(alien.damage, 0.1f, 1e-5f);
+    EXPECT_NEAR(alien.fastest, 400.0f, 0.5f);
+
+    ShotSeen const brain = watchShots<Brain, ProjectileAcid>(Class::Brain, {300, 500}, {700, 500});
+    EXPECT_NEAR(brain.damage, 0.15f, 1e-5f);
+    EXPECT_NEAR(brain.fastest, 400.0f, 0.5f);
+
+    ShotSeen const robot = watchShots<Robot, ProjectileLaserBig>(Class::Robot, {200, 500}, {650, 500});
+    EXPECT_NEAR(robot.damage, 0.65f, 1e-5f);
+    EXPECT_GE(robot.fastest, 499.5f);
+    EXPECT_LE(robot.fastest, 550.5f);
+}
+
+TEST(Enemies, WhatStopsEachEnemy) {
+    using M = BodyMaterial;
+    std::vector<M> const ground = {M::Building, M::LaserTurret, M::Vehicle, M::Obstacle,
+                                   M::Barrel,   M::Saucer,      M::Border};
+    std::vector<M> wet = ground;
+    wet.insert(wet.end(), {M::DeepWater, M::ShallowWater});
+    EnemyWorld w;
+    struct Case {
+        char const* what;
+        Actor* enemy;
+        std::vector<M> const& stoppedBy;
+    } cases[] = {
+        {"alien", addEnemy<Alien>(w, Class::Alien, 1, {300, 300}), wet},
+        {"brain, not stopped by water", addEnemy<Brain>(w, Class::Brain, 2, {600, 300}), ground},
+        {"fur ball, not stopped by water", addEnemy<FurBall>(w, Class::FurBall, 3, {900, 300}), ground},
+        {"robot", addEnemy<Robot>(w, Class::Robot, 4, {1200, 300}), wet},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(c.enemy->getBlockingCheck()->materials, c.stoppedBy) << c.what;
 }
 
 TEST(Robot, SonicBoomAtCloseRangeThenFiveSecondsCooldown) {
@@ -87,6 +160,19 @@ TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EXPECT_NEAR(w.now(), 2.5f, 0.05f);
     EXPECT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Idle; }));
     EXPECT_NEAR(w.now(), 2.6f, 0.05f);
+}
+
+TEST(Robot, LeavesAMarkInTheSameStepItsPauseEnds) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 500}, {{Key::NextMark, "3"}})), 2);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {500, 800})), 3);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_TRUE(w.stepUntil(3.0f, [&] { return robot->getState() == RobotState::Pausing; }));
+    Vector2 const mark = robot->getBody()->getPosition();
+    ASSERT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Walking; }));
+    // 40 units per second: two thirds of a unit in the step that ends the pause.
+    EXPECT_NEAR(GameGeometry::Distance(robot->getBody()->getPosition(), mark), 40.0f * w.dt(), 0.05f);
 }
 
 TEST(Brain, KeepsItsDistanceFromAStandingTarget) {

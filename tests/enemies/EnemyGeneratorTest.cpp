@@ -179,6 +179,20 @@ TEST(EnemyGenerator, OwnerDestroyedEndsTheWaves) {
     EXPECT_EQ(w.count(ActorKind::Brain), made);
 }
 
+TEST(EnemyGenerator, WithoutAnOwnerItNeverSpawns) {
+    EnemyWorld w;
+    auto* saucer = w.add(std::make_unique<TargetDummy>(w.game, Vector2{1500, 1500}, 5.0f, ActorKind::Saucer), 1);
+    w.game.map.add(&saucer->body);
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {400, 400})), 2);
+    w.add(std::make_unique<EnemyGenerator>(
+              w.game, w.object(Class::EnemyGenerator, 3, {0, 0},
+                               {{Key::Pattern0, "spawn Brain 1 0, delay 0.5, run 0"}, {Key::SpawnMark, "2"}})),
+          3);
+    w.link();
+    w.stepUntil(2.0f);
+    EXPECT_EQ(w.count(ActorKind::Brain), 0);
+}
+
 TEST(EnemyGenerator, OwnerRemovedFromTheWorldEndsIt) {
     GeneratorWorld w({{Key::Pattern0, "delay 1, spawn Brain 1 0, run 0"}});
     w.step(1);

@@ -137,10 +137,21 @@ TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies) {
     TargetDummy* alien = w.standOnBeam(ActorKind::Alien, 300);
     TargetDummy* aside = w.standOnBeam(ActorKind::Sheep, 400);
     aside->body.setPosition({400, 360});
+    struct Stander {
+        ActorKind kind;
+        bool hurt;
+        TargetDummy* dummy = nullptr;
+    } others[] = {{ActorKind::Recruit, true}, {ActorKind::Vehicle, true},  {ActorKind::Brain, false},
+                  {ActorKind::Robot, false},  {ActorKind::FurBall, false}, {ActorKind::RecruitImpostor, false}};
+    float x = 250;
+    for (Stander& o : others)
+        o.dummy = w.standOnBeam(o.kind, x += 20);
     w.step(1);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
     EXPECT_FLOAT_EQ(alien->energy.getValue(), 1.5f);
     EXPECT_FLOAT_EQ(aside->energy.getValue(), 1.5f);
+    for (Stander const& o : others)
+        EXPECT_FLOAT_EQ(o.dummy->energy.getValue(), o.hurt ? -0.5f : 1.5f) << "kind " << int(o.kind);
     // The dead are not hurt again.
     w.step(1);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);

@@ -132,3 +132,29 @@ TEST(PlayerControls, AClickThatChangesTheUnitDoesNotFire) {
     w.frame();
     EXPECT_TRUE(b.isShooting());
 }
+
+TEST(PlayerControls, OnlyAPressOfTSplitsTheSquad) {
+    ControlsWorld w;
+    Recruit& h = w.addRecruit({500, 500});
+    Recruit& a = w.addRecruit({500, 540});
+    a.setLeader(&h);
+    a.setTeamColor(h.getTeamColor());
+    a.setAiState(Recruit::AiState::Follow);
+    w.control(h);
+    w.frame();
+    auto key = [&](InputEventType type, KeyCode k) {
+        InputEvent e;
+        e.type = type;
+        e.key = k;
+        w.input.events.push_back(e);
+    };
+    key(InputEventType::KeyDown, KeyCode::E);
+    key(InputEventType::KeyDown, KeyCode::W);
+    key(InputEventType::KeyUp, KeyCode::T);
+    w.frame();
+    EXPECT_EQ(a.getLeader(), &h) << "other keys, or letting go of t, leave the squad whole";
+    key(InputEventType::KeyDown, KeyCode::T);
+    w.frame();
+    EXPECT_EQ(a.getLeader(), nullptr);
+    EXPECT_EQ(a.getSplitFrom(), &h);
+}

@@ -40,6 +40,39 @@ TEST(Death, InShallowWaterNothingIsLeftAndInDeepWaterBubbles) {
     }
 }
 
+TEST(Death, ADeathStainNeedsTwentyUnitsOfDryGround) {
+    for (float gap : {19.5f, 20.5f}) {
+        TestWorld w;
+        w.addWater({0, 0}, {500 - gap, 1000}, BodyMaterial::ShallowWater);
+        Recruit* r = &w.addRecruit({500, 500});
+        w.step();
+        r->getEnergy()->setValue(-1);
+        w.step();
+        EXPECT_EQ(w.all<BloodStain>().size(), gap > 20 ? 1u : 0u) << "water " << gap << " units away";
+    }
+}
+
+// A wounded soldier on the move leaves a stain every 333 steps on average at
+// 0.65 energy and every 25 near 0; above 0.65 none.
+TEST(Death, AWalkingSoldierBleedsMoreTheWeakerItIs) {
+    struct Case {
+        float energy;
+        size_t least, most;
+    } cases[] = {{0.66f, 0, 0}, {0.65f, 0, 15}, {0.001f, 20, 60}};
+    for (Case const& c : cases) {
+        TestWorld w;
+        Recruit& r = w.addRecruit({500, 500});
+        for (int i = 0; i < 1000; ++i) { // stains last 20 s at least
+            r.getEnergy()->setValue(c.energy);
+            r.getBody()->setPosition({500 + float(i % 200), 500});
+            w.step();
+        }
+        size_t const stains = w.all<BloodStain>().size();
+        EXPECT_GE(stains, c.least) << "energy " << c.energy;
+        EXPECT_LE(stains, c.most) << "energy " << c.energy;
+    }
+}
+
 TEST(Death, ACarriedItemFallsFortyUnitsAboveTheBody) {
     TestWorld w;
     Recruit& r = w.addRecruit({500, 500});

@@ -105,3 +105,24 @@ TEST(Pickup, ACollectedRespawnPickupStaysButNeverComesBack) {
     EXPECT_FALSE(crate.isActive());
     EXPECT_EQ(w.game.grenades, 3);
 }
+
+TEST(Pickup, MoneyAddsItsAmountAndOnlyThePlayerTakesMoneyOrAHint) {
+    TestWorld w;
+    Recruit& leader = w.addRecruit({100, 100});
+    w.addRecruit({500, 500});
+    w.control(leader);
+    w.game.money = 40;
+    Pickup* money = &addPickup(w, Class::PickupMoney, {500, 500}, {{LevelData::PropertyKey::Amount, "250"}});
+    Pickup* hint = &addPickup(w, Class::PickupHint, {500, 500});
+    w.step(10);
+    EXPECT_TRUE(w.contains(money) && w.contains(hint)) << "a follower leaves them lying";
+    EXPECT_EQ(w.game.money, 40);
+    leader.getBody()->setPosition({505, 505});
+    w.step(2);
+    EXPECT_FALSE(w.contains(money));
+    EXPECT_FALSE(w.contains(hint));
+    EXPECT_EQ(w.game.money, 290);
+    addPickup(w, Class::PickupMoney, {505, 505});
+    w.step(2);
+    EXPECT_EQ(w.game.money, 290) << "no Amount adds nothing";
+}

@@ -190,3 +190,24 @@ TEST(Footsteps, LastInGameTimeAsLongAsTheGeneratedSounds) {
         }
     }
 }
+
+TEST(Squad, AWalkingSoldierFacesTheWayItMovesAndAFiringOneItsAim) {
+    struct Case {
+        Vector2 step;
+        float facing;
+    } cases[] = {{{2, 0}, 1.5707964f}, {{0, 2}, 3.1415927f}, {{-2, 0}, -1.5707964f}, {{0, -2}, 0}};
+    for (Case const& c : cases) {
+        TestWorld w;
+        Recruit& r = w.addRecruit({1500, 1500});
+        r.goTo(Vector2(1500, 1500) + c.step * 150.0f);
+        w.step(20);
+        EXPECT_NEAR(r.getFacing(), c.facing, 1e-4f) << c.step.x << "," << c.step.y;
+    }
+    TestWorld w;
+    Recruit& r = w.addRecruit({1500, 1500});
+    w.control(r);
+    r.aimAt({1500, 1800});
+    r.startShooting();
+    w.step(2);
+    EXPECT_NEAR(r.getFacing(), 3.1415927f, 1e-4f) << "firing faces the aim point";
+}

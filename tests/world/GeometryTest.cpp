@@ -56,6 +56,21 @@ TEST(GameGeometry, CircleAgainstBox) {
     EXPECT_FALSE(CircleIntersectingBox(5, -2, 2, box));
     EXPECT_TRUE(CircleIntersectingBox(-3, -4, 5.01f, box)) << "corner";
     EXPECT_FALSE(CircleIntersectingBox(-3, -4, 5, box));
+
+    // Away from the origin, each side and corner on its own.
+    Box far{100, 200, 10, 10};
+    struct Case {
+        float cx, cy, r;
+        bool meets;
+    } cases[] = {
+        {97, 205, 3.5f, true},  {97, 205, 3, false},  {113, 205, 3.5f, true},  {113, 205, 3, false},
+        {105, 197, 3.5f, true}, {105, 197, 3, false}, {105, 213, 3.5f, true},  {105, 213, 3, false},
+        {97, 196, 5.01f, true}, {97, 196, 5, false},  {113, 196, 5.01f, true}, {113, 196, 5, false},
+        {97, 214, 5.01f, true}, {97, 214, 5, false},  {113, 214, 5.01f, true}, {113, 214, 5, false},
+        {100, 200, 0, true},    {110, 205, 0, false}, {105, 210, 0, false},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(CircleIntersectingBox(c.cx, c.cy, c.r, far), c.meets) << c.cx << "," << c.cy << " r " << c.r;
 }
 
 TEST(GameGeometry, MoveStepsAndReportsArrival) {
