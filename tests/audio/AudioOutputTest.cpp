@@ -49,13 +49,27 @@ fs::path diskFile(char const* name) {
     return file;
 }
 
+// Waits until the device has written at least `count` floats, however slowly
+// a loaded machine runs its thread; a healthy run takes a fraction of a second.
+void waitForSamples(fs::path const& file, uintmax_t count) {
+    for (auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         std::chrono::steady_clock::now() < end;) {
+        std::error_code error;
+        uintmax_t const bytes = fs::file_size(file, error);
+        if (!error && bytes >= count * sizeof(float))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 } // namespace
 
 TEST(AudioOutput, WithoutAMixerTheDevicePlaysSilence) {
     fs::path file = diskFile("silence");
     AudioBackend output;
     output.open();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // About 150 ms of stereo at 44.1 kHz.
+    waitForSamples(file, 13230);
     output.close();
     std::vector<float> samples = recordedSamples(file);
     fs::remove(file);
@@ -80,7 +94,8 @@ TEST(AudioOutput, AShotAndTheMenuMusicReachTheDevice) {
     PlaySound(Sounds::MachineGun(), {30, 0}, 1.0f);
     music.play({Assets::Sound::music_theme, 0.5f, true});
     music.update();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // About 300 ms of stereo at 44.1 kHz.
+    waitForSamples(file, 26460);
     output.connect(nullptr);
     output.close();
     ConnectSounds(nullptr);
