@@ -52,9 +52,9 @@ bool lastFrameWasQuiet() { return sinceOpened() <= CampaignCompletedScreen::Quie
 constexpr int Attempts = 5;
 
 struct Round {
-    bool settled = false;
-    bool late = false;
-    int played = 0;
+    bool settled = false; // a round was judged; the rest pass
+    bool late = false;    // this round's first keys came after 3 s
+    int played = 0;       // rounds played, each one pass of the screens
 };
 
 // From the main menu to the final level won; onOpen presses the first keys
