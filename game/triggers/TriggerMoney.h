@@ -16,5 +16,5 @@ public:
 
     std::string ownText;
     uint8_t ownObjective = 0;
-    int32_t amount = 0;
+    uint32_t amount = 0;
 };

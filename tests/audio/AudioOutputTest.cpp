@@ -25,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Only against a hang: a loaded machine starves the output's thread, and a
+// healthy run takes well under a second.
+constexpr auto HangLimit = std::chrono::seconds(600);
+
 // What the device received through SDL's disk driver, as the floats it was given.
 std::vector<float> recordedSamples(fs::path const& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,13 +53,26 @@ fs::path diskFile(char const* name) {
     return file;
 }
 
+// Waits until the device has written at least `count` floats, however slowly
+// a loaded machine runs its thread.
+void waitForSamples(fs::path const& file, uintmax_t count) {
+    for (auto const end = std::chrono::steady_clock::now() + HangLimit; std::chrono::steady_clock::now() < end;) {
+        std::error_code error;
+        uintmax_t const bytes = fs::file_size(file, error);
+        if (!error && bytes >= count * sizeof(float))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 } // namespace
 
 TEST(AudioOutput, WithoutAMixerTheDevicePlaysSilence) {
     fs::path file = diskFile("silence");
     AudioBackend output;
     output.open();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // About 150 ms of stereo at 44.1 kHz.
+    waitForSamples(file, 13230);
     output.close();
     std::vector<float> samples = recordedSamples(file);
     fs::remove(file);
@@ -80,7 +97,8 @@ TEST(AudioOutput, AShotAndTheMenuMusicReachTheDevice) {
     PlaySound(Sounds::MachineGun(), {30, 0}, 1.0f);
     music.play({Assets::Sound::music_theme, 0.5f, true});
     music.update();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // About 300 ms of stereo at 44.1 kHz.
+    waitForSamples(file, 26460);
     output.connect(nullptr);
     output.close();
     ConnectSounds(nullptr);
@@ -106,8 +124,7 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
 
     // The world waits on sounds in real time here, as the game does.
     auto stepUntil = [](VehicleWorld& w, auto done) {
-        // A loaded machine starves the output's thread; a healthy run takes well under a second.
-        auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        auto const end = std::chrono::steady_clock::now() + HangLimit;
         while (!done() && std::chrono::steady_clock::now() < end) {
             w.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));

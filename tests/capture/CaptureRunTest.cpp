@@ -10,8 +10,6 @@
 #include <regex>
 #include <unistd.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,8 +92,14 @@ TEST_F(CaptureRun, FolderThatCannotHoldTheMovieIsReportedAndTheGamePlaysOn) {
 // Closing the terminal the game was started from ends it as SIGTERM does:
 // the movie is completed, though nothing it prints is seen any more.
 TEST_F(CaptureRun, ClosingItsTerminalCompletesTheMovie) {
+    // The movie stays at its header until the writer's first buffer of frames goes out.
+    auto const framesWritten = [&] {
+        std::error_code error;
+        uintmax_t const bytes = fs::file_size(folder / "clip0001.mp4", error);
+        return !error && bytes > 1024;
+    };
     ConditionRun run = runAndCloseTerminal({"--capture", "clip.mp4", "--level", "grass-tutorial"},
-                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", 3s);
+                                           {"BRAKMOOR_TRACE_STEPS=1"}, folder, "step: audio output", framesWritten);
     // The last step of start-up: the frames come after it.
     ASSERT_NE(run.out.find("step: audio output"), std::string::npos) << run.out;
     EXPECT_EQ(run.status, 0) << run.out;

@@ -117,7 +117,7 @@ bool writeFile(char const* path, char const* text) {
 
 ConditionRun closeTerminalOnce(std::vector<std::string> const& args, std::vector<std::string> env,
                                std::filesystem::path const& folder, std::string const& cue,
-                               std::chrono::milliseconds after) {
+                               std::function<bool()> const& ready) {
     // What the game prints after its terminal closed is lost, the leak
     // checker's last words with it: the sanitizer writes to a file instead,
     // unless the test sets its options itself.
@@ -154,7 +154,7 @@ ConditionRun closeTerminalOnce(std::vector<std::string> const& args, std::vector
     for (auto const limit = Clock::now() + RunLimit;
          talking && run.out.find(cue) == std::string::npos && Clock::now() < limit;)
         read(std::chrono::milliseconds(100));
-    for (auto const end = Clock::now() + after; talking && Clock::now() < end;)
+    for (auto const limit = Clock::now() + RunLimit; talking && !ready() && Clock::now() < limit;)
         read(std::chrono::milliseconds(10));
     close(terminal);
     run.status = reap(pid);
@@ -238,13 +238,13 @@ std::optional<ConditionRun> runWithSmallDiskOnce(std::vector<std::string> const&
 // whole of it, from the folder as it was.
 ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                  std::filesystem::path const& folder, std::string const& cue,
-                                 std::chrono::milliseconds after) {
+                                 std::function<bool()> const& ready) {
     FolderStart const start(folder);
-    ConditionRun run = closeTerminalOnce(args, env, folder, cue, after);
+    ConditionRun run = closeTerminalOnce(args, env, folder, cue, ready);
     if (!leakCheckerBroke(run.status, run.out))
         return run;
     start.restore();
-    return closeTerminalOnce(args, env, folder, cue, after);
+    return closeTerminalOnce(args, env, folder, cue, ready);
 }
 
 std::optional<ConditionRun> runWithSmallDisk(std::vector<std::string> const& args, std::vector<std::string> const& env,

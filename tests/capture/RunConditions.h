@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,11 +19,11 @@ struct ConditionRun {
 };
 
 // Starts the game from `folder` in a terminal of its own, waits until the
-// terminal shows `cue`, lets the game run `after` more, then closes the
-// terminal, which hangs the game up.
+// terminal shows `cue` and then until `ready` holds (each no longer than the
+// run limit), then closes the terminal, which hangs the game up.
 ConditionRun runAndCloseTerminal(std::vector<std::string> const& args, std::vector<std::string> const& env,
                                  std::filesystem::path const& folder, std::string const& cue,
-                                 std::chrono::milliseconds after);
+                                 std::function<bool()> const& ready);
 
 // Runs the game from `folder` with its subfolder `small` on a filesystem of
 // `bytes` that only the game sees (a tmpfs in a mount namespace of its own),

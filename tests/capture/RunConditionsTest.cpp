@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 using RunConditionsRetry = ShellStandIn;
@@ -34,7 +32,7 @@ TEST_F(RunConditionsRetry, AClosedTerminalRunWhoseLeakCheckerBrokeIsMadeOnceMore
         emptyFolder();
         std::string const script =
             counted + "hangUp() { " + c.ending + "; }; trap hangUp HUP; echo ready; while :; do sleep 0.1; done";
-        ConditionRun const run = runAndCloseTerminal({"-c", script}, {}, folder, "ready", 0ms);
+        ConditionRun const run = runAndCloseTerminal({"-c", script}, {}, folder, "ready", [] { return true; });
         EXPECT_EQ(run.status, c.status) << c.name << ": " << run.out;
         EXPECT_EQ(runs(), c.runs) << c.name;
     }

@@ -14,6 +14,19 @@ std::chrono::milliseconds timeFrames(FrameLimiter& limiter, int frames) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
+// A clock that only the limiter's sleeps move, so that every frame between
+// them takes no time at all however busy the machine is.
+uint64_t fakeNow = 0;
+uint64_t readFake() { return fakeNow; }
+void sleepFake(uint64_t until) { fakeNow = std::max(fakeNow, until); }
+
+std::chrono::milliseconds timeFakeFrames(FrameLimiter& limiter, int frames) {
+    uint64_t const start = fakeNow;
+    for (int i = 0; i < frames; ++i)
+        limiter.endFrame();
+    return std::chrono::milliseconds((fakeNow - start) / 1000000);
+}
+
 }
 
 TEST(FrameLimiter, WithoutVsyncFramesTakeARefreshPeriod) {
@@ -23,18 +36,20 @@ TEST(FrameLimiter, WithoutVsyncFramesTakeARefreshPeriod) {
 }
 
 TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited) {
+    fakeNow = 0;
     FrameLimiter limiter;
+    limiter.clock = readFake;
+    limiter.sleep = sleepFake;
     limiter.start(true, 100);
     // The first ten instant frames show that the swap does not wait.
-    EXPECT_LT(timeFrames(limiter, 10).count(), 50);
-    EXPECT_GE(timeFrames(limiter, 10).count(), 95);
+    EXPECT_LT(timeFakeFrames(limiter, 10).count(), 50);
+    EXPECT_GE(timeFakeFrames(limiter, 10).count(), 95);
 }
 
 namespace {
 
-// A clock that moves only when the limiter sleeps, and a sleep that always
-// wakes a millisecond late, as on a busy machine.
-uint64_t fakeNow = 0;
+// The same clock, with a sleep that always wakes a millisecond late, as on a
+// busy machine.
 uint64_t fakeClock() { return fakeNow; }
 void lateSleep(uint64_t until) { fakeNow = std::max(fakeNow, until + 1000000); }
 

@@ -17,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A loaded sanitizer build on a busy machine is slow; a healthy run takes seconds per step.
-constexpr auto StepLimit = std::chrono::seconds(120);
+constexpr auto StepLimit = std::chrono::seconds(600);
 
 struct Script {
     std::vector<Step> steps;

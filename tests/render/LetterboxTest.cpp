@@ -42,7 +42,7 @@ TEST(Letterbox, ResizedWindowShowsThePictureBetweenEqualBars) {
     XImage* image = nullptr;
     int left = 0, right = 0;
     // A loaded machine or a sanitizer build can take a while to show its first frame.
-    for (int attempt = 0; attempt < 600; ++attempt) {
+    for (auto const end = std::chrono::steady_clock::now() + RunLimit; std::chrono::steady_clock::now() < end;) {
         if (image)
             XDestroyImage(image);
         image = XGetImage(display, w, 0, 0, 1000, 500, AllPlanes, ZPixmap);

@@ -1,10 +1,10 @@
+#include "Common/Realtime.h"
 #include "game/shell/Globals.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/PlayedGame.h"
 #include "tests/flow/PlayerInput.h"
 #include "tests/flow/SavedRows.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,7 +15,6 @@
 // N, Escape or Y, in a game run from its own event entry point.
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using AbortPrompt = PlayedGame;
 
 constexpr uint32_t KeyN = 'N';
@@ -36,16 +35,19 @@ Step pressOnce(std::string name, uint32_t code, bool repeat = false) {
             }};
 }
 
-// Runs check every frame for half a second of real time from its first frame.
+// Runs check every frame for ten frames and half a second of the frame clock
+// from its first frame.
 Step holds(std::string name, std::function<void()> first, std::function<void()> check) {
-    auto since = std::make_shared<Clock::time_point>();
+    auto since = std::make_shared<double>(-1);
+    auto frames = std::make_shared<int>(0);
     return {std::move(name), [=] {
-                if (*since == Clock::time_point()) {
+                if (*since < 0) {
                     first();
-                    *since = Clock::now();
+                    *since = Realtime::now;
+                    *frames = 0;
                 }
                 check();
-                return Clock::now() - *since > std::chrono::milliseconds(500);
+                return ++*frames > 10 && Realtime::now - *since > 0.5;
             }};
 }
 

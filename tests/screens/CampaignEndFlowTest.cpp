@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 // Escape there opens the credits at once; a key on the credits returns to the
 // main menu. The second time round the completed screen waits out its 3 s,
 // then says "Press any key to continue." and a key opens the credits.
+// The 3 s are the screen's own frame clock: a round whose first keys a slow
+// frame carried past them is played again.
 //
 // All of it is played as a second copy of the game: the test holds the save's
 // lock as the first copy would, so the wins change nothing there.
@@ -39,8 +42,24 @@ std::string bytesOf(fs::path const& file) {
 
 float sinceOpened() { return float(Realtime::now) - campaignCompletedScreen.openTime; }
 
-// From the main menu to the final level won, its wait for the end screen begun.
-std::vector<Step> winTheFinalLevel() {
+// Whether the frame just run came within the screen's first 3 s. A step runs
+// before the frame's clock moves on, so it sees the time of the frame that
+// took the keys it pressed a step earlier.
+bool lastFrameWasQuiet() { return sinceOpened() <= CampaignCompletedScreen::QuietTime; }
+
+// A round whose keys a slow frame carried past the first 3 s cannot tell
+// them from keys after it; such a round is played again.
+constexpr int Attempts = 5;
+
+struct Round {
+    bool settled = false; // a round was judged; the rest pass
+    bool late = false;    // this round's first keys came after 3 s
+    int played = 0;       // rounds played, each one pass of the screens
+};
+
+// From the main menu to the final level won; onOpen presses the first keys
+// on the campaign-completed screen, in the step that sees it open.
+std::vector<Step> winTheFinalLevel(std::function<void()> onOpen) {
     return {
         {"START opens the map",
          [] {
@@ -86,25 +105,32 @@ std::vector<Step> winTheFinalLevel() {
              return true;
          }},
         {"the campaign-completed screen follows the win",
-         [] {
+         [=] {
              if (appScreen == AppScreen::Playing)
                  return false;
              if (appScreen != AppScreen::CampaignCompleted)
                  failStep("no campaign-completed screen after the final level");
+             onOpen();
              return true;
          }},
     };
 }
 
-std::vector<Step> endingScript() {
+// Escape on the screen's first frame opens the credits at once.
+std::vector<Step> escapeRound(std::shared_ptr<Round> round) {
     auto frames = std::make_shared<int>(0);
-    std::vector<Step> steps = winTheFinalLevel();
+    auto opened = std::make_shared<float>(0.0f);
+    std::vector<Step> steps = winTheFinalLevel([] { press(AppKey::Escape); });
     std::vector<Step> const escape = {
         {"Escape during the first 3 s opens the credits",
-         [] {
-             if (sinceOpened() > 1.5f)
-                 failStep("the screen took too long to look at");
-             press(AppKey::Escape);
+         [=] {
+             if (appScreen != AppScreen::Credits) {
+                 failStep("Escape did not open the credits at once");
+                 return false;
+             }
+             round->late = !lastFrameWasQuiet();
+             *opened = float(Realtime::now);
+             *frames = 0;
              return true;
          }},
         {"the credits show and stay",
@@ -113,7 +139,7 @@ std::vector<Step> endingScript() {
                  failStep("Escape did not leave the credits showing");
                  return false;
              }
-             if (float(Realtime::now) - creditsScreen.startTime > 1.0f)
+             if (creditsScreen.startTime != *opened)
                  failStep("the credits did not start their scroll when opened");
              return ++*frames > 10;
          }},
@@ -124,27 +150,47 @@ std::vector<Step> endingScript() {
          }},
     };
     steps.insert(steps.end(), escape.begin(), escape.end());
-    for (Step const& s : winTheFinalLevel())
-        steps.push_back(s);
+    return steps;
+}
+
+// Keys and clicks through the first 2 s do nothing and no caption shows
+// while the first 3 s last; then the caption asks for a key, which opens
+// the credits, and a key there the main menu.
+std::vector<Step> waitRound(std::shared_ptr<Round> round) {
+    auto keysAndClick = [] {
+        press(AppKey::Space);
+        click({400, 300});
+    };
+    std::vector<Step> steps = winTheFinalLevel(keysAndClick);
     std::vector<Step> const wait = {
         {"the first 3 s a key and a click do nothing",
-         [] {
-             if (sinceOpened() < 1.0f)
-                 return false;
-             if (!continueCaption.lines.empty())
+         [=] {
+             if (appScreen != AppScreen::CampaignCompleted) {
+                 if (lastFrameWasQuiet())
+                     failStep("a key or click acted within the first 3 s");
+                 round->late = true;
+                 return true;
+             }
+             if (lastFrameWasQuiet() && !continueCaption.lines.empty())
                  failStep("the caption shows before 3 s");
-             press(AppKey::Space);
-             click({400, 300});
-             return true;
+             if (sinceOpened() >= 2.0f)
+                 return true;
+             keysAndClick();
+             return false;
          }},
         {"after 3 s the caption asks for a key",
-         [] {
+         [=] {
+             if (round->late)
+                 return true;
              if (appScreen != AppScreen::CampaignCompleted) {
                  failStep("a key or click acted within the first 3 s");
                  return false;
              }
-             if (sinceOpened() <= 3.0f)
+             if (lastFrameWasQuiet()) {
+                 if (!continueCaption.lines.empty())
+                     failStep("the caption shows before 3 s");
                  return false;
+             }
              if (continueCaption.lines != std::vector<std::string>{"Press any key to continue."})
                  return false;
              press(AppKey::Enter);
@@ -170,6 +216,29 @@ std::vector<Step> endingScript() {
     return steps;
 }
 
+// Plays a round until one is judged within its first 3 s; the rounds after
+// that one pass without a frame's input.
+void playUntilJudged(std::vector<Step>& script, std::string const& name,
+                     std::function<std::vector<Step>(std::shared_ptr<Round>)> const& makeRound,
+                     std::shared_ptr<Round> round) {
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        std::vector<Step> steps = makeRound(round);
+        steps.insert(steps.begin(), Step{name + " begins", [=] {
+                                             ++round->played;
+                                             round->late = false;
+                                             return true;
+                                         }});
+        steps.push_back({name + " is judged", [=] {
+                             round->settled = !round->late;
+                             if (!round->settled && attempt == Attempts - 1)
+                                 failStep("every round's first keys came after 3 s");
+                             return true;
+                         }});
+        for (Step& s : steps)
+            script.push_back({s.name, [=, run = s.run] { return round->settled || run(); }});
+    }
+}
+
 }
 
 TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMainMenu) {
@@ -185,7 +254,12 @@ TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMain
     ASSERT_FALSE(before.empty());
 
     testing::internal::CaptureStderr();
-    std::vector<AppScreen> const screens = play(endingScript(), {});
+    auto const escapes = std::make_shared<Round>();
+    auto const waits = std::make_shared<Round>();
+    std::vector<Step> script;
+    playUntilJudged(script, "the Escape round", escapeRound, escapes);
+    playUntilJudged(script, "the waiting round", waitRound, waits);
+    std::vector<AppScreen> const screens = play(script, {});
     std::string const err = testing::internal::GetCapturedStderr();
     std::string const inUse =
         "Progress will not be saved: '" + save.string() + "' is in use by another copy of the game.\n";
@@ -196,8 +270,9 @@ TEST_F(CampaignEndFlow, TheFinalWinShowsTheCampaignsEndThenTheCreditsThenTheMain
     using S = AppScreen;
     std::vector<AppScreen> const round = {S::MainMenu, S::CampaignMap,       S::Playing, S::MissionObjectives,
                                           S::Playing,  S::CampaignCompleted, S::Credits};
-    std::vector<AppScreen> expected = round;
-    expected.insert(expected.end(), round.begin(), round.end());
+    std::vector<AppScreen> expected;
+    for (int i = 0; i < escapes->played + waits->played; ++i)
+        expected.insert(expected.end(), round.begin(), round.end());
     expected.push_back(S::MainMenu);
     EXPECT_EQ(screens, expected);
 }

@@ -1,3 +1,4 @@
+#include "Common/Realtime.h"
 #include "game/props/Building.h"
 #include "game/shell/Globals.h"
 #include "game/squad/Recruit.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +22,6 @@
 // comes first when that level is picked on the map.
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ScreenFlow = PlayedGame;
 
 // The figure a scene casts by its speaker id.
@@ -43,7 +42,6 @@ Building* hut() {
 std::vector<Step> playerScript() {
     auto shownFrames = std::make_shared<int>(0);
     auto throwTime = std::make_shared<float>(-100.0f);
-    auto dismissAt = std::make_shared<Clock::time_point>();
     return {
         {"the main menu shows", [=] { return appScreen == AppScreen::MainMenu && ++*shownFrames > 5; }},
         {"a held Enter over START starts nothing",
@@ -118,12 +116,11 @@ std::vector<Step> playerScript() {
              if (!missionEndScreen.success || missionEndScreen.rows.empty() ||
                  missionEndScreen.rows[0].label != "MISSION COMPLETE")
                  failStep("the mission end screen does not show a win");
-             *dismissAt = Clock::now() + std::chrono::milliseconds(600);
              return true;
          }},
         {"a key goes on past the debriefing",
          [=] {
-             if (Clock::now() < *dismissAt)
+             if (float(Realtime::now) - missionEndScreen.openTime < 0.6f)
                  return false;
              press(AppKey::Space);
              return true;

@@ -8,9 +8,10 @@
 #include <vector>
 
 // How long a test waits on a run of the game: a sanitizer build on a loaded
-// machine takes many times as long as a plain one, and a deadline costs a
-// passing test nothing.
-inline constexpr std::chrono::seconds RunLimit{120};
+// machine takes many times as long as a plain one (runs of over two minutes
+// were seen at a load of 300 on 15 cores), and a deadline costs a passing
+// test nothing.
+inline constexpr std::chrono::seconds RunLimit{600};
 
 // The environment of a run of the game: the inherited one with each of
 // `settings` ("NAME=value") in place of the entry of that name; "NAME=" with

@@ -48,9 +48,14 @@ TEST_F(ProgramRunRetry, OnlyOnceAndOnlyForThatFailure) {
 }
 
 TEST_F(ProgramRunRetry, NotARunTheTestEndedItself) {
-    ProgramRun program({"-c", "echo run >> runs; broken() { " + brokenExit + "; }; trap broken TERM; sleep 5 & wait"},
-                       {}, folder.string());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Counted once its trap is set, so that the signal comes to the trap.
+    ProgramRun program(
+        {"-c", "broken() { " + brokenExit + "; }; trap broken TERM; echo run >> runs; while :; do sleep 0.1; done"}, {},
+        folder.string());
+    for (auto const end = std::chrono::steady_clock::now() + RunLimit;
+         runs() == 0 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(runs(), 1u) << "the stand-in never started";
     program.stop(SIGTERM);
     EXPECT_EQ(program.wait(RunLimit), 1);
     EXPECT_EQ(runs(), 1u);

@@ -150,6 +150,30 @@ TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets) {
     EXPECT_FALSE(eval(r)) << "no Trigger link, no vehicle";
 }
 
+TEST_F(TriggerWorld, MoneyComparesUnsigned) {
+    struct Case {
+        char const* amount;
+        uint32_t money;
+        bool met;
+    } cases[] = {
+        {"50", 49, false},
+        {"50", 50, true},
+        {"-1", 0, false}, // reads as 4294967295, not as below zero
+        {"-1", 4294967294u, false},
+        {"-1", 4294967295u, true},
+        {"-2147483648", 2147483647u, false},
+        {"-2147483648", 2147483648u, true},
+    };
+    for (Case const& c : cases) {
+        Game world;
+        ObjectBuilder o(Class::TriggerMoney, 1);
+        o.with(Key::Amount, c.amount);
+        auto trigger = createTrigger(world, o.get());
+        world.money = c.money;
+        EXPECT_EQ(trigger->getTrigger()->eval(), c.met) << "amount " << c.amount << ", money " << c.money;
+    }
+}
+
 TEST_F(TriggerWorld, CheckpointsInAllModeWaitForEveryMark) {
     Actor* dots = make(ObjectBuilder(Class::TriggerCheckpoints, 1));
     link();
