@@ -56,6 +56,15 @@ void scriptedFrame() {
 
 }
 
+Step startOpensTheMap() {
+    return {"START opens the map", [] {
+                if (appScreen != AppScreen::MainMenu)
+                    return false;
+                click(mainMenu.rowPosition(0) + Vector2(400, 30));
+                return true;
+            }};
+}
+
 Step walk(std::string name, uint32_t code, std::function<bool()> done) {
     auto held = std::make_shared<bool>(false);
     return {std::move(name), [=] {

@@ -20,6 +20,9 @@ struct Step {
 // Holds a key down until the condition holds.
 Step walk(std::string name, uint32_t code, std::function<bool()> done);
 
+// Clicks START once the main menu shows, which opens the campaign map.
+Step startOpensTheMap();
+
 // Ends the run with a failure of the current step.
 void failStep(std::string const& why);
 

@@ -61,13 +61,7 @@ struct Round {
 // on the campaign-completed screen, in the step that sees it open.
 std::vector<Step> winTheFinalLevel(std::function<void()> onOpen) {
     return {
-        {"START opens the map",
-         [] {
-             if (appScreen != AppScreen::MainMenu)
-                 return false;
-             click(mainMenu.rowPosition(0) + Vector2(400, 30));
-             return true;
-         }},
+        startOpensTheMap(),
         {"the final level's marker is clicked",
          [] {
              if (appScreen != AppScreen::CampaignMap)

@@ -51,13 +51,7 @@ Step mouseAt(std::string name, std::function<Vector2()> p, std::function<void()>
 
 std::vector<Step> hoverScript() {
     return {
-        {"START opens the map",
-         [] {
-             if (appScreen != AppScreen::MainMenu)
-                 return false;
-             click(mainMenu.rowPosition(0) + Vector2(400, 30));
-             return true;
-         }},
+        startOpensTheMap(),
         {"the map shows the saved win",
          [] {
              if (appScreen != AppScreen::CampaignMap)
