@@ -173,3 +173,59 @@ TEST_F(HudDrawing, ScreenFlashCoversTheScreenAndFadesFromFortyPercent) {
         EXPECT_EQ(s.transform.getScale(), (Vector2{80, 60}));
     }
 }
+
+TEST_F(HudDrawing, RecruitShowsItsMovesAnimationAndAShadowOnlyOnDryLand) {
+    struct Case {
+        std::string what;
+        bool still, wading, swimming, moving;
+        Animation const* animation; // null for the still figure
+        bool shadow;
+    } const cases[] = {
+        {"standing", false, false, false, false, &Animations::recruitStand, true},
+        {"walking", false, false, false, true, &Animations::recruitWalk, true},
+        {"wading", false, true, false, true, &Animations::recruitWade, false},
+        {"standing in the shallows", false, true, false, false, &Animations::recruitWadeStand, false},
+        {"swimming", false, true, true, true, &Animations::recruitSwim, false},
+        {"still figure", true, false, false, false, nullptr, true},
+    };
+    float const angle = 3.14159265f / 2; // a quarter turn: direction 4 of 16, 2 of 8
+    Renderer::ShadowBlob const& blob = renderer.shadowBlobs[0];
+    ASSERT_NE(blob.slice, nullptr);
+    Vector2 feet{250, 300};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sprites.passes[0].sprites.clear();
+        Renderer::Recruit r;
+        r.position = feet;
+        r.still = c.still;
+        r.wading = c.wading;
+        r.swimming = c.swimming;
+        r.moving = c.moving;
+        r.angle = angle;
+        r.frame = 2.5f;
+        renderer.renderRecruit(Affine2(), r);
+        ASSERT_EQ(frame().size(), c.shadow ? 2u : 1u);
+        Sprite const& body = frame()[0];
+        EXPECT_EQ(body.layer, 16);
+        EXPECT_EQ(body.color, 0xffffffffu);
+        EXPECT_EQ(body.transform.getTranslation(), feet);
+        if (c.animation) {
+            Animation const& a = *c.animation;
+            size_t track = a.directions == 16 ? 4 : a.directions == 8 ? 2 : 0;
+            auto const& frames = a.tracks.at(track).frames;
+            EXPECT_EQ(body.slice, frames.at(2 % frames.size()).slice);
+            EXPECT_EQ(body.transform.getScale(), (Vector2{a.scale, a.scale}));
+        } else {
+            EXPECT_EQ(body.slice, renderer.stillRecruit);
+            EXPECT_NEAR(body.transform.getScale().x, 0.85f, 1e-6);
+        }
+        if (c.shadow) {
+            Sprite const& shadow = frame()[1];
+            EXPECT_EQ(shadow.slice, blob.slice);
+            EXPECT_EQ(shadow.layer, 12);
+            EXPECT_EQ(shadow.color, 0xffffffffu);
+            EXPECT_EQ(shadow.transform.getTranslation(), feet);
+            EXPECT_EQ(shadow.transform.getScale(), blob.scale);
+        }
+    }
+}
