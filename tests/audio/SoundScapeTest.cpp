@@ -79,6 +79,40 @@ TEST(SoundScapeParser, NamesAreMatchedExactly) {
     EXPECT_EQ(FindSoundScapeSound("cricket.wav "), -1);
     EXPECT_EQ(FindSoundScapeSound("Cricket.wav"), -1);
     EXPECT_EQ(FindSoundScapeSound(""), -1);
+    // Every one of the 23 recordings a script may name.
+    struct Name {
+        char const* name;
+        uint32_t sound;
+    } const names[] = {
+        {"AirportTraffic.wav", S::AirportTraffic},
+        {"AtmoDesert1.wav", S::AtmoDesert1},
+        {"AtmoGrass01.wav", S::AtmoGrass01},
+        {"AtmoGrass02.wav", S::AtmoGrass02},
+        {"AtmoSnow01.wav", S::AtmoSnow01},
+        {"CarRemoteBeep.wav", S::CarRemoteBeep},
+        {"cricket.wav", S::cricket},
+        {"Finale01.wav", S::Finale01},
+        {"rain2.wav", S::rain2},
+        {"SaucerBackground1.wav", S::SaucerBackground1},
+        {"SaucerBackground2.wav", S::SaucerBackground2},
+        {"SaucerBackground3.wav", S::SaucerBackground3},
+        {"SaucerBackground4.wav", S::SaucerBackground4},
+        {"SaucerNoise1.wav", S::SaucerNoise1},
+        {"SaucerNoise2.wav", S::SaucerNoise2},
+        {"SaucerNoise3.wav", S::SaucerNoise3},
+        {"SaucerNoise4.wav", S::SaucerNoise4},
+        {"SaucerNoise5.wav", S::SaucerNoise5},
+        {"SaucerNoise6.wav", S::SaucerNoise6},
+        {"SaucerNoise7.wav", S::SaucerNoise7},
+        {"SaucerNoise8.wav", S::SaucerNoise8},
+        {"tuckaGold.wav", S::tuckaGold},
+        {"tuckaSilver.wav", S::tuckaSilver},
+    };
+    for (Name const& n : names) {
+        EXPECT_EQ(FindSoundScapeSound(n.name), int32_t(n.sound)) << n.name;
+        std::string longer = std::string(n.name) + "x";
+        EXPECT_EQ(FindSoundScapeSound(longer), -1) << longer;
+    }
 }
 
 namespace {
