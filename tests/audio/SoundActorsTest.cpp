@@ -63,6 +63,7 @@ TEST_F(SoundActorsTest, AOneShotLeavesTheWorldAfterItEnds) {
     auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav"));
     step();
     ASSERT_TRUE(a->handle.playing());
+    EXPECT_EQ(mixer.game.channel(a->handle.id.channel).loop, 0); // without a Loop key it plays once
     step();
     EXPECT_TRUE(game.contains(a));
     mixer.game.removeSound(a->handle.id); // the sound runs out

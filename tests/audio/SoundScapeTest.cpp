@@ -2,6 +2,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
+#include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/SoundScapePlayer.h"
 
@@ -190,4 +191,18 @@ TEST_F(SoundScapePlayerTest, AFullSubmixLeavesAnEmptyHandleThatCountsAsEnded) {
     p.update(3, {});
     EXPECT_EQ(p.next, 3);
     EXPECT_TRUE(p.channels[0].sound.empty());
+}
+
+TEST_F(SoundScapePlayerTest, MovingTheSourceKeepsEveryChannelAtUnitVolume) {
+    SetSoundListener({0, 0});
+    SoundScapePlayer p(ParseSoundScape("loop SaucerBackground1.wav 1, loop SaucerNoise2.wav 2"));
+    p.update(1, {});
+    p.update(2, {});
+    ASSERT_EQ(p.channels.size(), 2u);
+    p.move({240, 0});
+    for (auto const& c : p.channels) {
+        ASSERT_TRUE(c.sound.playing());
+        // 240 units away at volume 1.0, as a positional sound placed there.
+        EXPECT_NEAR(mixer.game.channel(c.sound.id.channel).gain.target, -9.119f, 0.001f);
+    }
 }
