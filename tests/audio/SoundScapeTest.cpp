@@ -72,6 +72,23 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
         EXPECT_EQ(describe(ParseSoundScape(c.script)), c.commands) << '"' << c.script << '"';
 }
 
+TEST(SoundScapeParser, FieldsACommandDoesNotUseStayNeutral) {
+    // A sound only for play and loop, a channel only for those and stop and wait, seconds only for delay.
+    auto commands = ParseSoundScape("delay 3, goto 7, keepalive, stopall, stop 4, wait 5, play cricket.wav 6");
+    ASSERT_EQ(commands.size(), 7u);
+    for (SoundScapeCommand const& c : commands) {
+        SCOPED_TRACE(int(c.op));
+        bool sounds = c.op == Op::play || c.op == Op::loop;
+        bool channelled = sounds || c.op == Op::stop || c.op == Op::wait;
+        if (!sounds)
+            EXPECT_EQ(c.sound, -1);
+        if (!channelled)
+            EXPECT_EQ(c.channel, 0);
+        if (c.op != Op::delay)
+            EXPECT_EQ(c.seconds, 0.0f);
+    }
+}
+
 TEST(SoundScapeParser, NamesAreMatchedExactly) {
     EXPECT_EQ(FindSoundScapeSound("cricket.wav"), int32_t(S::cricket));
     EXPECT_EQ(FindSoundScapeSound("tuckaSilver.wav"), int32_t(S::tuckaSilver));
