@@ -112,6 +112,23 @@ TEST_F(PositionalSoundTest, StoppingOneCopyLeavesTheOtherNotPlaying) {
     EXPECT_TRUE(b.empty());
 }
 
+TEST_F(PositionalSoundTest, DistanceIsMeasuredFromWhereverTheListenerIs) {
+    SetSoundListener({1000, 2000});
+    struct Case {
+        Vector2 position;
+        float gain, pan;
+    } const cases[] = {
+        {{1000, 2000}, -3.098f, 0.0f}, {{1000, 2240}, -9.119f, 0.0f}, {{1000, 1760}, -9.119f, 0.0f},
+        {{1240, 2000}, -9.119f, 1.0f}, {{760, 2000}, -9.119f, -1.0f},
+    };
+    for (Case const& c : cases) {
+        SoundHandle h = StartSound(Sounds::Teleport(), false, c.position, 1.0f);
+        ASSERT_TRUE(h.playing());
+        EXPECT_NEAR(voiceOf(h).gain.value, c.gain, 0.001f) << c.position.x << "," << c.position.y;
+        EXPECT_FLOAT_EQ(voiceOf(h).pan.value, c.pan) << c.position.x << "," << c.position.y;
+    }
+}
+
 TEST_F(PositionalSoundTest, MoveSoundGlidesTheGainAndSetsThePanTarget) {
     SoundHandle h = StartSound(Sounds::CarEngineLoop(), true, {0, 0}, 1.0f);
     MoveSound(h, {240, 0}, 1.0f);

@@ -4,6 +4,7 @@
 #include "game/sound/AmbientSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/SoundScapePlaybackActor.h"
+#include "tests/triggers/TriggerWorld.h"
 #include "tests/world/TestActors.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ TEST_F(SoundActorsTest, AOneShotLeavesTheWorldAfterItEnds) {
     auto* a = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav"));
     step();
     ASSERT_TRUE(a->handle.playing());
+    EXPECT_EQ(mixer.game.channel(a->handle.id.channel).loop, 0); // without a Loop key it plays once
     step();
     EXPECT_TRUE(game.contains(a));
     mixer.game.removeSound(a->handle.id); // the sound runs out
@@ -161,4 +163,31 @@ TEST_F(SoundActorsTest, TheWorldBeingClearedEndsEveryLoop) {
     EXPECT_EQ(mixer.game.freeChannelCount(), 62u);
     game.clear();
     EXPECT_EQ(mixer.game.freeChannelCount(), 64u);
+}
+
+TEST_F(SoundActorsTest, AmbienceAndSoundscapeWaitSilentForTheirTrigger) {
+    auto* trigger = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game)));
+    ActorIdMap links{{5, trigger}};
+    auto* ambience = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1)
+                                           .with(Key::Sound, "rain2.wav")
+                                           .with(Key::Loop, "1")
+                                           .with(Key::Trigger, "5"),
+                                       links);
+    auto* scape = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 2)
+                                                   .with(Key::Script, "loop SaucerBackground1.wav 1")
+                                                   .with(Key::Trigger, "5"),
+                                               links);
+    for (int i = 0; i < 5; ++i) {
+        step();
+        ambience->render();
+        scape->render();
+    }
+    EXPECT_FALSE(ambience->handle.playing());
+    EXPECT_TRUE(scape->player.channels.empty());
+    EXPECT_EQ(mixer.game.freeChannelCount(), 64u);
+    trigger->value = true;
+    step();
+    EXPECT_TRUE(ambience->handle.playing());
+    ASSERT_EQ(scape->player.channels.size(), 1u);
+    EXPECT_TRUE(scape->player.channels[0].sound.playing());
 }

@@ -2,6 +2,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
+#include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/SoundScapePlayer.h"
 
@@ -71,6 +72,23 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
         EXPECT_EQ(describe(ParseSoundScape(c.script)), c.commands) << '"' << c.script << '"';
 }
 
+TEST(SoundScapeParser, FieldsACommandDoesNotUseStayNeutral) {
+    // A sound only for play and loop, a channel only for those and stop and wait, seconds only for delay.
+    auto commands = ParseSoundScape("delay 3, goto 7, keepalive, stopall, stop 4, wait 5, play cricket.wav 6");
+    ASSERT_EQ(commands.size(), 7u);
+    for (SoundScapeCommand const& c : commands) {
+        SCOPED_TRACE(int(c.op));
+        bool sounds = c.op == Op::play || c.op == Op::loop;
+        bool channelled = sounds || c.op == Op::stop || c.op == Op::wait;
+        if (!sounds)
+            EXPECT_EQ(c.sound, -1);
+        if (!channelled)
+            EXPECT_EQ(c.channel, 0);
+        if (c.op != Op::delay)
+            EXPECT_EQ(c.seconds, 0.0f);
+    }
+}
+
 TEST(SoundScapeParser, NamesAreMatchedExactly) {
     EXPECT_EQ(FindSoundScapeSound("cricket.wav"), int32_t(S::cricket));
     EXPECT_EQ(FindSoundScapeSound("tuckaSilver.wav"), int32_t(S::tuckaSilver));
@@ -79,6 +97,40 @@ TEST(SoundScapeParser, NamesAreMatchedExactly) {
     EXPECT_EQ(FindSoundScapeSound("cricket.wav "), -1);
     EXPECT_EQ(FindSoundScapeSound("Cricket.wav"), -1);
     EXPECT_EQ(FindSoundScapeSound(""), -1);
+    // Every one of the 23 recordings a script may name.
+    struct Name {
+        char const* name;
+        uint32_t sound;
+    } const names[] = {
+        {"AirportTraffic.wav", S::AirportTraffic},
+        {"AtmoDesert1.wav", S::AtmoDesert1},
+        {"AtmoGrass01.wav", S::AtmoGrass01},
+        {"AtmoGrass02.wav", S::AtmoGrass02},
+        {"AtmoSnow01.wav", S::AtmoSnow01},
+        {"CarRemoteBeep.wav", S::CarRemoteBeep},
+        {"cricket.wav", S::cricket},
+        {"Finale01.wav", S::Finale01},
+        {"rain2.wav", S::rain2},
+        {"SaucerBackground1.wav", S::SaucerBackground1},
+        {"SaucerBackground2.wav", S::SaucerBackground2},
+        {"SaucerBackground3.wav", S::SaucerBackground3},
+        {"SaucerBackground4.wav", S::SaucerBackground4},
+        {"SaucerNoise1.wav", S::SaucerNoise1},
+        {"SaucerNoise2.wav", S::SaucerNoise2},
+        {"SaucerNoise3.wav", S::SaucerNoise3},
+        {"SaucerNoise4.wav", S::SaucerNoise4},
+        {"SaucerNoise5.wav", S::SaucerNoise5},
+        {"SaucerNoise6.wav", S::SaucerNoise6},
+        {"SaucerNoise7.wav", S::SaucerNoise7},
+        {"SaucerNoise8.wav", S::SaucerNoise8},
+        {"tuckaGold.wav", S::tuckaGold},
+        {"tuckaSilver.wav", S::tuckaSilver},
+    };
+    for (Name const& n : names) {
+        EXPECT_EQ(FindSoundScapeSound(n.name), int32_t(n.sound)) << n.name;
+        std::string longer = std::string(n.name) + "x";
+        EXPECT_EQ(FindSoundScapeSound(longer), -1) << longer;
+    }
 }
 
 namespace {
@@ -156,4 +208,18 @@ TEST_F(SoundScapePlayerTest, AFullSubmixLeavesAnEmptyHandleThatCountsAsEnded) {
     p.update(3, {});
     EXPECT_EQ(p.next, 3);
     EXPECT_TRUE(p.channels[0].sound.empty());
+}
+
+TEST_F(SoundScapePlayerTest, MovingTheSourceKeepsEveryChannelAtUnitVolume) {
+    SetSoundListener({0, 0});
+    SoundScapePlayer p(ParseSoundScape("loop SaucerBackground1.wav 1, loop SaucerNoise2.wav 2"));
+    p.update(1, {});
+    p.update(2, {});
+    ASSERT_EQ(p.channels.size(), 2u);
+    p.move({240, 0});
+    for (auto const& c : p.channels) {
+        ASSERT_TRUE(c.sound.playing());
+        // 240 units away at volume 1.0, as a positional sound placed there.
+        EXPECT_NEAR(mixer.game.channel(c.sound.id.channel).gain.target, -9.119f, 0.001f);
+    }
 }

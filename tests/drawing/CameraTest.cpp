@@ -240,3 +240,56 @@ TEST(Canvas, ToScreenAndFromScreenAreInverse) {
     EXPECT_NEAR(back.x, 400, 1e-3);
     EXPECT_NEAR(back.y, 300, 1e-3);
 }
+
+TEST(Camera, ShakeOffsetIsTenTimesTheAmplitudeOnTheRealClockFadedByAQuarterCosine) {
+    // sin runs on the absolute time, the fade on the time since the shake began.
+    float const pi = 3.14159265f;
+    struct Case {
+        float start, time, amplitude, frequency, duration, offset;
+    } const cases[] = {
+        {0.25f, 0.25f, 1.0f, 2 * pi, 0.5f, 10.0f},                  // sin(pi / 2) = 1, no fade yet
+        {0.25f, 0.5f, 2.0f, pi, 0.5f, 20.0f * 0.70710678f},         // halfway: cos(pi / 4)
+        {1.0f, 1.25f, 1.5f, 2 * pi / 5, 1.0f, 15.0f * 0.92387953f}, // sin(pi / 2) on the clock, cos(pi / 8)
+        {0.25f, 0.75f, 1.0f, pi, 0.5f, 0.0f},                       // over: the duration has run
+    };
+    for (Case const& c : cases) {
+        CameraManual camera = manualIn({4000, 4000});
+        camera.position = {1000, 1000};
+        camera.time = c.start;
+        camera.shake(c.amplitude, c.frequency, c.duration);
+        camera.time = c.time;
+        camera.updateProjectedPosition();
+        EXPECT_NEAR(camera.projected.x - 1000, c.offset, 1e-3) << c.time;
+        EXPECT_NEAR(camera.projected.y - 1000, c.offset, 1e-3) << c.time;
+    }
+}
+
+TEST(CameraTargetTrack, MixesTheTargetAndTheMouseTwoPointFourToOneAndMovesAThird) {
+    struct Case {
+        Vector2 target, mouse, position;
+    } const cases[] = {
+        // Target in the middle of the view, mouse in the middle: at rest.
+        {{1400, 1300}, {400, 300}, {1000, 1000}},
+        // Mouse in the bottom-right corner: leans (800 - 400) / 3.4 / 3 right.
+        {{1400, 1300}, {800, 600}, {1000 + 400 / 3.4f / 3, 1000 + 300 / 3.4f / 3}},
+        // Mouse at the top-left corner leans the other way.
+        {{1400, 1300}, {0, 0}, {1000 - 400 / 3.4f / 3, 1000 - 300 / 3.4f / 3}},
+        // Target 340 right of the centre, mouse centred: 2.4 * 340 / 3.4 / 3.
+        {{1740, 1300}, {400, 300}, {1000 + 2.4f * 340 / 3.4f / 3, 1000}},
+    };
+    for (Case const& c : cases) {
+        CameraTargetTrack::mouseMoved = true;
+        Input input;
+        input.mousePosition = c.mouse;
+        CameraTargetTrack camera(&input);
+        camera.viewSize = View;
+        camera.worldSize = {4000, 4000};
+        camera.position = {1000, 1000};
+        camera.updateProjectedPosition();
+        camera.setTargetPosition(c.target, false);
+        camera.updatePosition();
+        EXPECT_NEAR(camera.position.x, c.position.x, 1e-3) << c.mouse.x << "," << c.target.x;
+        EXPECT_NEAR(camera.position.y, c.position.y, 1e-3) << c.mouse.y << "," << c.target.y;
+    }
+    CameraTargetTrack::mouseMoved = false;
+}

@@ -144,6 +144,39 @@ TEST(LevelGetters, ClassAndKeyNames) {
     EXPECT_EQ(static_cast<unsigned>(Key::Trigger), 52u);
     EXPECT_EQ(static_cast<unsigned>(Key::Altitude), 90u);
     EXPECT_EQ(PropertyKeyName(static_cast<Key>(91)), "");
+    // A key's number is what the level records store.
+    struct Numbered {
+        Key key;
+        unsigned number;
+        char const* name;
+    } const keys[] = {
+        {Key::Cutscene, 3, "Cutscene"},
+        {Key::Delay, 4, "Delay"},
+        {Key::Energy, 5, "Energy"},
+        {Key::Golden, 6, "Golden"},
+        {Key::Height, 7, "Height"},
+        {Key::FlashInterval, 9, "FlashInterval"},
+        {Key::Owner, 39, "Owner"},
+        {Key::Loop, 54, "Loop"},
+        {Key::Script, 63, "Script"},
+        {Key::Pattern0, 64, "Pattern0"},
+        {Key::Pattern1, 65, "Pattern1"},
+        {Key::Pattern2, 66, "Pattern2"},
+        {Key::Pattern3, 67, "Pattern3"},
+        {Key::Pattern4, 68, "Pattern4"},
+        {Key::Pattern5, 69, "Pattern5"},
+        {Key::Pattern6, 70, "Pattern6"},
+        {Key::Pattern7, 71, "Pattern7"},
+        {Key::Pattern8, 72, "Pattern8"},
+        {Key::Pattern9, 73, "Pattern9"},
+        {Key::Sound, 79, "Sound"},
+        {Key::X, 88, "X"},
+        {Key::Y, 89, "Y"},
+    };
+    for (Numbered const& k : keys) {
+        EXPECT_EQ(static_cast<unsigned>(k.key), k.number) << k.name;
+        EXPECT_EQ(PropertyKeyName(static_cast<Key>(k.number)), k.name) << k.number;
+    }
 }
 
 } // namespace

@@ -108,3 +108,55 @@ TEST(Animations, TracksFollowTheirDirectionSequences) {
     }
     EXPECT_EQ(Animations::grenade.tracks[0].frames.size(), 25u);
 }
+
+TEST(Animations, EveryRecordHasItsDirectionsScaleFramesRateAndLoop) {
+    struct Row {
+        char const* name;
+        Animation const& a;
+        uint8_t directions;
+        float scale;
+        size_t frames;
+        int32_t rate;
+        bool loop;
+    } const rows[] = {
+        {"alienStand", Animations::alienStand, 16, 0.75f, 1, 15, true},
+        {"alienWalk", Animations::alienWalk, 16, 0.75f, 8, 15, true},
+        {"recruitStand", Animations::recruitStand, 8, 0.75f, 1, 10, true},
+        {"recruitSwim", Animations::recruitSwim, 8, 0.75f, 1, 10, true},
+        {"recruitWade", Animations::recruitWade, 8, 0.75f, 8, 5, true},
+        {"recruitWadeStand", Animations::recruitWadeStand, 8, 0.75f, 1, 10, true},
+        {"recruitWalk", Animations::recruitWalk, 8, 0.75f, 8, 10, true},
+        {"robotStand", Animations::robotStand, 8, 1.0f, 1, 8, true},
+        {"robotWalk", Animations::robotWalk, 8, 1.0f, 8, 8, true},
+        {"sheepStand", Animations::sheepStand, 8, 1.0f, 1, 8, true},
+        {"sheepWalk", Animations::sheepWalk, 8, 1.0f, 8, 8, true},
+        {"tombstone1", Animations::tombstone1, 1, 1.0f, 10, 10, false},
+        {"tombstone2", Animations::tombstone2, 1, 1.0f, 9, 10, false},
+        {"grenade", Animations::grenade, 1, 1.0f, 25, 10, false},
+        {"car01", Animations::car01, 16, 1.0f, 1, 1, false},
+        {"car02", Animations::car02, 16, 1.0f, 1, 1, false},
+        {"tank", Animations::tank, 16, 1.0f, 1, 1, false},
+        {"tankTurret", Animations::tankTurret, 16, 1.0f, 1, 1, false},
+        {"rocket", Animations::rocket, 16, 1.0f, 1, 1, false},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.a.directions, r.directions);
+        EXPECT_FLOAT_EQ(r.a.scale, r.scale);
+        ASSERT_EQ(r.a.tracks.size(), size_t(r.directions));
+        for (Animation::Track const& t : r.a.tracks) {
+            EXPECT_EQ(t.frames.size(), r.frames);
+            EXPECT_EQ(t.frameRate, r.rate);
+            EXPECT_EQ(t.loop, r.loop);
+        }
+    }
+    // Standing is the first frame of the walk, direction by direction.
+    for (size_t d = 0; d < 8; ++d) {
+        EXPECT_EQ(Animations::recruitStand.tracks[d].frames[0].slice,
+                  Animations::recruitWalk.tracks[d].frames[0].slice);
+        EXPECT_EQ(Animations::recruitWadeStand.tracks[d].frames[0].slice,
+                  Animations::recruitWade.tracks[d].frames[0].slice);
+        EXPECT_EQ(Animations::robotStand.tracks[d].frames[0].slice, Animations::robotWalk.tracks[d].frames[0].slice);
+        EXPECT_EQ(Animations::sheepStand.tracks[d].frames[0].slice, Animations::sheepWalk.tracks[d].frames[0].slice);
+    }
+}

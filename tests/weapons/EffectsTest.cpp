@@ -1,9 +1,15 @@
+#include "Common/Random.h"
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/effects/MuzzleFlash.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Globals.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 TEST(BloodStain, VariantFollowsTheBloodColour) {
     EXPECT_EQ(bloodStainVariant(BloodColor::Red, false), 87);
@@ -41,6 +47,193 @@ TEST(Debris, FliesItsPathLandsAndIsRemovedAtItsLifetime) {
     EXPECT_EQ(piece->getPosition(), landed);
     w.runFor(t.lifetime);
     EXPECT_FALSE(w.contains(piece));
+}
+
+TEST(Debris, EachBuilderDrawsItsRowOfTheTable) {
+    // Each column is base + span * u, with a fresh draw for every random column, left to right.
+    struct Column {
+        float base, span;
+    };
+    struct Row {
+        char const* name;
+        DebrisType (*make)();
+        DebrisKind kind;
+        Layer landing;
+        Column scale, arc, speed, lifetime, height, flight;
+    } const rows[] = {
+        {"alien gibs",
+         DebrisAlienGibs,
+         DebrisKind(0),
+         13,
+         {0.75f, 0.2f},
+         {1, 1},
+         {250, 50},
+         {2, 1},
+         {30, 20},
+         {0.7f, 0.2f}},
+        {"brain gibs",
+         DebrisBrainGibs,
+         DebrisKind(1),
+         13,
+         {0.5f, 0.2f},
+         {1, 1},
+         {300, 50},
+         {2, 1},
+         {30, 20},
+         {0.7f, 0.2f}},
+        {"sheep gibs",
+         DebrisSheepGibs,
+         DebrisKind(2),
+         13,
+         {0.5f, 0.2f},
+         {1, 1},
+         {300, 50},
+         {2, 1},
+         {30, 60},
+         {0.7f, 0.2f}},
+        {"fur", DebrisFur, DebrisKind(3), 13, {1, 0}, {1, 1}, {200, 50}, {2, 1}, {50, 30}, {1.4f, 0.2f}},
+        {"building",
+         DebrisBuilding,
+         DebrisKind(4),
+         16,
+         {0.8f, 0.2f},
+         {0.35f, 0.5f},
+         {500, 50},
+         {0.7f, 0.5f},
+         {20, 0},
+         {1.2f, 0}},
+        {"car", DebrisCar, DebrisKind(5), 13, {1, 0}, {1, 1}, {600, 50}, {2, 1}, {50, 30}, {0.7f, 0.2f}},
+        {"tank", DebrisTank, DebrisKind(6), 13, {1, 0}, {1, 1}, {400, 50}, {3, 1}, {50, 30}, {0.7f, 0.2f}},
+        {"robot", DebrisRobot, DebrisKind(7), 13, {1, 0}, {1, 1}, {400, 50}, {5, 1}, {80, 20}, {1.0f, 0.5f}},
+        {"saucer",
+         [] { return DebrisSaucer(false); },
+         DebrisKind(8),
+         16,
+         {0.5f, 0.2f},
+         {1, 1},
+         {600, 50},
+         {3, 1},
+         {80, 60},
+         {1.0f, 0.2f}},
+        {"golden saucer",
+         [] { return DebrisSaucer(true); },
+         DebrisKind(9),
+         16,
+         {0.5f, 0.2f},
+         {1, 1},
+         {600, 50},
+         {3, 1},
+         {80, 60},
+         {1.0f, 0.2f}},
+        {"laser turret",
+         DebrisLaserTurret,
+         DebrisKind(10),
+         16,
+         {0.6f, 0.2f},
+         {0.35f, 1.0f / 6},
+         {500, 50},
+         {0.7f, 0.5f},
+         {15, 0},
+         {1.0f, 0}},
+        {"ground clods",
+         [] { return DebrisGroundClods(Material::None); },
+         DebrisKind(11),
+         13,
+         {0.8f, 0.2f},
+         {0.35f, 0.5f},
+         {500, 50},
+         {0.7f, 0.5f},
+         {20, 0},
+         {1.2f, 0}},
+        {"water debris",
+         DebrisWater,
+         DebrisKind(14),
+         13,
+         {0.8f, 0.2f},
+         {0.35f, 0.5f},
+         {500, 50},
+         {0.7f, 0.5f},
+         {20, 0},
+         {1.2f, 0}},
+    };
+    for (Row const& r : rows) {
+        SCOPED_TRACE(r.name);
+        Random::restart();
+        for (int skip = 0; skip < 3; ++skip) // away from the very first numbers
+            randomFraction();
+        std::vector<float> u;
+        for (int i = 0; i < 6; ++i)
+            u.push_back(randomFraction());
+        Random::restart();
+        for (int skip = 0; skip < 3; ++skip)
+            randomFraction();
+        uint64_t before = Random::xorshift128Draws();
+        DebrisType t = r.make();
+        size_t next = 0;
+        auto expect = [&](Column c) { return c.span == 0 ? c.base : c.base + c.span * u.at(next++); };
+        EXPECT_EQ(t.kind, r.kind);
+        EXPECT_EQ(t.landingLayer, r.landing);
+        EXPECT_NEAR(t.scale, expect(r.scale), 1e-5);
+        EXPECT_NEAR(t.arcDivisor, expect(r.arc), 1e-5);
+        EXPECT_NEAR(t.speed, expect(r.speed), 1e-3);
+        EXPECT_NEAR(t.lifetime, expect(r.lifetime), 1e-5);
+        EXPECT_NEAR(t.height, expect(r.height), 1e-4);
+        EXPECT_NEAR(t.flightTime, expect(r.flight), 1e-5);
+        EXPECT_EQ(Random::xorshift128Draws() - before, next);
+    }
+}
+
+TEST(Debris, FliesHighOnItsOwnLayerThenLiesDryOrFloatsFaintInWaterWithoutAShadow) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    engine.sprites.passes.assign(1, {});
+    engine.sprites.passes[0].capacity = 1000;
+    engine.sprites.pass = 0;
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+
+    DebrisType t;
+    t.kind = DebrisKind::Car;
+    t.scale = 1.0f;
+    t.arcDivisor = 2;
+    t.speed = 0; // stays at its start, so the water below it is known
+    t.lifetime = 5;
+    t.height = 40;
+    t.flightTime = 1;
+    t.landingLayer = 16;
+    float const kindScale = renderer.debris[size_t(DebrisKind::Car)].scale;
+    for (bool wet : {false, true}) {
+        SCOPED_TRACE(wet ? "in water" : "on land");
+        TestWorld w;
+        if (wet)
+            w.addWater({0, 0}, {400, 400}, BodyMaterial::DeepWater);
+        float born = w.game.timer.time;
+        auto* piece = static_cast<Debris*>(w.game.addActor(std::make_unique<Debris>(w.game, Vector2(200, 200), t)));
+        w.runFor(0.5f);
+        float age = w.game.timer.time - born;
+        float a = std::sin(3.14159265f * age) / 2;
+        engine.sprites.passes[0].sprites.clear();
+        piece->render();
+        ASSERT_EQ(queued.size(), 2u); // in the air every piece has its shadow
+        EXPECT_EQ(queued[0].layer, 12);
+        EXPECT_EQ(queued[0].slice, renderer.shadowBlobs[12].slice);
+        EXPECT_EQ(queued[0].transform.getTranslation(), (Vector2{200, 200}));
+        EXPECT_EQ(queued[1].layer, 25);
+        EXPECT_EQ(queued[1].color >> 24, 255u);
+        EXPECT_NEAR(queued[1].transform.ty, 200 - 40 * a, 1e-3);
+        EXPECT_NEAR(queued[1].transform.getScale().x, (1 + a) * kindScale, 1e-4);
+
+        w.runFor(1.0f);
+        ASSERT_TRUE(piece->hasLanded());
+        EXPECT_EQ(piece->landedInWater(), wet);
+        engine.sprites.passes[0].sprites.clear();
+        piece->render();
+        ASSERT_EQ(queued.size(), wet ? 1u : 2u);
+        Sprite const& lying = queued.back();
+        EXPECT_EQ(lying.layer, wet ? 3 : 16);
+        EXPECT_EQ(lying.color >> 24, wet ? 63u : 255u); // a quarter in water
+        EXPECT_NEAR(lying.transform.ty, 200, 1e-3);
+        EXPECT_NEAR(lying.transform.getScale().x, kindScale, 1e-4);
+    }
+    engine.sprites.passes.clear();
 }
 
 TEST(MuzzleFlash, FollowsItsShooterAndStaysWhenTheShooterGoes) {
