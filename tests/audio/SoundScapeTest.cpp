@@ -80,12 +80,15 @@ TEST(SoundScapeParser, FieldsACommandDoesNotUseStayNeutral) {
         SCOPED_TRACE(int(c.op));
         bool sounds = c.op == Op::play || c.op == Op::loop;
         bool channelled = sounds || c.op == Op::stop || c.op == Op::wait;
-        if (!sounds)
+        if (!sounds) {
             EXPECT_EQ(c.sound, -1);
-        if (!channelled)
+        }
+        if (!channelled) {
             EXPECT_EQ(c.channel, 0);
-        if (c.op != Op::delay)
+        }
+        if (c.op != Op::delay) {
             EXPECT_EQ(c.seconds, 0.0f);
+        }
     }
 }
 
