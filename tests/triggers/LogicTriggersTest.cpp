@@ -196,8 +196,9 @@ TEST_F(TriggerWorld, TimeLimitWaitsForItsLink) {
     limitObject.with(Key::TimeLimit, "1").with(Key::Trigger, "10");
     auto* limit = make<TriggerTimeLimit>(limitObject);
     link();
+    game.removeActor(addTestActor(game));
     step(120);
-    EXPECT_FALSE(limit->started);
+    EXPECT_FALSE(limit->started) << "another actor leaving keeps the link";
     x->value = true;
     step();
     EXPECT_TRUE(limit->started);
