@@ -61,6 +61,8 @@ TEST(CheckpointChain, OpensTheChainAndWalksItMarkByMark) {
     for (CheckpointMark* m : l.marks)
         EXPECT_FALSE(m->waiting) << "the objective opens every mark of its chain";
     EXPECT_FALSE(l.done());
+    l.step(3);
+    EXPECT_FALSE(l.marks[0]->waiting) << "the current mark stays open though its own link is false";
 
     for (size_t i = 0; i < 3; ++i) {
         CheckpointMark* m = l.marks[i];
