@@ -1,8 +1,11 @@
 #include "game/vehicles/River.h"
 #include "game/vehicles/FloatingObject.h"
+#include "game/world/Game.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,4 +112,15 @@ TEST(River, AnAreaWithoutWidthNeverTakesFlotsam) {
     w.runFor(1.0f);
     EXPECT_TRUE(w.contains(&f));
     EXPECT_GT(f.getBody()->getPosition().x, 1040.0f);
+}
+
+// What the loader builds from these classes stands in the map at once.
+TEST(River, TheLoaderPutsRaftsFlotsamPadsAndVehiclesIntoTheMap) {
+    Class classes[] = {Class::FloatingObject, Class::Raft, Class::Teleport, Class::Car, Class::Tank};
+    for (Class cls : classes) {
+        VehicleWorld w;
+        Actor& a = w.add(cls, 50, {1000, 1000}, cls == Class::FloatingObject ? 172 : 0);
+        auto const& moving = w.game.map.getMovingBodies();
+        EXPECT_NE(std::find(moving.begin(), moving.end(), a.getBody()), moving.end()) << ClassName(cls);
+    }
 }

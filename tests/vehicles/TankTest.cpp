@@ -1,5 +1,6 @@
 #include "game/vehicles/Tank.h"
 #include "game/data/VariantTable.h"
+#include "game/effects/FXList.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,22 @@ TEST(Tank, ItsRocketsLeaveTheHullInEveryDirection) {
         EXPECT_EQ(rockets(w), 1) << "direction " << i;
         EXPECT_EQ(tank.getEnergy()->getValue(), 8.0f) << "direction " << i;
     }
+}
+
+TEST(Tank, EachShotPuffsOneToThreeSmokeCloudsThirtyUnitsAlongTheShot) {
+    VehicleWorld w;
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, Variants::Tank);
+    tank.aimAt(TankAt + Vector2(3000, 0));
+    tank.startShooting();
+    for (int i = 0; i < 10 && rockets(w) == 0; ++i)
+        w.step();
+    ASSERT_EQ(rockets(w), 1);
+    // The rocket leaves 50 out; its puffs sit 30 further along.
+    int puffs = 0;
+    for (FX const& fx : w.game.fx->effects)
+        puffs += fx.kind == FXKind::Smoke && GameGeometry::Distance(fx.position, TankAt + Vector2(80, 0)) < 5.0f;
+    EXPECT_GE(puffs, 1);
+    EXPECT_LE(puffs, 3);
 }
 
 TEST(Tank, AimingAtItsCentreFiresNothingAndATankAtZeroEnergyHoldsFire) {

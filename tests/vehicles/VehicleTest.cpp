@@ -249,3 +249,13 @@ TEST(Vehicle, AFastCarRunsOverCreaturesAndCountsTheHits) {
     EXPECT_GT(car.getRunOverCount(), 0);
     EXPECT_GT(car.getBody()->getPosition().y, p.y + 40) << "a fast car drives through";
 }
+
+TEST(Vehicle, ACarTakenFromTheWorldPutsItsPassengersBackOnTheMap) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& r = boardDriver(w, car);
+    ASSERT_TRUE(r.isHidden());
+    car.destroy();
+    EXPECT_FALSE(r.isHidden());
+    EXPECT_TRUE(car.getPassengers().empty());
+}
