@@ -38,6 +38,8 @@ TEST(Grenade, FliesAtMost140UnitsAndLandsOnTime) {
         TestWorld w;
         float start = w.game.timer.time;
         Grenade& g = throwAt(w, {100, 100}, c.target);
+        // one 4 x 4 box: what teleports and water see of it
+        EXPECT_EQ(g.getBody()->boxes, (std::vector<Box>{{-2, -2, 4, 4}}));
         while (!g.hasLanded())
             w.step();
         float landed = w.game.timer.time - start;

@@ -22,6 +22,7 @@ Mine& addMine(TestWorld& w, Vector2 p) {
 TEST(Mine, ASoldierWithinItsRadiusSetsItOffAndTheBlastFollowsItsFuse) {
     TestWorld w;
     Mine* mine = &addMine(w, {500, 500});
+    EXPECT_EQ(mine->getBody()->boxes, (std::vector<Box>{{-10, -10, 20, 20}}));
     EXPECT_GE(mine->getTriggerRadius(), 24.0f);
     EXPECT_LE(mine->getTriggerRadius(), 30.0f);
     Recruit& far = w.addRecruit({500, 542}); // box edge 32 away

@@ -93,3 +93,30 @@ TEST(ProjectileLaserBig, BurstsIntoTenLasersOnABuildingWithoutDamage) {
     w.runFor(1);
     EXPECT_FLOAT_EQ(hut.energy.getValue(), 1.0f);
 }
+
+TEST(ProjectileLaserBig, ItsBurstLasersFlyAtTheAlienLasersSpeedAndDamage) {
+    TestWorld w;
+    Dummy& hut = addDummy(w, ActorKind::None, {200, 100}, 1.0f);
+    hut.body.material = BodyMaterial::Building;
+    auto* ball =
+        &shoot<ProjectileLaserBig>(w, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
+    while (w.contains(ball))
+        w.step();
+    std::vector<ProjectileLaser*> lasers = w.all<ProjectileLaser>();
+    ASSERT_EQ(lasers.size(), 10u);
+    std::vector<Vector2> starts;
+    for (ProjectileLaser* l : lasers)
+        starts.push_back(l->getPosition());
+    w.step();
+    // Each laser flies 160 to 200 units, far more than one step at 400.
+    for (size_t i = 0; i < lasers.size(); ++i) {
+        if (w.contains(lasers[i]) && !lasers[i]->isDone()) {
+            EXPECT_NEAR(std::sqrt((lasers[i]->getPosition() - starts[i]).lengthSquared()), 400 * w.dt(), 0.01f);
+        }
+    }
+    // Whatever lasers struck the hut took 0.1 each.
+    w.runFor(1);
+    float taken = 1.0f - hut.energy.getValue();
+    EXPECT_GT(taken, 0.05f);
+    EXPECT_NEAR(std::fmod(taken + 0.001f, 0.1f), 0.001f, 0.0005f);
+}
