@@ -3,6 +3,7 @@
 #include "game/scenes/ComicCaption.h"
 #include "game/shell/Globals.h"
 #include "game/world/Box.h"
+#include "tests/drawing/SpriteQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,11 @@
 
 namespace {
 
-// Queues into a pass without a GPU so the tests can read what was drawn.
-struct Queue : ::testing::Test {
+struct Queue : SpriteQueue {
     void SetUp() override {
-        renderer.load(engine.sprites, engine.fontComic, engine.screen);
-        engine.sprites.passes.clear();
-        engine.sprites.passes.emplace_back();
-        engine.sprites.passes[0].capacity = 10000;
-        engine.sprites.pass = 0;
+        SpriteQueue::SetUp();
         engine.screen.size = {800, 600};
     }
-    void TearDown() override { engine.sprites.passes.clear(); }
-    std::vector<Sprite> const& queued() const { return engine.sprites.passes[0].sprites; }
 };
 
 }

@@ -1,6 +1,7 @@
 #include "game/effects/FX.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "tests/drawing/SpriteQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,7 @@ namespace {
 constexpr double Start = 10.0;
 constexpr uint32_t White = 0xffffff;
 
-struct EffectsDrawing : ::testing::Test {
-    void SetUp() override {
-        renderer.load(engine.sprites, engine.fontComic, engine.screen);
-        engine.sprites.passes.assign(1, {});
-        engine.sprites.passes[0].capacity = 10000;
-        engine.sprites.pass = 0;
-    }
-    void TearDown() override { engine.sprites.passes.clear(); }
-    std::vector<Sprite> const& queued() const { return engine.sprites.passes[0].sprites; }
-};
+struct EffectsDrawing : SpriteQueue {};
 
 FX record(FXKind kind, Vector2 at) {
     FX fx;

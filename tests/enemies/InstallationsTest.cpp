@@ -13,6 +13,7 @@
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileBullet.h"
 #include "game/world/MapBlockingCheck.h"
+#include "tests/drawing/SpriteQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,7 @@ TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
     float const length = 1056;
     FenceWorld w(length);
     renderer.load(engine.sprites, engine.fontComic, engine.screen);
-    engine.sprites.passes.assign(1, {});
-    engine.sprites.passes[0].capacity = 1000;
-    engine.sprites.pass = 0;
+    openQueue(engine.sprites);
     std::vector<Sprite>& queued = engine.sprites.passes[0].sprites;
     // The beads are drawn by their top-left corner: the line of light runs
     // through the middle of the picture.

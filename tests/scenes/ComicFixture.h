@@ -2,10 +2,7 @@
 
 #include "Common/TextureFont.h"
 #include "game/data/Fonts.h"
-#include "game/render/Renderer.h"
-#include "game/shell/Globals.h"
-
-#include <gtest/gtest.h>
+#include "tests/drawing/SpriteQueue.h"
 
 #include <string>
 #include <vector>
@@ -13,23 +10,18 @@
 // Queues sprites and comic text into passes without a GPU, so tests read
 // what captions and bubbles drew; a second copy of the comic font lays out
 // the labels a test expects, glyph for glyph.
-struct ComicQueue : ::testing::Test {
+struct ComicQueue : SpriteQueue {
     void SetUp() override {
-        renderer.load(engine.sprites, engine.fontComic, engine.screen);
-        engine.sprites.passes.assign(1, {});
-        engine.sprites.passes[0].capacity = 10000;
-        engine.sprites.pass = 0;
+        SpriteQueue::SetUp();
         engine.fontComic = TextureFont(font_comic50);
-        engine.fontComic.sprites.passes.assign(1, {});
-        engine.fontComic.sprites.passes[0].capacity = 10000;
-        engine.fontComic.sprites.pass = 0;
+        openQueue(engine.fontComic.sprites);
     }
     void TearDown() override {
-        engine.sprites.passes.clear();
+        SpriteQueue::TearDown();
         engine.fontComic = TextureFont();
     }
 
-    std::vector<Sprite> const& frame() const { return engine.sprites.passes[0].sprites; }
+    std::vector<Sprite> const& frame() const { return queued(); }
     std::vector<Sprite> const& glyphs() const { return engine.fontComic.sprites.passes[0].sprites; }
 
     static float width(std::string const& text) {

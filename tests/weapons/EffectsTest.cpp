@@ -4,6 +4,7 @@
 #include "game/effects/MuzzleFlash.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -185,9 +186,7 @@ TEST(Debris, EachBuilderDrawsItsRowOfTheTable) {
 
 TEST(Debris, FliesHighOnItsOwnLayerThenLiesDryOrFloatsFaintInWaterWithoutAShadow) {
     renderer.load(engine.sprites, engine.fontComic, engine.screen);
-    engine.sprites.passes.assign(1, {});
-    engine.sprites.passes[0].capacity = 1000;
-    engine.sprites.pass = 0;
+    openQueue(engine.sprites);
     std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
 
     DebrisType t;

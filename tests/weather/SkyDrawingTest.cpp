@@ -6,6 +6,7 @@
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/weather/WeatherBuilder.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/world/TestActors.h"
 
 namespace {
@@ -14,10 +15,7 @@ namespace {
 struct SkyDrawing : ::testing::Test {
     SkyDrawing() {
         renderer.load(engine.sprites, engine.fontComic, engine.screen);
-        engine.sprites.passes.resize(1);
-        engine.sprites.passes[0].capacity = 1000;
-        engine.sprites.passes[0].sprites.clear();
-        engine.sprites.pass = 0;
+        openQueue(engine.sprites);
         game.map.levelSize = {2000, 1500};
     }
     ~SkyDrawing() override { engine.sprites.passes.clear(); }
