@@ -55,6 +55,8 @@ TEST_F(EffectsDrawing, EachKindFollowsItsCurvesWithAge) {
     FX splatter = record(FXKind::BloodSplatter, {3.0f, 50.5f});
     splatter.bloodColor = BloodColor::Green;
     splatter.direction = {0, -1};
+    FX leftSplatter = splatter;
+    leftSplatter.position = {-103.0f, 50.5f}; // trunc(100 - 103) = -3: frame -3 mod 7 = 4
     FX const mark = record(FXKind::BulletMark, a), chip = record(FXKind::BulletChip, a);
     FX const smoke = record(FXKind::Smoke, a), leftSmoke = record(FXKind::Smoke, {-100.3f, 200.7f});
     FX const explosionSmoke = record(FXKind::ExplosionSmoke, a), whiteSmoke = record(FXKind::WhiteSmoke, a);
@@ -182,6 +184,18 @@ TEST_F(EffectsDrawing, EachKindFollowsItsCurvesWithAge) {
          9,
          bottomCentre,
          {3.0f, 50.5f},
+         0.35,
+         0,
+         127,
+         0x30af8a},
+        {"splatter left of 0 counts its frame up from the last",
+         leftSplatter,
+         5.25,
+         0,
+         r.bloodSplatterFrames[4],
+         9,
+         bottomCentre,
+         {-103.0f, 50.5f},
          0.35,
          0,
          127,

@@ -1,0 +1,155 @@
+#include "game/data/Slices.h"
+#include "game/render/Renderer.h"
+#include "tests/scenes/ComicFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t White = 0xffffffff;
+constexpr uint8_t TopLeft = Left | Top;
+constexpr uint8_t Centred = CenterX | CenterY;
+
+// The view looks at the world from (100, 50).
+Affine2 const View = Affine2().translated(-100, -50);
+
+struct ActorDrawing : ComicQueue {};
+
+// One drawing call and the one sprite it must queue.
+struct OneSprite {
+    std::string what;
+    std::function<void()> draw;
+    Slice const* slice;
+    Layer layer;
+    Vector2 at; // on the screen, through the view
+    Vector2 scale;
+    uint8_t anchor;
+    uint32_t color = White;
+};
+
+void expectOneSprite(std::vector<Sprite> const& frame, OneSprite const& c) {
+    ASSERT_EQ(frame.size(), 1u);
+    Sprite const& s = frame[0];
+    ASSERT_NE(c.slice, nullptr);
+    EXPECT_EQ(s.slice, c.slice);
+    EXPECT_EQ(s.layer, c.layer);
+    EXPECT_EQ(s.anchor, c.anchor);
+    EXPECT_EQ(s.color, c.color);
+    EXPECT_NEAR(s.transform.getTranslation().x, c.at.x, 1e-3);
+    EXPECT_NEAR(s.transform.getTranslation().y, c.at.y, 1e-3);
+    EXPECT_NEAR(s.transform.getScale().x, c.scale.x, 1e-5);
+    EXPECT_NEAR(s.transform.getScale().y, c.scale.y, 1e-5);
+}
+
+}
+
+TEST_F(ActorDrawing, CreaturesAndMarksPickTheirFrameLayerAndAnchor) {
+    Renderer const& r = renderer;
+    ASSERT_EQ(r.furBallFrames.size(), 4u);
+    ASSERT_EQ(r.teleportFrames.size(), 13u);
+    ASSERT_EQ(r.checkpointFrames.size(), 14u);
+    float const quarter = 3.14159265f / 2;
+    Vector2 const p{300, 200};
+    Vector2 const shown{200, 150};
+    OneSprite const cases[] = {
+        // Fur tufts lie above the actors by their offset and clamp their frame into 0..3.
+        {"tuft", [&] { r.drawFurBallTuft(View, p, 2, 0.5f, 0); }, r.furBallFrames[2], 16, shown, {0.5f, 0.5f}, Centred},
+        {"tuft above", [&] { r.drawFurBallTuft(View, p, 1, 1.0f, 3); }, r.furBallFrames[1], 19, shown, {1, 1}, Centred},
+        {"tuft below",
+         [&] { r.drawFurBallTuft(View, p, 0, 1.0f, -2); },
+         r.furBallFrames[0],
+         14,
+         shown,
+         {1, 1},
+         Centred},
+        {"tuft past the last",
+         [&] { r.drawFurBallTuft(View, p, 9, 1.0f, 0); },
+         r.furBallFrames[3],
+         16,
+         shown,
+         {1, 1},
+         Centred},
+        {"tuft before the first",
+         [&] { r.drawFurBallTuft(View, p, -4, 1.0f, 0); },
+         r.furBallFrames[0],
+         16,
+         shown,
+         {1, 1},
+         Centred},
+        // Direction d of a brain shows brain frame (d + 8) mod 16.
+        {"brain east",
+         [&] { r.drawBrain(View, p, 0.0f, 0.8f); },
+         &Slices::legacy::brain_frame_8,
+         16,
+         shown,
+         {0.8f, 0.8f},
+         Centred},
+        {"brain south",
+         [&] { r.drawBrain(View, p, quarter, 1.0f); },
+         &Slices::legacy::brain_frame_12,
+         16,
+         shown,
+         {1, 1},
+         Centred},
+        {"brain west",
+         [&] { r.drawBrain(View, p, 2 * quarter, 1.0f); },
+         &Slices::legacy::brain_frame_0,
+         16,
+         shown,
+         {1, 1},
+         Centred},
+        // Teleports clamp into 0..12, checkpoint marks loop through their 14 frames.
+        {"teleport", [&] { r.drawTeleport(View, p, 5, 1.5f); }, r.teleportFrames[5], 10, shown, {1.5f, 1.5f}, TopLeft},
+        {"teleport past the last",
+         [&] { r.drawTeleport(View, p, 40, 1.0f); },
+         r.teleportFrames[12],
+         10,
+         shown,
+         {1, 1},
+         TopLeft},
+        {"teleport before the first",
+         [&] { r.drawTeleport(View, p, -1, 1.0f); },
+         r.teleportFrames[0],
+         10,
+         shown,
+         {1, 1},
+         TopLeft},
+        {"checkpoint", [&] { r.drawCheckpointMark(View, p, 17); }, r.checkpointFrames[3], 10, shown, {1, 1}, TopLeft},
+        {"checkpoint backwards",
+         [&] { r.drawCheckpointMark(View, p, -1); },
+         r.checkpointFrames[13],
+         10,
+         shown,
+         {1, 1},
+         TopLeft},
+        // A saucer's picture is picked by golden and wrecked.
+        {"saucer", [&] { r.drawSaucer(View, p, false, false); }, r.saucers[0], 16, shown, {1, 1}, TopLeft},
+        {"saucer wreck", [&] { r.drawSaucer(View, p, false, true); }, r.saucers[1], 16, shown, {1, 1}, TopLeft},
+        {"golden saucer", [&] { r.drawSaucer(View, p, true, false); }, r.saucers[2], 16, shown, {1, 1}, TopLeft},
+        {"golden wreck", [&] { r.drawSaucer(View, p, true, true); }, r.saucers[3], 16, shown, {1, 1}, TopLeft},
+        // A sonic boom is stretched 1.8 by 1.4; a plane's shadow flies on the sky-shadow layer.
+        {"sonic boom",
+         [&] { r.drawSonicBoom(View, p, 2.0f, 0.5f); },
+         r.sonicBoom,
+         11,
+         shown,
+         {3.6f, 2.8f},
+         TopLeft,
+         0x7fffffff},
+        {"plane shadow",
+         [&] { r.drawPlaneShadow(View, p, 2.0f); },
+         r.shadowBlobs[8].slice,
+         27,
+         shown,
+         {2.0f * r.shadowBlobs[8].scale.x, 2.0f * r.shadowBlobs[8].scale.y},
+         TopLeft},
+    };
+    for (OneSprite const& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sprites.passes[0].sprites.clear();
+        c.draw();
+        expectOneSprite(frame(), c);
+    }
+}
