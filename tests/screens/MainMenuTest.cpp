@@ -66,6 +66,13 @@ TEST_F(Menu, AClickOrEnterOnARowChoosesIt) {
     // Pressed on one row and released on another: nothing.
     frame({800, 600}, {400, 150}, {event(T::MouseDown)});
     EXPECT_EQ(frame({800, 600}, {400, 230}, {event(T::MouseUp)}), 0);
+    // A screen with no room draws nothing and takes no click.
+    for (Vector2 empty : {Vector2{0, 600}, Vector2{800, 0}}) {
+        queued().clear();
+        EXPECT_EQ(frame(empty, {0, 0}, {event(T::KeyDown, KeyCode::Enter)}), 0) << empty.x;
+        EXPECT_EQ(frame(empty, {0, 0}, {event(T::MouseDown), event(T::MouseUp)}), 0) << empty.x;
+        EXPECT_TRUE(queued().empty()) << empty.x;
+    }
 }
 
 TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
@@ -77,6 +84,9 @@ TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
         Sprite const& label = queued()[size_t(4 + 3 * row)];
         EXPECT_EQ(label.layer, 47);
         EXPECT_EQ(label.slice, menu.rows[size_t(row)].label.frames[row == 1 ? 1 : 0]) << row;
+        // Start is the wider label; Credits and Quit share a place.
+        EXPECT_FLOAT_EQ(label.transform.getTranslation().x, row == 0 ? 275 : 301.5625f) << row;
+        EXPECT_FLOAT_EQ(label.transform.getTranslation().y, 142 + 59 * float(row)) << row;
         // The edges fill the row from one side of the page to the other.
         Sprite const& left = queued()[size_t(2 + 3 * row)];
         Sprite const& right = queued()[size_t(3 + 3 * row)];
