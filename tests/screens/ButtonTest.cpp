@@ -137,5 +137,9 @@ TEST(Button, WhileOneWidgetHoldsThePressNoOtherTakesItOrTheHover) {
         gui.makeActive(other, 6);
         EXPECT_EQ(gui.active, other) << holder;
         EXPECT_EQ(gui.data, 6u) << holder;
+        gui.reset();
+        EXPECT_EQ(gui.hot, 0);
+        EXPECT_EQ(gui.active, 0);
+        EXPECT_EQ(gui.data, 0u);
     }
 }

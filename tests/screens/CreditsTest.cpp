@@ -54,6 +54,9 @@ TEST_F(ScreenQueue, CreditsRiseFromTheBottomAndStartAgainAfterTheirHeight) {
         credits.render(engine.sprites, engine.fontDin, {800, 600}, c.now);
         ASSERT_EQ(queued().size(), 2u); // the black backdrop and the picture
         EXPECT_EQ(queued()[0].color, 0xff000000u);
+        // A square of 16 scaled by a tenth of the screen covers it from its centre.
+        EXPECT_EQ(queued()[0].transform.getTranslation(), (Vector2{400, 300}));
+        EXPECT_EQ(queued()[0].transform.getScale(), (Vector2{80, 60}));
         EXPECT_NEAR(queued()[1].transform.getTranslation().y, c.top, 0.01f) << c.now;
     }
 }

@@ -1,6 +1,10 @@
 #include "game/screens/MainMenu.h"
 #include "Common/Input.h"
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
 #include "game/screens/GUI.h"
+#include "game/sound/SoundOutput.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -95,4 +99,38 @@ TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
             right.transform.getTranslation().x + right.transform.getScale().x * float(right.slice->sourceWidth);
         EXPECT_FLOAT_EQ(rightEnd, 800) << row;
     }
+}
+
+TEST_F(Menu, ARowBlipsWhenTheMouseComesOntoItAndClicksUnlessItQuits) {
+    // Nothing is mixed, so every sound keeps the channel it took.
+    AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
+    auto played = [&](uint32_t sound) {
+        int n = 0;
+        for (size_t i = 0; i < mixer.ui.channelCount(); ++i)
+            n += mixer.ui.channel(i).bufferID == soundBank.lookup(sound);
+        return n;
+    };
+    using T = InputEventType;
+    struct Step {
+        Vector2 mouse;
+        bool click;
+        int result;
+        int blips;
+        int clicks;
+    } const steps[] = {
+        {{400, 150}, false, 0, 1, 0}, // the menu opens under the mouse
+        {{400, 160}, false, 0, 1, 0}, {{400, 230}, false, 0, 2, 0}, {{400, 500}, false, 0, 2, 0},
+        {{400, 230}, false, 0, 3, 0}, {{400, 300}, true, 3, 4, 0},  {{400, 150}, true, 1, 5, 1},
+    };
+    for (Step const& step : steps) {
+        std::vector<InputEvent> more;
+        if (step.click)
+            more = {event(T::MouseDown), event(T::MouseUp)};
+        EXPECT_EQ(frame({800, 600}, step.mouse, more), step.result) << step.mouse.y;
+        EXPECT_EQ(played(Assets::Sound::MenuBlip), step.blips) << step.mouse.y;
+        EXPECT_EQ(played(Assets::Sound::MenuClick), step.clicks) << step.mouse.y;
+    }
+    ConnectSounds(nullptr);
 }
