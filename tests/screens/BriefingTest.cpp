@@ -132,6 +132,10 @@ TEST_F(ScreenQueue, TheDebriefingBoxIsAsWideAsItsWidestRowWithValuesFlushRight) 
     title.size = 12;
     EXPECT_FLOAT_EQ(innerWidth, engine.fontComic.width(title));
     EXPECT_FLOAT_EQ(left - 8, (800 - (innerWidth + 16)) / 2);
+    // Nine rows high, and set above the screen's middle.
+    float const innerHeight = inside.transform.getScale().y * 8;
+    EXPECT_FLOAT_EQ(innerHeight, 9 * engine.fontComic.height(12) * 1.2f);
+    EXPECT_FLOAT_EQ(inside.transform.getTranslation().y - 8, (600 - (innerHeight + 16)) / 2.6f);
 }
 
 TEST_F(ComicQueue, TheDebriefingsValuesOfEveryWidthEndAtTheBoxsRightEdge) {
@@ -167,4 +171,48 @@ TEST_F(ComicQueue, TheDebriefingsValuesOfEveryWidthEndAtTheBoxsRightEdge) {
         EXPECT_TRUE(found) << "row " << i << ": " << value;
     }
     EXPECT_EQ(values, (Lines{"0", "12", "12:34"}));
+}
+
+TEST_F(ComicQueue, TheBriefingPageWritesItsLinesDownTheRuledColumnAndCentresThePrompt) {
+    TestWorld w;
+    Objective trigger("Kill all enemy\nDon't die");
+    w.game.winTrigger = &trigger;
+    MissionObjectivesScreen screen;
+    screen.load();
+    screen.open(w.game, "Walk", {{7, "Baby Face Lachlan", 1, 0}});
+    Vector2 const prompt = screen.prompt.size();
+    struct Case {
+        Vector2 screen;
+        float s;
+        Vector2 origin;
+    } const cases[] = {{{1024, 600}, 1, {112, 0}}, {{1600, 1200}, 2, {0, 0}}, {{800, 700}, 1, {0, 50}}};
+    for (Case const& c : cases) {
+        engine.sprites.passes[0].sprites.clear();
+        engine.fontComic.sprites.passes[0].sprites.clear();
+        screen.render(renderer, c.screen);
+        // The page's picture, then the prompt's frame: its top-left corner centres the box on y 565.
+        ASSERT_EQ(frame().size(), 10u) << c.screen.x;
+        EXPECT_EQ(frame()[0].slice, screen.background);
+        EXPECT_EQ(frame()[0].layer, DrawLayer::Page);
+        EXPECT_EQ(frame()[0].transform.getTranslation(), c.origin);
+        EXPECT_EQ(frame()[0].transform.getScale(), (Vector2{c.s, c.s}));
+        Vector2 const corner = c.origin + Vector2((800 - prompt.x) / 2, 565 - prompt.y / 2) * c.s;
+        Vector2 const got = frame()[1].transform.getTranslation();
+        EXPECT_NEAR(got.x, corner.x, 1e-3f) << c.screen.x;
+        EXPECT_NEAR(got.y, corner.y, 1e-3f) << c.screen.x;
+
+        // Every written line 16 page units below the last, blank ones keeping their place.
+        std::vector<Sprite> want;
+        for (size_t i = 0; i < screen.lines.size(); ++i) {
+            if (screen.lines[i].empty())
+                continue;
+            Vector2 const at = c.origin + Vector2(323, 111 + 16 * float(i)) * c.s;
+            std::vector<Sprite> const line = label(screen.lines[i], at, 12 * c.s, 0xff000000, DrawLayer::PageContent);
+            want.insert(want.end(), line.begin(), line.end());
+        }
+        expectSameGlyphs(glyphs(), 0, want);
+        std::vector<Sprite> const press =
+            label("Press any key to start.", got + Vector2(8, 8) * c.s, 12, 0xff000000, DrawLayer::CaptionText);
+        EXPECT_EQ(glyphs().size(), want.size() + press.size()) << c.screen.x;
+    }
 }

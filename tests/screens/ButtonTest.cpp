@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,4 +117,29 @@ TEST(Button, RectanglesHoldTheirLeftAndTopEdgesOnly) {
     EXPECT_FALSE(box.contains({40, 30}));
     EXPECT_FALSE(box.contains({20, 60}));
     EXPECT_FALSE(box.contains({std::nanf(""), 30}));
+}
+
+TEST(Button, WhileOneWidgetHoldsThePressNoOtherTakesItOrTheHover) {
+    for (auto [holder, other] : {std::pair<int64_t, int64_t>{2, 1}, {1, 2}}) {
+        GUI gui;
+        gui.makeActive(holder, 5);
+        gui.makeActive(other, 6);
+        EXPECT_EQ(gui.active, holder) << holder;
+        EXPECT_EQ(gui.data, 5u) << holder;
+        EXPECT_FALSE(gui.makeHot(other, 6)) << holder;
+        EXPECT_EQ(gui.hot, 0) << holder;
+        EXPECT_TRUE(gui.makeHot(holder, 5)) << holder;
+        EXPECT_TRUE(gui.makeHot(0, 0)) << holder;
+        // Releasing lets the other widget have both.
+        gui.makeActive(0, 0);
+        EXPECT_EQ(gui.active, 0);
+        EXPECT_TRUE(gui.makeHot(other, 6)) << holder;
+        gui.makeActive(other, 6);
+        EXPECT_EQ(gui.active, other) << holder;
+        EXPECT_EQ(gui.data, 6u) << holder;
+        gui.reset();
+        EXPECT_EQ(gui.hot, 0);
+        EXPECT_EQ(gui.active, 0);
+        EXPECT_EQ(gui.data, 0u);
+    }
 }

@@ -49,12 +49,15 @@ TEST_F(ScreenQueue, EachPathSegmentGetsOneDotPerSixteenUnitsFromOneToThirtyTwo) 
             campaign.items.push_back({i == 0 ? "first" : "later"});
         CampaignMapScreen map;
         map.load();
-        map.update(campaign, CampaignProgress());
-        queued().clear();
-        map.render(engine.sprites, {800, 600}, 3);
-        size_t dots = 0;
-        for (Sprite const& s : queued())
-            dots += s.slice == &Slices::legacy::map_flow_frame_0;
-        EXPECT_EQ(dots, c.dots) << c.name;
+        // A later update, as after every win, measures the path anew.
+        for (int update = 0; update < 2; ++update) {
+            map.update(campaign, CampaignProgress());
+            queued().clear();
+            map.render(engine.sprites, {800, 600}, 3);
+            size_t dots = 0;
+            for (Sprite const& s : queued())
+                dots += s.slice == &Slices::legacy::map_flow_frame_0;
+            EXPECT_EQ(dots, c.dots) << c.name << ", update " << update;
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/screens/ScreenFixture.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -72,6 +73,20 @@ TEST(CampaignMapScreen, HitTestsFollowTheFittedMap) {
     EXPECT_NEAR(wide.x, 400, 1e-3f);
     EXPECT_EQ(map.markerAt({1600, 600}, {wide.x + 1, wide.y + 1}), 0);
     EXPECT_EQ(map.markerAt({1600, 600}, {marker.x + 1, marker.y + 1}), -1);
+    // Every marker's box stands on its map point, moved by frame 0's hotspot.
+    std::vector<Vector2> const& points = findCampaign("brakmoor")->mapPoints;
+    float const m = map.markerScale;
+    for (auto [screen, s, origin] : {std::tuple{Vector2{1024, 768}, 1.28f, Vector2{0, 0}},
+                                     std::tuple{Vector2{1600, 600}, 1.0f, Vector2{400, 0}}}) {
+        for (int i : {1, 26, 52}) {
+            Box const box = map.markerBox(screen, i);
+            Vector2 const corner = origin + (points[size_t(i)] + Vector2(-36, -54) * m) * s;
+            EXPECT_NEAR(box.x, corner.x, 1e-3f) << i << " on " << screen.x;
+            EXPECT_NEAR(box.y, corner.y, 1e-3f) << i << " on " << screen.x;
+            EXPECT_NEAR(box.w, 86 * m * s, 1e-3f) << i << " on " << screen.x;
+            EXPECT_NEAR(box.h, 93 * m * s, 1e-3f) << i << " on " << screen.x;
+        }
+    }
 
     struct Case {
         Vector2 point;
@@ -121,5 +136,23 @@ TEST_F(ScreenQueue, TheMapsDotsFadeInAndTheNextMarkerFlashes) {
         ASSERT_EQ(markers.size(), 53u);
         EXPECT_EQ(markers[0].slice, c.next) << c.time;
         EXPECT_EQ(markers[1].slice, &Slices::legacy::map_level_frame_0);
+    }
+}
+
+TEST_F(ScreenQueue, TheCloseButtonLightsUpOverTheMapsTopRightCorner) {
+    CampaignMapScreen map = mapWith({});
+    for (bool hovered : {false, true}) {
+        queued().clear();
+        map.closeHovered = hovered;
+        map.render(engine.sprites, {1600, 1200}, 3);
+        ASSERT_GE(queued().size(), 2u);
+        Sprite const& overlay = queued()[queued().size() - 2];
+        EXPECT_EQ(overlay.slice, &Slices::legacy::map_stuff_frame_0);
+        EXPECT_EQ(overlay.transform.getTranslation(), (Vector2{585 * 2, 189 * 2}));
+        Sprite const& close = queued().back();
+        EXPECT_EQ(close.slice, hovered ? &Slices::legacy::map_close_frame_1 : &Slices::legacy::map_close_frame_0);
+        EXPECT_EQ(close.layer, DrawLayer::MapOverlay);
+        EXPECT_EQ(close.transform.getTranslation(), (Vector2{779 * 2, 11 * 2}));
+        EXPECT_EQ(close.transform.getScale(), (Vector2{2, 2 * 0.8f}));
     }
 }

@@ -54,6 +54,43 @@ TEST_F(ScreenQueue, CreditsRiseFromTheBottomAndStartAgainAfterTheirHeight) {
         credits.render(engine.sprites, engine.fontDin, {800, 600}, c.now);
         ASSERT_EQ(queued().size(), 2u); // the black backdrop and the picture
         EXPECT_EQ(queued()[0].color, 0xff000000u);
+        // A square of 16 scaled by a tenth of the screen covers it from its centre.
+        EXPECT_EQ(queued()[0].transform.getTranslation(), (Vector2{400, 300}));
+        EXPECT_EQ(queued()[0].transform.getScale(), (Vector2{80, 60}));
         EXPECT_NEAR(queued()[1].transform.getTranslation().y, c.top, 0.01f) << c.now;
+    }
+}
+
+TEST_F(ScreenQueue, CreditLinesFollowThePictureCentredAndFortyTwoUnitsApart) {
+    CreditsScreen credits;
+    credits.load();
+    credits.startTime = 100;
+    credits.render(engine.sprites, engine.fontDin, {1000, 600}, 110);
+    float const top = 600 - 260;
+    ASSERT_EQ(queued().size(), 2u);
+    EXPECT_EQ(queued()[1].transform.getTranslation(), (Vector2{(1000 - 512) / 2, top}));
+
+    TextureFont oracle(font_din50);
+    std::vector<Sprite> want;
+    for (size_t i = 0; i < credits.lines.size(); ++i) {
+        if (credits.lines[i].empty())
+            continue;
+        Label line;
+        line.text = credits.lines[i];
+        line.size = 32;
+        line.align = Left | Top;
+        line.color = 0xffffffff;
+        line.layer = 47;
+        line.position = {(1000 - oracle.width(line)) / 2, top + 256 + 42 + 42 * float(i)};
+        oracle.draw(line);
+        want.insert(want.end(), oracle.glyphSprites.begin(), oracle.glyphSprites.end());
+    }
+    ASSERT_EQ(dinGlyphs().size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(dinGlyphs()[i].slice, want[i].slice) << i;
+        EXPECT_EQ(dinGlyphs()[i].transform.getTranslation(), want[i].transform.getTranslation()) << i;
+        EXPECT_EQ(dinGlyphs()[i].transform.getScale(), want[i].transform.getScale()) << i;
+        EXPECT_EQ(dinGlyphs()[i].color, want[i].color) << i;
+        EXPECT_EQ(dinGlyphs()[i].layer, want[i].layer) << i;
     }
 }

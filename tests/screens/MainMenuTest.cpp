@@ -1,6 +1,10 @@
 #include "game/screens/MainMenu.h"
 #include "Common/Input.h"
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
 #include "game/screens/GUI.h"
+#include "game/sound/SoundOutput.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -66,6 +70,13 @@ TEST_F(Menu, AClickOrEnterOnARowChoosesIt) {
     // Pressed on one row and released on another: nothing.
     frame({800, 600}, {400, 150}, {event(T::MouseDown)});
     EXPECT_EQ(frame({800, 600}, {400, 230}, {event(T::MouseUp)}), 0);
+    // A screen with no room draws nothing and takes no click.
+    for (Vector2 empty : {Vector2{0, 600}, Vector2{800, 0}}) {
+        queued().clear();
+        EXPECT_EQ(frame(empty, {0, 0}, {event(T::KeyDown, KeyCode::Enter)}), 0) << empty.x;
+        EXPECT_EQ(frame(empty, {0, 0}, {event(T::MouseDown), event(T::MouseUp)}), 0) << empty.x;
+        EXPECT_TRUE(queued().empty()) << empty.x;
+    }
 }
 
 TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
@@ -77,6 +88,9 @@ TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
         Sprite const& label = queued()[size_t(4 + 3 * row)];
         EXPECT_EQ(label.layer, 47);
         EXPECT_EQ(label.slice, menu.rows[size_t(row)].label.frames[row == 1 ? 1 : 0]) << row;
+        // Start is the wider label; Credits and Quit share a place.
+        EXPECT_FLOAT_EQ(label.transform.getTranslation().x, row == 0 ? 275 : 301.5625f) << row;
+        EXPECT_FLOAT_EQ(label.transform.getTranslation().y, 142 + 59 * float(row)) << row;
         // The edges fill the row from one side of the page to the other.
         Sprite const& left = queued()[size_t(2 + 3 * row)];
         Sprite const& right = queued()[size_t(3 + 3 * row)];
@@ -85,4 +99,38 @@ TEST_F(Menu, DrawsTitleFillerAndThreeRowsThatLightUpUnderTheMouse) {
             right.transform.getTranslation().x + right.transform.getScale().x * float(right.slice->sourceWidth);
         EXPECT_FLOAT_EQ(rightEnd, 800) << row;
     }
+}
+
+TEST_F(Menu, ARowBlipsWhenTheMouseComesOntoItAndClicksUnlessItQuits) {
+    // Nothing is mixed, so every sound keeps the channel it took.
+    AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
+    auto played = [&](uint32_t sound) {
+        int n = 0;
+        for (size_t i = 0; i < mixer.ui.channelCount(); ++i)
+            n += mixer.ui.channel(i).bufferID == soundBank.lookup(sound);
+        return n;
+    };
+    using T = InputEventType;
+    struct Step {
+        Vector2 mouse;
+        bool click;
+        int result;
+        int blips;
+        int clicks;
+    } const steps[] = {
+        {{400, 150}, false, 0, 1, 0}, // the menu opens under the mouse
+        {{400, 160}, false, 0, 1, 0}, {{400, 230}, false, 0, 2, 0}, {{400, 500}, false, 0, 2, 0},
+        {{400, 230}, false, 0, 3, 0}, {{400, 300}, true, 3, 4, 0},  {{400, 150}, true, 1, 5, 1},
+    };
+    for (Step const& step : steps) {
+        std::vector<InputEvent> more;
+        if (step.click)
+            more = {event(T::MouseDown), event(T::MouseUp)};
+        EXPECT_EQ(frame({800, 600}, step.mouse, more), step.result) << step.mouse.y;
+        EXPECT_EQ(played(Assets::Sound::MenuBlip), step.blips) << step.mouse.y;
+        EXPECT_EQ(played(Assets::Sound::MenuClick), step.clicks) << step.mouse.y;
+    }
+    ConnectSounds(nullptr);
 }
