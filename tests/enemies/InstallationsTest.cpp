@@ -296,6 +296,35 @@ TEST(LaserTurret, OnlyTurretsCanBeConnected) {
     EXPECT_FALSE(turret->isActive(0));
 }
 
+// A bulb shows its trigger, keeps what it showed last once the trigger is gone,
+// and without a trigger shows its Lit property for good.
+TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
+    EnemyWorld w;
+    auto* flag = w.add(std::make_unique<FlagTrigger>(), 1);
+    auto* other = w.add(std::make_unique<FlagTrigger>(), 2);
+    w.add(createStructure(w.game, w.object(Class::Bulb, 3, {0, 0}, {{Key::Trigger, "1"}})), 3);
+    w.add(createStructure(w.game, w.object(Class::Bulb, 4, {0, 0}, {{Key::Lit, "true"}})), 4);
+    auto* bulb = static_cast<Bulb*>(w.byId[3]);
+    auto* fixed = static_cast<Bulb*>(w.byId[4]);
+    w.link();
+    w.step();
+    EXPECT_FALSE(bulb->isLit());
+    flag->value = true;
+    w.step();
+    EXPECT_TRUE(bulb->isLit());
+    w.game.removeActor(other);
+    w.step();
+    flag->value = false;
+    w.step();
+    EXPECT_FALSE(bulb->isLit()) << "another actor's removal took the bulb off its trigger";
+    flag->value = true;
+    w.step();
+    w.game.removeActor(flag);
+    w.step(3);
+    EXPECT_TRUE(bulb->isLit());
+    EXPECT_TRUE(fixed->isLit());
+}
+
 TEST(StructureFactory, MakesOnlyItsFourClasses) {
     EnemyWorld w;
     EXPECT_EQ(createStructure(w.game, w.object(Class::Car, 1, {0, 0})), nullptr);
