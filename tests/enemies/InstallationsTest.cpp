@@ -286,6 +286,37 @@ TEST(LaserTurret, WithoutEnergyItExplodesAtOnceAndItsWreckSmokes) {
     expectSmokeEvery(w, {300, 300}, 2.0f, 3.0f);
 }
 
+// Connection1 to Connection4 each make a beam; the key after them is not a fifth.
+TEST(LaserTurret, BeamsToAtMostFourTurrets) {
+    EnemyWorld w;
+    Vector2 const centre{1000, 1000};
+    struct Post {
+        Key key;
+        Vector2 at;
+        bool beamed;
+    } const posts[] = {{Key::Connection1, {1300, 1000}, true},
+                       {Key::Connection2, {700, 1000}, true},
+                       {Key::Connection3, {1000, 1300}, true},
+                       {Key::Connection4, {1000, 700}, true},
+                       {Key(std::uint32_t(Key::Connection4) + 1), {1300, 1300}, false}};
+    std::vector<std::pair<Key, std::string>> properties{{Key::Energy, "5"}};
+    std::vector<TargetDummy*> sheep;
+    int id = 2;
+    for (Post const& post : posts) {
+        properties.emplace_back(post.key, std::to_string(id));
+        w.add(createStructure(w.game, w.object(Class::LaserTurret, id, post.at, {{Key::Energy, "5"}})), id);
+        ++id;
+        auto dummy = std::make_unique<TargetDummy>(w.game, (centre + post.at) * 0.5f, 1.5f, ActorKind::Sheep);
+        w.game.map.add(&dummy->body);
+        sheep.push_back(w.add(std::move(dummy)));
+    }
+    w.add(createStructure(w.game, w.object(Class::LaserTurret, 1, centre, properties)), 1);
+    w.link();
+    w.step(1);
+    for (size_t i = 0; i < sheep.size(); ++i)
+        EXPECT_FLOAT_EQ(sheep[i]->energy.getValue(), posts[i].beamed ? -0.5f : 1.5f) << "post " << i;
+}
+
 TEST(LaserTurret, OnlyTurretsCanBeConnected) {
     EnemyWorld w;
     addSaucer(w, 2, {600, 300}, "5");
