@@ -1,6 +1,7 @@
 #include "EnemyWorld.h"
 
 #include "game/data/VariantTable.h"
+#include "game/effects/FXList.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/installations/Bulb.h"
 #include "game/installations/LaserTurret.h"
@@ -28,6 +29,35 @@ Saucer* addSaucer(EnemyWorld& w, int id, Vector2 p, char const* energy, bool gol
                                                   {{Key::Energy, energy}, {Key::Golden, golden ? "true" : "false"}},
                                                   Variants::Saucer));
     return w.add(std::unique_ptr<Saucer>(static_cast<Saucer*>(actor.release())), id);
+}
+
+// Game times of the smoke puffs that rise at a point while the world runs on.
+std::vector<double> smokePuffsAt(EnemyWorld& w, Vector2 at, float seconds) {
+    std::vector<double> starts;
+    float const end = w.game.timer.time + seconds;
+    while (w.game.timer.time < end) {
+        w.step();
+        for (FX const& fx : w.game.fx->effects)
+            if (fx.kind == FXKind::Smoke && fx.position == at && (starts.empty() || fx.start > starts.back()))
+                starts.push_back(fx.start);
+    }
+    return starts;
+}
+
+// A wreck smokes for good, one puff after each delay drawn between the two bounds.
+void expectSmokeEvery(EnemyWorld& w, Vector2 at, float minDelay, float maxDelay) {
+    std::vector<double> const starts = smokePuffsAt(w, at, 40);
+    ASSERT_GE(starts.size(), size_t(40 / maxDelay) - 1);
+    double shortest = 1e9, longest = 0;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        shortest = std::min(shortest, starts[i] - starts[i - 1]);
+        longest = std::max(longest, starts[i] - starts[i - 1]);
+    }
+    EXPECT_GE(shortest, minDelay - 1e-4);
+    EXPECT_LE(longest, maxDelay + w.dt() + 1e-4);
+    // The draws spread over the whole range.
+    EXPECT_LT(shortest, minDelay + 0.25f * (maxDelay - minDelay));
+    EXPECT_GT(longest, maxDelay - 0.25f * (maxDelay - minDelay));
 }
 
 void blast(EnemyWorld& w, Vector2 p) {
@@ -107,6 +137,24 @@ TEST(Saucer, WithoutEnergyItExplodesAtOnce) {
     EXPECT_FALSE(w.contains(saucer));
 }
 
+TEST(Saucer, ItsWreckSmokesJustBelowWhereItStood) {
+    EnemyWorld w;
+    addSaucer(w, 1, {500, 500}, "");
+    expectSmokeEvery(w, {500, 540}, 0.5f, 1.5f);
+}
+
+// A plain saucer's blast hurts what stands near it; a golden one's hurts nothing.
+TEST(Saucer, OnlyThePlainSaucersBlastHurts) {
+    for (bool golden : {false, true}) {
+        EnemyWorld w;
+        auto* near = w.add(std::make_unique<TargetDummy>(w.game, Vector2{620, 500}, 10.0f, ActorKind::Recruit));
+        w.game.map.add(&near->body);
+        addSaucer(w, 1, {500, 500}, "", golden);
+        w.stepUntil(1.0f);
+        EXPECT_FLOAT_EQ(near->energy.getValue(), golden ? 10.0f : 7.0f) << "golden " << golden;
+    }
+}
+
 struct FenceWorld : EnemyWorld {
     explicit FenceWorld(float length = 400) {
         left = add(makeTurret(1, {200, 300}, "2"), 1);
@@ -172,6 +220,19 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
 }
 
+TEST(LaserTurret, ADestroyedTurretsOwnBeamsDropAtOnce) {
+    FenceWorld w;
+    w.step(1);
+    w.left->getEnergy()->damage(10.0f);
+    w.step(1);
+    EXPECT_TRUE(w.left->isExploded());
+    for (int i = 0; i < LaserTurret::Connections; ++i)
+        EXPECT_FALSE(w.left->isActive(i)) << "beam " << i;
+    TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
+    w.step(3);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
 // The longest fence of the levels: drawn, its beads' streaks stop at the
 // posts and mostly join into one line of light.
 TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
@@ -214,6 +275,47 @@ TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
     EXPECT_GT(covered / (length * frames), 0.9f);
 }
 
+TEST(LaserTurret, WithoutEnergyItExplodesAtOnceAndItsWreckSmokes) {
+    EnemyWorld w;
+    auto actor = createStructure(w.game, w.object(Class::LaserTurret, 1, {300, 300}));
+    auto* turret = w.add(std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release())), 1);
+    w.link();
+    w.step(1);
+    EXPECT_TRUE(turret->isExploded());
+    expectSmokeEvery(w, {300, 300}, 2.0f, 3.0f);
+}
+
+// Connection1 to Connection4 each make a beam; the key after them is not a fifth.
+TEST(LaserTurret, BeamsToAtMostFourTurrets) {
+    EnemyWorld w;
+    Vector2 const centre{1000, 1000};
+    struct Post {
+        Key key;
+        Vector2 at;
+        bool beamed;
+    } const posts[] = {{Key::Connection1, {1300, 1000}, true},
+                       {Key::Connection2, {700, 1000}, true},
+                       {Key::Connection3, {1000, 1300}, true},
+                       {Key::Connection4, {1000, 700}, true},
+                       {Key(std::uint32_t(Key::Connection4) + 1), {1300, 1300}, false}};
+    std::vector<std::pair<Key, std::string>> properties{{Key::Energy, "5"}};
+    std::vector<TargetDummy*> sheep;
+    int id = 2;
+    for (Post const& post : posts) {
+        properties.emplace_back(post.key, std::to_string(id));
+        w.add(createStructure(w.game, w.object(Class::LaserTurret, id, post.at, {{Key::Energy, "5"}})), id);
+        ++id;
+        auto dummy = std::make_unique<TargetDummy>(w.game, (centre + post.at) * 0.5f, 1.5f, ActorKind::Sheep);
+        w.game.map.add(&dummy->body);
+        sheep.push_back(w.add(std::move(dummy)));
+    }
+    w.add(createStructure(w.game, w.object(Class::LaserTurret, 1, centre, properties)), 1);
+    w.link();
+    w.step(1);
+    for (size_t i = 0; i < sheep.size(); ++i)
+        EXPECT_FLOAT_EQ(sheep[i]->energy.getValue(), posts[i].beamed ? -0.5f : 1.5f) << "post " << i;
+}
+
 TEST(LaserTurret, OnlyTurretsCanBeConnected) {
     EnemyWorld w;
     addSaucer(w, 2, {600, 300}, "5");
@@ -222,6 +324,35 @@ TEST(LaserTurret, OnlyTurretsCanBeConnected) {
     auto* turret = w.add(std::unique_ptr<LaserTurret>(static_cast<LaserTurret*>(actor.release())), 1);
     w.link();
     EXPECT_FALSE(turret->isActive(0));
+}
+
+// A bulb shows its trigger, keeps what it showed last once the trigger is gone,
+// and without a trigger shows its Lit property for good.
+TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
+    EnemyWorld w;
+    auto* flag = w.add(std::make_unique<FlagTrigger>(), 1);
+    auto* other = w.add(std::make_unique<FlagTrigger>(), 2);
+    w.add(createStructure(w.game, w.object(Class::Bulb, 3, {0, 0}, {{Key::Trigger, "1"}})), 3);
+    w.add(createStructure(w.game, w.object(Class::Bulb, 4, {0, 0}, {{Key::Lit, "true"}})), 4);
+    auto* bulb = static_cast<Bulb*>(w.byId[3]);
+    auto* fixed = static_cast<Bulb*>(w.byId[4]);
+    w.link();
+    w.step();
+    EXPECT_FALSE(bulb->isLit());
+    flag->value = true;
+    w.step();
+    EXPECT_TRUE(bulb->isLit());
+    w.game.removeActor(other);
+    w.step();
+    flag->value = false;
+    w.step();
+    EXPECT_FALSE(bulb->isLit()) << "another actor's removal took the bulb off its trigger";
+    flag->value = true;
+    w.step();
+    w.game.removeActor(flag);
+    w.step(3);
+    EXPECT_TRUE(bulb->isLit());
+    EXPECT_TRUE(fixed->isLit());
 }
 
 TEST(StructureFactory, MakesOnlyItsFourClasses) {
@@ -238,6 +369,30 @@ TEST(StructureFactory, MakesOnlyItsFourClasses) {
     EXPECT_TRUE(w.game.map.isRegistered(mine->getBody()));
     w.game.map.remove(bulb->getBody());
     w.game.map.remove(mine->getBody());
+}
+
+// Bulbs and mines are moving bodies of the map; turrets and saucers are static.
+TEST(StructureFactory, RegistersEachClassInItsListOfTheMap) {
+    struct Row {
+        Class cls;
+        ActorKind kind;
+        bool moving;
+    } const rows[] = {{Class::Bulb, ActorKind::Bulb, true},
+                      {Class::LaserTurret, ActorKind::LaserTurret, false},
+                      {Class::Mine, ActorKind::Mine, true},
+                      {Class::Saucer, ActorKind::Saucer, false}};
+    for (Row const& row : rows) {
+        EnemyWorld w;
+        auto actor = createStructure(w.game, w.object(row.cls, 1, {300, 300}, {{Key::Energy, "5"}}));
+        ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(actor->kind(), row.kind);
+        Body* body = actor->getBody();
+        EXPECT_TRUE(w.game.map.isRegistered(body)) << "kind " << int(row.kind);
+        auto const& moving = w.game.map.getMovingBodies();
+        EXPECT_EQ(std::find(moving.begin(), moving.end(), body) != moving.end(), row.moving)
+            << "kind " << int(row.kind);
+        w.game.map.remove(body);
+    }
 }
 
 } // namespace
