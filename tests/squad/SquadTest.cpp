@@ -1,11 +1,10 @@
 #include "Common/Realtime.h"
-#include "Common/audio/AudioMixer.h"
 #include "Common/platform/SampleRate.h"
 #include "game/data/SoundTable.h"
 #include "game/sound/PositionalSound.h"
-#include "game/sound/SoundOutput.h"
 #include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -197,23 +196,16 @@ TEST(Footsteps, LastInGameTimeAsLongAsTheGeneratedSounds) {
 }
 
 TEST(Footsteps, EachStepStartsAtFullVolumeWhereTheSoldierIs) {
-    // Nothing is mixed: the wired mixer only records the voices started.
-    AudioMixer mixer;
-    mixer.wire(&soundBank, false);
-    ConnectSounds(&mixer);
+    GameVoices voices;
     TestWorld w;
     Recruit& r = w.addRecruit({500, 500});
     w.control(r);
     w.step();
     SetSoundListener({500, 500});
     r.goTo({3000, 500});
-    for (int i = 0; i < 30 && mixer.game.freeChannelCount() == mixer.game.channelCount(); ++i)
+    for (int i = 0; i < 30 && voices.playing().empty(); ++i)
         w.step();
-    std::vector<AudioSubmix::Channel const*> playing;
-    for (size_t i = 0; i < mixer.game.channelCount(); ++i)
-        if (mixer.game.channel(i).serial != 0)
-            playing.push_back(&mixer.game.channel(i));
-    ConnectSounds(nullptr);
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
     ASSERT_EQ(playing.size(), 1u) << "one step sound";
     EXPECT_NE(playing[0]->loop, 1) << "a step is not looped";
     // Volume 1.0 within a distance unit of the listener is level 0.7.
