@@ -4,16 +4,19 @@
 #include "game/enemies/Brain.h"
 #include "game/enemies/FurBall.h"
 #include "game/enemies/Robot.h"
+#include "game/sound/PositionalSound.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileAcid.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
 #include "game/world/GameGeometry.h"
+#include "tests/audio/GameVoices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -218,6 +221,24 @@ TEST(FurBall, CrushesWhatItRollsOverButNotWhileStill) {
     // Charging at its target from rest, it rolls within a few steps.
     EXPECT_EQ(ball->getState(), FurBallState::Attacking);
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return near->energy.getValue() < 10.0f; }));
+}
+
+TEST(FurBall, RollsWithALoopedSoundAtFullVolumeThatFollowsIt) {
+    GameVoices voices;
+    EnemyWorld w;
+    SetSoundListener({500, 500});
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
+    addTarget(w, {580, 500});
+    ASSERT_TRUE(w.stepUntil(1.0f, [&] { return !voices.playing().empty(); }));
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->loop, 1);
+    // Volume 1.0 within a distance unit of the listener is level 0.7.
+    float const full = 20 * std::log10(0.7f);
+    EXPECT_NEAR(playing[0]->gain.value, full, 0.001f);
+    w.step();
+    ASSERT_LT(GameGeometry::Distance(ball->getBody()->getPosition(), {500, 500}), 120.0f);
+    EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept with the ball at the same volume";
 }
 
 TEST(Alien, SpotsATargetAndFiresBursts) {

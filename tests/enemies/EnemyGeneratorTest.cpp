@@ -1,11 +1,15 @@
 #include "EnemyWorld.h"
 
+#include "Common/Random.h"
+#include "game/effects/FX.h"
 #include "game/effects/FXList.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/squad/Mark.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -65,6 +69,36 @@ TEST(EnemyGenerator, SpawnsOneAtOnceThenEachAfterItsInterval) {
     EXPECT_EQ(smoke[1], smoke[0]);
     EXPECT_EQ(smoke[2], smoke[0]);
     EXPECT_EQ(w.generator->getIndex(), 1);
+}
+
+TEST(EnemyGenerator, TheSmokeRingPuffsTwentyUnitsOutInItsEightDirectionsInOrder) {
+    float const r = 20 / std::sqrt(2.0f);
+    Vector2 const ring[8] = {{0, 20}, {-r, r}, {-20, 0}, {-r, -r}, {0, -20}, {r, -r}, {20, 0}, {r, r}};
+    int seen[8] = {};
+    // Each ring draws its own chances; several rings show every direction.
+    for (int wave = 0; wave < 6; ++wave) {
+        for (int skip = 0; skip < wave; ++skip)
+            randomFraction();
+        GeneratorWorld w({{Key::Pattern0, "spawn Brain 1 0, delay 100"}});
+        w.step(1);
+        ASSERT_EQ(w.count(ActorKind::Brain), 1);
+        int last = -1;
+        for (FX const& fx : w.game.fx->effects) {
+            if (fx.kind != FXKind::WhiteSmoke)
+                continue;
+            Vector2 const offset = fx.position - Vector2(400, 400);
+            int at = -1;
+            for (int d = 0; d < 8; ++d)
+                if (std::abs(offset.x - ring[d].x) < 1e-3f && std::abs(offset.y - ring[d].y) < 1e-3f)
+                    at = d;
+            ASSERT_NE(at, -1) << "a puff off the ring at " << offset.x << "," << offset.y;
+            EXPECT_GT(at, last) << "the ring goes round in its own order";
+            last = at;
+            ++seen[at];
+        }
+    }
+    for (int d = 0; d < 8; ++d)
+        EXPECT_GT(seen[d], 0) << "direction " << d;
 }
 
 TEST(EnemyGenerator, LimitHoldsTheCountAndRecountsEveryFourSeconds) {

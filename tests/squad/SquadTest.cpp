@@ -1,11 +1,15 @@
 #include "Common/Realtime.h"
 #include "Common/platform/SampleRate.h"
 #include "game/data/SoundTable.h"
+#include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -189,6 +193,23 @@ TEST(Footsteps, LastInGameTimeAsLongAsTheGeneratedSounds) {
             EXPECT_NEAR(seconds, c.length, game.stepLength) << c.name << " sound " << c.set.ids[i];
         }
     }
+}
+
+TEST(Footsteps, EachStepStartsAtFullVolumeWhereTheSoldierIs) {
+    GameVoices voices;
+    TestWorld w;
+    Recruit& r = w.addRecruit({500, 500});
+    w.control(r);
+    w.step();
+    SetSoundListener({500, 500});
+    r.goTo({3000, 500});
+    for (int i = 0; i < 30 && voices.playing().empty(); ++i)
+        w.step();
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u) << "one step sound";
+    EXPECT_NE(playing[0]->loop, 1) << "a step is not looped";
+    // Volume 1.0 within a distance unit of the listener is level 0.7.
+    EXPECT_NEAR(playing[0]->gain.value, 20 * std::log10(0.7f), 0.001f);
 }
 
 TEST(Squad, AWalkingSoldierFacesTheWayItMovesAndAFiringOneItsAim) {

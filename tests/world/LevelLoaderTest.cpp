@@ -72,6 +72,45 @@ TEST(LevelLoader, ShoreTileMakesThreeBodiesAndBordersFrameTheLevel) {
     EXPECT_TRUE(border);
 }
 
+TEST(LevelLoader, FourBordersFrameEachEdgeInOrderAndSitInTheMap) {
+    Game game;
+    CampaignRoster roster;
+    LevelData level = smallLevel(); // 512 x 256: not square, so a swapped width and height shows
+    createLevelActors(game, level, roster);
+
+    struct Band {
+        char const* edge;
+        Box world;
+    };
+    Band const expected[] = {
+        {"top", {-10, -10, 532, 20}},
+        {"bottom", {-10, 246, 532, 20}},
+        {"left", {-10, 10, 20, 246}},
+        {"right", {502, 10, 20, 246}},
+    };
+    std::vector<Body*> borders;
+    for (auto& a : game.actors)
+        if (Body* b = a->getBody(); b && b->material == BodyMaterial::Border)
+            borders.push_back(b);
+    ASSERT_EQ(borders.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        Band const& band = expected[i];
+        Body const& body = *borders[i];
+        EXPECT_EQ(body.boxes.size(), 1u) << band.edge;
+        EXPECT_EQ(body.getPosition(), Vector2(band.world.x, band.world.y)) << band.edge;
+        EXPECT_EQ(body.getBoundingBox(), band.world) << band.edge;
+        Vector2 middle(band.world.x + band.world.w / 2, band.world.y + band.world.h / 2);
+        bool indexed = false;
+        for (Body* b : game.map.getAt(middle))
+            indexed |= b == &body;
+        EXPECT_TRUE(indexed) << band.edge << " border is not in the map";
+    }
+    // The inside of the level stays free of border.
+    for (Vector2 p : {Vector2(11, 11), Vector2(500, 11), Vector2(11, 244), Vector2(500, 244)})
+        for (Body* b : game.map.getAt(p))
+            EXPECT_NE(b->material, BodyMaterial::Border) << p.x << "," << p.y;
+}
+
 TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId) {
     Game game;
     CampaignRoster roster;
