@@ -88,18 +88,54 @@ TEST(Input, MapsDesktopKeysToGameKeys) {
 }
 
 TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
-    // USB HID usage ids: the keys under W, A, S, D on any layout, and the arrows.
+    // USB HID usage ids: the keys under W, A, S, D on any layout, the arrows, the
+    // ends of the letter and digit runs and every other key the game names.
     struct Case {
         int scancode;
         KeyCode key;
     };
     Case const cases[] = {
-        {26, KeyCode::W},          {4, KeyCode::A},      {22, KeyCode::S},          {7, KeyCode::D},
-        {8, KeyCode::E},           {23, KeyCode::T},     {30, KeyCode::Num1},       {39, KeyCode::Num0},
-        {41, KeyCode::Escape},     {40, KeyCode::Enter}, {44, KeyCode::Space},      {79, KeyCode::Right},
-        {80, KeyCode::Left},       {81, KeyCode::Down},  {82, KeyCode::Up},         {86, KeyCode::Minus},
-        {87, KeyCode::Plus},       {88, KeyCode::Enter}, {225, KeyCode::LeftShift}, {229, KeyCode::RightShift},
-        {227, KeyCode::LeftSuper}, {58, KeyCode::None},
+        {26, KeyCode::W},
+        {4, KeyCode::A},
+        {22, KeyCode::S},
+        {7, KeyCode::D},
+        {8, KeyCode::E},
+        {23, KeyCode::T},
+        {30, KeyCode::Num1},
+        {39, KeyCode::Num0},
+        {41, KeyCode::Escape},
+        {40, KeyCode::Enter},
+        {44, KeyCode::Space},
+        {79, KeyCode::Right},
+        {80, KeyCode::Left},
+        {81, KeyCode::Down},
+        {82, KeyCode::Up},
+        {86, KeyCode::Minus},
+        {87, KeyCode::Plus},
+        {88, KeyCode::Enter},
+        {225, KeyCode::LeftShift},
+        {229, KeyCode::RightShift},
+        {227, KeyCode::LeftSuper},
+        {58, KeyCode::None},
+        {29, KeyCode::Z},
+        {38, KeyCode::Num9},
+        {43, KeyCode::Tab},
+        {42, KeyCode::Backspace},
+        {45, KeyCode::Minus},
+        {46, KeyCode::Equal},
+        {54, KeyCode::Comma},
+        {55, KeyCode::Period},
+        {74, KeyCode::Home},
+        {75, KeyCode::PageUp},
+        {77, KeyCode::End},
+        {78, KeyCode::PageDown},
+        {224, KeyCode::LeftControl},
+        {226, KeyCode::LeftAlt},
+        {228, KeyCode::RightControl},
+        {230, KeyCode::RightAlt},
+        {231, KeyCode::RightSuper},
+        {101, KeyCode::Menu},
+        {118, KeyCode::Menu},
     };
     for (Case const& c : cases)
         EXPECT_EQ(mapKeyCode(appKeyFromScancode(c.scancode)), c.key) << c.scancode;

@@ -50,6 +50,24 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
              return gfx::makeImage(desc).id;
          },
          "image 'atlas' has invalid size 0 x 4 x 1"},
+        {"an image of no height",
+         [] {
+             gfx::ImageDesc desc;
+             desc.width = 4;
+             desc.label = "atlas";
+             return gfx::makeImage(desc).id;
+         },
+         "image 'atlas' has invalid size 4 x 0 x 1"},
+        {"an array image of no layers",
+         [] {
+             gfx::ImageDesc desc;
+             desc.type = gfx::ImageType::Array;
+             desc.width = desc.height = 4;
+             desc.layers = 0;
+             desc.label = "atlas";
+             return gfx::makeImage(desc).id;
+         },
+         "image 'atlas' has invalid size 4 x 4 x 0"},
     };
     for (Case const& c : cases) {
         errors.clear();
