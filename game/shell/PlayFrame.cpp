@@ -63,28 +63,30 @@ void drawObjectives(Vector2 s) {
 }
 
 void drawPlayed() {
-    Vector2 const s = engine.screen.size;
     beginScreenPass();
     renderGame();
-    if (cameraSwitcher.getCurrentCamera()) {
-        keysHintCaption.render(renderer, Affine2(), {20, 70}, 1, 1);
-        Vector2 const hint = game.hintCaption->size();
-        game.hintCaption->render(renderer, Affine2(), {(s.x - hint.x) / 2, (s.y - hint.y) / 2.6f}, 1, 1);
-        if (game.state != GameState::Cutscene) {
-            renderer.renderGrenadeCount(game.grenades);
-            drawObjectives(s);
-        } else if (currentCampaignItem && currentCampaignItem->isCutscene && sceneSkippable(*currentCampaignItem)) {
-            if (skipCaption.lines.empty())
-                skipCaption.setText("Press ESC to skip.");
-            Vector2 const size = skipCaption.size();
-            skipCaption.render(renderer, Affine2(), {(s.x - size.x) / 2, s.y - size.y - 24}, 1, 1);
-        }
-        if (parameters.debug)
-            drawStatusLines();
-    }
+    if (cameraSwitcher.getCurrentCamera())
+        drawPlayedCaptions(engine.screen.size);
     endScreenPass();
 }
 
+}
+
+void drawPlayedCaptions(Vector2 s) {
+    keysHintCaption.render(renderer, Affine2(), {20, 70}, 1, 1);
+    Vector2 const hint = game.hintCaption->size();
+    game.hintCaption->render(renderer, Affine2(), {(s.x - hint.x) / 2, (s.y - hint.y) / 2.6f}, 1, 1);
+    if (game.state != GameState::Cutscene) {
+        renderer.renderGrenadeCount(game.grenades);
+        drawObjectives(s);
+    } else if (currentCampaignItem && currentCampaignItem->isCutscene && sceneSkippable(*currentCampaignItem)) {
+        if (skipCaption.lines.empty())
+            skipCaption.setText("Press ESC to skip.");
+        Vector2 const size = skipCaption.size();
+        skipCaption.render(renderer, Affine2(), {(s.x - size.x) / 2, s.y - size.y - 24}, 1, 1);
+    }
+    if (parameters.debug)
+        drawStatusLines();
 }
 
 void pauseMission(bool paused) {

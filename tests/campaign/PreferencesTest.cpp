@@ -184,6 +184,7 @@ TEST_F(SaveFile, SaveThatFailsPartWayLeavesTheStoredRowsAsTheyWere) {
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-02", "bad", "grass-2-03"})));
+    EXPECT_FALSE(p.finishLevel("brakmoor", "bad"));
     EXPECT_FALSE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}, {6, "Bad Row", 0, false}})));
     std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_NE(complaints.find("refused"), std::string::npos) << complaints;
