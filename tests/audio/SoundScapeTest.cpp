@@ -58,6 +58,7 @@ TEST(SoundScapeParser, OddScriptsParseAsTheyShould) {
         {"stop x7", "stop(0) "},
         {"stop -3", "stop(-3) "},
         {"wait 0012abc", "wait(12) "},
+        {"wait 10 stop 3050", "wait(10) stop(3050) "}, // zeros inside and after the digits count
         {"stop 2147483647 stop 2147483648 stop -2147483648 stop -2147483649",
          "stop(2147483647) stop(0) stop(-2147483648) stop(0) "},
         {"stop 99999999999999999999", "stop(0) "},

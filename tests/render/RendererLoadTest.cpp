@@ -160,3 +160,37 @@ TEST(Animations, EveryRecordHasItsDirectionsScaleFramesRateAndLoop) {
         EXPECT_EQ(Animations::sheepStand.tracks[d].frames[0].slice, Animations::sheepWalk.tracks[d].frames[0].slice);
     }
 }
+
+TEST(RendererLoad, EveryDebrisKindHoldsItsOwnFoldedFramesAndScale) {
+    SpriteRenderer sprites;
+    TextureFont font;
+    Screen screen;
+    Renderer r;
+    r.load(sprites, font, screen);
+    using namespace Slices::legacy;
+    struct Row {
+        Slice const* first;
+        size_t frames;
+        float scale;
+    } const rows[] = {
+        {&alien_gibs_frame_0, 10, 1.0f},         {&brain_gibs_frame_0, 9, 0.3f},
+        {&sheep_gibs_frame_0, 8, 1.0f},          {&furball_debris_frame_0, 5, 1.0f},
+        {&building_debris_frame_0, 11, 1.0f},    {&car_debris_frame_0, 4, 1.0f},
+        {&tank_debris_frame_0, 11, 1.0f},        {&robot_debris_frame_0, 6, 1.0f},
+        {&saucer_debris_frame_0, 8, 1.0f},       {&saucer_gold_debris_frame_0, 7, 1.0f},
+        {&laser_turret_debris_frame_0, 8, 1.0f}, {&terrain_debris_grass_frame_0, 4, 1.0f},
+        {&terrain_debris_sand_frame_0, 4, 1.0f}, {&terrain_debris_snow_frame_0, 4, 1.0f},
+        {&water_floating_01_frame_0, 1, 1.0f},
+    };
+    ASSERT_EQ(std::size(rows), r.debris.size());
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        SCOPED_TRACE(k);
+        Renderer::DebrisFrames const& kind = r.debris[k];
+        EXPECT_EQ(r.debrisFrameCount(DebrisKind(k)), int(rows[k].frames));
+        ASSERT_EQ(kind.frames.size(), rows[k].frames);
+        EXPECT_EQ(kind.hotspots.size(), rows[k].frames);
+        EXPECT_FLOAT_EQ(kind.scale, rows[k].scale);
+        EXPECT_EQ(kind.frames[0], r.folded(rows[k].first));
+        EXPECT_NE(kind.frames[0], rows[k].first);
+    }
+}
