@@ -2,6 +2,10 @@
 #include "game/screens/Layout.h"
 #include "tests/screens/ScreenFixture.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 TEST(CreditsScreen, ReadsItsScrollFromTheLayoutAndKeepsTheDefaultsForBadValues) {
     CreditsScreen credits;
     credits.load();
@@ -39,6 +43,41 @@ TEST(Layout, LookupsAreExact) {
     ASSERT_NE(findLayoutItem(*menu, "StartButton"), nullptr);
     EXPECT_EQ(findLayoutItem(*menu, "StartButton")->y, 142);
     EXPECT_EQ(findLayoutItem(*menu, "startbutton"), nullptr);
+}
+
+TEST(Layout, TheSixLayoutsCarryTheirItemsAndPropertiesInTableOrder) {
+    auto described = [](Layout const& layout) {
+        std::string text = std::string(layout.name) + ":";
+        for (Layout::Item const& i : layout.items)
+            text += fmt::format(" {} \"{}\" {} {} {:#x} {} {} {};", i.name, i.sprite, i.x, i.y, i.flags, i.value1,
+                                i.value2, i.value3);
+        for (Layout::Property const& p : layout.properties)
+            text += fmt::format(" {}={};", p.key, p.value);
+        return text;
+    };
+    char const* const expected[] = {
+        R"(mainmenucommon: DemoLabel "demo-label" 734 16 0x72 50 110 0;)",
+        R"(mainmenu02: Title "mainmenu02-title" 0 0 0x72 0 0 0; Padding "mainmenu02-padding" 0 378 0x72 0 0 0; )"
+        R"(ButtonPaddingLeft "mainmenu02-padding-left" 0 0 0x73 0 0 0; )"
+        R"(ButtonPaddingRight "mainmenu02-padding-right" 0 0 0x73 0 0 0; )"
+        R"(StartButton "mainmenu02-start" 0 142 0x72 0 0 0; LoadButton "mainmenu02-load" 0 201 0x72 0 0 0; )"
+        R"(CreditsButton "mainmenu02-credits" 0 260 0x72 0 0 0; QuitButton "mainmenu02-quit" 0 319 0x72 0 0 0;)",
+        R"(playmenu: Title "mainmenu02-title" 0 0 0x72 0 0 0; Padding "mainmenu02-padding" 0 319 0x71 0 0 0; )"
+        R"(ButtonPaddingLeft "playmenu-padding-left" 0 0 0x73 0 0 0; )"
+        R"(ButtonPaddingRight "playmenu-padding-right" 0 0 0x73 0 0 0; PlayButton "playmenu-play" 0 142 0x72 0 0 0; )"
+        R"(SaveButton "playmenu-save" 0 201 0x72 0 0 0; MainMenuButton "playmenu-mainmenu" 0 260 0x72 0 0 0;)",
+        R"(savedialog: Title "mainmenu02-title" 0 0 0x71 0 0 0; Padding "mainmenu02-padding" 0 142 0x71 0 0 0; )"
+        R"(YesButton "save-yes" 180 200 0x72 0 0 0; NoButton "save-no" 360 200 0x72 0 0 0;)",
+        R"(load_game: Title "mainmenu02-title" 0 0 0x72 0 0 0; Background "load-background" 0 140 0x71 0 0 0; )"
+        R"(ButtonPaddingLeft "options-padding-left" 0 0 0x73 0 0 0; )"
+        R"(ButtonPaddingRight "options-padding-right" 0 0 0x73 0 0 0; BackButton "options-back" 0 542 0x72 0 0 0; )"
+        R"(Slot0 "" 50 140 0x72 0 0 0; Slot1 "" 50 280 0x72 0 0 0; Slot2 "" 50 420 0x72 0 0 0; )"
+        R"(Slot3 "" 405 140 0x72 0 0 0; Slot4 "" 405 280 0x72 0 0 0; Slot5 "" 405 420 0x72 0 0 0;)",
+        R"(credits: height=1650; speed=26; sprite=credits;)",
+    };
+    ASSERT_EQ(layoutData.size(), std::size(expected));
+    for (size_t i = 0; i < layoutData.size(); ++i)
+        EXPECT_EQ(described(layoutData[i]), expected[i]) << i;
 }
 
 TEST_F(ScreenQueue, CreditsRiseFromTheBottomAndStartAgainAfterTheirHeight) {
