@@ -83,6 +83,20 @@ TEST(Saucer, BulletsDoNotHurtItButBlastsDo) {
     EXPECT_TRUE(w.contains(saucer));
 }
 
+// Both armoured installations ignore any single hit of 0.7 or less.
+TEST(Saucer, ItAndTheLaserTurretShrugOffHitsUpToSevenTenths) {
+    for (Class cls : {Class::Saucer, Class::LaserTurret}) {
+        EnemyWorld w;
+        auto actor = createStructure(w.game, w.object(cls, 1, {500, 500}, {{Key::Energy, "3"}}, Variants::Saucer));
+        Energy* energy = actor->getEnergy();
+        energy->damage(0.7f);
+        EXPECT_FLOAT_EQ(energy->getValue(), 3.0f) << "class " << int(cls);
+        energy->damage(0.75f);
+        EXPECT_FLOAT_EQ(energy->getValue(), 2.25f) << "class " << int(cls);
+        w.game.map.remove(actor->getBody());
+    }
+}
+
 TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds) {
     EnemyWorld w;
     Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
