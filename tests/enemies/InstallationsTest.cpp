@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -217,6 +218,33 @@ TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies) {
     // The dead are not hurt again.
     w.step(1);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
+}
+
+// A beam is sixteen beads, each sliding between the posts on its own phase;
+// for a moment after a hit they jump about.
+TEST(LaserTurret, ABeamsSixteenBeadsSlideBetweenItsPostsAndJumpAfterAHit) {
+    FenceWorld w;
+    LaserTurret::Connection const& beam = w.left->getConnection(0);
+    ASSERT_EQ(beam.beads.size(), 16u);
+    auto onTheirCurve = [&] {
+        int n = 0;
+        for (LaserTurret::Connection::Bead const& b : beam.beads) {
+            float const d = (std::sin(b.phase * 100 + w.now()) + 1) * 0.5f * 400;
+            n += std::abs(b.position.x - (200 + d)) < 0.01f && b.position.y == 300;
+        }
+        return n;
+    };
+    w.step(5);
+    EXPECT_EQ(onTheirCurve(), 16);
+    w.standOnBeam(ActorKind::Sheep, 400);
+    w.step();
+    float const hit = w.now();
+    w.step();
+    EXPECT_LT(onTheirCurve(), 4);
+    w.stepUntil(hit + 0.175f - w.now());
+    EXPECT_LT(onTheirCurve(), 4);
+    w.stepUntil(hit + 0.21f - w.now());
+    EXPECT_EQ(onTheirCurve(), 16);
 }
 
 TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
