@@ -274,6 +274,21 @@ TEST(LaserTurret, ADestroyedTurretsOwnBeamsDropAtOnce) {
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
 }
 
+TEST(LaserTurret, ABeamDropsWhenItsOtherPostLeavesTheWorldAndOnlyThen) {
+    FenceWorld w;
+    TargetDummy* passer = w.standOnBeam(ActorKind::Alien, 900);
+    w.step(1);
+    w.game.removeActor(passer);
+    w.step(2);
+    EXPECT_TRUE(w.left->isActive(0));
+    w.game.removeActor(w.right);
+    w.step(1);
+    EXPECT_FALSE(w.left->isActive(0));
+    TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
+    w.step(3);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
 // The longest fence of the levels: drawn, its beads' streaks stop at the
 // posts and mostly join into one line of light.
 TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
