@@ -255,6 +255,8 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     EXPECT_TRUE(w.right->isExploded());
     EXPECT_TRUE(w.contains(w.right));
     EXPECT_EQ(w.right->getBody()->material, BodyMaterial::Obstacle);
+    // One 50 x 50 box, 26 to the left of the post and below it.
+    EXPECT_EQ(w.right->getBody()->getBoundingBox(), (Box{574, 300, 50, 50}));
     EXPECT_FALSE(w.left->isActive(0));
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
