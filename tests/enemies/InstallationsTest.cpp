@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,6 +83,20 @@ TEST(Saucer, BulletsDoNotHurtItButBlastsDo) {
     w.stepUntil(1.0f);
     EXPECT_FLOAT_EQ(saucer->getEnergy()->getValue(), 1.0f);
     EXPECT_TRUE(w.contains(saucer));
+}
+
+// Both armoured installations ignore any single hit of 0.7 or less.
+TEST(Saucer, ItAndTheLaserTurretShrugOffHitsUpToSevenTenths) {
+    for (Class cls : {Class::Saucer, Class::LaserTurret}) {
+        EnemyWorld w;
+        auto actor = createStructure(w.game, w.object(cls, 1, {500, 500}, {{Key::Energy, "3"}}, Variants::Saucer));
+        Energy* energy = actor->getEnergy();
+        energy->damage(0.7f);
+        EXPECT_FLOAT_EQ(energy->getValue(), 3.0f) << "class " << int(cls);
+        energy->damage(0.75f);
+        EXPECT_FLOAT_EQ(energy->getValue(), 2.25f) << "class " << int(cls);
+        w.game.map.remove(actor->getBody());
+    }
 }
 
 TEST(Saucer, DestroyedSaucerEndsItsGeneratorAndTheObjectiveHolds) {
@@ -206,6 +221,33 @@ TEST(LaserTurret, FenceKillsTheSquadSideOnContactAndSparesEnemies) {
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), -0.5f);
 }
 
+// A beam is sixteen beads, each sliding between the posts on its own phase;
+// for a moment after a hit they jump about.
+TEST(LaserTurret, ABeamsSixteenBeadsSlideBetweenItsPostsAndJumpAfterAHit) {
+    FenceWorld w;
+    LaserTurret::Connection const& beam = w.left->getConnection(0);
+    ASSERT_EQ(beam.beads.size(), 16u);
+    auto onTheirCurve = [&] {
+        int n = 0;
+        for (LaserTurret::Connection::Bead const& b : beam.beads) {
+            float const d = (std::sin(b.phase * 100 + w.now()) + 1) * 0.5f * 400;
+            n += std::abs(b.position.x - (200 + d)) < 0.01f && b.position.y == 300;
+        }
+        return n;
+    };
+    w.step(5);
+    EXPECT_EQ(onTheirCurve(), 16);
+    w.standOnBeam(ActorKind::Sheep, 400);
+    w.step();
+    float const hit = w.now();
+    w.step();
+    EXPECT_LT(onTheirCurve(), 4);
+    w.stepUntil(hit + 0.175f - w.now());
+    EXPECT_LT(onTheirCurve(), 4);
+    w.stepUntil(hit + 0.21f - w.now());
+    EXPECT_EQ(onTheirCurve(), 16);
+}
+
 TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     FenceWorld w;
     w.step(1);
@@ -214,6 +256,8 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     EXPECT_TRUE(w.right->isExploded());
     EXPECT_TRUE(w.contains(w.right));
     EXPECT_EQ(w.right->getBody()->material, BodyMaterial::Obstacle);
+    // One 50 x 50 box, 26 to the left of the post and below it.
+    EXPECT_EQ(w.right->getBody()->getBoundingBox(), (Box{574, 300, 50, 50}));
     EXPECT_FALSE(w.left->isActive(0));
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
@@ -228,6 +272,21 @@ TEST(LaserTurret, ADestroyedTurretsOwnBeamsDropAtOnce) {
     EXPECT_TRUE(w.left->isExploded());
     for (int i = 0; i < LaserTurret::Connections; ++i)
         EXPECT_FALSE(w.left->isActive(i)) << "beam " << i;
+    TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
+    w.step(3);
+    EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
+TEST(LaserTurret, ABeamDropsWhenItsOtherPostLeavesTheWorldAndOnlyThen) {
+    FenceWorld w;
+    TargetDummy* passer = w.standOnBeam(ActorKind::Alien, 900);
+    w.step(1);
+    w.game.removeActor(passer);
+    w.step(2);
+    EXPECT_TRUE(w.left->isActive(0));
+    w.game.removeActor(w.right);
+    w.step(1);
+    EXPECT_FALSE(w.left->isActive(0));
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);

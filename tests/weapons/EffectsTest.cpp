@@ -1,5 +1,6 @@
 #include "Common/Random.h"
 #include "game/effects/BloodStain.h"
+#include "game/effects/BulletHole.h"
 #include "game/effects/Debris.h"
 #include "game/effects/MuzzleFlash.h"
 #include "game/render/Renderer.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 TEST(BloodStain, VariantFollowsTheBloodColour) {
@@ -32,6 +35,68 @@ TEST(BloodStain, FadesAtTheEndOfItsLifeAndThinksOnlyTwice) {
     EXPECT_NEAR(stain->nextThinkTime, w.game.timer.time - w.game.timer.stepLength() + life, 0.02f);
     w.runFor(life + 0.1f);
     EXPECT_FALSE(w.contains(stain));
+}
+
+// Each decal stays opaque, fades out over its fade time at the end of a
+// random lifetime, and is removed at the first step after that lifetime.
+TEST(BloodStain, ItAndTheBulletHoleLiveAndFadeForTheirRandomTimes) {
+    struct Range {
+        float base, span;
+    };
+    struct Row {
+        char const* name;
+        std::function<Actor*(TestWorld&)> make;
+        std::function<float(Actor*, float)> alphaAt;
+        Range lifetime, fade;
+    } const rows[] = {
+        {"blood stain",
+         [](TestWorld& w) { return w.game.addActor(std::make_unique<BloodStain>(w.game, Vector2(5, 5), 87)); },
+         [](Actor* a, float age) { return static_cast<BloodStain*>(a)->alphaAt(age); },
+         {20, 5},
+         {2, 2}},
+        {"bullet hole",
+         [](TestWorld& w) {
+             return w.game.addActor(std::make_unique<BulletHole>(w.game, BulletHoleType::AcidPuddle, Vector2(5, 5)));
+         },
+         [](Actor* a, float age) { return static_cast<BulletHole*>(a)->alphaAt(age); },
+         {6, 4},
+         {0.5f, 0.5f}},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestWorld w;
+        std::vector<Actor*> decals;
+        for (int i = 0; i < 40; ++i)
+            decals.push_back(row.make(w));
+        float const born = w.now();
+        float shortest = 1e9f, longest = 0;
+        for (Actor* decal : decals) {
+            // Where the fade begins and where it ends, to a hundredth of a second.
+            float fadeStart = -1, end = -1;
+            for (int i = 0; i <= 100 * int(row.lifetime.base + row.lifetime.span + 1) && end < 0; ++i) {
+                float const alpha = row.alphaAt(decal, i * 0.01f);
+                if (alpha < 1 && fadeStart < 0)
+                    fadeStart = i * 0.01f;
+                if (alpha <= 0)
+                    end = i * 0.01f;
+            }
+            EXPECT_GE(end, row.lifetime.base - 0.01f);
+            EXPECT_LE(end, row.lifetime.base + row.lifetime.span + 0.01f);
+            EXPECT_GE(end - fadeStart, row.fade.base - 0.02f);
+            EXPECT_LE(end - fadeStart, row.fade.base + row.fade.span + 0.02f);
+            shortest = std::min(shortest, end);
+            longest = std::max(longest, end);
+        }
+        // The draws spread over the whole range.
+        EXPECT_LT(shortest, row.lifetime.base + 0.15f * row.lifetime.span);
+        EXPECT_GT(longest, row.lifetime.base + 0.85f * row.lifetime.span);
+        w.stepUntil(row.lifetime.base - 0.05f);
+        for (Actor* decal : decals)
+            EXPECT_TRUE(w.contains(decal));
+        w.stepUntil(born + row.lifetime.base + row.lifetime.span + 0.05f - w.now());
+        for (Actor* decal : decals)
+            EXPECT_FALSE(w.contains(decal));
+    }
 }
 
 TEST(Debris, FliesItsPathLandsAndIsRemovedAtItsLifetime) {

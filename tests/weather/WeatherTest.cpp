@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "Common/Slice.h"
 #include "game/effects/FX.h"
 #include "game/effects/FXList.h"
 #include "game/weather/Cloud.h"
@@ -144,6 +147,48 @@ TEST_F(Sky, StormFlashesOnlyWhileItsTriggerHoldsAndThunderFollows) {
     trigger->value = false;
     step(150);
     EXPECT_EQ(count(ActorKind::Thunder), 0);
+}
+
+// Once its trigger leaves the world the storm rages on its own; one made
+// without an interval flashes about once a second.
+TEST_F(Sky, StormWhoseTriggerLeavesFlashesFreelyAboutOnceASecond) {
+    auto* trigger = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game)));
+    byId[5] = trigger;
+    make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::Trigger, "5"));
+    link();
+    step(120);
+    EXPECT_EQ(flashes(), 0);
+    game.removeActor(trigger);
+    step(1);
+    int flashCount = 0;
+    for (int i = 0; i < 3600; ++i) {
+        int const before = flashes();
+        game.updateStep();
+        flashCount += flashes() > before;
+    }
+    // 60 s at one flash a second on average.
+    EXPECT_GT(flashCount, 35);
+    EXPECT_LT(flashCount, 90);
+}
+
+// How far beyond the edges a cloud and its shadow, 13 times enlarged and
+// offset by the altitude, can still be seen.
+TEST_F(Sky, CloudMarginCoversItsShadowAtItsAltitude) {
+    for (Variant v : {Variant(178), Variant(179)}) {
+        Slice const* cloudSlice = Cloud::cloudSlice(v, false);
+        Slice const* shadowSlice = Cloud::cloudSlice(v, true);
+        ASSERT_NE(cloudSlice, nullptr);
+        ASSERT_NE(shadowSlice, nullptr);
+        for (float altitude : {0.0f, 3.0f}) {
+            auto* cloud = static_cast<Cloud*>(
+                make(ObjectBuilder(Class::Cloud, 2).at({100, 200}).with(Key::Altitude, std::to_string(altitude)), v));
+            Vector2 const expected{
+                std::max(float(shadowSlice->sourceWidth) * 13 + altitude * 250, float(cloudSlice->sourceWidth) * 5),
+                std::max(float(shadowSlice->sourceHeight) * 13 + altitude * 400, float(cloudSlice->sourceHeight) * 5)};
+            EXPECT_FLOAT_EQ(cloud->getMargin().x, expected.x) << int(v) << " at " << altitude;
+            EXPECT_FLOAT_EQ(cloud->getMargin().y, expected.y) << int(v) << " at " << altitude;
+        }
+    }
 }
 
 TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes) {

@@ -86,6 +86,31 @@ TEST(FXList, PruneKeepsRecordsUpToTheirLifetime) {
     EXPECT_GT(list.effects.size(), 1u);
 }
 
+// Each kind lives its own time: kept at exactly that age, dropped just after.
+TEST(FXList, EachKindLivesItsOwnTime) {
+    struct Row {
+        FXKind kind;
+        double lifetime;
+    } const rows[] = {
+        {FXKind::BulletMark, 3.0},  {FXKind::BulletSpray, 0.75},  {FXKind::BulletChip, 0.8},
+        {FXKind::Blast, 1.4},       {FXKind::Smoke, 4.0},         {FXKind::ExplosionSmoke, 2.5},
+        {FXKind::WhiteSmoke, 1.4},  {FXKind::WaterRing, 3.0},     {FXKind::Dust, 1.5},
+        {FXKind::BloodSpray, 0.75}, {FXKind::BloodSplatter, 6.0}, {FXKind::Bubble, 1.4},
+        {FXKind::Flash, 0.4},       {FXKind(14), 0.75},
+    };
+    for (Row const& row : rows) {
+        FXList list;
+        FX fx;
+        fx.kind = row.kind;
+        fx.start = 0;
+        list.effects.push_back(fx);
+        list.prune(row.lifetime);
+        EXPECT_EQ(list.effects.size(), 1u) << "kind " << int(row.kind);
+        list.prune(row.lifetime + 1e-3);
+        EXPECT_TRUE(list.effects.empty()) << "kind " << int(row.kind);
+    }
+}
+
 TEST(FXList, RandomInRange) {
     EXPECT_EQ(FXList::randomInRange(2, 2), 2);
     for (int i = 0; i < 50; ++i) {
