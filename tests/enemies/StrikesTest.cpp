@@ -1,5 +1,6 @@
 #include "EnemyWorld.h"
 
+#include "game/effects/FXList.h"
 #include "game/props/Decal.h"
 #include "game/squad/Mark.h"
 #include "game/strikes/AirStrike.h"
@@ -126,6 +127,103 @@ TEST(Rocket, FliesThroughSoldiersAndExplodesOnTheNextBlocker) {
     EXPECT_EQ(w.all<Decal>().size(), 1u) << "a scorch mark where it burst";
     w.stepUntil(1.0f);
     EXPECT_FLOAT_EQ(soldier->energy.getValue(), 1.0f);
+}
+
+TEST(AirStrike, PlanesTakeTheirBandsCentreAFixedSpeedFactorAndARandomScale) {
+    StrikeWorld w;
+    auto const& planes = w.strike->getPlanes();
+    ASSERT_EQ(planes.size(), 2u);
+    // 0.95 + ((i * i + 123) mod 15) / 15 for the i-th plane.
+    EXPECT_NEAR(planes[0].speed, 0.95f + 3.0f / 15, 1e-5f);
+    EXPECT_NEAR(planes[1].speed, 0.95f + 4.0f / 15, 1e-5f);
+    for (auto const& plane : planes) {
+        EXPECT_GE(plane.scale, 2.0f);
+        EXPECT_LE(plane.scale, 3.0f);
+    }
+    w.trigger->value = true;
+    w.step(1);
+    float const start = w.now();
+    w.runFor(2.0f);
+    float const sweep = (w.now() - start) * 200 - 250;
+    EXPECT_NEAR(planes[0].x, planes[0].speed * sweep, 1.0f);
+}
+
+TEST(AirStrike, WithoutTargetsItStillSweepsAndGoes) {
+    EnemyWorld w({600, 600});
+    auto* trigger = w.add(std::make_unique<FlagTrigger>(), 1);
+    trigger->value = true;
+    auto* strike =
+        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 2, {0, 0}, {{Key::Trigger, "1"}})), 2);
+    w.link();
+    EXPECT_TRUE(strike->getPlanes().empty());
+    w.step(1);
+    float const start = w.now();
+    EXPECT_TRUE(w.stepUntil(6.0f, [&] { return !w.contains(strike); }));
+    // (600 + 2 x 250) / 200 s, and one step more to go.
+    EXPECT_NEAR(w.now() - start, 5.5f, 0.05f);
+    EXPECT_EQ(w.count(ActorKind::Projectile), 0);
+}
+
+TEST(SonicBoom, DealsItsDamageOnceAfterItsDelayAndBubblesOnlyOverDeepWater) {
+    for (BodyMaterial ground : {BodyMaterial::DeepWater, BodyMaterial::ShallowWater, BodyMaterial::None}) {
+        EnemyWorld w;
+        if (ground != BodyMaterial::None)
+            w.addWater({400, 400}, {200, 200}, ground);
+        auto* victim = w.add(std::make_unique<TargetDummy>(w.game, Vector2{520, 500}, 1.0f));
+        w.game.map.add(&victim->body);
+        auto boom = std::make_unique<SonicBoom>(w.game, Vector2{500, 500});
+        boom->place();
+        SonicBoom* b = w.add(std::move(boom));
+        float const born = w.now();
+        EXPECT_GE(b->getDamageDelay(), 0.2f);
+        EXPECT_LE(b->getDamageDelay(), 0.325f);
+        EXPECT_GE(b->getDuration(), 1.4f);
+        EXPECT_LE(b->getDuration(), 1.9f);
+        w.stepUntil(0.19f);
+        EXPECT_FLOAT_EQ(victim->energy.getValue(), 1.0f) << "not before its delay";
+        EXPECT_TRUE(w.stepUntil(0.2f, [&] { return victim->energy.getValue() < 1.0f; }));
+        EXPECT_GT(w.now() - born, b->getDamageDelay());
+        EXPECT_TRUE(w.stepUntil(2.0f, [&] { return !w.contains(b); }));
+        EXPECT_FLOAT_EQ(victim->energy.getValue(), 0.4f);
+        int bubbles = 0;
+        for (FX const& fx : w.game.fx->effects)
+            bubbles += fx.kind == FXKind::Bubble;
+        if (ground == BodyMaterial::DeepWater) {
+            EXPECT_GE(bubbles, 3);
+            EXPECT_LE(bubbles, 5);
+        } else {
+            EXPECT_EQ(bubbles, 0) << int(ground);
+        }
+    }
+}
+
+TEST(Rocket, ReachesTopSpeedAtAQuarterSecondAndBurstsOnEveryBlockingMaterialOnly) {
+    using M = BodyMaterial;
+    struct Case {
+        M material;
+        bool bursts;
+    };
+    Case const cases[] = {
+        {M::Barrel, true},     {M::Obstacle, true},    {M::Building, true}, {M::Creature, true},
+        {M::Robot, true},      {M::LaserTurret, true}, {M::Border, true},   {M::Mine, true},
+        {M::Saucer, true},     {M::Vehicle, true},     {M::Recruit, false}, {M::ShallowWater, false},
+        {M::DeepWater, false}, {M::Raft, false},       {M::Missile, false}, {M::Item, false},
+    };
+    for (Case const& c : cases) {
+        EnemyWorld w;
+        auto* thing = w.add(std::make_unique<TargetDummy>(w.game, Vector2{600, 500}, 1.0f, ActorKind::None));
+        thing->body.material = c.material;
+        w.game.map.add(&thing->body);
+        auto rocket = std::make_unique<Rocket>(w.game, Vector2{100, 500}, Vector2{900, 500});
+        rocket->place();
+        Rocket* r = w.add(std::move(rocket));
+        w.runFor(0.25f);
+        float const x = r->getBody()->getPosition().x;
+        w.step(1);
+        EXPECT_NEAR(r->getBody()->getPosition().x - x, 520.0f / 60, 0.01f);
+        w.stepUntil(1.5f, [&] { return !w.contains(r); });
+        EXPECT_EQ(!w.contains(r), c.bursts) << int(c.material);
+    }
 }
 
 } // namespace

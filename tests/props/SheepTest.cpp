@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/effects/BloodStain.h"
+#include "game/effects/Debris.h"
 #include "game/sheep/Sheep.h"
 #include "game/squad/Mark.h"
 #include "game/triggers/TriggerEvaluator.h"
@@ -14,8 +16,8 @@ namespace {
 using Key = LevelData::PropertyKey;
 
 // An open field with search nodes, sheep and marks built from level objects.
-struct Field : ::testing::Test, TestWorld {
-    Field() : TestWorld({1200, 1200}) { game.map.buildSearchNodes(); }
+struct Pasture : TestWorld {
+    Pasture() : TestWorld({1200, 1200}) { game.map.buildSearchNodes(); }
 
     Sheep* sheep(ObjectBuilder const& o) {
         auto* s = static_cast<Sheep*>(game.addActor(buildPropActor(game, o.get())));
@@ -35,6 +37,8 @@ struct Field : ::testing::Test, TestWorld {
     }
     void seconds(float s) { step(int(s * 60)); }
 };
+
+struct Field : ::testing::Test, Pasture {};
 
 TEST_F(Field, CalmSheepIgnoresASoldierButBoltsFromAShot) {
     Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
@@ -168,6 +172,83 @@ TEST_F(Field, KilledSheepBurstsAndIsRemovedAtItsNextThink) {
     step(1);
     for (auto& a : game.actors)
         EXPECT_NE(a.get(), static_cast<Actor*>(s));
+}
+
+TEST_F(Field, SheepWalksItsPathAt20FleesAt50AndGoesToItsPenAt40) {
+    mark(ObjectBuilder(Class::LinkedMark, 5).at({1000, 300}));
+    Sheep* walker = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 300}).with(Key::PathMark, "5"));
+    Sheep* runner = sheep(ObjectBuilder(Class::Sheep, 2).at({600, 600}));
+    mark(ObjectBuilder(Class::SheepPenMark, 9).at({400, 900}));
+    Sheep* homing = sheep(ObjectBuilder(Class::Sheep, 3).at({550, 900}).with(Key::PenMark, "9"));
+    link();
+    TestActor* wolf = intruder(ActorKind::Alien, {660, 600});
+    TestActor* fox = intruder(ActorKind::Alien, {610, 900});
+    step(1);
+    ASSERT_EQ(runner->getState(), SheepState::Fleeing);
+    ASSERT_EQ(homing->getState(), SheepState::ToPen);
+    game.map.remove(wolf->getBody());
+    game.map.remove(fox->getBody());
+    Vector2 const walkFrom = walker->getPosition(), runFrom = runner->getPosition(), homeFrom = homing->getPosition();
+    seconds(0.5f);
+    EXPECT_NEAR(walker->getPosition().x - walkFrom.x, 10, 0.5f);
+    EXPECT_NEAR(runFrom.x - runner->getPosition().x, 25, 0.5f);
+    EXPECT_NEAR(homeFrom.x - homing->getPosition().x, 20, 0.5f);
+}
+
+TEST_F(Field, DangerWithin65UnitsFrightensAndFleeingLastsFiveSecondsPastTheLast) {
+    struct Case {
+        float distance; // from the sheep to the near edge of a 10-unit alien
+        bool flees;
+    };
+    for (Case c : {Case{64, true}, Case{66, false}}) {
+        Pasture f;
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+        f.link();
+        TestActor* alien = f.intruder(ActorKind::Alien, {600 + c.distance + 5, 600});
+        f.seconds(0.5f);
+        EXPECT_EQ(s->getState() == SheepState::Fleeing, c.flees) << c.distance;
+        if (!c.flees)
+            continue;
+        float const lastFright = f.now();
+        f.game.map.remove(alien->getBody());
+        // Its next looks find nothing: it calms down on the first look past 5 s.
+        EXPECT_TRUE(f.stepUntil(6.0f, [&] { return s->getState() != SheepState::Fleeing; }));
+        EXPECT_GT(f.now() - lastFright, 5.0f - 0.5f);
+        EXPECT_LE(f.now() - lastFright, 5.0f + 0.2f + 2 * f.dt());
+    }
+}
+
+TEST_F(Field, SheepKilledInWaterLeavesNoStainButStillBursts) {
+    for (bool wet : {false, true}) {
+        Pasture f;
+        if (wet)
+            f.addWater({500, 500}, {200, 200}, BodyMaterial::ShallowWater);
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+        f.link();
+        s->getEnergy()->damage(5);
+        f.step(1);
+        EXPECT_EQ(f.all<BloodStain>().size(), wet ? 0u : 1u) << wet;
+        size_t const pieces = f.all<Debris>().size();
+        EXPECT_GE(pieces, 3u) << wet;
+        EXPECT_LE(pieces, 4u) << wet;
+    }
+}
+
+TEST_F(Field, SheepLooksForDangerEveryFifthOfASecond) {
+    // Whenever the danger comes, the next look sees it: at most 0.2 s and a step later.
+    for (int late = 0; late < 15; ++late) {
+        Pasture f;
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+        f.link();
+        f.step(1 + late);
+        f.intruder(ActorKind::Alien, {650, 600});
+        int steps = 0;
+        while (s->getState() != SheepState::Fleeing && steps < 60) {
+            f.step(1);
+            ++steps;
+        }
+        EXPECT_LE(steps, 14) << late;
+    }
 }
 
 }

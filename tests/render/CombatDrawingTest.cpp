@@ -6,7 +6,11 @@
 #include "game/effects/MuzzleFlash.h"
 #include "game/enemies/Robot.h"
 #include "game/installations/Bulb.h"
+#include "game/props/Building.h"
+#include "game/props/ExplosionSmudge.h"
+#include "game/props/StaticProp.h"
 #include "game/render/Animations.h"
+#include "game/render/Variants.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/Mark.h"
 #include "game/squad/Pickup.h"
@@ -239,4 +243,62 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
         {"battery lying on the ground", {r.variantSlices[Variants::CarBattery]}, 16, on(lying), 255},
         {"rainbow from the top of the level", {r.rainbow}, 30, Vector2(swing, 0) - CameraAt, 255},
     });
+}
+
+TEST_F(CombatDrawing, PropsDrawTheirGraphicAtTheirLayerScaleAndOpacity) {
+    using Key = LevelData::PropertyKey;
+    TestWorld w;
+    w.game.view = Affine2().translated(-CameraAt.x, -CameraAt.y);
+    Vector2 const fence{1100, 1100}, barrel{1300, 1100}, hut{1500, 1200}, shack{1100, 1400}, decal{1500, 1500},
+        scorch{1700, 1100};
+    auto prop = [&](Class cls, uint32_t id, Vector2 p, Variant v,
+                    std::vector<std::pair<Key, std::string>> properties = {}) {
+        return w.add(createStaticProp(w.game, w.object(cls, id, p, std::move(properties), v)));
+    };
+    prop(Class::Barrier, 1, fence, Variants::Barrel2);
+    prop(Class::Barrel, 2, barrel, Variants::Barrel1);
+    prop(Class::Building, 3, hut, Variants::MetalHut, {{Key::Energy, "2.0"}});
+    auto* halfDown = static_cast<Building*>(prop(Class::Building, 4, shack, Variants::Hut, {{Key::Energy, "2.0"}}));
+    halfDown->getEnergy()->setValue(0.5f);
+    prop(Class::Decal, 5, decal, Variants::LastingExplosionSmudge1, {{Key::Opacity, "0.4"}});
+    ExplosionSmudge::create(w.game, scorch, 0.5f, 0.75f);
+
+    queued().clear();
+    w.game.render();
+
+    Renderer const& r = renderer;
+    std::vector<Slice const*> scorches;
+    for (Variant v = Variants::ExplosionSmudge1; v <= Variants::ExplosionSmudge3; ++v)
+        scorches.push_back(r.variantSlices[v]);
+    expectAll({
+        {"barrier", {r.variantSlices[Variants::Barrel2]}, 16, on(fence), 255},
+        {"barrel", {r.variantSlices[Variants::Barrel1]}, 16, on(barrel), 255},
+        {"standing building", {r.variantSlices[Variants::MetalHut]}, 16, on(hut), 255},
+        {"building at half energy looks ruined",
+         {r.variantSlices[variantDestroyed(Variants::Hut)]},
+         16,
+         on(shack),
+         255},
+        {"level decal", {r.variantSlices[Variants::LastingExplosionSmudge1]}, 5, on(decal), 101},
+        {"scorch mark", scorches, 6, on(scorch), 190},
+    });
+    // Each graphic at its variant's own size, the scorch mark at half of it.
+    auto variantOf = [&](Slice const* slice) {
+        for (size_t v = 1; v < r.variantSlices.size(); ++v)
+            if (r.variantSlices[v] == slice)
+                return Variant(v);
+        return Variant(0);
+    };
+    for (Sprite const& s : queued()) {
+        Variant v = variantOf(s.slice);
+        if (s.layer == 5) {
+            EXPECT_LE(s.color >> 24, 103u) << "the decal's own opacity";
+            EXPECT_NEAR(s.transform.a, variantScale(v), 1e-4f);
+        } else if (s.layer == 6) {
+            EXPECT_LE(s.color >> 24, 192u) << "the scorch mark's opacity";
+            EXPECT_NEAR(s.transform.a, 0.5f * variantScale(v), 1e-4f) << "the scorch mark's scale";
+        } else if (s.layer == 16 && v != 0) {
+            EXPECT_NEAR(s.transform.a, variantScale(v), 1e-4f) << "variant " << int(v);
+        }
+    }
 }

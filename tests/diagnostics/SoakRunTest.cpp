@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "game/diagnostics/SoakRun.h"
+#include "game/squad/PlayerControls.h"
+#include "game/weapons/Grenade.h"
+#include "tests/world/TestActors.h"
+#include "tests/world/TestWorld.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lines(std::string const& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TestActor& alienAt(TestWorld& w, Vector2 p) {
+    TestActor& alien = *addTestActor(w.game, ActorKind::Alien);
+    alien.energy = std::make_unique<EnergyNormal>(1000.0f, 0.0f);
+    w.game.map.add(&alien.giveBody(BodyMaterial::Creature, p));
+    return alien;
+}
+
+// A tiny level, so that the wander keeps the soldier by the start: one alien
+// within grenade range, one beyond it.
+TEST(SoakRun, TheSoldierThrowsEvery120StepsWithoutUsingGrenadesAndIsHurtEvery600) {
+    TestWorld w({10, 10});
+    Recruit& soldier = w.addRecruit({5, 5});
+    soldier.getEnergy()->setValue(100);
+    alienAt(w, {205, 5});
+    alienAt(w, {5, 360});
+    w.game.grenades = 3;
+    PlayerControls controls;
+
+    testing::internal::CaptureStderr();
+    runSoak(w.game, controls);
+    std::vector<std::string> trace = lines(testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(trace.size(), 7u);
+    // Each line before the step it names: the hits at 600, 1200 ... 3000 show one line late.
+    EXPECT_EQ(trace[0], "soak 0 Playing recruits 100.000 aliens 1000.000 1000.000");
+    EXPECT_EQ(trace[1].substr(0, 34), "soak 600 Playing recruits 100.000 ");
+    EXPECT_EQ(trace[2].substr(0, 34), "soak 1200 Playing recruits 90.000 ");
+    EXPECT_EQ(trace[6].substr(0, 34), "soak 3600 Playing recruits 50.000 ");
+    EXPECT_EQ(w.game.grenades, 3) << "the script's grenades are not the squad's";
+    EXPECT_EQ(w.game.unlimitedGrenades, 0);
+    // Throws at steps 120 ... 3480, each a grenade's 2 to the near alien only;
+    // the last is still on its fuse at the end.
+    EXPECT_NE(trace[6].find(" aliens 944.000 1000.000"), std::string::npos) << trace[6];
+    EXPECT_NEAR(w.game.timer.time, 60.0f, 0.005f) << "3600 steps";
+    // The last, thrown at step 3480, has landed 2 s later.
+    auto inFlight = w.all<Grenade>();
+    ASSERT_EQ(inFlight.size(), 1u);
+    EXPECT_TRUE(inFlight[0]->hasLanded());
+}
+
+TEST(SoakRun, GrenadesGoOnlyAtAnAlienNearerThan300) {
+    for (float distance : {299.0f, 300.0f}) {
+        // A level of no size: the wander keeps the soldier where he stands.
+        TestWorld w({0, 0});
+        Recruit& soldier = w.addRecruit({0, 0});
+        soldier.getEnergy()->setValue(100);
+        alienAt(w, {distance, 0});
+        PlayerControls controls;
+        testing::internal::CaptureStderr();
+        runSoak(w.game, controls);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w.all<Grenade>().size(), distance < 300 ? 1u : 0u) << distance;
+    }
+}
+
+} // namespace
