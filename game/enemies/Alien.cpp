@@ -298,7 +298,8 @@ void Alien::render() {
     // It faces its target while it stands and fires.
     const Vector2 d = !moving && state == AlienState::Shooting && target ? target->getBody()->getPosition() - p
                                                                          : p - previousPosition;
-    float const angle = std::atan2(d.x, -d.y);
+    // atan2(0, -0) is a half turn; an alien standing with nothing to face looks up.
+    float const angle = d.x == 0 && d.y == 0 ? 0.0f : std::atan2(d.x, -d.y);
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[1], 1.0f, 1.0f, DrawLayer::Shadows);
     Animation const& animation = moving ? Animations::alienWalk : Animations::alienStand;
     float const rate = animation.tracks.empty() ? 0.0f : float(animation.tracks[0].frameRate);

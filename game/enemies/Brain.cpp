@@ -263,7 +263,8 @@ void Brain::render() {
     bool const moving = p.x != previousPosition.x || p.y != previousPosition.y;
     const Vector2 d = !moving && state == BrainState::Spitting && target ? target->getBody()->getPosition() - p
                                                                          : p - previousPosition;
-    float const angle = std::atan2(d.x, -d.y);
+    // As the alien: standing with nothing to face, it looks up, not a half turn round.
+    float const angle = d.x == 0 && d.y == 0 ? 0.0f : std::atan2(d.x, -d.y);
     float const bob = std::sin(bobFrequency * t + bobPhase) * bobAmplitude;
     // The shadow stays on the ground, without the bob.
     renderer.drawShadowBlob(game.view, p, renderer.shadowBlobs[4], 1.0f, 1.0f, DrawLayer::Shadows);

@@ -1,0 +1,98 @@
+#include "game/enemies/Alien.h"
+#include "game/enemies/Brain.h"
+#include "game/render/Animations.h"
+#include "game/render/Renderer.h"
+#include "game/world/GameGeometry.h"
+#include "tests/enemies/EnemyWorld.h"
+#include "tests/screens/ScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+struct EnemyFacing : ScreenQueue {
+    // Every picture the standing alien shows for a heading.
+    std::set<Slice const*> standing(float heading) {
+        std::set<Slice const*> slices;
+        for (Animation::Track const& track : Animations::alienStand.tracks)
+            for (size_t f = 0; f < track.frames.size(); ++f)
+                if (Animation::Frame const* frame = renderer.pickFrame(Animations::alienStand, heading, float(f)))
+                    slices.insert(frame->slice);
+        return slices;
+    }
+
+    Slice const* drawnAlien(Alien& alien) {
+        queued().clear();
+        alien.render();
+        Slice const* slice = nullptr;
+        for (Sprite const& s : queued())
+            if (s.layer == 16)
+                slice = s.slice;
+        queued().clear();
+        return slice;
+    }
+};
+
+TEST_F(EnemyFacing, WhileItStandsAndFiresItFacesItsTarget) {
+    struct Case {
+        char const* where;
+        Vector2 target;
+    };
+    Case const cases[] = {
+        {"right", {1200, 1000}},
+        {"below", {1000, 1200}},
+        {"left", {800, 1000}},
+        {"above", {1000, 800}},
+    };
+    std::set<Slice const*> pictures;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.where);
+        EnemyWorld w;
+        auto made = std::make_unique<Alien>(w.game, w.object(Class::Alien, 1, {1000, 1000}));
+        made->place();
+        Alien* alien = w.add(std::move(made), 1);
+        auto dummy = std::make_unique<TargetDummy>(w.game, c.target);
+        w.game.map.add(&dummy->body);
+        w.add(std::move(dummy), 2);
+        ASSERT_TRUE(w.stepUntil(6.0f, [&] { return alien->getState() == AlienState::Shooting; }));
+        w.step();
+        ASSERT_EQ(alien->getState(), AlienState::Shooting);
+        Slice const* drawn = drawnAlien(*alien);
+        ASSERT_NE(drawn, nullptr);
+        // It walks before it fires: aim from where it stands.
+        Vector2 const d = c.target - alien->getBody()->getPosition();
+        EXPECT_TRUE(standing(std::atan2(d.x, -d.y)).count(drawn)) << "not a standing picture facing the target";
+        pictures.insert(drawn);
+    }
+    EXPECT_GE(pictures.size(), 3u) << "targets all round drawn with one picture";
+}
+
+TEST_F(EnemyFacing, AnAlienOrBrainStandingWithNothingToFireAtFacesUp) {
+    EnemyWorld w;
+    auto alien = std::make_unique<Alien>(w.game, w.object(Class::Alien, 1, {1000, 1000}));
+    alien->place();
+    Alien* a = w.add(std::move(alien), 1);
+    auto brain = std::make_unique<Brain>(w.game, w.object(Class::Brain, 2, {1500, 1500}));
+    brain->place();
+    Brain* b = w.add(std::move(brain), 2);
+    w.step();
+    ASSERT_EQ(a->getState(), AlienState::Idle);
+    ASSERT_EQ(a->getBody()->getPosition(), Vector2(1000, 1000));
+    ASSERT_EQ(b->getBody()->getPosition(), Vector2(1500, 1500));
+    Slice const* drawn = drawnAlien(*a);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(standing(0).count(drawn)) << "alien";
+    queued().clear();
+    b->render();
+    Slice const* brainDrawn = nullptr;
+    for (Sprite const& s : queued())
+        if (s.layer == 16)
+            brainDrawn = s.slice;
+    EXPECT_EQ(brainDrawn, renderer.brainFrames[directionIndex16(0)]) << "brain";
+}
+
+}
