@@ -1,4 +1,5 @@
 #include "Common/File.h"
+#include "Common/FileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,21 @@ TEST(FileFolders, SaveFolderIsNamedFromOrganisationThenApplication) {
     EXPECT_EQ(File::documentsPath("Quillstone Games", "Brakmoor"),
               std::filesystem::path(xdg) / "Quillstone Games" / "Brakmoor");
     EXPECT_EQ(File::bundlePath().filename(), "data");
+}
+
+// The lock makes the save file when it is missing, so the file must be one its
+// owner can read and write back at the next start.
+TEST_F(FileTest, LockOnAMissingFileMakesOneItsOwnerCanReadAndWrite) {
+    using std::filesystem::perms;
+    std::filesystem::path const save = folder / "save.db";
+    FileLock lock;
+    ASSERT_EQ(lock.take(save), FileLock::Result::Taken);
+    perms const mode = std::filesystem::status(save).permissions();
+    EXPECT_EQ(mode & (perms::owner_all | perms::group_write | perms::others_write | perms::sticky_bit),
+              perms::owner_read | perms::owner_write);
+
+    FileLock second;
+    EXPECT_EQ(second.take(save), FileLock::Result::HeldElsewhere);
+    lock.release();
+    EXPECT_EQ(second.take(save), FileLock::Result::Taken);
 }

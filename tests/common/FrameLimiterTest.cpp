@@ -36,14 +36,18 @@ TEST(FrameLimiter, WithoutVsyncFramesTakeARefreshPeriod) {
 }
 
 TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited) {
-    fakeNow = 0;
+    // A clock that has run a while, as the system's has.
+    fakeNow = 5000000000;
     FrameLimiter limiter;
     limiter.clock = readFake;
     limiter.sleep = sleepFake;
     limiter.start(true, 100);
-    // The first ten instant frames show that the swap does not wait.
+    // The first ten instant frames show that the swap does not wait; from
+    // then on each frame takes one period of 10 ms.
     EXPECT_LT(timeFakeFrames(limiter, 10).count(), 50);
-    EXPECT_GE(timeFakeFrames(limiter, 10).count(), 95);
+    auto const paced = timeFakeFrames(limiter, 10).count();
+    EXPECT_GE(paced, 95);
+    EXPECT_LE(paced, 100);
 }
 
 namespace {
