@@ -186,6 +186,8 @@ TEST_F(SaveFile, SaveThatFailsPartWayLeavesTheStoredRowsAsTheyWere) {
     EXPECT_FALSE(p.setProgress("brakmoor", progressOf({"grass-2-02", "bad", "grass-2-03"})));
     EXPECT_FALSE(p.finishLevel("brakmoor", "bad"));
     EXPECT_FALSE(p.saveRoster("brakmoor", rosterOf({{5, "Mad Mike", 1, false}, {6, "Bad Row", 0, false}})));
+    // A refused win takes the roster after it down with it.
+    EXPECT_FALSE(p.saveMission("brakmoor", "bad", rosterOf({{5, "Mad Mike", 1, false}})));
     std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_NE(complaints.find("refused"), std::string::npos) << complaints;
 
