@@ -191,3 +191,33 @@ TEST_F(SoundActorsTest, AmbienceAndSoundscapeWaitSilentForTheirTrigger) {
     ASSERT_EQ(scape->player.channels.size(), 1u);
     EXPECT_TRUE(scape->player.channels[0].sound.playing());
 }
+
+TEST_F(SoundActorsTest, PlacedSoundsReadTheirPlaceLinksAndLoopOrTakeTheDefaults) {
+    auto* bare = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav"));
+    auto* bareScape = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 2));
+    for (PlacedSound const* s : {static_cast<PlacedSound const*>(bare), static_cast<PlacedSound const*>(bareScape)}) {
+        EXPECT_EQ(s->position, Vector2(0, 0));
+        EXPECT_EQ(s->triggerLink, 0);
+        EXPECT_EQ(s->followedLink, 0);
+    }
+    EXPECT_FALSE(bare->loop);
+
+    auto* full = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 3)
+                                       .with(Key::Sound, "cricket.wav")
+                                       .with(Key::X, "240")
+                                       .with(Key::Y, "-36")
+                                       .with(Key::Loop, "1")
+                                       .with(Key::Trigger, "5")
+                                       .with(Key::Owner, "7"));
+    auto* fullScape = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 4)
+                                                       .with(Key::X, "240")
+                                                       .with(Key::Y, "-36")
+                                                       .with(Key::Trigger, "5")
+                                                       .with(Key::Owner, "7"));
+    for (PlacedSound const* s : {static_cast<PlacedSound const*>(full), static_cast<PlacedSound const*>(fullScape)}) {
+        EXPECT_EQ(s->position, Vector2(240, -36));
+        EXPECT_EQ(s->triggerLink, 5);
+        EXPECT_EQ(s->followedLink, 7);
+    }
+    EXPECT_TRUE(full->loop);
+}

@@ -17,10 +17,8 @@ Affine2 const View = Affine2().translated(-100, -50);
 
 struct ActorDrawing : ComicQueue {};
 
-// One drawing call and the one sprite it must queue.
-struct OneSprite {
-    std::string what;
-    std::function<void()> draw;
+// One sprite a drawing call must queue.
+struct Want {
     Slice const* slice;
     Layer layer;
     Vector2 at; // on the screen, through the view
@@ -29,18 +27,33 @@ struct OneSprite {
     uint32_t color = White;
 };
 
+// One drawing call and the one sprite it must queue.
+struct OneSprite {
+    std::string what;
+    std::function<void()> draw;
+    Slice const* slice;
+    Layer layer;
+    Vector2 at;
+    Vector2 scale;
+    uint8_t anchor;
+    uint32_t color = White;
+};
+
+void expectSprite(Sprite const& s, Want const& w) {
+    ASSERT_NE(w.slice, nullptr);
+    EXPECT_EQ(s.slice, w.slice);
+    EXPECT_EQ(s.layer, w.layer);
+    EXPECT_EQ(s.anchor, w.anchor);
+    EXPECT_EQ(s.color, w.color);
+    EXPECT_NEAR(s.transform.getTranslation().x, w.at.x, 1e-3);
+    EXPECT_NEAR(s.transform.getTranslation().y, w.at.y, 1e-3);
+    EXPECT_NEAR(s.transform.getScale().x, w.scale.x, 1e-5);
+    EXPECT_NEAR(s.transform.getScale().y, w.scale.y, 1e-5);
+}
+
 void expectOneSprite(std::vector<Sprite> const& frame, OneSprite const& c) {
     ASSERT_EQ(frame.size(), 1u);
-    Sprite const& s = frame[0];
-    ASSERT_NE(c.slice, nullptr);
-    EXPECT_EQ(s.slice, c.slice);
-    EXPECT_EQ(s.layer, c.layer);
-    EXPECT_EQ(s.anchor, c.anchor);
-    EXPECT_EQ(s.color, c.color);
-    EXPECT_NEAR(s.transform.getTranslation().x, c.at.x, 1e-3);
-    EXPECT_NEAR(s.transform.getTranslation().y, c.at.y, 1e-3);
-    EXPECT_NEAR(s.transform.getScale().x, c.scale.x, 1e-5);
-    EXPECT_NEAR(s.transform.getScale().y, c.scale.y, 1e-5);
+    expectSprite(frame[0], {c.slice, c.layer, c.at, c.scale, c.anchor, c.color});
 }
 
 }
@@ -151,5 +164,71 @@ TEST_F(ActorDrawing, CreaturesAndMarksPickTheirFrameLayerAndAnchor) {
         engine.sprites.passes[0].sprites.clear();
         c.draw();
         expectOneSprite(frame(), c);
+    }
+}
+
+TEST_F(ActorDrawing, ShotsAndSplashesDrawAboveTheirShadowsOnTheirLayers) {
+    Renderer const& r = renderer;
+    ASSERT_EQ(r.acidSpitFrames.size(), 6u);
+    Vector2 const p{300, 200};
+    Vector2 const shown{200, 150};
+    Renderer::ShadowBlob const& laserBlob = r.shadowBlobs[11];
+    Vector2 const laserShadowScale = laserBlob.scale;
+    uint32_t const shadowColor = 0x9bffffff; // alpha byte 155
+    struct Case {
+        std::string what;
+        std::function<void()> draw;
+        std::vector<Want> sprites;
+    } const cases[] = {
+        // A bullet flies 40 units above its shadow.
+        {"bullet",
+         [&] { r.drawBullet(View, p, 0, 0.0f); },
+         {{r.bullet, 20, shown, {0.4f, 0.4f}, Centred},
+          {r.bulletShadow, 12, {200, 190}, {0.75f, 0.75f}, Centred, shadowColor}}},
+        // A laser bead pulses between 1 and 2 over its shadow blob.
+        {"laser at rest",
+         [&] { r.drawBullet(View, p, 1, 0.0f); },
+         {{r.laserShot, 20, shown, {1.5f, 1.5f}, Centred},
+          {laserBlob.slice, 12, shown, laserShadowScale, TopLeft, shadowColor}}},
+        {"laser at its largest",
+         [&] { r.drawBullet(View, p, 1, 3.14159265f / 60); },
+         {{r.laserShot, 20, shown, {2.0f, 2.0f}, Centred},
+          {laserBlob.slice, 12, shown, laserShadowScale, TopLeft, shadowColor}}},
+        {"unknown shot", [&] { r.drawBullet(View, p, 2, 0.0f); }, {}},
+        {"acid",
+         [&] { r.drawAcidSpit(View, p); },
+         {{r.acidSpitProjectile, 20, shown, {0.6f, 0.6f}, TopLeft},
+          {laserBlob.slice, 12, shown, laserShadowScale, TopLeft, shadowColor}}},
+        // Splashes lie on the shadow layer, the second a little smaller.
+        {"first splash",
+         [&] { r.drawWaterSplash(View, p, false, 0.5f); },
+         {{r.recruitSplash[0], 12, shown, {1, 1}, TopLeft, 0x7fffffff}}},
+        {"second splash",
+         [&] { r.drawWaterSplash(View, p, true, 1.0f); },
+         {{r.recruitSplash[1], 12, shown, {0.9f, 0.9f}, TopLeft}}},
+        // Laser scorches and acid puddles are ground marks; type 0 is no mark.
+        {"laser scorch",
+         [&] { r.drawBulletHole(View, p, 1, 4, 1.0f); },
+         {{r.variantSlices[108], 9, shown, {1, 1}, TopLeft}}},
+        {"big laser scorch",
+         [&] { r.drawBulletHole(View, p, 2, 0, 1.0f); },
+         {{r.variantSlices[108], 9, shown, {1, 1}, TopLeft}}},
+        {"acid puddle",
+         [&] { r.drawBulletHole(View, p, 3, 8, 1.0f); },
+         {{r.acidSpitFrames[2], 9, shown, {1, 1}, TopLeft}}},
+        {"acid puddle backwards",
+         [&] { r.drawBulletHole(View, p, 3, -1, 1.0f); },
+         {{r.acidSpitFrames[5], 9, shown, {1, 1}, TopLeft}}},
+        {"no mark", [&] { r.drawBulletHole(View, p, 0, 0, 1.0f); }, {}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sprites.passes[0].sprites.clear();
+        c.draw();
+        ASSERT_EQ(frame().size(), c.sprites.size());
+        for (size_t i = 0; i < c.sprites.size(); ++i) {
+            SCOPED_TRACE(i);
+            expectSprite(frame()[i], c.sprites[i]);
+        }
     }
 }
