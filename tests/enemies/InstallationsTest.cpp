@@ -331,6 +331,12 @@ TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
             }
         }
     }
+    // Each bead casts the laser's shadow blob on the ground.
+    queued.clear();
+    w.left->render();
+    EXPECT_EQ(std::count_if(queued.begin(), queued.end(),
+                            [](Sprite const& s) { return s.slice == renderer.shadowBlobs[11].slice && s.layer == 12; }),
+              LaserTurret::Beads);
     engine.sprites.passes.clear();
     EXPECT_GT(covered / (length * frames), 0.9f);
 }
