@@ -1,5 +1,8 @@
 #include "EnemyWorld.h"
 
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/FXList.h"
 #include "game/enemies/EnemyGenerator.h"
@@ -9,6 +12,7 @@
 #include "game/installations/StructureFactory.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "game/sound/SoundOutput.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/weapons/Explosion.h"
@@ -289,6 +293,35 @@ TEST(LaserTurret, ABeamDropsWhenItsOtherPostLeavesTheWorldAndOnlyThen) {
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
+// The game's looping voices of the turret hum.
+int hums(AudioMixer const& mixer) {
+    int n = 0;
+    for (size_t i = 0; i < mixer.game.channelCount(); ++i) {
+        auto const& c = mixer.game.channel(i);
+        n += c.serial != 0 && c.loop && c.bufferID == soundBank.lookup(Assets::Sound::LaserTurretHum);
+    }
+    return n;
+}
+
+TEST(LaserTurret, HumsOnceWhileItsBeamIsUpAndFallsSilentWhenDestroyed) {
+    AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
+    // The beam goes down with its own post or, at its next update, with the far one.
+    for (bool ownPost : {true, false}) {
+        FenceWorld w;
+        w.step(1);
+        EXPECT_EQ(hums(mixer), 1) << "only the post with a beam hums";
+        w.step(10);
+        EXPECT_EQ(hums(mixer), 1);
+        (ownPost ? w.left : w.right)->getEnergy()->damage(10.0f);
+        w.step(2);
+        EXPECT_EQ(hums(mixer), 0) << (ownPost ? "own post" : "far post");
+        w.game.clear();
+    }
+    ConnectSounds(nullptr);
 }
 
 // The longest fence of the levels: drawn, its beads' streaks stop at the
