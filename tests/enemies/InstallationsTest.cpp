@@ -1,5 +1,8 @@
 #include "EnemyWorld.h"
 
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/FXList.h"
 #include "game/enemies/EnemyGenerator.h"
@@ -9,6 +12,7 @@
 #include "game/installations/StructureFactory.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
+#include "game/sound/SoundOutput.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/weapons/Explosion.h"
@@ -292,6 +296,35 @@ TEST(LaserTurret, ABeamDropsWhenItsOtherPostLeavesTheWorldAndOnlyThen) {
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
 }
 
+// The game's looping voices of the turret hum.
+int hums(AudioMixer const& mixer) {
+    int n = 0;
+    for (size_t i = 0; i < mixer.game.channelCount(); ++i) {
+        auto const& c = mixer.game.channel(i);
+        n += c.serial != 0 && c.loop && c.bufferID == soundBank.lookup(Assets::Sound::LaserTurretHum);
+    }
+    return n;
+}
+
+TEST(LaserTurret, HumsOnceWhileItsBeamIsUpAndFallsSilentWhenDestroyed) {
+    AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
+    // The beam goes down with its own post or, at its next update, with the far one.
+    for (bool ownPost : {true, false}) {
+        FenceWorld w;
+        w.step(1);
+        EXPECT_EQ(hums(mixer), 1) << "only the post with a beam hums";
+        w.step(10);
+        EXPECT_EQ(hums(mixer), 1);
+        (ownPost ? w.left : w.right)->getEnergy()->damage(10.0f);
+        w.step(2);
+        EXPECT_EQ(hums(mixer), 0) << (ownPost ? "own post" : "far post");
+        w.game.clear();
+    }
+    ConnectSounds(nullptr);
+}
+
 // The longest fence of the levels: drawn, its beads' streaks stop at the
 // posts and mostly join into one line of light.
 TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
@@ -330,6 +363,12 @@ TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
             }
         }
     }
+    // Each bead casts the laser's shadow blob on the ground.
+    queued.clear();
+    w.left->render();
+    EXPECT_EQ(std::count_if(queued.begin(), queued.end(),
+                            [](Sprite const& s) { return s.slice == renderer.shadowBlobs[11].slice && s.layer == 12; }),
+              LaserTurret::Beads);
     engine.sprites.passes.clear();
     EXPECT_GT(covered / (length * frames), 0.9f);
 }

@@ -37,6 +37,12 @@ TEST_F(ComicQueue, ABubbleFadesInAndOutOverItsTime) {
     SetUp();
     speech.render(Affine2(), {100, 100}, 1);
     EXPECT_TRUE(frame().empty());
+
+    // Said later, it shows from then on for its time.
+    speech.say("Over here!", 10, 2);
+    EXPECT_FALSE(speech.isShowing(9.99f));
+    EXPECT_TRUE(speech.isShowing(10.5f));
+    EXPECT_FALSE(speech.isShowing(12.0f));
 }
 
 TEST_F(ComicQueue, SoldiersHideTheirBubblesOnOtherScreensButFiguresDoNot) {

@@ -1,6 +1,7 @@
 #include "game/vehicles/Tank.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/FXList.h"
+#include "game/strikes/Rocket.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ TEST(Tank, ItsRocketsLeaveTheHullInEveryDirection) {
         EXPECT_EQ(rockets(w), 1) << "direction " << i;
         EXPECT_EQ(tank.getEnergy()->getValue(), 8.0f) << "direction " << i;
     }
+}
+
+// A rocket flies at a point scattered within a square of side 15 around the aim.
+TEST(Tank, ItsRocketsFlyAtTheAimScatteredWithinFifteenUnits) {
+    VehicleWorld w;
+    for (uint32_t i = 0; i < 30; ++i) {
+        Vector2 const at{1000, 200 + 100 * float(i)};
+        Tank& tank = w.add<Tank>(Class::Tank, i + 1, at, Variants::Tank);
+        tank.aimAt(at + Vector2(100, 0));
+        tank.startShooting();
+    }
+    w.step();
+    // The rocket leaves 50 units out, so the target lies 42.5 to 57.5 beyond and
+    // at most 7.5 to the side.
+    float widest = 0;
+    int n = 0;
+    for (auto const& a : w.game.actors)
+        if (auto* rocket = dynamic_cast<Rocket*>(a.get())) {
+            widest = std::max(widest, std::abs(rocket->getAngle() - 1.5707964f));
+            EXPECT_TRUE(w.game.map.isRegistered(rocket->getBody()));
+            ++n;
+        }
+    EXPECT_EQ(n, 30);
+    EXPECT_LE(widest, std::atan(7.5f / 42.5f) + 1e-4f);
+    EXPECT_GT(widest, std::atan(6.0f / 50.0f));
 }
 
 TEST(Tank, EachShotPuffsOneToThreeSmokeCloudsThirtyUnitsAlongTheShot) {

@@ -131,6 +131,28 @@ TEST(Vehicle, ALeaverIsNotPickedUpAgainBeforeHeWasOutOfRange) {
     EXPECT_EQ(car.getPassengers().size(), 1u);
 }
 
+// A leaver who leaves the world while still beside the car is forgotten, so
+// the car never looks at him again.
+TEST(Vehicle, ALeaverTakenFromTheWorldBesideTheCarIsForgotten) {
+    VehicleWorld w;
+    Vehicle& car = addCar(w);
+    Recruit& r = boardDriver(w, car);
+    w.step();
+    car.leaveVehicle();
+    w.step();
+    ASSERT_FALSE(r.isHidden());
+    r.getBody()->setPosition(Beside);
+    w.game.playerController->setPlayer(nullptr);
+    w.game.map.remove(r.getBody());
+    w.game.removeActor(&r);
+    w.step();
+    Recruit& next = w.addRecruit(Beside);
+    w.game.playerController->setPlayer(&next);
+    next.requestBoarding();
+    w.step();
+    EXPECT_EQ(car.getPassengers().size(), 1u);
+}
+
 TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
     VehicleWorld w;
     Vehicle& car = addCar(w);

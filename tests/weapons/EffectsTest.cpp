@@ -316,3 +316,15 @@ TEST(MuzzleFlash, FollowsItsShooterAndStaysWhenTheShooterGoes) {
     w.runFor(0.1f);
     EXPECT_FALSE(w.contains(flash));
 }
+
+// A flash lasts 0.06 s of game time: four steps at the normal speed.
+TEST(MuzzleFlash, LastsFourSteps) {
+    TestWorld w;
+    Dummy& shooter = addDummy(w, ActorKind::Recruit, {100, 100});
+    auto* flash =
+        static_cast<MuzzleFlash*>(w.game.addActor(std::make_unique<MuzzleFlash>(w.game, &shooter, Vector2(20, 8))));
+    w.step(3);
+    EXPECT_TRUE(w.contains(flash));
+    w.step();
+    EXPECT_FALSE(w.contains(flash));
+}

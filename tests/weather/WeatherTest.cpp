@@ -79,6 +79,31 @@ TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge) {
     EXPECT_NEAR(cloud->getPosition().x, -margin.x, 20.0 / 60 * 3);
 }
 
+// Out over the left edge it comes back beyond the right one; out over the
+// bottom, beyond the top.
+TEST_F(Sky, CloudDriftingLeftOrDownComesBackBeyondTheOppositeEdge) {
+    {
+        make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "-600"));
+        auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({0, 300}), 178));
+        link();
+        float const mx = cloud->getMargin().x;
+        step(int(std::ceil(mx / 10)) + 1);
+        EXPECT_GT(cloud->getPosition().x, 800 + mx - 10 * 2);
+        EXPECT_LE(cloud->getPosition().x, 800 + mx);
+        EXPECT_FLOAT_EQ(cloud->getPosition().y, 300);
+    }
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "600"));
+    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 600}), 179));
+    link();
+    float const my = cloud->getMargin().y;
+    step(int(std::ceil(my / 10)) + 1);
+    EXPECT_LT(cloud->getPosition().y, -my + 10 * 2);
+    EXPECT_GE(cloud->getPosition().y, -my);
+    EXPECT_FLOAT_EQ(cloud->getPosition().x, 100);
+}
+
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
     make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "-600"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 0}), 179));
