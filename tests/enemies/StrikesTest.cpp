@@ -77,11 +77,15 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses) {
 TEST(AirStrike, WithoutATriggerItNeverStarts) {
     EnemyWorld w({1000, 1000});
     auto* strike =
-        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 1, {0, 0}, {{Key::Trigger, "9"}})), 1);
+        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 2, {0, 0}, {{Key::Trigger, "9"}})), 2);
+    // Without the property it names no trigger, not even the one at id 1.
+    auto* unnamed = w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 3, {0, 0})), 3);
+    w.add(std::make_unique<FlagTrigger>(), 1)->value = true;
     w.link();
     w.stepUntil(10.0f);
     EXPECT_FALSE(strike->hasStarted());
     EXPECT_TRUE(w.contains(strike));
+    EXPECT_FALSE(unnamed->hasStarted());
 }
 
 TEST(SonicBoom, HurtsEverythingInItsCircleOnceAndGoes) {

@@ -115,6 +115,38 @@ TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing) {
         {"layer against its class",
          R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 2, "variant": 0, "properties": []})",
          {"00-tiny.json", "object id 7", "layer"}},
+        {"layer above 4",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 5, "variant": 0, "properties": []})",
+         {"00-tiny.json", "object id 7", "has a layer outside 1 to 4"}},
+        {"layer below 1",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 0, "variant": 0, "properties": []})",
+         {"00-tiny.json", "object id 7", "has a layer outside 1 to 4"}},
+        {"id 0",
+         R"({"id": 0, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0, "properties": []})",
+         {"00-tiny.json", "has no id of 1 or more"}},
+        {"variant past 255",
+         R"({"id": 7, "class": "Barrel", "x": 30, "y": 40, "layer": 2, "variant": 256, "properties": []})",
+         {"00-tiny.json", "object id 7", "has no variant from 0 to 255"}},
+        {"variant without a name",
+         R"({"id": 7, "class": "Barrel", "x": 30, "y": 40, "layer": 2, "variant": 5, "variantName": null,
+             "properties": []})",
+         {"00-tiny.json", "object id 7", "variant 5 has no name"}},
+        {"layer key given",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0,
+             "properties": [["Layer", "3"]]})",
+         {"00-tiny.json", "object id 7", "gives key 11, which the importer derives"}},
+        {"variant name key given",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0,
+             "properties": [["VariantName", "Tree01"]]})",
+         {"00-tiny.json", "object id 7", "gives key 84"}},
+        {"x key given",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0,
+             "properties": [["X", "30"]]})",
+         {"00-tiny.json", "object id 7", "gives key 88"}},
+        {"y key given",
+         R"({"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0,
+             "properties": [["Y", "40"]]})",
+         {"00-tiny.json", "object id 7", "gives key 89"}},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +201,53 @@ TEST_F(LevelImport, OneBadLevelKeepsTheOthersFromBeingWritten) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("01-other.json"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(output / "levelRecords_1.cpp"));
+}
+
+TEST_F(LevelImport, BadHeaderOrTilesFailNamingTheFile) {
+    auto level = [](std::string const& header, std::string const& grid) {
+        return R"({"index": 0, "record": "levelData_01", "file": "tiny.xml", "title": )" + header + R"(,
+            "tiles": )" +
+               grid + R"(, "objects": []})";
+    };
+    std::string const fine = R"("Tiny", "mineDetector": 0, "grenades": 0, "sizeInTiles": [2, 1],
+        "tileSize": [256, 256], "levelSize": [512, 256])";
+    const struct {
+        char const* what;
+        std::string text;
+        char const* says; // null: it imports
+    } cases[] = {
+        {"the largest level its grid holds", level(fine, "[[0, 61]]"), nullptr},
+        {"a title unlike the index's",
+         level(R"("Tinny", "mineDetector": 0, "grenades": 0, "sizeInTiles": [2, 1], "tileSize": [256, 256],
+             "levelSize": [512, 256])",
+               "[[0, 1]]"),
+         "00-tiny.json: header does not match its entry in index.json"},
+        {"a mine detector flag of 2",
+         level(R"("Tiny", "mineDetector": 2, "grenades": 0, "sizeInTiles": [2, 1], "tileSize": [256, 256],
+             "levelSize": [512, 256])",
+               "[[0, 1]]"),
+         "00-tiny.json: header values are out of range"},
+        {"a level wider than its grid",
+         level(R"("Tiny", "mineDetector": 0, "grenades": 0, "sizeInTiles": [2, 1], "tileSize": [256, 256],
+             "levelSize": [513, 256])",
+               "[[0, 1]]"),
+         "00-tiny.json: level size is not inside its tile grid"},
+        {"tile 62", level(fine, "[[0, 62]]"), "00-tiny.json: tile row 0 holds an id outside 0 to 61"},
+        {"tile -1", level(fine, "[[-1, 0]]"), "00-tiny.json: tile row 0 holds an id outside 0 to 61"},
+        {"a short row", level(fine, "[[0]]"), "00-tiny.json: tile row 0 does not have 2 ids"},
+        {"a row too many", level(fine, "[[0, 1], [0, 1]]"), "00-tiny.json: tiles do not have 1 rows"},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLevel(c.text);
+        fs::remove_all(output);
+        const ImportRun run = runImporter(source, output);
+        EXPECT_EQ(run.status, c.says ? 1 : 0) << run.output;
+        if (c.says) {
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(fs::exists(output / "levelRecords_1.cpp"), !c.says);
+    }
 }
 
 std::string readAll(fs::path const& path) {

@@ -4,6 +4,7 @@
 #include "game/effects/Debris.h"
 #include "game/sheep/Sheep.h"
 #include "game/squad/Mark.h"
+#include "game/strikes/SonicBoom.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/world/ActorBuilders.h"
@@ -249,6 +250,19 @@ TEST_F(Field, SheepLooksForDangerEveryFifthOfASecond) {
         }
         EXPECT_LE(steps, 14) << late;
     }
+}
+
+TEST_F(Field, ASonicBoomsWholeSquareFrightensASheepBeyondItsHurtingCircle) {
+    // The boom's body is 280 units square: a sheep 50 units past its edge
+    // sees it, though the 140-unit circle that hurts does not reach it.
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({790, 600}));
+    link();
+    auto boom = std::make_unique<SonicBoom>(game, Vector2{600, 600});
+    boom->place();
+    game.addActor(std::move(boom));
+    seconds(0.5f);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_FLOAT_EQ(s->getEnergy()->getValue(), 1.0f);
 }
 
 }

@@ -302,3 +302,42 @@ TEST_F(CombatDrawing, PropsDrawTheirGraphicAtTheirLayerScaleAndOpacity) {
         }
     }
 }
+
+TEST_F(CombatDrawing, SonicBoomsGrowWithinAQuarterSecondAndFadeOnlyInTheirLastTenthsOfASecond) {
+    // Thirty booms draw thirty growing and fading times; each is watched at every step.
+    TestWorld w;
+    w.game.view = Affine2().translated(-CameraAt.x, -CameraAt.y);
+    std::vector<float> durations; // the booms go when they end
+    for (int i = 0; i < 30; ++i)
+        durations.push_back(w.add(std::make_unique<SonicBoom>(w.game, Vector2{1000.0f + 20 * i, 1200}))->getDuration());
+    float const born = w.now();
+    for (int stepCount = 0; stepCount < 120; ++stepCount) {
+        w.step(1);
+        queued().clear();
+        w.game.render();
+        float const age = w.now() - born;
+        for (size_t i = 0; i < durations.size(); ++i) {
+            float const rest = durations[i] - age;
+            int seen = 0;
+            for (Sprite const& s : queued()) {
+                if (s.slice != renderer.sonicBoom || std::fabs(s.transform.tx - 20.0f * float(i)) > 0.01f)
+                    continue;
+                ++seen;
+                EXPECT_NEAR(s.transform.d / s.transform.a, 1.4f / 1.8f, 1e-4f);
+                if (age > 0.25f + 1e-3f) {
+                    EXPECT_NEAR(s.transform.a, 1.8f, 1e-4f) << "boom " << i << " at " << age;
+                }
+                if (age < 0.1f - 1e-3f) {
+                    EXPECT_LT(s.transform.a, 1.8f) << "boom " << i << " at " << age;
+                }
+                if (rest > 0.3f + 1e-3f) {
+                    EXPECT_EQ(s.color >> 24, 255u) << "boom " << i << " at " << age;
+                }
+                if (rest < 0.1f - 1e-3f) {
+                    EXPECT_LT(s.color >> 24, 255u) << "boom " << i << " at " << age;
+                }
+            }
+            EXPECT_EQ(seen, rest >= 0 ? 1 : 0) << "boom " << i << " at " << age;
+        }
+    }
+}
