@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -280,6 +282,49 @@ TEST(Alien, WalksItsChainOfMarks) {
     EXPECT_EQ(alien->getState(), AlienState::Patrolling);
     EXPECT_TRUE(w.stepUntil(5.0f, [&] { return alien->getState() == AlienState::Idle; }));
     EXPECT_LT(GameGeometry::Distance(alien->getBody()->getPosition(), {400, 700}), 1.0f);
+}
+
+TEST(Alien, AWalkItCannotMakeRunsDownTheChainOneMarkAStepThenStands) {
+    struct Case {
+        char const* chain;
+        std::vector<int> marks; // ids 2, 3, ... in chain order
+        bool loops;
+        std::vector<int> walked; // the path mark after each step, until it stands
+    };
+    Case const cases[] = {
+        {"loop", {2, 3, 4}, true, {3, 4, 2}},
+        {"open", {2, 3, 4}, false, {3, 4, 0}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.chain);
+        EnemyWorld w;
+        // Walled in on all four sides, it can reach none of its marks.
+        w.addWater({200, 400}, {200, 20}, BodyMaterial::Building);
+        w.addWater({200, 580}, {200, 20}, BodyMaterial::Building);
+        w.addWater({200, 420}, {20, 160}, BodyMaterial::Building);
+        w.addWater({380, 420}, {20, 160}, BodyMaterial::Building);
+        std::map<Actor*, int> ids;
+        for (size_t i = 0; i < c.marks.size(); ++i) {
+            int const next = i + 1 < c.marks.size() ? c.marks[i + 1] : (c.loops ? c.marks[0] : 0);
+            Vector2 const at(800.0f + 200 * float(i), 1200);
+            ids[w.add(createMark(w.game, w.object(Class::LinkedMark, uint32_t(c.marks[i]), at,
+                                                  {{Key::NextMark, std::to_string(next)}})),
+                      c.marks[i])] = c.marks[i];
+        }
+        Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500}, {{Key::PathMark, "2"}});
+        w.link();
+        ASSERT_EQ(alien->getState(), AlienState::Patrolling);
+        ASSERT_TRUE(w.stepUntil(2.0f, [&] { return alien->getPathMark() != static_cast<Mark*>(w.byId[2]); }))
+            << "the walk never failed";
+        std::vector<int> walked;
+        while (alien->getState() == AlienState::Patrolling && walked.size() < 10) {
+            walked.push_back(alien->getPathMark() ? ids[alien->getPathMark()] : 0);
+            w.step();
+        }
+        EXPECT_EQ(walked, c.walked);
+        EXPECT_EQ(alien->getState(), AlienState::Idle);
+        EXPECT_TRUE((Box{220, 420, 160, 160}.contains(alien->getBody()->getPosition()))) << "still walled in";
+    }
 }
 
 // The level's first mark is headed for at once. A generator's mark is too,

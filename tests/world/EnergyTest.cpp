@@ -27,6 +27,31 @@ TEST(Energy, ThresholdAbsorbsSmallHitsAndReportsLargeOnes) {
     EXPECT_FLOAT_EQ(monitor.total, -5.71f) << "setValue tells no monitor";
 }
 
+TEST(Energy, AReportMarksTheTimeOfDamageOrHealByItsSign) {
+    struct Case {
+        float change;
+        float lastDamage, lastHeal; // with the clock at 7 and both marks at 1 before
+    };
+    Case const cases[] = {{-0.5f, 7, 1}, {0.5f, 1, 7}, {0.0f, 1, 1}, {-2.0f, 7, 1}, {2.0f, 1, 7}};
+    for (Case const& c : cases) {
+        float clock = 7.0f;
+        EnergyNormal energy(1.0f);
+        DamageMonitor first, second;
+        for (DamageMonitor* m : {&first, &second}) {
+            m->source = &clock;
+            m->lastDamageValue = m->lastHealValue = 1;
+            energy.addMonitor(m);
+        }
+        energy.monitorDamage(c.change);
+        for (DamageMonitor* m : {&first, &second}) {
+            EXPECT_FLOAT_EQ(m->total, c.change) << c.change;
+            EXPECT_FLOAT_EQ(m->current, 7) << c.change;
+            EXPECT_FLOAT_EQ(m->lastDamageValue, c.lastDamage) << c.change;
+            EXPECT_FLOAT_EQ(m->lastHealValue, c.lastHeal) << c.change;
+        }
+    }
+}
+
 TEST(Energy, InfiniteIsSharedAndAlwaysOne) {
     Energy* e = EnergyInfinite::instance();
     EXPECT_EQ(e, EnergyInfinite::instance());

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/world/Body.h"
 #include "game/world/GameGeometry.h"
 #include "game/world/Map.h"
+#include "game/world/MapBlockingCheck.h"
 
 using namespace GameGeometry;
 
@@ -97,29 +101,29 @@ TEST(GameGeometry, DirectionIndices) {
 }
 
 TEST(GameGeometry, FindFreeSpotTriesDirectionsInOrder) {
-    Map map;
-    MapBlockingCheck check(&map);
-    check.addBlockingMaterial(BodyMaterial::Building);
+    float const h = std::sqrt(0.5f);
+    Vector2 const order[8] = {{0, 1}, {-h, h}, {-1, 0}, {-h, -h}, {0, -1}, {h, -h}, {1, 0}, {h, h}};
     Body unit(nullptr, BodyMaterial::Recruit);
     unit.addBox(10, 10);
-
-    FreeSpot open = findFreeSpot(unit, check, {500, 500}, 40);
-    EXPECT_TRUE(open.found);
-    EXPECT_EQ(open.position, Vector2(500, 540)) << "first try is straight down";
-
-    // A wall below: the spot goes down-left.
-    Body wall(nullptr, BodyMaterial::Building);
-    wall.addBox(480, 530, 40, 20);
-    map.addStatic(&wall);
-    FreeSpot spot = findFreeSpot(unit, check, {500, 500}, 40);
-    ASSERT_TRUE(spot.found);
-    EXPECT_LT(spot.direction.x, 0);
-    EXPECT_GT(spot.direction.y, 0);
-
-    Body block(nullptr, BodyMaterial::Building);
-    block.addBox(0, 0, 1000, 1000);
-    map.addStatic(&block);
-    FreeSpot none = findFreeSpot(unit, check, {500, 500}, 40);
-    EXPECT_FALSE(none.found);
-    EXPECT_NEAR(none.direction.x, std::sqrt(0.5f), 1e-6) << "last candidate (1, 1) reported";
+    // With the first `blocked` candidates walled off, the next one is taken.
+    for (int blocked = 0; blocked <= 8; ++blocked) {
+        SCOPED_TRACE(blocked);
+        Map map;
+        MapBlockingCheck check(&map);
+        check.addBlockingMaterial(BodyMaterial::Building);
+        std::vector<std::unique_ptr<Body>> walls;
+        for (int k = 0; k < blocked; ++k) {
+            Vector2 const at = Vector2(500, 500) + order[k] * 40;
+            walls.push_back(std::make_unique<Body>(nullptr, BodyMaterial::Building));
+            walls.back()->addBox(at.x - 5, at.y - 5, 10, 10);
+            map.addStatic(walls.back().get());
+        }
+        FreeSpot const spot = findFreeSpot(unit, check, {500, 500}, 40);
+        EXPECT_EQ(spot.found, blocked < 8);
+        Vector2 const d = order[std::min(blocked, 7)]; // all blocked: the last candidate
+        EXPECT_NEAR(spot.direction.x, d.x, 1e-6f);
+        EXPECT_NEAR(spot.direction.y, d.y, 1e-6f);
+        EXPECT_NEAR(spot.position.x, 500 + d.x * 40, 1e-4f);
+        EXPECT_NEAR(spot.position.y, 500 + d.y * 40, 1e-4f);
+    }
 }
