@@ -11,6 +11,7 @@ extern char const canvas_vert[];
 extern char const canvas_frag[];
 extern char const fsq_vert[];
 extern char const fsq_frag[];
+extern char const fsq_plain_frag[];
 }
 
 namespace {
@@ -69,6 +70,17 @@ gfx::ShaderDesc makeFsqDesc() {
     return desc;
 }
 
+gfx::ShaderDesc makeFsqPlainDesc() {
+    gfx::ShaderDesc desc;
+    desc.vertexSource = ShaderSources::fsq_vert;
+    desc.fragmentSource = ShaderSources::fsq_plain_frag;
+    desc.attributes[0] = "uv0";
+    desc.attributes[1] = "pos";
+    desc.images[0] = "fsq_tex";
+    desc.label = "fsq_plain_shader";
+    return desc;
+}
+
 }
 
 gfx::ShaderDesc const* sprite_shader_desc(gfx::Backend backend) {
@@ -93,5 +105,10 @@ gfx::ShaderDesc const* canvas_shader_desc(gfx::Backend backend) {
 
 gfx::ShaderDesc const* fsq_shader_desc(gfx::Backend backend) {
     static gfx::ShaderDesc const desc = makeFsqDesc();
+    return backend == gfx::Backend::Glsl330 ? &desc : nullptr;
+}
+
+gfx::ShaderDesc const* fsq_plain_shader_desc(gfx::Backend backend) {
+    static gfx::ShaderDesc const desc = makeFsqPlainDesc();
     return backend == gfx::Backend::Glsl330 ? &desc : nullptr;
 }

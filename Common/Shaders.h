@@ -10,3 +10,5 @@ gfx::ShaderDesc const* sdf_shader_desc(gfx::Backend backend);
 gfx::ShaderDesc const* box_shader_desc(gfx::Backend backend);
 gfx::ShaderDesc const* canvas_shader_desc(gfx::Backend backend);
 gfx::ShaderDesc const* fsq_shader_desc(gfx::Backend backend);
+// The colour pass that shows the back buffer as it is (see BackBuffer).
+gfx::ShaderDesc const* fsq_plain_shader_desc(gfx::Backend backend);

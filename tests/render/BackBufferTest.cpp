@@ -2,6 +2,7 @@
 
 #include "Common/BackBuffer.h"
 #include "Common/Screen.h"
+#include "Common/Shaders.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +177,59 @@ TEST_F(BackBufferPass, ACopyOfTheCapturedPictureIsTheColourPassByteForByte) {
     EXPECT_EQ(picture(copy), graded);
     gfx::destroyAttachments(copy);
     gfx::destroyImage(copyImage);
+}
+
+// With nothing to grade, the pass shows the back buffer through one read: it
+// must draw the very bytes the graded pass draws, here on a picture of every
+// level and of noise, shown at the window's scale of 1.28.
+TEST_F(BackBufferPass, ThePlainPassDrawsWhatGradingDraws) {
+    ASSERT_TRUE(backBuffer.plainMatchesGrading); // the software rasteriser grades every level exactly
+    backBuffer.resize({125, 100}, 1, {0, 0});
+    std::vector<uint8_t> picture(125 * 100 * 4);
+    // Every level of each channel in the first 256 pixels, noise after them.
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = uint8_t(i < 256 * 4 ? i / 4 + i % 4 * 64 : i * 2654435761u >> 13);
+    gfx::updateImage(backBuffer.image, picture.data(), picture.size());
+
+    auto shown = [&] {
+        beginTarget();
+        backBuffer.render();
+        gfx::endPass();
+        std::vector<uint8_t> p(160 * 128 * 4);
+        gfx::readPixels(target, 0, 0, 160, 128, p.data());
+        return p;
+    };
+    makeTarget(160, 128);
+    ASSERT_TRUE(backBuffer.showsPlain());
+    std::vector<uint8_t> const plain = shown();
+    backBuffer.plainMatchesGrading = false;
+    std::vector<uint8_t> const graded = shown();
+    EXPECT_EQ(plain, graded);
+}
+
+// The probe that decides on the plain pass catches a pass one level off.
+TEST_F(BackBufferPass, APassThatMissesOneLevelIsNotTakenForTheGrading) {
+    gfx::ShaderDesc desc = *fsq_plain_shader_desc(gfx::queryBackend());
+    desc.fragmentSource = R"(#version 330
+uniform sampler2D fsq_tex;
+in vec2 uv;
+out vec4 frag_color;
+void main() {
+    frag_color = texture(fsq_tex, uv);
+    if (abs(frag_color.b * 255.0 - 90.0) < 0.5)
+        frag_color.b = 89.0 / 255.0;
+})";
+    gfx::Shader shader = gfx::makeShader(desc);
+    gfx::PipelineDesc pipeline;
+    pipeline.shader = shader;
+    pipeline.strides[0] = 8;
+    pipeline.strides[1] = 8;
+    pipeline.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
+    pipeline.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
+    pipeline.primitive = gfx::Primitive::TriangleStrip;
+    gfx::Pipeline offByOne = gfx::makePipeline(pipeline);
+    EXPECT_FALSE(backBuffer.drawsAsGraded(offByOne));
+    EXPECT_TRUE(backBuffer.drawsAsGraded(backBuffer.plainPipeline));
+    gfx::destroyPipeline(offByOne);
+    gfx::destroyShader(shader);
 }
