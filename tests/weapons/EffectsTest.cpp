@@ -115,6 +115,33 @@ TEST(Debris, FliesItsPathLandsAndIsRemovedAtItsLifetime) {
     EXPECT_FALSE(w.contains(piece));
 }
 
+// A piece slides at its speed along a direction of at most about 0.71 for its
+// flight time, then lies still; spawnDebris makes as many as it is asked.
+TEST(Debris, SlidesAtItsSpeedForItsFlightTimeAndSpawnsByCount) {
+    TestWorld w;
+    DebrisType t = DebrisRobot();
+    t.speed = 100;
+    t.flightTime = 1;
+    t.lifetime = 3;
+    Vector2 const start{500, 500};
+    auto* piece = static_cast<Debris*>(w.game.addActor(std::make_unique<Debris>(w.game, start, t)));
+    float const born = w.now();
+    w.stepUntil(0.5f);
+    float const half = GameGeometry::Distance(piece->getPosition(), start);
+    float const halfAge = w.now() - born;
+    w.stepUntil(1.0f);
+    float const full = GameGeometry::Distance(piece->getPosition(), start);
+    EXPECT_GT(full, 0);
+    EXPECT_LE(full, 100 * 0.7072f);
+    EXPECT_NEAR(half / full, halfAge, 0.02f);
+
+    int const before = int(w.all<Debris>().size());
+    spawnDebris(w.game, DebrisAlienGibs, 0, start);
+    EXPECT_EQ(int(w.all<Debris>().size()), before);
+    spawnDebris(w.game, DebrisAlienGibs, 5, start);
+    EXPECT_EQ(int(w.all<Debris>().size()), before + 5);
+}
+
 TEST(Debris, EachBuilderDrawsItsRowOfTheTable) {
     // Each column is base + span * u, with a fresh draw for every random column, left to right.
     struct Column {

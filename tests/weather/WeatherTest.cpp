@@ -104,6 +104,23 @@ TEST_F(Sky, CloudDriftingLeftOrDownComesBackBeyondTheOppositeEdge) {
     EXPECT_FLOAT_EQ(cloud->getPosition().x, 100);
 }
 
+// Along an axis the wind does not blow, a cloud found beyond the top or left
+// edge counts as drifting back and is set beyond the opposite edge.
+TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOppositeEdge) {
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "60"));
+    auto* high = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, -2000}), 178));
+    link();
+    step();
+    EXPECT_FLOAT_EQ(high->getPosition().y, 600 + high->getMargin().y);
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "60"));
+    auto* left = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({-2000, 100}), 178));
+    link();
+    step();
+    EXPECT_FLOAT_EQ(left->getPosition().x, 800 + left->getMargin().x);
+}
+
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
     make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "-600"));
     auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 0}), 179));
