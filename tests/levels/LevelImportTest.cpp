@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,30 @@ TEST_F(LevelImport, WellFormedSourceWritesEveryRecord) {
     EXPECT_TRUE(fs::exists(output / "levelRecords_1.cpp"));
     EXPECT_TRUE(fs::exists(output / "LevelRecords.h"));
     EXPECT_TRUE(fs::exists(output / "LevelRecords.cpp"));
+    std::ifstream stamp(output / "stamp");
+    std::string stampText((std::istreambuf_iterator<char>(stamp)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stampText, "1 records\n");
+
+    // A second import of the same source leaves every file as it was, so
+    // nothing is compiled again; a changed level rewrites its records.
+    auto const old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+        fs::last_write_time(entry.path(), old);
+    }
+    ASSERT_EQ(runImporter(source, output).status, 0);
+    for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+        if (entry.path().filename() != "stamp") {
+            EXPECT_EQ(fs::last_write_time(entry.path()), old) << entry.path().filename();
+        }
+    }
+    writeLevel(tinyLevel(R"({"id": 7, "class": "TriggerLose", "x": 31, "y": 40, "layer": 3, "variant": 0,
+         "variantName": null, "properties": [["Trigger", "3"]]})"));
+    ASSERT_EQ(runImporter(source, output).status, 0);
+    int rewritten = 0;
+    for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+        rewritten += entry.path().filename() != "stamp" && fs::last_write_time(entry.path()) != old;
+    }
+    EXPECT_EQ(rewritten, 1) << "the one record's source";
 }
 
 TEST_F(LevelImport, BadSourceFailsNamingTheFileAndObjectAndWritesNothing) {

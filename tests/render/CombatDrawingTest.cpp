@@ -11,6 +11,7 @@
 #include "game/props/StaticProp.h"
 #include "game/render/Animations.h"
 #include "game/render/Variants.h"
+#include "game/sheep/Sheep.h"
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/Mark.h"
 #include "game/squad/Pickup.h"
@@ -24,6 +25,8 @@
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
 #include "game/weather/Rainbow.h"
+#include "game/world/ActorBuilders.h"
+#include "game/world/GameGeometry.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/world/TestWorld.h"
 
@@ -172,6 +175,11 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
         {"blood splatter", splatterFrames, 9, on(splatter), 255, 0x162e94},
         {"blood spray", sprayFrames, 15, on(bloodSpray), 255, 0x162e94},
     });
+
+    // The rocket's shadow is drawn at 0.6 alpha, no darker.
+    for (Sprite const& s : queued())
+        if (s.slice == r.shadowBlobs[7].slice && s.layer == 12)
+            EXPECT_NEAR(double(s.color >> 24), 0.6 * 255, 1.0);
 
     // The big laser is a ball of beads around its path, each within its reach.
     int beads = 0;
@@ -340,4 +348,36 @@ TEST_F(CombatDrawing, SonicBoomsGrowWithinAQuarterSecondAndFadeOnlyInTheirLastTe
             EXPECT_EQ(seen, rest >= 0 ? 1 : 0) << "boom " << i << " at " << age;
         }
     }
+}
+
+TEST_F(CombatDrawing, SheepWalkOrStandFacingTheirWayOnTheirShadow) {
+    using Key = LevelData::PropertyKey;
+    TestWorld w;
+    w.game.view = Affine2().translated(-CameraAt.x, -CameraAt.y);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 5, {1200, 1400})), 5);
+    Sheep* walker = static_cast<Sheep*>(
+        w.add(buildPropActor(w.game, w.object(Class::Sheep, 1, {1200, 1200}, {{Key::PathMark, "5"}})), 1));
+    Sheep* stander = static_cast<Sheep*>(w.add(buildPropActor(w.game, w.object(Class::Sheep, 2, {1500, 1500})), 2));
+    w.link();
+    w.step(1);
+
+    queued().clear();
+    w.game.render();
+    auto frames = [](Animation const& a) {
+        std::vector<Slice const*> slices;
+        for (Animation::Track const& track : a.tracks)
+            for (Animation::Frame const& frame : track.frames)
+                slices.push_back(frame.slice);
+        return slices;
+    };
+    // The walker heads down the screen, along +y.
+    std::vector<Slice const*> walkingDown;
+    for (Animation::Frame const& frame : Animations::sheepWalk.tracks[directionIndex8(float(M_PI))].frames)
+        walkingDown.push_back(frame.slice);
+    expectAll({
+        {"walking sheep", walkingDown, 16, on(walker->getPosition()), 255},
+        {"standing sheep", frames(Animations::sheepStand), 16, on(stander->getPosition()), 255},
+        {"walking sheep's shadow", {renderer.shadowBlobs[2].slice}, 12, on(walker->getPosition()), 255},
+    });
+    EXPECT_FALSE(drawn({"", frames(Animations::sheepStand), 16, on(walker->getPosition()), 0}));
 }
