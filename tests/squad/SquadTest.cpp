@@ -76,6 +76,38 @@ TEST(Squad, AFollowerWalksToFortyUnitsShortOfAFarLeader) {
     }
 }
 
+TEST(Squad, AFollowerPlansItsPlaceOncePerItsRanksInterval) {
+    struct Case {
+        RecruitRank rank;
+        float interval; // s
+    } cases[] = {{0, 0.4f}, {3, 0.28f}, {6, 0.22f}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(int(c.rank));
+        TestWorld w;
+        Recruit& leader = w.addRecruit({500, 500});
+        Recruit& f = w.addRecruit({500, 600}, c.rank);
+        follow(f, leader);
+        w.control(leader);
+        w.step();
+        leader.goTo({3500, 500});
+        // The leader walks on, so every plan moves the follower's goal.
+        std::vector<float> plans;
+        Vector2 goal = f.getAgent().getGoal();
+        w.stepUntil(4.0f, [&] {
+            if (f.getAgent().getGoal() != goal) {
+                goal = f.getAgent().getGoal();
+                plans.push_back(w.now());
+            }
+            return false;
+        });
+        ASSERT_GE(plans.size(), 5u);
+        for (size_t i = 1; i < plans.size(); ++i) {
+            EXPECT_GT(plans[i] - plans[i - 1], c.interval) << i;
+            EXPECT_LE(plans[i] - plans[i - 1], c.interval + w.dt() * 1.01f) << i;
+        }
+    }
+}
+
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
     TestWorld w;
     Recruit& h = w.addRecruit({500, 500});
