@@ -177,9 +177,11 @@ TEST_F(CombatDrawing, AFirefightDrawsShotsMarksAndTheDead) {
     });
 
     // The rocket's shadow is drawn at 0.6 alpha, no darker.
-    for (Sprite const& s : queued())
-        if (s.slice == r.shadowBlobs[7].slice && s.layer == 12)
+    for (Sprite const& s : queued()) {
+        if (s.slice == r.shadowBlobs[7].slice && s.layer == 12) {
             EXPECT_NEAR(double(s.color >> 24), 0.6 * 255, 1.0);
+        }
+    }
 
     // The big laser is a ball of beads around its path, each within its reach.
     int beads = 0;
