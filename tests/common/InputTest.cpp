@@ -136,6 +136,7 @@ TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
         {231, KeyCode::RightSuper},
         {101, KeyCode::Menu},
         {118, KeyCode::Menu},
+        {103, KeyCode::None},
     };
     for (Case const& c : cases)
         EXPECT_EQ(mapKeyCode(appKeyFromScancode(c.scancode)), c.key) << c.scancode;
