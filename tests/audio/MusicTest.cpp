@@ -114,3 +114,29 @@ TEST_F(MusicTest, MenuSoundsTakeVoicesOfTheInterfaceSubmix) {
     EXPECT_NEAR(mixer.ui.channel(7).gain.value, -4.4369745f, 1e-5f);
     EXPECT_EQ(mixer.game.freeChannelCount(), 64u);
 }
+
+TEST_F(MusicTest, ANewTrackRisesFromSilenceToItsLevelAtTwoThousandDecibelsASecond) {
+    for (MusicTrack const& track : {theme, briefing}) {
+        SCOPED_TRACE(track.sound);
+        music.stop();
+        music.play(track);
+        music.update();
+        ASSERT_TRUE(mixer.music.valid(music.current.voice));
+        AudioSubmix::Channel const& voice = mixer.music.channel(music.current.voice.channel);
+        EXPECT_EQ(voice.bufferID, soundBank.lookup(track.sound));
+        EXPECT_EQ(voice.loop, track.loop ? 1 : 0);
+        EXPECT_EQ(voice.gain.value, -60.0f);
+        EXPECT_NEAR(voice.gain.target, -6.0206f, 0.001f);
+        EXPECT_EQ(voice.gain.rate, 2000.0f);
+        EXPECT_EQ(voice.pan.value, 0.0f);
+        EXPECT_EQ(voice.pan.target, 0.0f);
+        EXPECT_EQ(voice.speed.value, 1.0f);
+        EXPECT_EQ(voice.lowpass.value, 20000.0f);
+        EXPECT_EQ(voice.highpass.value, 20.0f);
+        // A third of the way up after one frame's worth of mixing, at its level after the second.
+        mixer.refill(out.data(), 735);
+        EXPECT_NEAR(gain(), -60.0f + 2000.0f / 60, 0.5f);
+        mixer.refill(out.data(), 735);
+        EXPECT_NEAR(gain(), -6.0206f, 0.001f);
+    }
+}

@@ -168,6 +168,16 @@ TEST_F(SoundScapePlayerTest, TheSaucerScriptPausesBetweenNoisesAndRepeats) {
     EXPECT_TRUE(p.channels[0].sound.playing());
 }
 
+TEST_F(SoundScapePlayerTest, APauseInTheLevelsFirstSecondEndsOnTime) {
+    SoundScapePlayer p(ParseSoundScape("delay 0.5, play cricket.wav 1, play rain2.wav 2"));
+    EXPECT_FALSE(p.update(0.1f, {})); // the pause ends at 0.6
+    EXPECT_FALSE(p.update(0.7f, {})); // over: the cricket plays in the same call
+    ASSERT_EQ(p.channels.size(), 1u);
+    EXPECT_EQ(p.delayEnd, 0.0f);
+    EXPECT_FALSE(p.update(0.75f, {})); // no pause left: the rain follows at the next call
+    EXPECT_EQ(p.channels.size(), 2u);
+}
+
 TEST_F(SoundScapePlayerTest, KeepaliveLetsTheOwnerGoWhileSoundsPlayOn) {
     SoundScapePlayer p(ParseSoundScape("loop SaucerBackground1.wav 1, keepalive"));
     EXPECT_FALSE(p.update(1, {}));

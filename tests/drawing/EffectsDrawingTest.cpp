@@ -100,6 +100,7 @@ TEST_F(EffectsDrawing, EachKindFollowsItsCurvesWithAge) {
         {"blast's flash over", blast, 0.9, 1, r.whiteSquare, 32, centred, {400, 300}, 0, 0, 0, White},
         {"smoke rising", smoke, 1.0, 0, r.smoke, 26, centred, {100.3f, 184.45f}, 1.5, -0.336, 255, White},
         {"smoke fading in", smoke, 0.15, 0, r.smoke, 26, centred, {100.3f, 200.3344f}, 0.5225, -0.0504, 31, White},
+        {"smoke fully grown", smoke, 2.5, 0, r.smoke, 26, centred, {100.3f, 107.2625f}, 2.5, -0.84, 163, White},
         {"smoke left of 0 turns by its negative fraction",
          leftSmoke,
          1.0,
