@@ -11,6 +11,20 @@ TEST(CreditsScreen, ReadsItsScrollFromTheLayoutAndKeepsTheDefaultsForBadValues) 
     credits.load();
     EXPECT_EQ(credits.lines.size(), 14u);
     EXPECT_EQ(credits.lines[0], "Design, code, sound & graphics");
+    // Four blocks of a role, its names and a blank line; a blank line and the address close the page.
+    char const* const headings[] = {"Design, code, sound & graphics", "Additional sound design", "Music", "Testing"};
+    for (size_t block = 0; block < 4 && credits.lines.size() == 14; ++block) {
+        EXPECT_EQ(credits.lines[3 * block], headings[block]) << block;
+        std::string const& names = credits.lines[3 * block + 1];
+        EXPECT_FALSE(names.empty()) << block;
+        EXPECT_EQ(names.find('|'), std::string::npos) << names;
+        EXPECT_EQ(credits.lines[3 * block + 2], "") << block;
+    }
+    if (credits.lines.size() == 14) {
+        EXPECT_EQ(credits.lines[12], "");
+        EXPECT_FALSE(credits.lines[13].empty());
+        EXPECT_EQ(credits.lines[13].find('|'), std::string::npos) << credits.lines[13];
+    }
     EXPECT_EQ(credits.speed, 26);
     EXPECT_EQ(credits.height, 1650);
 
