@@ -140,6 +140,7 @@ TEST_F(Sky, CloudsWithoutWindNeverMove) {
     link();
     step(300);
     EXPECT_EQ(cloud->getPosition(), Vector2(100, 200));
+    EXPECT_EQ(cloud->nextThinkTime, -1) << "a windless cloud thinks once and never again";
 }
 
 TEST_F(Sky, CloudStopsWhenItsWindLeaves) {
