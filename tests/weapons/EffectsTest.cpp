@@ -99,6 +99,21 @@ TEST(BloodStain, ItAndTheBulletHoleLiveAndFadeForTheirRandomTimes) {
     }
 }
 
+// Drawn from its own age: a hole made late in the level shows fully at first.
+TEST(BloodStain, ABulletHoleMadeLateIsDrawnOpaqueAtFirst) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    engine.sprites.passes.assign(1, {});
+    engine.sprites.passes[0].capacity = 100;
+    engine.sprites.pass = 0;
+    TestWorld w;
+    w.runFor(5.0f);
+    auto* hole = w.add(std::make_unique<BulletHole>(w.game, BulletHoleType::LaserScorch, Vector2(200, 200)));
+    hole->render();
+    ASSERT_EQ(engine.sprites.passes[0].sprites.size(), 1u);
+    EXPECT_EQ(engine.sprites.passes[0].sprites[0].color >> 24, 255u);
+    engine.sprites.passes.clear();
+}
+
 TEST(Debris, FliesItsPathLandsAndIsRemovedAtItsLifetime) {
     TestWorld w;
     DebrisType t = DebrisRobot(); // lives longer than it flies

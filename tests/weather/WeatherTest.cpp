@@ -6,8 +6,12 @@
 #include <string>
 
 #include "Common/Slice.h"
+#include "Common/audio/AudioMixer.h"
+#include "game/data/SoundCatalogue.h"
+#include "game/data/SoundTable.h"
 #include "game/effects/FX.h"
 #include "game/effects/FXList.h"
+#include "game/sound/SoundOutput.h"
 #include "game/weather/Cloud.h"
 #include "game/weather/Rainbow.h"
 #include "game/weather/Thunder.h"
@@ -136,6 +140,7 @@ TEST_F(Sky, CloudsWithoutWindNeverMove) {
     link();
     step(300);
     EXPECT_EQ(cloud->getPosition(), Vector2(100, 200));
+    EXPECT_EQ(cloud->nextThinkTime, -1) << "a windless cloud thinks once and never again";
 }
 
 TEST_F(Sky, CloudStopsWhenItsWindLeaves) {
@@ -231,6 +236,32 @@ TEST_F(Sky, CloudMarginCoversItsShadowAtItsAltitude) {
             EXPECT_FLOAT_EQ(cloud->getMargin().y, expected.y) << int(v) << " at " << altitude;
         }
     }
+}
+
+// A thunder rumbles once, its delay after the flash, and then goes.
+TEST_F(Sky, ThunderRumblesOnceItsDelayAfterTheFlashAndGoes) {
+    AudioMixer mixer;
+    mixer.wire(&soundBank, false);
+    ConnectSounds(&mixer);
+    auto rumbles = [&] {
+        int n = 0;
+        for (size_t i = 0; i < mixer.game.channelCount(); ++i) {
+            auto const& c = mixer.game.channel(i);
+            uint32_t const id = c.bufferID;
+            n += c.serial != 0 &&
+                 (id == soundBank.lookup(Assets::Sound::thunder1) || id == soundBank.lookup(Assets::Sound::thunder2));
+        }
+        return n;
+    };
+    auto* thunder = game.addActor(std::make_unique<Thunder>(game, 1.0f, now()));
+    stepUntil(0.98f);
+    EXPECT_TRUE(contains(thunder));
+    EXPECT_EQ(rumbles(), 0);
+    stepUntil(0.04f);
+    EXPECT_FALSE(contains(thunder));
+    EXPECT_EQ(rumbles(), 1);
+    game.clear();
+    ConnectSounds(nullptr);
 }
 
 TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes) {
