@@ -152,6 +152,16 @@ TEST(AirStrike, PlanesTakeTheirBandsCentreAFixedSpeedFactorAndARandomScale) {
     EXPECT_NEAR(planes[0].x, planes[0].speed * sweep, 1.0f);
 }
 
+TEST(AirStrike, AMarkOnABandsLowerEdgeBelongsToTheNextBandOnly) {
+    EnemyWorld w({1000, 1000});
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {300, 200})), 2);
+    auto* strike =
+        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 3, {0, 0}, {{Key::Target1, "2"}})), 3);
+    w.link();
+    ASSERT_EQ(strike->getPlanes().size(), 1u);
+    EXPECT_FLOAT_EQ(strike->getPlanes()[0].y, 300.0f);
+}
+
 TEST(AirStrike, WithoutTargetsItStillSweepsAndGoes) {
     EnemyWorld w({600, 600});
     auto* trigger = w.add(std::make_unique<FlagTrigger>(), 1);
