@@ -228,9 +228,12 @@ TEST(Rocket, ReachesTopSpeedAtAQuarterSecondAndBurstsOnEveryBlockingMaterialOnly
         auto* thing = w.add(std::make_unique<TargetDummy>(w.game, Vector2{600, 500}, 1.0f, ActorKind::None));
         thing->body.material = c.material;
         w.game.map.add(&thing->body);
+        w.runFor(1.0f); // fired a while into the level: its age, not the clock, sets its speed
         auto rocket = std::make_unique<Rocket>(w.game, Vector2{100, 500}, Vector2{900, 500});
         rocket->place();
         Rocket* r = w.add(std::move(rocket));
+        w.step(1);
+        EXPECT_NEAR(r->getBody()->getPosition().x, 100 + 0.2f * 520 / 60, 0.01f);
         w.runFor(0.25f);
         float const x = r->getBody()->getPosition().x;
         w.step(1);
