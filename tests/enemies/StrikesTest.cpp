@@ -54,6 +54,9 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses) {
     w.stepUntil(2.0f);
     EXPECT_FALSE(w.strike->hasStarted());
     EXPECT_EQ(w.count(ActorKind::Projectile), 0);
+    // Another actor leaving does not make it forget its trigger.
+    w.game.removeActor(w.victimAt({900, 100}));
+    w.step(1);
 
     w.trigger->value = true;
     w.step(1);
