@@ -2,8 +2,10 @@
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
 #include "game/sound/AmbientSound.h"
+#include "game/sound/PositionalSound.h"
 #include "game/sound/SoundOutput.h"
 #include "game/sound/SoundScapePlaybackActor.h"
+#include "game/strikes/Rocket.h"
 #include "tests/triggers/TriggerWorld.h"
 #include "tests/world/TestActors.h"
 
@@ -220,4 +222,23 @@ TEST_F(SoundActorsTest, PlacedSoundsReadTheirPlaceLinksAndLoopOrTakeTheDefaults)
         EXPECT_EQ(s->followedLink, 7);
     }
     EXPECT_TRUE(full->loop);
+}
+
+TEST_F(SoundActorsTest, ARocketStartsWithAWhooshAndAnEngineLoopAtFullVolume) {
+    SetSoundListener({100, 100});
+    auto rocket = std::make_unique<Rocket>(game, Vector2{100, 100}, Vector2{900, 100});
+    rocket->place();
+    game.addActor(std::move(rocket));
+    int voices = 0, loops = 0;
+    for (size_t i = 0; i < mixer.game.channelCount(); ++i) {
+        auto const& voice = mixer.game.channel(i);
+        if (voice.serial == 0)
+            continue;
+        ++voices;
+        loops += voice.loop;
+        // Full volume at the listener: the level of one distance unit.
+        EXPECT_NEAR(voice.gain.value, -3.098f, 0.001f);
+    }
+    EXPECT_EQ(voices, 2);
+    EXPECT_EQ(loops, 1);
 }

@@ -54,6 +54,9 @@ TEST(AirStrike, WaitsForItsTriggerThenBombsEachMarkAsTheSweepPasses) {
     w.stepUntil(2.0f);
     EXPECT_FALSE(w.strike->hasStarted());
     EXPECT_EQ(w.count(ActorKind::Projectile), 0);
+    // Another actor leaving does not make it forget its trigger.
+    w.game.removeActor(w.victimAt({900, 100}));
+    w.step(1);
 
     w.trigger->value = true;
     w.step(1);
@@ -152,6 +155,16 @@ TEST(AirStrike, PlanesTakeTheirBandsCentreAFixedSpeedFactorAndARandomScale) {
     EXPECT_NEAR(planes[0].x, planes[0].speed * sweep, 1.0f);
 }
 
+TEST(AirStrike, AMarkOnABandsLowerEdgeBelongsToTheNextBandOnly) {
+    EnemyWorld w({1000, 1000});
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {300, 200})), 2);
+    auto* strike =
+        w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 3, {0, 0}, {{Key::Target1, "2"}})), 3);
+    w.link();
+    ASSERT_EQ(strike->getPlanes().size(), 1u);
+    EXPECT_FLOAT_EQ(strike->getPlanes()[0].y, 300.0f);
+}
+
 TEST(AirStrike, WithoutTargetsItStillSweepsAndGoes) {
     EnemyWorld w({600, 600});
     auto* trigger = w.add(std::make_unique<FlagTrigger>(), 1);
@@ -218,9 +231,12 @@ TEST(Rocket, ReachesTopSpeedAtAQuarterSecondAndBurstsOnEveryBlockingMaterialOnly
         auto* thing = w.add(std::make_unique<TargetDummy>(w.game, Vector2{600, 500}, 1.0f, ActorKind::None));
         thing->body.material = c.material;
         w.game.map.add(&thing->body);
+        w.runFor(1.0f); // fired a while into the level: its age, not the clock, sets its speed
         auto rocket = std::make_unique<Rocket>(w.game, Vector2{100, 500}, Vector2{900, 500});
         rocket->place();
         Rocket* r = w.add(std::move(rocket));
+        w.step(1);
+        EXPECT_NEAR(r->getBody()->getPosition().x, 100 + 0.2f * 520 / 60, 0.01f);
         w.runFor(0.25f);
         float const x = r->getBody()->getPosition().x;
         w.step(1);
