@@ -135,6 +135,22 @@ TEST(Squad, TakingControlKeepsAStraightWalkButStopsAPathWhereItStands) {
     }
 }
 
+TEST(Squad, AFreeSoldierJoinsOnlyASoldierNotOtherBodiesNearIt) {
+    TestWorld w;
+    Body wall(nullptr, BodyMaterial::Building); // a body no actor owns
+    wall.addBox(520, 480, 20, 40);
+    w.game.map.addStatic(&wall);
+    w.addWater({460, 440}, {20, 20}, BodyMaterial::Obstacle);
+    Recruit& r = w.addRecruit({500, 500});
+    w.runFor(2.0f);
+    EXPECT_EQ(r.getLeader(), nullptr);
+    EXPECT_EQ(r.getAiState(), Recruit::AiState::Free);
+    Recruit& other = w.addRecruit({560, 500});
+    w.runFor(2.0f);
+    EXPECT_TRUE(r.getLeader() == &other || other.getLeader() == &r) << "two soldiers side by side form a squad";
+    w.game.map.remove(&wall);
+}
+
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
     TestWorld w;
     Recruit& h = w.addRecruit({500, 500});
