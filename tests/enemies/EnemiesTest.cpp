@@ -243,6 +243,18 @@ TEST(FurBall, RollsWithALoopedSoundAtFullVolumeThatFollowsIt) {
     EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept with the ball at the same volume";
 }
 
+TEST(FurBall, RollsTowardTheMarkItIsGiven) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 900})), 2);
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    EXPECT_EQ(ball->getState(), FurBallState::Patrolling);
+    w.runFor(0.5f);
+    Vector2 const moved = ball->getBody()->getPosition() - Vector2(500, 500);
+    EXPECT_GT(moved.y, 5.0f);
+    EXPECT_NEAR(moved.x, 0, 1.0f);
+}
+
 TEST(Alien, SpotsATargetAndFiresBursts) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});

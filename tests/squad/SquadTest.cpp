@@ -4,6 +4,8 @@
 #include "game/sound/PositionalSound.h"
 #include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
+#include "game/world/GameGeometry.h"
+#include "game/world/PathFindingAgent.h"
 #include "tests/audio/GameVoices.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -106,6 +108,47 @@ TEST(Squad, AFollowerPlansItsPlaceOncePerItsRanksInterval) {
             EXPECT_LE(plans[i] - plans[i - 1], c.interval + w.dt() * 1.01f) << i;
         }
     }
+}
+
+TEST(Squad, TakingControlKeepsAStraightWalkButStopsAPathWhereItStands) {
+    struct Case {
+        char const* walk;
+        Vector2 start, goal;
+        PathFindingAgent::State state;
+        bool keepsGoal;
+    } cases[] = {{"straight", {200, 1500}, {500, 1500}, PathFindingAgent::Straight, true},
+                 {"round the wall", {500, 900}, {500, 1200}, PathFindingAgent::Following, false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.walk);
+        TestWorld w({2000, 2000});
+        w.addWater({400, 1000}, {1200, 40}, BodyMaterial::Building);
+        w.game.map.buildSearchNodes();
+        Recruit& r = w.addRecruit(c.start);
+        r.goTo(c.goal);
+        w.step(10);
+        ASSERT_EQ(r.getAgent().getState(), c.state);
+        Vector2 const taken = r.getBody()->getPosition();
+        w.control(r);
+        w.runFor(6.0f);
+        Vector2 const end = c.keepsGoal ? c.goal : taken;
+        EXPECT_LT(GameGeometry::Distance(r.getBody()->getPosition(), end), 2.0f);
+    }
+}
+
+TEST(Squad, AFreeSoldierJoinsOnlyASoldierNotOtherBodiesNearIt) {
+    TestWorld w;
+    Body wall(nullptr, BodyMaterial::Building); // a body no actor owns
+    wall.addBox(520, 480, 20, 40);
+    w.game.map.addStatic(&wall);
+    w.addWater({460, 440}, {20, 20}, BodyMaterial::Obstacle);
+    Recruit& r = w.addRecruit({500, 500});
+    w.runFor(2.0f);
+    EXPECT_EQ(r.getLeader(), nullptr);
+    EXPECT_EQ(r.getAiState(), Recruit::AiState::Free);
+    Recruit& other = w.addRecruit({560, 500});
+    w.runFor(2.0f);
+    EXPECT_TRUE(r.getLeader() == &other || other.getLeader() == &r) << "two soldiers side by side form a squad";
+    w.game.map.remove(&wall);
 }
 
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {

@@ -3,7 +3,9 @@
 #include "Common/Realtime.h"
 #include "game/world/Body.h"
 #include "game/world/Map.h"
+#include "game/world/MapBlockingCheck.h"
 #include "game/world/MapSearch.h"
+#include "game/world/MapSearchNode.h"
 #include "game/world/MotionModelLinear.h"
 
 namespace {
@@ -106,6 +108,19 @@ TEST_F(WalledLevel, NeighbourVerdictsAreCachedPerCheck) {
     EXPECT_TRUE(contains(a->getNeighbors(other), b));
     map.remove(&car);
     Realtime::now = 0;
+}
+
+TEST(MapSearch, ClosestSkipsMissingAndBlockedNodesAndKeepsTheEarlierOfATie) {
+    Map map;
+    MapBlockingCheck check(&map);
+    check.addBlockingMaterial(BodyMaterial::Building);
+    Body crate(nullptr, BodyMaterial::Building);
+    crate.addBox(95, 95, 10, 10);
+    map.addStatic(&crate);
+    MapSearchNode blocked({100, 100}), left({80, 100}), right({120, 100}), far({300, 100});
+    std::vector<MapSearchNode*> const nodes = {nullptr, &blocked, &far, &left, &right};
+    EXPECT_EQ(MapSearch::findClosest(nodes, {100, 100}, check), &left) << "the blocked node is nearest";
+    EXPECT_EQ(MapSearch::findClosest({nullptr, &blocked}, {100, 100}, check), nullptr);
 }
 
 TEST(MapSearch, OpenListPutsEqualCostsNewestFirst) {
