@@ -59,7 +59,7 @@ bool ProcessButton(GUI& gui, Input const& input, Button const& button) {
             }
             break;
         case InputEventType::KeyDown:
-            if (e.key == KeyCode::Enter && !e.repeat && gui.hot == id)
+            if (e.key == KeyCode::Enter && gui.hot == id)
                 return true;
             break;
         default:

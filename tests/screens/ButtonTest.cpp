@@ -84,7 +84,11 @@ TEST(Button, ClicksNeedAPressAndAReleaseOnTheButton) {
          0},
         {"Enter clicks the hovered button", {{move(InA), enter(false)}}, {"A"}, A, 0},
         {"Enter with nothing hovered", {{move(Outside), enter(false)}}, {""}, 0, 0},
-        {"a held Enter's repeats do not click", {{move(InA)}, {enter(true)}, {enter(true)}}, {"", "", ""}, A, 0},
+        {"a held Enter clicks again on each repeat",
+         {{move(InA), enter(false)}, {enter(true)}, {enter(true)}},
+         {"A", "A", "A"},
+         A,
+         0},
         {"hover moves from one button to the next", {{move(InA), move(InB), enter(false)}}, {"B"}, B, 0},
         {"a disabled button lets go and never clicks", {{move(InA), down(InA)}, {up(InA)}}, {"", ""}, 0, 0, true},
     };
