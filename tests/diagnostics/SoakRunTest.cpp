@@ -3,22 +3,14 @@
 #include "game/diagnostics/SoakRun.h"
 #include "game/squad/PlayerControls.h"
 #include "game/weapons/Grenade.h"
+#include "tests/common/TextLines.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> lines(std::string const& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 
 TestActor& alienAt(TestWorld& w, Vector2 p) {
     TestActor& alien = *addTestActor(w.game, ActorKind::Alien);

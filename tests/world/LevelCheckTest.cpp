@@ -1,22 +1,11 @@
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "game/campaign/CampaignRoster.h"
 #include "game/diagnostics/LevelCheck.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/world/LevelLoader.h"
+#include "tests/common/TextLines.h"
 #include "tests/world/TestActors.h"
-
-namespace {
-std::vector<std::string> lines(std::string const& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-}
 
 TEST(LevelCheck, CountsProxiesWhoseLinkNamesNothing) {
     using Key = LevelData::PropertyKey;
