@@ -164,3 +164,22 @@ TEST(CaptureAudioClock, WithNothingSeenAudioCountsFromTheCaptureStart) {
     EXPECT_EQ(first.frames, Rate);
     EXPECT_EQ(clock.place(Rate, 1000).position, Rate);
 }
+
+// A capture stopped before the clock had a full window still lays its audio
+// where it arrived, not at the capture's start.
+TEST(CaptureAudioClock, StoppedEarlyAudioStillLandsWhereItArrived) {
+    CaptureAudioClock clock(Rate);
+    double const opensAt = 0.7;
+    double nextBuffer = opensAt;
+    uint64_t delivered = 0;
+    for (int frame = 36; frame < 51; ++frame) {
+        double const now = frame / 60.0;
+        for (; nextBuffer <= now; nextBuffer += Buffer)
+            delivered += BufferFrames;
+        clock.observe(now, delivered, 0.0);
+    }
+    ASSERT_FALSE(clock.settled());
+    clock.settle();
+    CaptureAudioClock::Placement const first = clock.place(0, delivered);
+    EXPECT_NEAR(double(first.position) / Rate, opensAt - Buffer / 2, Buffer / 2);
+}
