@@ -12,6 +12,12 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
     gfx::Buffer const small =
         gfx::makeBuffer({sizeof bytes, bytes, gfx::BufferType::Vertex, gfx::Usage::Stream, "quads"});
     ASSERT_NE(small.id, 0u);
+    gfx::ImageDesc tileDesc;
+    tileDesc.width = tileDesc.height = 2;
+    tileDesc.dynamic = true;
+    tileDesc.label = "tile";
+    gfx::Image const tile = gfx::makeImage(tileDesc);
+    ASSERT_NE(tile.id, 0u);
     ASSERT_TRUE(errors.empty());
 
     struct Case {
@@ -68,6 +74,19 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
              return gfx::makeImage(desc).id;
          },
          "image 'atlas' has invalid size 4 x 4 x 0"},
+        {"a write of one texel short of the image",
+         [&] {
+             uint8_t const texels[12] = {};
+             gfx::updateImage(tile, texels, sizeof texels);
+             return 0u;
+         },
+         "image update of 12 bytes does not match its size"},
+        {"a write to no image",
+         [&] {
+             gfx::updateImage({}, bytes, sizeof bytes);
+             return 0u;
+         },
+         "update of an invalid image"},
     };
     for (Case const& c : cases) {
         errors.clear();
@@ -83,5 +102,6 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
     EXPECT_NE(image.id, 0u);
     EXPECT_TRUE(errors.empty());
     gfx::destroyImage(image);
+    gfx::destroyImage(tile);
     gfx::destroyBuffer(small);
 }
