@@ -35,12 +35,6 @@ void openCredits() {
     creditsScreen.startTime = realTime();
 }
 
-void drawCaptionAtBottom(ComicCaption const& caption) {
-    Vector2 const s = engine.screen.size;
-    Vector2 const size = caption.size();
-    caption.render(renderer, Affine2(), {(s.x - size.x) / 2, s.y - size.y - 24}, 1, 1);
-}
-
 // A marker clicked: its level starts, after the scene that the campaign plays before it.
 void startMarker(int marker) {
     Campaign::Item const* item = campaignMapScreen.mapLevels[size_t(marker)];
@@ -89,6 +83,11 @@ bool handleMap(Vector2 s) {
 
 }
 
+void drawCaptionAtBottom(ComicCaption const& caption, Vector2 s) {
+    Vector2 const size = caption.size();
+    caption.render(renderer, Affine2(), {(s.x - size.x) / 2, s.y - size.y - 24}, 1, 1);
+}
+
 void runMenus() {
     Vector2 const s = engine.screen.size;
     menuBackground.update(s);
@@ -114,7 +113,7 @@ void runMenus() {
     } else {
         campaignMapScreen.render(engine.sprites, s, realTime());
         if (!mapLevelCaption.lines.empty())
-            drawCaptionAtBottom(mapLevelCaption);
+            drawCaptionAtBottom(mapLevelCaption, s);
     }
     endScreenPass();
 }
@@ -142,7 +141,7 @@ void runCampaignCompleted() {
     if (ready) {
         if (continueCaption.lines.empty())
             continueCaption.setText("Press any key to continue.");
-        drawCaptionAtBottom(continueCaption);
+        drawCaptionAtBottom(continueCaption, engine.screen.size);
     }
     endScreenPass();
 }

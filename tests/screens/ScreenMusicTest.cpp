@@ -1,4 +1,5 @@
 #include "Common/Realtime.h"
+#include "Common/platform/Gfx.h"
 #include "game/shell/Globals.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/PlayedGame.h"
@@ -14,7 +15,8 @@
 // The music each screen asks for, heard through a game run from its own event
 // entry point: a level played, paused, won and debriefed, the next one briefed
 // and lost, the map, the main menu and the credits, and the campaign's final
-// level won up to its end screen and the credits after it.
+// level won up to its end screen and the credits after it. Each of those
+// screens also draws itself on every frame it stays.
 namespace {
 
 using ScreenMusic = PlayedGame;
@@ -67,8 +69,13 @@ Moment now() { return {appScreen, game.state, missionEndScreen.success}; }
 std::unique_ptr<Moment> before;
 std::set<std::string> heard;
 std::set<std::string> wrong;
+std::set<std::string> undrawn;
+uint64_t drawsBefore = 0;
+// Putting the back buffer on the window is one draw; a screen that stays adds its own.
+constexpr uint64_t PresentDraws = 1;
 
-// A frame that starts and ends on the same moment chose its music for it.
+// A frame that starts and ends on the same moment chose its music for it,
+// and drew that screen.
 void noteMusic() {
     Moment const m = now();
     if (before && *before == m) {
@@ -77,10 +84,13 @@ void noteMusic() {
         bool const right = want.sound == Stop ? got.sound == MusicTrack::none
                                               : got.sound == want.sound && got.loop == want.loop && got.volume == 0.5f;
         heard.insert(want.row);
+        if (gfx::stats().draws - drawsBefore <= PresentDraws)
+            undrawn.insert(want.row);
         if (!right)
             wrong.insert(want.row + ": asked for " + std::to_string(got.sound) + (got.loop ? " looped" : ""));
     }
     before = std::make_unique<Moment>(m);
+    drawsBefore = gfx::stats().draws;
 }
 
 // Waits some frames on a screen, then does what leaves it.
@@ -164,4 +174,5 @@ TEST_F(ScreenMusic, EachScreenAsksForItsOwnTrackAfterAWinALossAndTheCampaignsEnd
         "main menu",    "campaign map",       "credits",  "playing",         "playing, won",
         "abort prompt", "campaign completed", "briefing", "debriefing, won", "debriefing, lost"};
     EXPECT_EQ(heard, rows) << "a screen of the table was not heard long enough to judge";
+    EXPECT_EQ(undrawn, std::set<std::string>{}) << "a frame that stayed on these screens drew nothing of them";
 }

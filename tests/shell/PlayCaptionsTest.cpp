@@ -1,6 +1,7 @@
 #include "game/data/Slices.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
+#include "game/shell/MenuFrames.h"
 #include "game/shell/PlayFrame.h"
 #include "game/triggers/Trigger.h"
 #include "tests/scenes/ComicFixture.h"
@@ -95,4 +96,20 @@ TEST_F(PlayCaptions, AScenesSkipLineStandsCentredAtTheBottomOnlyWhereItMaySkip) 
         expectCorners(boxCorners(), {centredHint(), {(800 - skip.x) / 2, 600 - skip.y - 24}});
     }
     currentCampaignItem = nullptr;
+}
+
+// Around the missions the same bottom line names the hovered level on the map
+// and asks for a key at the campaign's end.
+TEST_F(PlayCaptions, TheMapsLevelNameAndTheContinueLineStandCentredAtTheBottom) {
+    mapLevelCaption.setText("Positive contact");
+    continueCaption.setText("Press any key to continue.");
+    for (ComicCaption const* caption : {&mapLevelCaption, &continueCaption}) {
+        SCOPED_TRACE(caption->lines[0]);
+        engine.sprites.passes[0].sprites.clear();
+        drawCaptionAtBottom(*caption, {800, 600});
+        Vector2 const size = caption->size();
+        expectCorners(boxCorners(), {{(800 - size.x) / 2, 600 - size.y - 24}});
+    }
+    mapLevelCaption.clear();
+    continueCaption.clear();
 }

@@ -1,0 +1,57 @@
+#include "game/shell/Globals.h"
+#include "tests/flow/FlowScript.h"
+#include "tests/flow/PlayedGame.h"
+#include "tests/flow/SavedRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The built-in test level, played with --test in a game run from its own
+// event entry point: won or lost, it starts again on the next frame, with no
+// debriefing and nothing saved.
+namespace {
+
+using TestLevel = PlayedGame;
+
+// A grenade count no level starts with marks the world as played on.
+constexpr int Hoarded = 1000;
+
+// Ends the level once it has played a while, with the mark set.
+Step ends(std::string name, GameState end) {
+    return {std::move(name), [=] {
+                if (appScreen != AppScreen::Playing || game.state != GameState::Playing || game.timer.time < 0.3f)
+                    return false;
+                game.grenades = Hoarded;
+                game.setState(end);
+                return true;
+            }};
+}
+
+// The frame after the end already plays the level from its start.
+Step restartsAtOnce(std::string name) {
+    return {std::move(name), [] {
+                if (appScreen != AppScreen::Playing || game.state != GameState::Playing || game.grenades == Hoarded)
+                    failStep("the frame after the end did not start the level again");
+                return true;
+            }};
+}
+
+std::vector<Step> testLevelScript() {
+    return {
+        ends("the test level is won", GameState::Completed),
+        restartsAtOnce("the won test level starts again"),
+        ends("the test level is lost", GameState::Failed),
+        restartsAtOnce("the lost test level starts again"),
+    };
+}
+
+}
+
+TEST_F(TestLevel, WonOrLostItStartsAgainAtOnceWithoutADebriefingOrASave) {
+    std::vector<AppScreen> const screens = play(testLevelScript(), {"--test"});
+    EXPECT_EQ(screens, std::vector<AppScreen>{AppScreen::Playing});
+    EXPECT_EQ(savedRows(progressFile(), "SELECT count(*) FROM progress"), std::vector<std::string>{"0"});
+    EXPECT_EQ(savedRows(progressFile(), "SELECT count(*) FROM recruits"), std::vector<std::string>{"0"});
+}
