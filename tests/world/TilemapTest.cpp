@@ -19,17 +19,32 @@ TEST(Tileset, ShapeMaterials) {
         Vector2 uv;
         Material m;
     } cases[] = {
-        {27, {0.5f, 0.5f}, Material::Water},    {27, {0.0f, 0.9f}, Material::Water},
-        {62, {0.5f, 0.5f}, Material::None},     {-1, {0.5f, 0.5f}, Material::None},
-        {9, {0.5f, 0.5f}, Material::Path},      {9, {0.1f, 0.5f}, Material::Grass},
-        {9, {0.18f, 0.5f}, Material::Path},     {8, {0.5f, 0.82f}, Material::Path},
-        {25, {0.2f, 0.5f}, Material::Grass},    {25, {0.25f, 0.5f}, Material::Water},
-        {24, {0.9f, 0.5f}, Material::Grass},    {26, {0.41f, 0.45f}, Material::Grass},
-        {26, {0.9f, 0.9f}, Material::Water},    {21, {0.9f, 0.9f}, Material::Water},
-        {21, {0.1f, 0.1f}, Material::Grass},    {23, {0.1f, 0.1f}, Material::Grass},
-        {23, {0.5f, 0.5f}, Material::Water},    {7, {0.5f, 0.0f}, Material::Path},
-        {32, {0.5f, 0.5f}, Material::Sand},     {50, {0.5f, 0.5f}, Material::Snow},
+        {27, {0.5f, 0.5f}, Material::Water},
+        {27, {0.0f, 0.9f}, Material::Water},
+        {62, {0.5f, 0.5f}, Material::None},
+        {-1, {0.5f, 0.5f}, Material::None},
+        {9, {0.5f, 0.5f}, Material::Path},
+        {9, {0.1f, 0.5f}, Material::Grass},
+        {9, {0.18f, 0.5f}, Material::Path},
+        {8, {0.5f, 0.82f}, Material::Path},
+        {25, {0.2f, 0.5f}, Material::Grass},
+        {25, {0.25f, 0.5f}, Material::Water},
+        {24, {0.9f, 0.5f}, Material::Grass},
+        {26, {0.41f, 0.45f}, Material::Grass},
+        {26, {0.9f, 0.9f}, Material::Water},
+        {21, {0.9f, 0.9f}, Material::Water},
+        {21, {0.1f, 0.1f}, Material::Grass},
+        {23, {0.1f, 0.1f}, Material::Grass},
+        {23, {0.5f, 0.5f}, Material::Water},
+        {7, {0.5f, 0.0f}, Material::Path},
+        {32, {0.5f, 0.5f}, Material::Sand},
+        {50, {0.5f, 0.5f}, Material::Snow},
         {61, {0.5f, 0.5f}, Material::Airfield},
+        {9, {0.9f, 0.5f}, Material::Grass},
+        // Tile 7 bends its band round the top-left corner, tile 2 round the bottom-right.
+        {7, {0.6f, 0.6f}, Material::Grass},
+        {7, {0.1f, 0.1f}, Material::Grass},
+        {2, {0.5f, 0.5f}, Material::Path},
     };
     for (Case const& c : cases)
         EXPECT_EQ(tileset1.material(c.tile, c.uv), c.m) << "tile " << c.tile << " at " << c.uv.x << "," << c.uv.y;
