@@ -230,3 +230,15 @@ TEST(Tileset, EveryTileHasItsOwnPicture) {
             EXPECT_NE(tileset1.tiles[i].art, tileset1.tiles[j].art) << i << " and " << j;
     }
 }
+
+TEST(Tileset, EachTileHasItsShape) {
+    // By tile id: green, water, then 16 sand, 12 snow and 2 airfield tiles.
+    std::vector<int> shapes = {1,  1, 19, 20, 1, 1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15,
+                               10, 9, 5,  13, 8, 7, 4,  11, 3,  2,  6,  0,  12, 11, 14, 13};
+    shapes.insert(shapes.end(), 16, 21);
+    shapes.insert(shapes.end(), 12, 22);
+    shapes.insert(shapes.end(), 2, 23);
+    ASSERT_EQ(tileset1.tiles.size(), shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(tileset1.tiles[i].shape, shapes[i]) << "tile " << i;
+}
