@@ -101,6 +101,41 @@ TEST(Enemies, EachShotTakesItsOwnDamageAndFliesAtItsOwnSpeed) {
     EXPECT_LE(robot.fastest, 550.5f);
 }
 
+// Where the first shot ends at a target it flies through: the alien's laser
+// and the brain's acid stop at their aim point, not at their full range.
+template <class Kind, class Shot>
+Vector2 firstShotEnd(Class cls, Vector2 from, Vector2 at) {
+    EnemyWorld w;
+    addEnemy<Kind>(w, cls, 1, from);
+    TargetDummy* target = addTarget(w, at);
+    target->body.material = BodyMaterial::Item; // no shot stops on it
+    std::map<Shot*, Vector2> last;
+    Vector2 end;
+    w.stepUntil(30.0f, [&] {
+        std::map<Shot*, Vector2> now;
+        for (Shot* s : w.all<Shot>())
+            now[s] = s->getPosition();
+        for (auto const& [shot, p] : last) {
+            if (!now.contains(shot)) {
+                end = p;
+                return true;
+            }
+        }
+        last = std::move(now);
+        return false;
+    });
+    return end;
+}
+
+TEST(Enemies, AShotThatMissesEndsAtItsScatteredAimNotAtItsFullRange) {
+    // The aim lies in a square of the shooter's scatter around the target.
+    Vector2 const target{500, 500};
+    Vector2 const laser = firstShotEnd<Alien, ProjectileLaser>(Class::Alien, {300, 500}, target);
+    EXPECT_LT(GameGeometry::Distance(laser, target), 30.0f / std::sqrt(2.0f) + 0.5f);
+    Vector2 const acid = firstShotEnd<Brain, ProjectileAcid>(Class::Brain, {300, 500}, target);
+    EXPECT_LT(GameGeometry::Distance(acid, target), 25.0f / std::sqrt(2.0f) + 0.5f);
+}
+
 TEST(Enemies, WhatStopsEachEnemy) {
     using M = BodyMaterial;
     std::vector<M> const ground = {M::Building, M::LaserTurret, M::Vehicle, M::Obstacle,

@@ -1,6 +1,7 @@
 #include "game/data/VariantTable.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/squad/Pickup.h"
+#include "game/squad/Recruit.h"
 #include "game/squad/RecruitImpostor.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/Mine.h"
@@ -46,8 +47,14 @@ TEST(LevelObjects, MissingAndMalformedPropertiesGetDefaults) {
     LevelActorCounts counts = startLevel(game, level, roster);
     EXPECT_EQ(counts.skipped, 0u);
     int soldiers = 0;
-    for (auto const& a : game.actors)
-        soldiers += a->kind() == ActorKind::Recruit;
+    for (auto const& a : game.actors) {
+        if (a->kind() != ActorKind::Recruit)
+            continue;
+        ++soldiers;
+        auto const& soldier = static_cast<Recruit const&>(*a);
+        EXPECT_EQ(soldier.getSpeakerId(), 0u) << "a cast id missing or unreadable reads as 0";
+        EXPECT_FALSE(soldier.isStillFigure());
+    }
     EXPECT_EQ(soldiers, 2);
     for (int i = 0; i < 600; ++i)
         game.updateStep();

@@ -127,6 +127,7 @@ TEST(LevelLoader, SkipsClassesWithoutActorsAndLinksByTheLastId) {
     LevelActorCounts counts = createLevelActors(game, level, roster);
     EXPECT_EQ(counts.skipped, 3u);
     EXPECT_EQ(counts.created, 4u + 7u);
+    EXPECT_EQ(counts.packed(), (uint64_t{3} << 32) | 11u) << "skipped in the high half";
     ASSERT_NE(game.winTrigger, nullptr);
     ASSERT_NE(game.loseTrigger, nullptr);
     auto* winProxy = dynamic_cast<TriggerProxy*>(game.winTrigger);

@@ -19,17 +19,32 @@ TEST(Tileset, ShapeMaterials) {
         Vector2 uv;
         Material m;
     } cases[] = {
-        {27, {0.5f, 0.5f}, Material::Water},    {27, {0.0f, 0.9f}, Material::Water},
-        {62, {0.5f, 0.5f}, Material::None},     {-1, {0.5f, 0.5f}, Material::None},
-        {9, {0.5f, 0.5f}, Material::Path},      {9, {0.1f, 0.5f}, Material::Grass},
-        {9, {0.18f, 0.5f}, Material::Path},     {8, {0.5f, 0.82f}, Material::Path},
-        {25, {0.2f, 0.5f}, Material::Grass},    {25, {0.25f, 0.5f}, Material::Water},
-        {24, {0.9f, 0.5f}, Material::Grass},    {26, {0.41f, 0.45f}, Material::Grass},
-        {26, {0.9f, 0.9f}, Material::Water},    {21, {0.9f, 0.9f}, Material::Water},
-        {21, {0.1f, 0.1f}, Material::Grass},    {23, {0.1f, 0.1f}, Material::Grass},
-        {23, {0.5f, 0.5f}, Material::Water},    {7, {0.5f, 0.0f}, Material::Path},
-        {32, {0.5f, 0.5f}, Material::Sand},     {50, {0.5f, 0.5f}, Material::Snow},
+        {27, {0.5f, 0.5f}, Material::Water},
+        {27, {0.0f, 0.9f}, Material::Water},
+        {62, {0.5f, 0.5f}, Material::None},
+        {-1, {0.5f, 0.5f}, Material::None},
+        {9, {0.5f, 0.5f}, Material::Path},
+        {9, {0.1f, 0.5f}, Material::Grass},
+        {9, {0.18f, 0.5f}, Material::Path},
+        {8, {0.5f, 0.82f}, Material::Path},
+        {25, {0.2f, 0.5f}, Material::Grass},
+        {25, {0.25f, 0.5f}, Material::Water},
+        {24, {0.9f, 0.5f}, Material::Grass},
+        {26, {0.41f, 0.45f}, Material::Grass},
+        {26, {0.9f, 0.9f}, Material::Water},
+        {21, {0.9f, 0.9f}, Material::Water},
+        {21, {0.1f, 0.1f}, Material::Grass},
+        {23, {0.1f, 0.1f}, Material::Grass},
+        {23, {0.5f, 0.5f}, Material::Water},
+        {7, {0.5f, 0.0f}, Material::Path},
+        {32, {0.5f, 0.5f}, Material::Sand},
+        {50, {0.5f, 0.5f}, Material::Snow},
         {61, {0.5f, 0.5f}, Material::Airfield},
+        {9, {0.9f, 0.5f}, Material::Grass},
+        // Tile 7 bends its band round the top-left corner, tile 2 round the bottom-right.
+        {7, {0.6f, 0.6f}, Material::Grass},
+        {7, {0.1f, 0.1f}, Material::Grass},
+        {2, {0.5f, 0.5f}, Material::Path},
     };
     for (Case const& c : cases)
         EXPECT_EQ(tileset1.material(c.tile, c.uv), c.m) << "tile " << c.tile << " at " << c.uv.x << "," << c.uv.y;
@@ -214,4 +229,16 @@ TEST(Tileset, EveryTileHasItsOwnPicture) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_NE(tileset1.tiles[i].art, tileset1.tiles[j].art) << i << " and " << j;
     }
+}
+
+TEST(Tileset, EachTileHasItsShape) {
+    // By tile id: green, water, then 16 sand, 12 snow and 2 airfield tiles.
+    std::vector<int> shapes = {1,  1, 19, 20, 1, 1, 18, 17, 16, 15, 16, 15, 16, 15, 16, 15,
+                               10, 9, 5,  13, 8, 7, 4,  11, 3,  2,  6,  0,  12, 11, 14, 13};
+    shapes.insert(shapes.end(), 16, 21);
+    shapes.insert(shapes.end(), 12, 22);
+    shapes.insert(shapes.end(), 2, 23);
+    ASSERT_EQ(tileset1.tiles.size(), shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(tileset1.tiles[i].shape, shapes[i]) << "tile " << i;
 }
