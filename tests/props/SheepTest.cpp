@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/sheep/Sheep.h"
+#include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
 #include "game/strikes/SonicBoom.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
 
@@ -263,6 +268,54 @@ TEST_F(Field, ASonicBoomsWholeSquareFrightensASheepBeyondItsHurtingCircle) {
     seconds(0.5f);
     EXPECT_EQ(s->getState(), SheepState::Fleeing);
     EXPECT_FLOAT_EQ(s->getEnergy()->getValue(), 1.0f);
+}
+
+TEST_F(Field, AFleeingSheepRunsOnAt50WithoutAPauseAtEachNewGoal) {
+    // Its first goal lies 60.4 units off: it is reached, and renewed, twice in
+    // 3 s, each time moving on in the same step, so it never falls behind 50/s.
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    TestActor* wolf = intruder(ActorKind::Alien, {660.4f, 600});
+    step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(wolf->getBody());
+    Vector2 const from = s->getPosition();
+    step(180);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    float const run = from.x - s->getPosition().x;
+    EXPECT_GE(run, 150 - 0.01f);
+    EXPECT_LE(run, 150 + 2 * 50 * dt());
+    EXPECT_FLOAT_EQ(s->getPosition().y, 600);
+}
+
+TEST(SheepDeath, AHitToMinusOneSoundsSmallGibsAndAHarderOneBigGibs) {
+    struct Case {
+        float damage; // from its energy of 1
+        bool big;
+    };
+    auto inSet = [](SoundSet set, uint32_t buffer) {
+        for (size_t i = 0; i < set.count; ++i)
+            if (soundBank.lookup(set.ids[i]) == buffer)
+                return true;
+        return false;
+    };
+    for (Case c : {Case{2.0f, false}, Case{2.5f, true}}) {
+        GameVoices voices;
+        Pasture f;
+        SetSoundListener({600, 600});
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+        f.link();
+        s->getEnergy()->damage(c.damage);
+        f.step(1);
+        ASSERT_EQ(s->getState(), SheepState::Dead) << c.damage;
+        std::vector<AudioSubmix::Channel const*> const playing = voices.playing();
+        auto heard = [&](SoundSet set) {
+            return std::any_of(playing.begin(), playing.end(),
+                               [&](AudioSubmix::Channel const* v) { return inSet(set, v->bufferID); });
+        };
+        EXPECT_EQ(heard(Sounds::GibsLow()), !c.big) << c.damage;
+        EXPECT_EQ(heard(Sounds::GibBig()), c.big) << c.damage;
+    }
 }
 
 }
