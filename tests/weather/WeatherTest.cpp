@@ -133,6 +133,16 @@ TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOpposit
     link();
     step();
     EXPECT_FLOAT_EQ(left->getPosition().x, 800 + left->getMargin().x);
+
+    // Only beyond the margin: one lying exactly on it stays.
+    Vector2 const m = left->getMargin();
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1));
+    auto* edge = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({-m.x, -m.y}), 178));
+    link();
+    step();
+    EXPECT_EQ(edge->getPosition(), Vector2(-m.x, -m.y));
 }
 
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
