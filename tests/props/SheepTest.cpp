@@ -196,9 +196,9 @@ TEST_F(Field, SheepWalksItsPathAt20FleesAt50AndGoesToItsPenAt40) {
     game.map.remove(fox->getBody());
     Vector2 const walkFrom = walker->getPosition(), runFrom = runner->getPosition(), homeFrom = homing->getPosition();
     seconds(0.5f);
-    EXPECT_NEAR(walker->getPosition().x - walkFrom.x, 10, 0.5f);
-    EXPECT_NEAR(runFrom.x - runner->getPosition().x, 25, 0.5f);
-    EXPECT_NEAR(homeFrom.x - homing->getPosition().x, 20, 0.5f);
+    EXPECT_NEAR(walker->getPosition().x - walkFrom.x, 10, 0.01f);
+    EXPECT_NEAR(runFrom.x - runner->getPosition().x, 25, 0.01f);
+    EXPECT_NEAR(homeFrom.x - homing->getPosition().x, 20, 0.01f);
 }
 
 TEST_F(Field, DangerWithin65UnitsFrightensAndFleeingLastsFiveSecondsPastTheLast) {
