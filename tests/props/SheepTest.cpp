@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/sheep/Sheep.h"
@@ -288,16 +286,19 @@ TEST_F(Field, AFleeingSheepRunsOnAt50WithoutAPauseAtEachNewGoal) {
     EXPECT_FLOAT_EQ(s->getPosition().y, 600);
 }
 
-TEST(SheepDeath, AHitToMinusOneSoundsSmallGibsAndAHarderOneBigGibs) {
+// How many of the voices started on the game submix play a sound of the set.
+int heard(GameVoices const& voices, SoundSet set) {
+    int n = 0;
+    for (AudioSubmix::Channel const* v : voices.playing())
+        for (size_t i = 0; i < set.count; ++i)
+            n += soundBank.lookup(set.ids[i]) == v->bufferID;
+    return n;
+}
+
+TEST(SheepSound, AHitToMinusOneSoundsSmallGibsAndAHarderOneBigGibs) {
     struct Case {
         float damage; // from its energy of 1
         bool big;
-    };
-    auto inSet = [](SoundSet set, uint32_t buffer) {
-        for (size_t i = 0; i < set.count; ++i)
-            if (soundBank.lookup(set.ids[i]) == buffer)
-                return true;
-        return false;
     };
     for (Case c : {Case{2.0f, false}, Case{2.5f, true}}) {
         GameVoices voices;
@@ -308,14 +309,30 @@ TEST(SheepDeath, AHitToMinusOneSoundsSmallGibsAndAHarderOneBigGibs) {
         s->getEnergy()->damage(c.damage);
         f.step(1);
         ASSERT_EQ(s->getState(), SheepState::Dead) << c.damage;
-        std::vector<AudioSubmix::Channel const*> const playing = voices.playing();
-        auto heard = [&](SoundSet set) {
-            return std::any_of(playing.begin(), playing.end(),
-                               [&](AudioSubmix::Channel const* v) { return inSet(set, v->bufferID); });
-        };
-        EXPECT_EQ(heard(Sounds::GibsLow()), !c.big) << c.damage;
-        EXPECT_EQ(heard(Sounds::GibBig()), c.big) << c.damage;
+        EXPECT_EQ(heard(voices, Sounds::GibsLow()), c.big ? 0 : 1) << c.damage;
+        EXPECT_EQ(heard(voices, Sounds::GibBig()), c.big ? 1 : 0) << c.damage;
     }
+}
+
+TEST(SheepSound, AFrightenedSheepBleatsAndNeverTwiceAtOnce) {
+    // Nothing is mixed here, so a started bleat plays on for good.
+    GameVoices voices;
+    Pasture f;
+    SetSoundListener({600, 600});
+    Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    f.link();
+    TestActor* alien = f.intruder(ActorKind::Alien, {650, 600});
+    f.step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_EQ(heard(voices, Sounds::Sheep()), 1);
+
+    f.game.map.remove(alien->getBody());
+    f.seconds(6);
+    ASSERT_EQ(s->getState(), SheepState::Idle);
+    f.intruder(ActorKind::Alien, s->getPosition() + Vector2(50, 0));
+    f.seconds(0.5f);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_EQ(heard(voices, Sounds::Sheep()), 1) << "its first bleat still plays";
 }
 
 }
