@@ -123,6 +123,19 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
     EXPECT_EQ(s->getState(), SheepState::Penned);
 }
 
+TEST_F(Field, OnlyASheepDrivenWithin200UnitsOfItsPenMakesForIt) {
+    for (float away : {195.0f, 205.0f}) {
+        Pasture f;
+        f.mark(ObjectBuilder(Class::SheepPenMark, 9).at({600 - away, 600}));
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PenMark, "9"));
+        f.link();
+        // From the side, so its flight does not take it nearer the pen.
+        f.intruder(ActorKind::Alien, {600, 650});
+        f.step(1);
+        EXPECT_EQ(s->getState(), away < 200 ? SheepState::ToPen : SheepState::Fleeing) << away;
+    }
+}
+
 TEST_F(Field, PenHoldsWhileLivingSheepAreParkedButNotInTheStepOneDies) {
     mark(ObjectBuilder(Class::SheepPenMark, 8).at({450, 600}));
     mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 700}));
