@@ -299,6 +299,21 @@ TEST_F(Field, AFleeingSheepRunsOnAt50WithoutAPauseAtEachNewGoal) {
     EXPECT_FLOAT_EQ(s->getPosition().y, 600);
 }
 
+TEST_F(Field, AFleeingSheepRenewsItsGoalAtMostEveryPointSixSeconds) {
+    // Frightened from 10 units off, each goal is 10 units on: reached in 0.2 s,
+    // then it waits out the 0.6 s since the last renewal: five goals in 3 s.
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    TestActor* alien = intruder(ActorKind::Alien, {610, 600});
+    step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(alien->getBody());
+    seconds(3);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    float const run = 600 - s->getPosition().x;
+    EXPECT_NEAR(run, 50, 1) << "at 50 a second without a pause it would run 150";
+}
+
 // How many of the voices started on the game submix play a sound of the set.
 int heard(GameVoices const& voices, SoundSet set) {
     int n = 0;
