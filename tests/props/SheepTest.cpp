@@ -3,12 +3,15 @@
 #include "game/effects/BloodStain.h"
 #include "game/effects/Debris.h"
 #include "game/sheep/Sheep.h"
+#include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
 #include "game/strikes/SonicBoom.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
 
@@ -120,6 +123,19 @@ TEST_F(Field, DrivenSheepNearItsPenWalksInAndStays) {
     EXPECT_EQ(s->getState(), SheepState::Penned);
 }
 
+TEST_F(Field, OnlyASheepDrivenWithin200UnitsOfItsPenMakesForIt) {
+    for (float away : {195.0f, 205.0f}) {
+        Pasture f;
+        f.mark(ObjectBuilder(Class::SheepPenMark, 9).at({600 - away, 600}));
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}).with(Key::PenMark, "9"));
+        f.link();
+        // From the side, so its flight does not take it nearer the pen.
+        f.intruder(ActorKind::Alien, {600, 650});
+        f.step(1);
+        EXPECT_EQ(s->getState(), away < 200 ? SheepState::ToPen : SheepState::Fleeing) << away;
+    }
+}
+
 TEST_F(Field, PenHoldsWhileLivingSheepAreParkedButNotInTheStepOneDies) {
     mark(ObjectBuilder(Class::SheepPenMark, 8).at({450, 600}));
     mark(ObjectBuilder(Class::SheepPenMark, 9).at({450, 700}));
@@ -191,9 +207,9 @@ TEST_F(Field, SheepWalksItsPathAt20FleesAt50AndGoesToItsPenAt40) {
     game.map.remove(fox->getBody());
     Vector2 const walkFrom = walker->getPosition(), runFrom = runner->getPosition(), homeFrom = homing->getPosition();
     seconds(0.5f);
-    EXPECT_NEAR(walker->getPosition().x - walkFrom.x, 10, 0.5f);
-    EXPECT_NEAR(runFrom.x - runner->getPosition().x, 25, 0.5f);
-    EXPECT_NEAR(homeFrom.x - homing->getPosition().x, 20, 0.5f);
+    EXPECT_NEAR(walker->getPosition().x - walkFrom.x, 10, 0.01f);
+    EXPECT_NEAR(runFrom.x - runner->getPosition().x, 25, 0.01f);
+    EXPECT_NEAR(homeFrom.x - homing->getPosition().x, 20, 0.01f);
 }
 
 TEST_F(Field, DangerWithin65UnitsFrightensAndFleeingLastsFiveSecondsPastTheLast) {
@@ -263,6 +279,88 @@ TEST_F(Field, ASonicBoomsWholeSquareFrightensASheepBeyondItsHurtingCircle) {
     seconds(0.5f);
     EXPECT_EQ(s->getState(), SheepState::Fleeing);
     EXPECT_FLOAT_EQ(s->getEnergy()->getValue(), 1.0f);
+}
+
+TEST_F(Field, AFleeingSheepRunsOnAt50WithoutAPauseAtEachNewGoal) {
+    // Its first goal lies 60.4 units off: it is reached, and renewed, twice in
+    // 3 s, each time moving on in the same step, so it never falls behind 50/s.
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    TestActor* wolf = intruder(ActorKind::Alien, {660.4f, 600});
+    step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(wolf->getBody());
+    Vector2 const from = s->getPosition();
+    step(180);
+    EXPECT_EQ(s->getState(), SheepState::Fleeing);
+    float const run = from.x - s->getPosition().x;
+    EXPECT_GE(run, 150 - 0.01f);
+    EXPECT_LE(run, 150 + 2 * 50 * dt());
+    EXPECT_FLOAT_EQ(s->getPosition().y, 600);
+}
+
+TEST_F(Field, AFleeingSheepRenewsItsGoalAtMostEveryPointSixSeconds) {
+    // Frightened from 10 units off, each goal is 10 units on: reached in 0.2 s,
+    // then it waits out the 0.6 s since the last renewal: five goals in 3 s.
+    Sheep* s = sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    link();
+    TestActor* alien = intruder(ActorKind::Alien, {610, 600});
+    step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    game.map.remove(alien->getBody());
+    seconds(3);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    float const run = 600 - s->getPosition().x;
+    EXPECT_NEAR(run, 50, 1) << "at 50 a second without a pause it would run 150";
+}
+
+// How many of the voices started on the game submix play a sound of the set.
+int heard(GameVoices const& voices, SoundSet set) {
+    int n = 0;
+    for (AudioSubmix::Channel const* v : voices.playing())
+        for (size_t i = 0; i < set.count; ++i)
+            n += soundBank.lookup(set.ids[i]) == v->bufferID;
+    return n;
+}
+
+TEST(SheepSound, AHitToMinusOneSoundsSmallGibsAndAHarderOneBigGibs) {
+    struct Case {
+        float damage; // from its energy of 1
+        bool big;
+    };
+    for (Case c : {Case{2.0f, false}, Case{2.5f, true}}) {
+        GameVoices voices;
+        Pasture f;
+        SetSoundListener({600, 600});
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+        f.link();
+        s->getEnergy()->damage(c.damage);
+        f.step(1);
+        ASSERT_EQ(s->getState(), SheepState::Dead) << c.damage;
+        EXPECT_EQ(heard(voices, Sounds::GibsLow()), c.big ? 0 : 1) << c.damage;
+        EXPECT_EQ(heard(voices, Sounds::GibBig()), c.big ? 1 : 0) << c.damage;
+    }
+}
+
+TEST(SheepSound, AFrightenedSheepBleatsAndNeverTwiceAtOnce) {
+    // Nothing is mixed here, so a started bleat plays on for good.
+    GameVoices voices;
+    Pasture f;
+    SetSoundListener({600, 600});
+    Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    f.link();
+    TestActor* alien = f.intruder(ActorKind::Alien, {650, 600});
+    f.step(1);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_EQ(heard(voices, Sounds::Sheep()), 1);
+
+    f.game.map.remove(alien->getBody());
+    f.seconds(6);
+    ASSERT_EQ(s->getState(), SheepState::Idle);
+    f.intruder(ActorKind::Alien, s->getPosition() + Vector2(50, 0));
+    f.seconds(0.5f);
+    ASSERT_EQ(s->getState(), SheepState::Fleeing);
+    EXPECT_EQ(heard(voices, Sounds::Sheep()), 1) << "its first bleat still plays";
 }
 
 }

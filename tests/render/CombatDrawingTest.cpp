@@ -382,4 +382,13 @@ TEST_F(CombatDrawing, SheepWalkOrStandFacingTheirWayOnTheirShadow) {
         {"walking sheep's shadow", {renderer.shadowBlobs[2].slice}, 12, on(walker->getPosition()), 255},
     });
     EXPECT_FALSE(drawn({"", frames(Animations::sheepStand), 16, on(walker->getPosition()), 0}));
+    // Each on its blob at the blob's own size.
+    int shadows = 0;
+    for (Sprite const& s : queued())
+        if (s.layer == 12 && s.slice == renderer.shadowBlobs[2].slice) {
+            ++shadows;
+            EXPECT_NEAR(s.transform.getScale().x, renderer.shadowBlobs[2].scale.x, 1e-5);
+            EXPECT_NEAR(s.transform.getScale().y, renderer.shadowBlobs[2].scale.y, 1e-5);
+        }
+    EXPECT_EQ(shadows, 2);
 }

@@ -201,6 +201,44 @@ TEST(Vehicle, AFlatBatteryLetsTheSquadOutAgainOneByOne) {
     EXPECT_EQ(car.getBody()->getPosition(), CarAt);
 }
 
+// Each leaver steps out below the hull (the first free compass spot, 45 units
+// out) and walks on: the car 55 units, the tank 50, shifted by 20 units per
+// passenger still inside, less one, along the spot's direction turned by 45°.
+TEST(Vehicle, LeaversWalkOnFromTheHullSpacedByThoseStillInside) {
+    struct Case {
+        Class cls;
+        Variant variant;
+        float walk;
+    } cases[] = {{Class::Car, Variants::WhiteCar, 55}, {Class::Tank, Variants::Tank, 50}};
+    float const s = 0.70710677f; // (0, 1) turned by 45° is (-s, s)
+    for (Case c : cases) {
+        VehicleWorld w;
+        Vehicle& v = w.add<Vehicle>(c.cls, 1, CarAt, c.variant);
+        Recruit& leader = w.addRecruit(Beside);
+        Recruit& follower = w.addRecruit({1040, 1000});
+        w.follow(follower, leader);
+        w.game.playerController->setPlayer(&leader);
+        leader.requestBoarding();
+        w.step();
+        ASSERT_EQ(v.getPassengers().size(), 2u) << c.walk;
+        w.step();
+        v.leaveVehicle();
+        ASSERT_EQ(v.getState(), VehicleState::Exiting) << c.walk;
+        w.step();
+        ASSERT_FALSE(leader.isHidden()) << c.walk;
+        Vector2 const first = leader.getAgent().getGoal();
+        EXPECT_NEAR(first.x, CarAt.x - 19 * s, 0.01f) << c.walk;
+        EXPECT_NEAR(first.y, CarAt.y + c.walk + 19 * s, 0.01f) << c.walk;
+        // Clear the spot below the hull for the last one out.
+        leader.getBody()->setPosition({1500, 1500});
+        w.runFor(2.05f);
+        ASSERT_FALSE(follower.isHidden()) << c.walk;
+        Vector2 const last = follower.getAgent().getGoal();
+        EXPECT_NEAR(last.x, CarAt.x + s, 0.01f) << c.walk;
+        EXPECT_NEAR(last.y, CarAt.y + c.walk - s, 0.01f) << c.walk;
+    }
+}
+
 TEST(Vehicle, ACarriedBatteryRepairsTheCar) {
     VehicleWorld w;
     Vehicle& car = addCar(w, true);

@@ -370,3 +370,23 @@ TEST(MuzzleFlash, LastsFourSteps) {
     w.step();
     EXPECT_FALSE(w.contains(flash));
 }
+
+TEST(MuzzleFlash, IsDrawnWhereItIsOnTheActorsLayerAtOneAndAFifthItsSize) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    auto const& frames = renderer.muzzleFlashFrames;
+    ASSERT_FALSE(frames.empty());
+    TestWorld w;
+    Dummy& shooter = addDummy(w, ActorKind::Recruit, {100, 100});
+    auto* flash =
+        static_cast<MuzzleFlash*>(w.game.addActor(std::make_unique<MuzzleFlash>(w.game, &shooter, Vector2(20, 8))));
+    flash->render();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].slice, frames[size_t(flash->frameOf(int(frames.size())))]);
+    EXPECT_EQ(queued[0].layer, 16);
+    EXPECT_EQ(queued[0].color >> 24, 255u);
+    EXPECT_EQ(queued[0].transform.getTranslation(), Vector2(120, 108));
+    EXPECT_NEAR(queued[0].transform.getScale().x, 1.2f, 1e-5);
+    engine.sprites.passes.clear();
+}

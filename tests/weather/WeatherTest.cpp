@@ -106,6 +106,16 @@ TEST_F(Sky, CloudDriftingLeftOrDownComesBackBeyondTheOppositeEdge) {
     EXPECT_LT(cloud->getPosition().y, -my + 10 * 2);
     EXPECT_GE(cloud->getPosition().y, -my);
     EXPECT_FLOAT_EQ(cloud->getPosition().x, 100);
+
+    // A gentle wind of 20 down, a third of a unit a step, carries it round too.
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "20"));
+    auto* slow = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 600 + my - 0.5f}), 179));
+    link();
+    step(3);
+    EXPECT_LT(slow->getPosition().y, 0);
+    EXPECT_NEAR(slow->getPosition().y, -my, 20.0 / 60 * 3);
 }
 
 // Along an axis the wind does not blow, a cloud found beyond the top or left
@@ -123,6 +133,16 @@ TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOpposit
     link();
     step();
     EXPECT_FLOAT_EQ(left->getPosition().x, 800 + left->getMargin().x);
+
+    // Only beyond the margin: one lying exactly on it stays.
+    Vector2 const m = left->getMargin();
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1));
+    auto* edge = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({-m.x, -m.y}), 178));
+    link();
+    step();
+    EXPECT_EQ(edge->getPosition(), Vector2(-m.x, -m.y));
 }
 
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {

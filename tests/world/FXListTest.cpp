@@ -118,4 +118,20 @@ TEST(FXList, RandomInRange) {
         EXPECT_GE(v, -5);
         EXPECT_LE(v, 5);
     }
+    // Off-centre ranges, either way round, are filled from end to end.
+    struct Range {
+        float a, b, lo, hi;
+    };
+    for (Range r : {Range{2, 6, 2, 6}, Range{-3, -7, -7, -3}}) {
+        float least = r.hi, most = r.lo;
+        for (int i = 0; i < 400; ++i) {
+            float v = FXList::randomInRange(r.a, r.b);
+            least = std::min(least, v);
+            most = std::max(most, v);
+        }
+        EXPECT_GE(least, r.lo) << r.a << " " << r.b;
+        EXPECT_LE(most, r.hi) << r.a << " " << r.b;
+        EXPECT_LT(least, r.lo + 0.5f) << r.a << " " << r.b;
+        EXPECT_GT(most, r.hi - 0.5f) << r.a << " " << r.b;
+    }
 }
