@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "game/data/VariantTable.h"
 #include "game/diagnostics/SoakRun.h"
 #include "game/squad/PlayerControls.h"
+#include "game/squad/Tombstone.h"
+#include "game/strikes/Rocket.h"
+#include "game/vehicles/Raft.h"
+#include "game/vehicles/Tank.h"
 #include "game/weapons/Grenade.h"
 #include "tests/common/TextLines.h"
+#include "tests/vehicles/VehicleWorld.h"
 #include "tests/world/TestActors.h"
 #include "tests/world/TestWorld.h"
+
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
@@ -65,6 +73,54 @@ TEST(SoakRun, GrenadesGoOnlyAtAnAlienNearerThan300) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(w.all<Grenade>().size(), distance < 300 ? 1u : 0u) << distance;
     }
+}
+
+// The soldier boards the tank beside him; the script then drives it to
+// (200, 200) firing, and spares its driver's hits until step 2400.
+TEST(SoakRun, TheDriverGoesTo200x200FiringAndIsSparedUntilStep2400) {
+    VehicleWorld w;
+    w.add<Tank>(Class::Tank, 1, {1000, 1000}, Variants::Tank);
+    Recruit& soldier = w.addRecruit({1000, 1100});
+    soldier.getEnergy()->setValue(100);
+    PlayerControls controls;
+
+    testing::internal::CaptureStderr();
+    runSoak(w.game, controls);
+    std::vector<std::string> trace = lines(testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(trace.size(), 7u);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(trace[size_t(i)], fmt::format("soak {} Playing recruits 100.000 aliens", i * 600));
+    // The tank's 8 cannot take the hit at 2400: it blows up with its driver,
+    // who is buried where it stood.
+    EXPECT_EQ(trace[5], "soak 3000 Playing recruits aliens");
+    auto graves = w.all<Tombstone>();
+    ASSERT_EQ(graves.size(), 1u);
+    EXPECT_LT(GameGeometry::Distance(graves[0]->getBody()->getPosition(), {200, 200}), 100.0f);
+    // Nothing in the empty field stops a rocket: those it fired still fly.
+    EXPECT_FALSE(w.all<Rocket>().empty());
+}
+
+TEST(SoakRun, OnARaftTheSoldierFiresFourHundredUnitsToItsRight) {
+    VehicleWorld w;
+    // The recoil pushes the raft left, onto the shore, where it stays.
+    w.addWater({900, 0}, {3000, 4000}, BodyMaterial::DeepWater);
+    w.addWater({0, 0}, {900, 4000}, BodyMaterial::Land);
+    Raft& raft = w.add<Raft>(Class::Raft, 1, {1000, 1000});
+    Recruit& soldier = w.addRecruit({1000, 1020});
+    soldier.getEnergy()->setValue(100);
+    PlayerControls controls;
+
+    testing::internal::CaptureStderr();
+    runSoak(w.game, controls);
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(raft.hasPassengers());
+    Vector2 const at = raft.getBody()->getPosition();
+    EXPECT_LT(at.x, 1000.0f);
+    EXPECT_TRUE(soldier.isShooting());
+    EXPECT_FLOAT_EQ(soldier.getGun().aim.x - at.x, 400.0f);
+    EXPECT_NEAR(soldier.getGun().aim.y, at.y, 2.0f);
 }
 
 } // namespace

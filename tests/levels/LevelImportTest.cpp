@@ -275,6 +275,67 @@ TEST_F(LevelImport, BadHeaderOrTilesFailNamingTheFile) {
     }
 }
 
+// The tiny level with one scenery group.
+std::string withDecor(std::string const& group, std::string const& second = "") {
+    std::string level = tinyLevel(second);
+    level.insert(level.rfind('}'), R"(, "decor": [)" + group + "]\n");
+    return level;
+}
+
+TEST_F(LevelImport, SceneryGroupsAndVariantsAreCheckedBeforeAnythingIsWritten) {
+    auto fence = [](std::string const& rest) {
+        return R"({"class": "Barrier", "variant": 134, "count": 2, "properties": [], )" + rest + "}";
+    };
+    const struct {
+        char const* what;
+        std::string text;
+        char const* says; // null: it imports
+    } cases[] = {
+        {"two pieces on a line in their box", withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [],
+             "lines": [[0, 0, 100, 50]])")),
+         nullptr},
+        {"a line of three numbers",
+         withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [], "lines": [[0, 0, 100]])")),
+         "00-tiny.json: decor group 0 (Barrier): has a line that is not [x0, y0, x1, y1] inside its bbox"},
+        {"a line that is no list", withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [],
+             "lines": [{"a": 0, "b": 0, "c": 100, "d": 50}])")),
+         "00-tiny.json: decor group 0 (Barrier): has a line that is not [x0, y0, x1, y1] inside its bbox"},
+        {"a line past its box",
+         withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [], "lines": [[0, 0, 101, 50]])")),
+         "00-tiny.json: decor group 0 (Barrier): has a line that is not [x0, y0, x1, y1] inside its bbox"},
+        {"lines without a box", withDecor(fence(R"("bbox": null, "positions": [[1, 1], [2, 2]], "lines": [])")),
+         "00-tiny.json: decor group 0 (Barrier): lines need a bbox and must be a list"},
+        {"a box inside out", withDecor(fence(R"("bbox": [100, 0, 0, 50], "positions": [])")),
+         "00-tiny.json: decor group 0 (Barrier): bbox is inside out"},
+        {"a position outside the box", withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [[0, 51]])")),
+         "00-tiny.json: decor group 0 (Barrier): has a position outside its bbox"},
+        {"fewer positions than pieces and no box", withDecor(fence(R"("bbox": null, "positions": [[1, 1]])")),
+         "00-tiny.json: decor group 0 (Barrier): count does not fit its positions and bbox"},
+        {"no pieces", withDecor(R"({"class": "Barrier", "variant": 134, "count": 0, "properties": [], "bbox": null,
+             "positions": []})"),
+         "00-tiny.json: decor group 0 (Barrier): has no count of 1 or more"},
+        {"an unknown class",
+         withDecor(R"({"class": "Barier", "variant": 134, "count": 1, "properties": [], "bbox": null,
+             "positions": [[1, 1]]})"),
+         "00-tiny.json: decor group 0: names an unknown class"},
+        {"an object of variant 255",
+         tinyLevel(R"({"id": 7, "class": "Barrel", "x": 30, "y": 40, "layer": 2, "variant": 255,
+             "variantName": "Last", "properties": []})"),
+         nullptr},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLevel(c.text);
+        fs::remove_all(output);
+        const ImportRun run = runImporter(source, output);
+        EXPECT_EQ(run.status, c.says ? 1 : 0) << run.output;
+        if (c.says) {
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(fs::exists(output / "levelRecords_1.cpp"), !c.says);
+    }
+}
+
 std::string readAll(fs::path const& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,18 @@ TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField) {
     EXPECT_EQ(level.tiles[4], 9);
     EXPECT_EQ(level.tiles[4 * 9 + 4], 7);
     EXPECT_EQ(level.tiles[80], 0);
+    const std::vector<std::uint16_t> rows = {
+        0, 1, 4, 0, 9, 5, 0, 4, 1, //
+        5, 0, 1, 4, 9, 0, 5, 1, 0, //
+        1, 4, 0, 5, 9, 1, 0, 4, 5, //
+        0, 5, 4, 1, 9, 4, 1, 0, 4, //
+        8, 8, 8, 8, 7, 0, 4, 5, 1, //
+        4, 0, 5, 1, 0, 5, 1, 4, 0, //
+        1, 5, 0, 4, 1, 0, 4, 5, 4, //
+        0, 4, 1, 0, 5, 4, 0, 1, 5, //
+        5, 1, 4, 5, 1, 0, 4, 0, 0, //
+    };
+    EXPECT_EQ(level.tiles, rows);
 
     ASSERT_EQ(level.objects.size(), 3u);
     LevelData::Object const& start = level.objects[0];
@@ -98,12 +111,19 @@ TEST(LevelRegistry, TestLevelIsTheSmallBuiltInField) {
     EXPECT_EQ(start.position, (Vector2{1114.0f, 1114.0f}));
     EXPECT_EQ(start.layer, 3u);
     EXPECT_EQ(start.getInt(LevelData::PropertyKey::RecruitCastId, 0), 1);
+    EXPECT_EQ(start.variant, 0);
     EXPECT_EQ(level.objects[1].cls, Class::Car);
+    EXPECT_EQ(level.objects[1].id, 2u);
+    EXPECT_EQ(level.objects[1].position, (Vector2{800.0f, 1152.0f}));
+    EXPECT_EQ(level.objects[1].layer, 2u);
     EXPECT_EQ(level.objects[1].variant, 131);
     EXPECT_FALSE(level.objects[1].getBool(LevelData::PropertyKey::FlatBattery, true));
     EXPECT_EQ(level.objects[2].cls, Class::Tank);
+    EXPECT_EQ(level.objects[2].id, 3u);
+    EXPECT_EQ(level.objects[2].layer, 2u);
     EXPECT_EQ(level.objects[2].variant, 133);
     EXPECT_EQ(level.objects[2].position, (Vector2{1152.0f, 640.0f}));
+    EXPECT_FALSE(level.objects[2].getBool(LevelData::PropertyKey::FlatBattery, true));
     EXPECT_EQ(findLevelFile("test.xml"), -1) << "the test level is not in the registry";
 }
 
