@@ -1,6 +1,8 @@
 #include "game/weapons/Grenade.h"
 #include "game/effects/FXList.h"
 #include "game/props/Decal.h"
+#include "game/render/Animations.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +87,39 @@ TEST(Grenade, SinksInWaterWithoutExploding) {
         ASSERT_FALSE(w.game.fx->effects.empty());
         EXPECT_EQ(w.game.fx->effects.back().kind, FXKind::WaterRing);
     }
+}
+
+// In the air a grenade rides its arc, half its flight high at the middle; one
+// dropped where it stands never leaves the ground.
+TEST(Grenade, RidesAnArcHalfItsFlightHighAndOneWithoutAFlightLiesOnTheGround) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    struct Case {
+        Vector2 target;
+        float after; // seconds after the throw
+        Layer layer;
+        float lift; // how far above its ground position it is drawn
+        uint32_t shadowAlpha;
+    } const cases[] = {
+        {{190, 100}, 0.5f, 20, 45, 127}, // the middle of a one-second flight
+        {{100, 100}, 0.5f, 16, 0, 255},  // no flight at all
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.target.x);
+        TestWorld w;
+        float start = w.game.timer.time;
+        Grenade& g = throwAt(w, {100, 100}, c.target);
+        while (w.game.timer.time - start < c.after - 1e-4f)
+            w.step();
+        ASSERT_NEAR(w.game.timer.time - start, c.after, 1e-3f);
+        engine.sprites.passes[0].sprites.clear();
+        g.render();
+        ASSERT_EQ(queued.size(), 2u);
+        EXPECT_EQ(queued[0].layer, c.layer);
+        EXPECT_NEAR(g.getBody()->getPosition().y - queued[0].transform.ty, c.lift, 0.05f);
+        EXPECT_EQ(queued[1].layer, 12);
+        EXPECT_NEAR(float(queued[1].color >> 24), float(c.shadowAlpha), 1.0f);
+    }
+    engine.sprites.passes.clear();
 }
