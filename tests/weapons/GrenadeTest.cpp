@@ -2,6 +2,8 @@
 #include "game/effects/FXList.h"
 #include "game/props/Decal.h"
 #include "game/render/Animations.h"
+#include "game/sound/Sounds.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
@@ -86,6 +88,37 @@ TEST(Grenade, SinksInWaterWithoutExploding) {
         EXPECT_EQ(w.count(ActorKind::Explosion), 0);
         ASSERT_FALSE(w.game.fx->effects.empty());
         EXPECT_EQ(w.game.fx->effects.back().kind, FXKind::WaterRing);
+    }
+}
+
+// The thud on land, the splash in water, both at the landing step.
+TEST(Grenade, LandsWithTheGroundSoundOnLandAndTheWaterSoundInWater) {
+    struct Case {
+        char const* where;
+        BodyMaterial water; // Dry: none
+        SoundSet sounds;
+    } const cases[] = {
+        {"land", BodyMaterial::None, Sounds::GrenadeHitGround()},
+        {"deep water", BodyMaterial::DeepWater, Sounds::GrenadeHitWater()},
+        {"shallow water", BodyMaterial::ShallowWater, Sounds::GrenadeHitWater()},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameVoices voices;
+        TestWorld w;
+        if (c.water != BodyMaterial::None)
+            w.addWater({120, 80}, {100, 100}, c.water);
+        Grenade& g = throwAt(w, {100, 100}, {145, 100});
+        while (!g.hasLanded()) {
+            EXPECT_TRUE(voices.playing().empty()) << "silent in flight";
+            w.step();
+        }
+        std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+        ASSERT_EQ(playing.size(), 1u);
+        bool inSet = false;
+        for (size_t i = 0; i < c.sounds.count; ++i)
+            inSet |= playing[0]->bufferID == soundBank.lookup(c.sounds.ids[i]);
+        EXPECT_TRUE(inSet) << playing[0]->bufferID;
     }
 }
 
