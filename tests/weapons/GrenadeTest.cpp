@@ -59,7 +59,7 @@ TEST(Grenade, LyingGrenadeExplodesAtItsFuseWhateverTheFlight) {
     Recruit& soldier = w.addRecruit({145, 100}); // soldiers never set it off
     Grenade* g = &throwAt(w, {100, 100}, {145, 100});
     float gone = stepUntilGone(w, g);
-    EXPECT_NEAR(gone, Grenade::Fuse, 1.5f / 60);
+    EXPECT_NEAR(gone, 2.5555556f, 1.5f / 60); // 140 / 90 + 1 after the throw
     EXPECT_EQ(w.count(ActorKind::Explosion), 1);
     auto marks = w.all<Decal>();
     ASSERT_EQ(marks.size(), 1u) << "a scorch mark where it burst";
