@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -119,4 +121,49 @@ TEST(ProjectileLaserBig, ItsBurstLasersFlyAtTheAlienLasersSpeedAndDamage) {
     float taken = 1.0f - hut.energy.getValue();
     EXPECT_GT(taken, 0.05f);
     EXPECT_NEAR(std::fmod(taken + 0.001f, 0.1f), 0.001f, 0.0005f);
+}
+
+// A burst starts its ten lasers within 17.5 units of the spot in each axis
+// and sends them out to every side, at most 100 units off in each axis.
+TEST(ProjectileLaserBig, ItsBurstStartsItsLasersAroundTheSpotAndSendsThemEveryWay) {
+    TestWorld w;
+    ProjectileLaserBig ball(w.game, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
+    Vector2 const c(500, 500);
+    ball.splash(c);
+    std::vector<ProjectileLaser*> lasers = w.all<ProjectileLaser>();
+    ASSERT_EQ(lasers.size(), 10u);
+    struct Spread {
+        Vector2 lowest{1e9f, 1e9f}, highest{-1e9f, -1e9f};
+        void add(Vector2 d) {
+            lowest = {std::min(lowest.x, d.x), std::min(lowest.y, d.y)};
+            highest = {std::max(highest.x, d.x), std::max(highest.y, d.y)};
+        }
+        void expectAround(float reach) const {
+            EXPECT_LT(lowest.x, 0);
+            EXPECT_GT(highest.x, 0);
+            EXPECT_LT(lowest.y, 0);
+            EXPECT_GT(highest.y, 0);
+            EXPECT_GE(lowest.x, -reach);
+            EXPECT_GE(lowest.y, -reach);
+            EXPECT_LE(highest.x, reach);
+            EXPECT_LE(highest.y, reach);
+        }
+    } starts, ends;
+    std::vector<Vector2> last;
+    for (ProjectileLaser* l : lasers) {
+        starts.add(l->getPosition() - c);
+        last.push_back(l->getPosition());
+    }
+    starts.expectAround(17.5f);
+    // Nothing is in their way: each flies to its target point, which lies
+    // (r - 0.5) times 160 to 200 units from the spot.
+    while (!w.all<ProjectileLaser>().empty()) {
+        for (size_t i = 0; i < lasers.size(); ++i)
+            if (w.contains(lasers[i]))
+                last[i] = lasers[i]->getPosition();
+        w.step();
+    }
+    for (Vector2 p : last)
+        ends.add(p - c);
+    ends.expectAround(100 + 7);
 }
