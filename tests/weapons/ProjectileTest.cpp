@@ -3,6 +3,7 @@
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,31 @@ TEST(ProjectileLaserBig, ItsBurstStartsItsLasersAroundTheSpotAndSendsThemEveryWa
     for (Vector2 p : last)
         ends.add(p - c);
     ends.expectAround(100 + 7);
+}
+
+// The ball's ten beads lie on a sphere of radius 12 seen from above, around a
+// point 12 units up and left of the ball, over a shadow of alpha 155.
+TEST(ProjectileLaserBig, DrawsTenBeadsOnItsBallOfRadiusTwelveAboveItsShadow) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    TestWorld w;
+    Vector2 const p(300, 300);
+    ProjectileLaserBig ball(w.game, nullptr, p, {600, 300}, ProjectileProperties{0.65f, 450, 500, 0});
+    ball.render();
+    ASSERT_EQ(queued.size(), 11u);
+    float farthest = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(queued[i].slice, renderer.laserShot);
+        Vector2 d = queued[i].transform.getTranslation() - (p - Vector2(12, 12));
+        float off = std::sqrt(d.lengthSquared());
+        EXPECT_LE(off, 12.001f) << i;
+        farthest = std::max(farthest, off);
+    }
+    EXPECT_GT(farthest, 6.0f) << "the beads spread over the ball";
+    Sprite const& shadow = queued[10];
+    EXPECT_EQ(shadow.layer, 12);
+    EXPECT_EQ(shadow.transform.getTranslation(), p);
+    EXPECT_EQ(shadow.color >> 24, 155u);
+    engine.sprites.passes.clear();
 }
