@@ -1,6 +1,10 @@
 #include "game/weapons/Grenade.h"
 #include "game/effects/FXList.h"
 #include "game/props/Decal.h"
+#include "game/render/Animations.h"
+#include "game/sound/Sounds.h"
+#include "tests/audio/GameVoices.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +59,7 @@ TEST(Grenade, LyingGrenadeExplodesAtItsFuseWhateverTheFlight) {
     Recruit& soldier = w.addRecruit({145, 100}); // soldiers never set it off
     Grenade* g = &throwAt(w, {100, 100}, {145, 100});
     float gone = stepUntilGone(w, g);
-    EXPECT_NEAR(gone, Grenade::Fuse, 1.5f / 60);
+    EXPECT_NEAR(gone, 2.5555556f, 1.5f / 60); // 140 / 90 + 1 after the throw
     EXPECT_EQ(w.count(ActorKind::Explosion), 1);
     auto marks = w.all<Decal>();
     ASSERT_EQ(marks.size(), 1u) << "a scorch mark where it burst";
@@ -85,4 +89,70 @@ TEST(Grenade, SinksInWaterWithoutExploding) {
         ASSERT_FALSE(w.game.fx->effects.empty());
         EXPECT_EQ(w.game.fx->effects.back().kind, FXKind::WaterRing);
     }
+}
+
+// The thud on land, the splash in water, both at the landing step.
+TEST(Grenade, LandsWithTheGroundSoundOnLandAndTheWaterSoundInWater) {
+    struct Case {
+        char const* where;
+        BodyMaterial water; // Dry: none
+        SoundSet sounds;
+    } const cases[] = {
+        {"land", BodyMaterial::None, Sounds::GrenadeHitGround()},
+        {"deep water", BodyMaterial::DeepWater, Sounds::GrenadeHitWater()},
+        {"shallow water", BodyMaterial::ShallowWater, Sounds::GrenadeHitWater()},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameVoices voices;
+        TestWorld w;
+        if (c.water != BodyMaterial::None)
+            w.addWater({120, 80}, {100, 100}, c.water);
+        Grenade& g = throwAt(w, {100, 100}, {145, 100});
+        while (!g.hasLanded()) {
+            EXPECT_TRUE(voices.playing().empty()) << "silent in flight";
+            w.step();
+        }
+        std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+        ASSERT_EQ(playing.size(), 1u);
+        bool inSet = false;
+        for (size_t i = 0; i < c.sounds.count; ++i)
+            inSet |= playing[0]->bufferID == soundBank.lookup(c.sounds.ids[i]);
+        EXPECT_TRUE(inSet) << playing[0]->bufferID;
+    }
+}
+
+// In the air a grenade rides its arc, half its flight high at the middle; one
+// dropped where it stands never leaves the ground.
+TEST(Grenade, RidesAnArcHalfItsFlightHighAndOneWithoutAFlightLiesOnTheGround) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    struct Case {
+        Vector2 target;
+        float after; // seconds after the throw
+        Layer layer;
+        float lift; // how far above its ground position it is drawn
+        uint32_t shadowAlpha;
+    } const cases[] = {
+        {{190, 100}, 0.5f, 20, 45, 127}, // the middle of a one-second flight
+        {{100, 100}, 0.5f, 16, 0, 255},  // no flight at all
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.target.x);
+        TestWorld w;
+        float start = w.game.timer.time;
+        Grenade& g = throwAt(w, {100, 100}, c.target);
+        while (w.game.timer.time - start < c.after - 1e-4f)
+            w.step();
+        ASSERT_NEAR(w.game.timer.time - start, c.after, 1e-3f);
+        engine.sprites.passes[0].sprites.clear();
+        g.render();
+        ASSERT_EQ(queued.size(), 2u);
+        EXPECT_EQ(queued[0].layer, c.layer);
+        EXPECT_NEAR(g.getBody()->getPosition().y - queued[0].transform.ty, c.lift, 0.05f);
+        EXPECT_EQ(queued[1].layer, 12);
+        EXPECT_NEAR(float(queued[1].color >> 24), float(c.shadowAlpha), 1.0f);
+    }
+    engine.sprites.passes.clear();
 }

@@ -104,3 +104,29 @@ TEST(GroundUnit, SetsOffAMineAndKeepsATombstoneWaiting) {
         EXPECT_EQ(stone->isOnMap(), !c.groundUnit) << int(c.kind);
     }
 }
+
+// The detector is on only for the controlled soldier of a level that grants it.
+TEST(MineDetector, ScansOnlyForTheControlledSoldierOfALevelThatGrantsIt) {
+    struct Case {
+        bool granted, controlled;
+    } const cases[] = {{true, true}, {true, false}, {false, true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.granted);
+        SCOPED_TRACE(c.controlled);
+        TestWorld w;
+        w.game.mineDetector = c.granted;
+        Mine& mine = addMine(w, {600, 500}); // in the circle, out of the trigger radius
+        Recruit& r = w.addRecruit({500, 500});
+        Recruit& other = w.addRecruit({1500, 1500});
+        w.control(c.controlled ? r : other);
+        w.runFor(1);
+        bool on = c.granted && c.controlled;
+        EXPECT_EQ(r.getMineDetector().enabled, on);
+        EXPECT_EQ(r.getMineDetector().current, on ? std::vector<Actor*>{&mine} : std::vector<Actor*>{});
+        EXPECT_EQ(r.getMineDetector().lastBeep > 0, on) << "the beep when it was found";
+        if (on) {
+            w.control(other); // handing over switches it off
+            EXPECT_FALSE(r.getMineDetector().enabled);
+        }
+    }
+}

@@ -3,11 +3,14 @@
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -119,4 +122,76 @@ TEST(ProjectileLaserBig, ItsBurstLasersFlyAtTheAlienLasersSpeedAndDamage) {
     float taken = 1.0f - hut.energy.getValue();
     EXPECT_GT(taken, 0.05f);
     EXPECT_NEAR(std::fmod(taken + 0.001f, 0.1f), 0.001f, 0.0005f);
+}
+
+// A burst starts its ten lasers within 17.5 units of the spot in each axis
+// and sends them out to every side, at most 100 units off in each axis.
+TEST(ProjectileLaserBig, ItsBurstStartsItsLasersAroundTheSpotAndSendsThemEveryWay) {
+    TestWorld w;
+    ProjectileLaserBig ball(w.game, nullptr, {100, 100}, {300, 100}, ProjectileProperties{0.65f, 450, 500, 0});
+    Vector2 const c(500, 500);
+    ball.splash(c);
+    std::vector<ProjectileLaser*> lasers = w.all<ProjectileLaser>();
+    ASSERT_EQ(lasers.size(), 10u);
+    struct Spread {
+        Vector2 lowest{1e9f, 1e9f}, highest{-1e9f, -1e9f};
+        void add(Vector2 d) {
+            lowest = {std::min(lowest.x, d.x), std::min(lowest.y, d.y)};
+            highest = {std::max(highest.x, d.x), std::max(highest.y, d.y)};
+        }
+        void expectAround(float reach) const {
+            EXPECT_LT(lowest.x, 0);
+            EXPECT_GT(highest.x, 0);
+            EXPECT_LT(lowest.y, 0);
+            EXPECT_GT(highest.y, 0);
+            EXPECT_GE(lowest.x, -reach);
+            EXPECT_GE(lowest.y, -reach);
+            EXPECT_LE(highest.x, reach);
+            EXPECT_LE(highest.y, reach);
+        }
+    } starts, ends;
+    std::vector<Vector2> last;
+    for (ProjectileLaser* l : lasers) {
+        starts.add(l->getPosition() - c);
+        last.push_back(l->getPosition());
+    }
+    starts.expectAround(17.5f);
+    // Nothing is in their way: each flies to its target point, which lies
+    // (r - 0.5) times 160 to 200 units from the spot.
+    while (!w.all<ProjectileLaser>().empty()) {
+        for (size_t i = 0; i < lasers.size(); ++i)
+            if (w.contains(lasers[i]))
+                last[i] = lasers[i]->getPosition();
+        w.step();
+    }
+    for (Vector2 p : last)
+        ends.add(p - c);
+    ends.expectAround(100 + 7);
+}
+
+// The ball's ten beads lie on a sphere of radius 12 seen from above, around a
+// point 12 units up and left of the ball, over a shadow of alpha 155.
+TEST(ProjectileLaserBig, DrawsTenBeadsOnItsBallOfRadiusTwelveAboveItsShadow) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    TestWorld w;
+    Vector2 const p(300, 300);
+    ProjectileLaserBig ball(w.game, nullptr, p, {600, 300}, ProjectileProperties{0.65f, 450, 500, 0});
+    ball.render();
+    ASSERT_EQ(queued.size(), 11u);
+    float farthest = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(queued[i].slice, renderer.laserShot);
+        Vector2 d = queued[i].transform.getTranslation() - (p - Vector2(12, 12));
+        float off = std::sqrt(d.lengthSquared());
+        EXPECT_LE(off, 12.001f) << i;
+        farthest = std::max(farthest, off);
+    }
+    EXPECT_GT(farthest, 6.0f) << "the beads spread over the ball";
+    Sprite const& shadow = queued[10];
+    EXPECT_EQ(shadow.layer, 12);
+    EXPECT_EQ(shadow.transform.getTranslation(), p);
+    EXPECT_EQ(shadow.color >> 24, 155u);
+    engine.sprites.passes.clear();
 }
