@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 Screen fitted(Vector2 window) {
@@ -85,6 +87,28 @@ TEST(Input, MapsDesktopKeysToGameKeys) {
     };
     for (Case const& c : cases)
         EXPECT_EQ(mapKeyCode(c.appKey), c.key) << c.appKey;
+
+    // The numbers the game keys go by: every unmapped key shares key 0.
+    std::pair<KeyCode, uint32_t> const numbers[] = {
+        {KeyCode::None, 0},         {KeyCode::Backspace, 8},
+        {KeyCode::Tab, 9},          {KeyCode::Enter, 13},
+        {KeyCode::Escape, 27},      {KeyCode::Space, 32},
+        {KeyCode::Plus, 43},        {KeyCode::Comma, 44},
+        {KeyCode::Minus, 45},       {KeyCode::Period, 46},
+        {KeyCode::Num0, 48},        {KeyCode::Num9, 57},
+        {KeyCode::Equal, 61},       {KeyCode::A, 97},
+        {KeyCode::Z, 122},          {KeyCode::Left, 140},
+        {KeyCode::Right, 141},      {KeyCode::Up, 142},
+        {KeyCode::Down, 143},       {KeyCode::PageDown, 144},
+        {KeyCode::PageUp, 145},     {KeyCode::End, 146},
+        {KeyCode::Home, 147},       {KeyCode::RightShift, 148},
+        {KeyCode::RightAlt, 149},   {KeyCode::RightControl, 150},
+        {KeyCode::RightSuper, 151}, {KeyCode::LeftShift, 152},
+        {KeyCode::LeftAlt, 153},    {KeyCode::LeftControl, 154},
+        {KeyCode::LeftSuper, 155},  {KeyCode::Menu, 156},
+    };
+    for (auto const& [key, number] : numbers)
+        EXPECT_EQ(uint32_t(key), number);
 }
 
 TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
