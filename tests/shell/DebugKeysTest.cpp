@@ -3,6 +3,7 @@
 #include "game/squad/Recruit.h"
 #include "game/squad/RecruitRank.h"
 #include "game/strikes/AirStrike.h"
+#include "game/world/Energy.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/HeldSoldier.h"
 #include "tests/flow/PlayedGame.h"
@@ -103,11 +104,18 @@ std::vector<Step> worldKeySteps() {
         Map::LineWalk lineWalk;
         uint8_t mineDetector;
         RecruitRank rank;
+        RecruitRank fallenRank;
     };
     auto before = std::make_shared<Before>();
+    // A soldier other than the held one, felled before r.
+    auto fallen = std::make_shared<Recruit*>(nullptr);
     auto note = [=] {
-        *before = {game.grenades, parameters.overlays, game.map.lineWalk, game.mineDetector,
-                   heldSoldier()->getIdentity().rank};
+        *before = {game.grenades,
+                   parameters.overlays,
+                   game.map.lineWalk,
+                   game.mineDetector,
+                   heldSoldier()->getIdentity().rank,
+                   *fallen ? (*fallen)->getIdentity().rank : RecruitRank(0)};
     };
     Lines const hint = {"WASD or the arrows walk.", "Left click fires, right click or space throws.",
                         "E gets you in and out of vehicles."};
@@ -149,10 +157,12 @@ std::vector<Step> worldKeySteps() {
              if (game.mineDetector == before->mineDetector)
                  failStep("the mine detector stays as it was");
          }},
-        {'R', 1, "promotes the held soldier",
+        {'R', 1, "promotes the living soldiers only",
          [=] {
              if (heldSoldier()->getIdentity().rank != NextRank(before->rank))
                  failStep("rank " + std::to_string(int(heldSoldier()->getIdentity().rank)));
+             if ((*fallen)->getIdentity().rank != before->fallenRank)
+                 failStep("the fallen soldier is promoted");
          }},
         {'Y', 1, "shows the keys hint",
          [=] {
@@ -181,6 +191,16 @@ std::vector<Step> worldKeySteps() {
     for (Case const& c : cases) {
         std::string const name = std::to_string(c.times) + " x " + char(c.key);
         steps.push_back({name, [=] {
+                             if (c.key == 'R') {
+                                 for (auto const& a : game.actors)
+                                     if (a->kind() == ActorKind::Recruit && a.get() != heldSoldier())
+                                         *fallen = static_cast<Recruit*>(a.get());
+                                 if (!*fallen) {
+                                     failStep("no second soldier to fell");
+                                     return true;
+                                 }
+                                 (*fallen)->getEnergy()->setValue(0);
+                             }
                              if (c.key == 'K') {
                                  Camera& camera = *cameraSwitcher.getCurrentCamera();
                                  camera.shakeStart = -1;
