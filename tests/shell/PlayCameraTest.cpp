@@ -1,7 +1,7 @@
+#include "game/shell/PlayCamera.h"
 #include "game/render/Camera.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
-#include "game/shell/PlayCamera.h"
 
 #include <gtest/gtest.h>
 
