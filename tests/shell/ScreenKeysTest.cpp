@@ -1,5 +1,5 @@
-#include "Common/Input.h"
 #include "game/shell/ScreenKeys.h"
+#include "Common/Input.h"
 
 #include <gtest/gtest.h>
 
