@@ -1,6 +1,9 @@
+#include "game/render/Camera.h"
 #include "game/shell/Globals.h"
 #include "game/squad/Recruit.h"
+#include "game/squad/RecruitRank.h"
 #include "game/strikes/AirStrike.h"
+#include "game/world/Energy.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/HeldSoldier.h"
 #include "tests/flow/PlayedGame.h"
@@ -9,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,129 @@ std::vector<Step> talkSteps() {
     return steps;
 }
 
+// The keys that change the played world or its view at once, each checked
+// against what it was just before the key.
+std::vector<Step> worldKeySteps() {
+    struct Before {
+        int grenades;
+        uint8_t overlays;
+        Map::LineWalk lineWalk;
+        uint8_t mineDetector;
+        RecruitRank rank;
+        RecruitRank fallenRank;
+    };
+    auto before = std::make_shared<Before>();
+    // A soldier other than the held one, felled before r.
+    auto fallen = std::make_shared<Recruit*>(nullptr);
+    auto note = [=] {
+        *before = {game.grenades,
+                   parameters.overlays,
+                   game.map.lineWalk,
+                   game.mineDetector,
+                   heldSoldier()->getIdentity().rank,
+                   *fallen ? (*fallen)->getIdentity().rank : RecruitRank(0)};
+    };
+    Lines const hint = {"WASD or the arrows walk.", "Left click fires, right click or space throws.",
+                        "E gets you in and out of vehicles."};
+    struct Case {
+        uint32_t key;
+        int times;
+        std::string outcome;
+        std::function<void()> check;
+    };
+    std::vector<Case> const cases = {
+        {'G', 2, "adds two grenades",
+         [=] {
+             if (game.grenades != before->grenades + 2)
+                 failStep("grenades " + std::to_string(game.grenades));
+         }},
+        {'K', 1, "shakes the camera",
+         [] {
+             Camera const& c = *cameraSwitcher.getCurrentCamera();
+             if (c.shakeStart < 0 || c.shakeAmplitude != 1.0f || c.shakeFrequency != 40.0f || c.shakeDuration != 0.6f)
+                 failStep("not the shake of amplitude 1, 40 per second, for 0.6 s");
+         }},
+        {'O', 1, "turns the overlays over",
+         [=] {
+             if (parameters.overlays == before->overlays)
+                 failStep("the overlays stay as they were");
+         }},
+        {'O', 1, "turns them back",
+         [=] {
+             if (parameters.overlays == before->overlays)
+                 failStep("the overlays stay as they were");
+         }},
+        {'L', 1, "switches the line walk",
+         [=] {
+             if (game.map.lineWalk == before->lineWalk)
+                 failStep("the line walk stays as it was");
+         }},
+        {'M', 1, "switches the mine detector",
+         [=] {
+             if (game.mineDetector == before->mineDetector)
+                 failStep("the mine detector stays as it was");
+         }},
+        {'R', 1, "promotes the living soldiers only",
+         [=] {
+             if (heldSoldier()->getIdentity().rank != NextRank(before->rank))
+                 failStep("rank " + std::to_string(int(heldSoldier()->getIdentity().rank)));
+             if ((*fallen)->getIdentity().rank != before->fallenRank)
+                 failStep("the fallen soldier is promoted");
+         }},
+        {'Y', 1, "shows the keys hint",
+         [=] {
+             if (keysHintCaption.lines != hint)
+                 failStep("the hint shows " + std::to_string(keysHintCaption.lines.size()) + " lines");
+         }},
+        {'Y', 1, "hides it again",
+         [] {
+             if (!keysHintCaption.lines.empty())
+                 failStep("the hint still shows");
+         }},
+        // The cameras in turn; the manual one gives way to the target track
+        // at once while the world asks for none, so two steps reach free look.
+        {'C', 2, "switches on to free look",
+         [] {
+             if (cameraSwitcher.current != freeLookCamera)
+                 failStep("camera " + std::to_string(cameraSwitcher.current));
+         }},
+        {'C', 1, "comes round to the target track",
+         [] {
+             if (cameraSwitcher.current != targetTrackCamera)
+                 failStep("camera " + std::to_string(cameraSwitcher.current));
+         }},
+    };
+    std::vector<Step> steps;
+    for (Case const& c : cases) {
+        std::string const name = std::to_string(c.times) + " x " + char(c.key);
+        steps.push_back({name, [=] {
+                             if (c.key == 'R') {
+                                 for (auto const& a : game.actors)
+                                     if (a->kind() == ActorKind::Recruit && a.get() != heldSoldier())
+                                         *fallen = static_cast<Recruit*>(a.get());
+                                 if (!*fallen) {
+                                     failStep("no second soldier to fell");
+                                     return true;
+                                 }
+                                 (*fallen)->getEnergy()->setValue(0);
+                             }
+                             if (c.key == 'K') {
+                                 Camera& camera = *cameraSwitcher.getCurrentCamera();
+                                 camera.shakeStart = -1;
+                                 camera.shakeAmplitude = camera.shakeFrequency = camera.shakeDuration = 0;
+                             }
+                             note();
+                             press(c.key, c.times);
+                             return true;
+                         }});
+        steps.push_back({name + " " + c.outcome, [=] {
+                             c.check();
+                             return true;
+                         }});
+    }
+    return steps;
+}
+
 // "-" and "=" finish the first n map levels, n kept between none and all.
 std::vector<Step> progressSteps() {
     struct Case {
@@ -166,7 +293,7 @@ std::vector<Step> debugScript() {
                                            currentLevel.file == "grass-pit-stop-boys.xml" && heldSoldier() &&
                                            game.timer.time > 0.3f;
                                 }}};
-    for (auto const& part : {strikeSteps(), talkSteps(), progressSteps(), levelSteps()})
+    for (auto const& part : {strikeSteps(), talkSteps(), worldKeySteps(), progressSteps(), levelSteps()})
         steps.insert(steps.end(), part.begin(), part.end());
     return steps;
 }

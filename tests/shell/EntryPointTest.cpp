@@ -47,3 +47,16 @@ TEST(EntryPoint, SpeedAboveZeroReplacesTheWorldsTimeScale) {
         EXPECT_EQ(game.timeScale, c.scale) << (c.args.empty() ? "" : c.args.back());
     }
 }
+
+// With nothing to draw into (here no window at all) a frame draws nothing
+// and drops the events it was given, so none acts a frame late.
+TEST(EntryPoint, AFrameWithoutADrawableDropsItsEvents) {
+    InputEvent down;
+    down.type = InputEventType::KeyDown;
+    down.key = KeyCode::Escape;
+    engine.input.events = {down};
+    AppScreen const screen = appScreen;
+    frame();
+    EXPECT_TRUE(engine.input.events.empty());
+    EXPECT_EQ(appScreen, screen);
+}

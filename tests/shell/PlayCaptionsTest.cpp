@@ -32,12 +32,16 @@ struct PlayCaptions : ComicQueue {
         ComicQueue::TearDown();
     }
 
-    // The outer top-left corner of each caption box, in the order queued.
+    // The outer top-left corner of each caption box, in the order queued;
+    // every caption is drawn whole: unscaled and opaque.
     std::vector<Vector2> boxCorners() const {
         std::vector<Vector2> corners;
         for (Sprite const& s : frame())
-            if (s.slice == &Slices::legacy::caption_left_top_frame_0)
+            if (s.slice == &Slices::legacy::caption_left_top_frame_0) {
                 corners.push_back(s.transform.getTranslation());
+                EXPECT_EQ(s.transform.getScale(), Vector2(1, 1)) << "box " << corners.size() - 1;
+                EXPECT_EQ(s.color, 0xffffffffu) << "box " << corners.size() - 1;
+            }
         return corners;
     }
 
