@@ -325,3 +325,15 @@ TEST(Squad, AWalkingSoldierFacesTheWayItMovesAndAFiringOneItsAim) {
     w.step(2);
     EXPECT_NEAR(r.getFacing(), 3.1415927f, 1e-4f) << "firing faces the aim point";
 }
+
+TEST(Squad, AStandingSoldierFacesWhereHeIsToldToLookUntilHeWalks) {
+    TestWorld w;
+    Recruit& r = w.addRecruit({1500, 1500});
+    r.lookAt({1800, 1500});
+    w.step(2);
+    EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f);
+    r.goTo({1500, 1530});
+    w.runFor(2.0f);
+    ASSERT_FALSE(r.isMovingByItself());
+    EXPECT_NEAR(r.getFacing(), 3.1415927f, 1e-4f) << "the walk south ends the look east";
+}
