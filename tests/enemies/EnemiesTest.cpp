@@ -290,6 +290,20 @@ TEST(FurBall, RollsTowardTheMarkItIsGiven) {
     EXPECT_NEAR(moved.x, 0, 1.0f);
 }
 
+TEST(FurBall, KeepsToItsChainOfMarksWhenSomethingElseLeavesTheWorld) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 700}, {{Key::NextMark, "3"}})), 2);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 3, {700, 700})), 3);
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    TargetDummy* passerBy = w.add(std::make_unique<TargetDummy>(w.game, Vector2(1500, 1500)));
+    w.runFor(0.2f);
+    w.game.removeActor(passerBy);
+    // It rounds each mark short of it, but turns east for the second.
+    EXPECT_TRUE(w.stepUntil(10.0f, [&] { return ball->getBody()->getPosition().x > 600; }))
+        << "it rolls on past the first mark toward the second";
+}
+
 TEST(Alien, SpotsATargetAndFiresBursts) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});

@@ -158,3 +158,19 @@ TEST(PlayerControls, OnlyAPressOfTSplitsTheSquad) {
     EXPECT_EQ(a.getLeader(), nullptr);
     EXPECT_EQ(a.getSplitFrom(), &h);
 }
+
+// The game's clock starts at 0, and a request made then counts.
+TEST(PlayerControls, EAsksToBoardForHalfASecondEvenAtTheStartOfTheGame) {
+    ControlsWorld w;
+    Recruit& a = w.addRecruit({500, 500});
+    InputEvent e;
+    e.type = InputEventType::KeyDown;
+    e.key = KeyCode::E;
+    w.input.events.push_back(e);
+    w.frame();
+    EXPECT_TRUE(a.wantsToBoard(0.0f));
+    EXPECT_TRUE(a.wantsToBoard(0.49f));
+    EXPECT_FALSE(a.wantsToBoard(0.5f));
+    a.useBoardingRequest();
+    EXPECT_FALSE(a.wantsToBoard(0.0f)) << "a used request";
+}

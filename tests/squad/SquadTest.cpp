@@ -151,6 +151,24 @@ TEST(Squad, AFreeSoldierJoinsOnlyASoldierNotOtherBodiesNearIt) {
     w.game.map.remove(&wall);
 }
 
+// Whatever its rank, a soldier on its own fires at an enemy whose body comes
+// within 184 units of it.
+TEST(Squad, AFreeSoldierFiresOnlyAtAnEnemyWithin184Units) {
+    struct Case {
+        float edge; // distance to the near side of the enemy's 20-unit box
+        bool fires;
+    } cases[] = {{183.5f, true}, {184.5f, false}};
+    for (Case c : cases) {
+        for (RecruitRank rank : {RecruitRankPrivate, RecruitRankGeneral}) {
+            TestWorld w;
+            Recruit& r = w.addRecruit({500, 500}, rank);
+            addDummy(w, ActorKind::Alien, {500 + c.edge + 10, 500}, 1000.0f);
+            EXPECT_EQ(w.stepUntil(2.0f, [&] { return r.isShooting(); }), c.fires)
+                << "enemy " << c.edge << " away, rank " << int(rank);
+        }
+    }
+}
+
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
     TestWorld w;
     Recruit& h = w.addRecruit({500, 500});
@@ -306,4 +324,16 @@ TEST(Squad, AWalkingSoldierFacesTheWayItMovesAndAFiringOneItsAim) {
     r.startShooting();
     w.step(2);
     EXPECT_NEAR(r.getFacing(), 3.1415927f, 1e-4f) << "firing faces the aim point";
+}
+
+TEST(Squad, AStandingSoldierFacesWhereHeIsToldToLookUntilHeWalks) {
+    TestWorld w;
+    Recruit& r = w.addRecruit({1500, 1500});
+    r.lookAt({1800, 1500});
+    w.step(2);
+    EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f);
+    r.goTo({1500, 1530});
+    w.runFor(2.0f);
+    ASSERT_FALSE(r.isMovingByItself());
+    EXPECT_NEAR(r.getFacing(), 3.1415927f, 1e-4f) << "the walk south ends the look east";
 }

@@ -81,6 +81,23 @@ TEST(MineDetector, BeepsOnceForANewMineAndFadesItsMarkerWithDistance) {
     EXPECT_EQ(detector.current.size(), 1u);
 }
 
+TEST(MineDetector, ASoldiersDetectorForgetsAMineThatLeavesTheWorld) {
+    TestWorld w;
+    w.game.mineDetector = 1;
+    Mine& mine = addMine(w, {600, 500});
+    Recruit& r = w.addRecruit({500, 500});
+    w.control(r);
+    w.runFor(0.5f);
+    MineDetector const& detector = r.getMineDetector();
+    ASSERT_TRUE(detector.enabled);
+    ASSERT_EQ(detector.current, std::vector<Actor*>{&mine});
+    ASSERT_EQ(detector.newest, &mine);
+    w.game.removeActor(&mine);
+    w.step();
+    EXPECT_TRUE(detector.current.empty());
+    EXPECT_EQ(detector.newest, nullptr);
+}
+
 // What walks or drives over a mine sets it off, and a tombstone waits for it
 // to move away; saucers, pickups, debris and shots do neither.
 TEST(GroundUnit, SetsOffAMineAndKeepsATombstoneWaiting) {
