@@ -1,3 +1,4 @@
+#include "game/data/Slices.h"
 #include "game/effects/FX.h"
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
@@ -237,4 +238,25 @@ TEST_F(EffectsDrawing, ARecordThatHasNotStartedIsNotDrawn) {
     renderer.renderFX({record(FXKind::Smoke, {100, 100}), record(FXKind::Flash, {0, 0})}, Start - 0.01, Affine2(),
                       {800, 600});
     EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(EffectsDrawing, EachBlastShowsItsOwnExplosionPicture) {
+    struct Case {
+        ExplosionSprite sprite;
+        Slice const* picture;
+    } const cases[] = {
+        {ExplosionSprite::Boom, &Slices::fx::explosion_01_boom},
+        {ExplosionSprite::Crash, &Slices::fx::explosion_02_crash},
+        {ExplosionSprite::Bang, &Slices::fx::explosion_03_bang},
+        {ExplosionSprite::Destroy, &Slices::fx::explosion_04_destroy},
+        {ExplosionSprite::Splat, &Slices::fx::explosion_05_splat},
+    };
+    for (Case const& c : cases) {
+        FX blast = record(FXKind::Blast, {100, 200});
+        blast.sprite = c.sprite;
+        engine.sprites.passes[0].sprites.clear();
+        renderer.renderFX({blast}, Start + 0.5, Affine2(), {800, 600});
+        ASSERT_FALSE(queued().empty());
+        EXPECT_EQ(queued()[0].slice, c.picture) << int(c.sprite);
+    }
 }

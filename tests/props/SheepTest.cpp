@@ -363,4 +363,16 @@ TEST(SheepSound, AFrightenedSheepBleatsAndNeverTwiceAtOnce) {
     EXPECT_EQ(heard(voices, Sounds::Sheep()), 1) << "its first bleat still plays";
 }
 
+TEST(SheepSound, ACalmSheepNowAndThenRingsItsBellAndBleats) {
+    // About one chance in a thousand a step each: in 10000 steps both come.
+    GameVoices voices;
+    Pasture f;
+    SetSoundListener({600, 600});
+    f.sheep(ObjectBuilder(Class::Sheep, 1).at({600, 600}));
+    f.link();
+    f.step(10000);
+    EXPECT_EQ(heard(voices, Sounds::SheepBell()), 1);
+    EXPECT_EQ(heard(voices, Sounds::Sheep()), 1);
+}
+
 }

@@ -89,11 +89,19 @@ TEST(River, ExitAreasTakeFlotsamOutOrBackToTheEntry) {
         addRiver(w, 20, 21);
         FloatingObject& f = addFlotsam(w, {1000, 1000}, respawn);
         w.link();
-        w.runFor(1.0f);
         if (!respawn) {
+            w.runFor(1.0f);
             EXPECT_FALSE(w.contains(&f));
             continue;
         }
+        // Put back inside the entry's box in the step it reaches the exit.
+        ASSERT_TRUE(w.stepUntil(1.0f, [&] { return f.getBody()->getPosition().x < 200; }));
+        Vector2 const back = f.getBody()->getPosition();
+        EXPECT_GE(back.x, 100.0f);
+        EXPECT_LT(back.x, 160.0f);
+        w.step();
+        EXPECT_GT(f.getBody()->getPosition().x, back.x) << "drifting on from the next step";
+        w.runFor(0.5f);
         ASSERT_TRUE(w.contains(&f));
         Vector2 p = f.getBody()->getPosition();
         EXPECT_LT(p.x, 200.0f) << "back near the entry, drifting on";

@@ -157,3 +157,33 @@ TEST(VehicleDriving, EachVehicleDrivesOnAtZeroEnergyAndExplodesBelowIt) {
         EXPECT_FALSE(w.contains(&v)) << k.name;
     }
 }
+
+TEST(VehicleDriving, TheTankRunsOverCreaturesAboveSpeed100TheCarOnlyAbove350) {
+    for (Kind const& k : kinds) {
+        VehicleWorld w;
+        Vehicle& v = board(w, k);
+        v.goTo(At + Vector2(0, 3000));
+        while (v.getSpeed() <= 150)
+            w.step();
+        ASSERT_LT(v.getSpeed(), 350) << k.name;
+        TestActor* alien = addTestActor(w.game, ActorKind::Alien);
+        alien->energy = std::make_unique<EnergyNormal>(10.0f);
+        w.game.map.add(&alien->giveBody(BodyMaterial::Creature, v.getBody()->getPosition(), 10, 10));
+        w.step();
+        EXPECT_FLOAT_EQ(alien->getEnergy()->getValue(), k.cls == Class::Tank ? 7.0f : 10.0f) << k.name;
+    }
+}
+
+TEST(VehicleDriving, EOnlyLetsTheSquadOutOfAVehicleThatMovedLessThanATenthInItsLastStep) {
+    for (Kind const& k : kinds)
+        for (float moved : {0.05f, 0.15f}) {
+            VehicleWorld w;
+            Vehicle& v = board(w, k);
+            w.step();
+            // As if its last step had carried it this far.
+            v.getBody()->setPosition(v.getBody()->getPosition() + Vector2(moved, 0));
+            v.leaveVehicle();
+            EXPECT_EQ(v.getState(), moved < 0.1f ? VehicleState::Exiting : VehicleState::Driving)
+                << k.name << " " << moved;
+        }
+}

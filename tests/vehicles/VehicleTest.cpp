@@ -307,6 +307,7 @@ TEST(Vehicle, AFastCarRunsOverCreaturesAndCountsTheHits) {
     w.step(30);
     EXPECT_LT(alien.getEnergy()->getValue(), 10.0f);
     EXPECT_GT(car.getRunOverCount(), 0);
+    EXPECT_FLOAT_EQ(alien.getEnergy()->getValue(), 10 - 3.0f * float(car.getRunOverCount())) << "3 a step";
     EXPECT_GT(car.getBody()->getPosition().y, p.y + 40) << "a fast car drives through";
 }
 

@@ -58,6 +58,9 @@ TEST_F(SkyDrawing, CloudDrawsItsShadowBelowAndItselfAboveOnlyForCloudVariants) {
     ASSERT_EQ(queued().size(), 2u);
     EXPECT_EQ(queued()[0].layer, 27);
     EXPECT_EQ(queued()[1].layer, 31);
+    // Without an opacity of its own a cloud is opaque, its shadow half so.
+    EXPECT_EQ(queued()[1].color >> 24, 255u);
+    EXPECT_NEAR(double(queued()[0].color >> 24), 127.5, 1);
     engine.sprites.passes[0].sprites.clear();
     drawOnce(Class::Cloud, 5);
     EXPECT_TRUE(queued().empty());

@@ -284,6 +284,21 @@ TEST_F(Sky, ThunderRumblesOnceItsDelayAfterTheFlashAndGoes) {
     ConnectSounds(nullptr);
 }
 
+TEST_F(Sky, ThunderRumblesInTheVeryStepItsDelayIsReached) {
+    step(60);
+    float at = now(); // the game time 30 steps on, added up as the clock does
+    for (int i = 0; i < 30; ++i)
+        at = at + dt();
+    float const start = at - 0.5f;
+    ASSERT_EQ(at - start, 0.5f);
+    auto* thunder = game.addActor(std::make_unique<Thunder>(game, 0.5f, start));
+    step(29);
+    EXPECT_TRUE(contains(thunder));
+    step(1);
+    ASSERT_EQ(now(), at);
+    EXPECT_FALSE(contains(thunder));
+}
+
 TEST_F(Sky, StormWithTooShortAnIntervalNeverFlashes) {
     make(ObjectBuilder(Class::Thunderstorm, 1).with(Key::FlashInterval, "0.01"));
     link();
