@@ -15,7 +15,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +124,59 @@ TEST(SoakRun, OnARaftTheSoldierFiresFourHundredUnitsToItsRight) {
     EXPECT_TRUE(soldier.isShooting());
     EXPECT_FLOAT_EQ(soldier.getGun().aim.x - at.x, 400.0f);
     EXPECT_NEAR(soldier.getGun().aim.y, at.y, 2.0f);
+}
+
+// A unit held by the player from the start, noting the step of each order
+// and hit it gets.
+struct RecordingUnit : TestUnit {
+    struct RecordingEnergy : EnergyNormal {
+        explicit RecordingEnergy(RecordingUnit& unit) : EnergyNormal(1000.0f, 0.0f), unit(unit) {}
+        void damage(float amount) override {
+            unit.hits.push_back({unit.step(), amount});
+            EnergyNormal::damage(amount);
+        }
+        RecordingUnit& unit;
+    };
+
+    explicit RecordingUnit(Game& game) : TestUnit(game) { energy = std::make_unique<RecordingEnergy>(*this); }
+    int step() const { return int(std::lround(game.timer.time / game.timer.stepLength())); }
+    void goTo(Vector2 p) override {
+        TestUnit::goTo(p);
+        wanders.push_back(step());
+        goals.push_back(p);
+    }
+    void splitSquad() override { splits.push_back(step()); }
+
+    std::vector<int> wanders;
+    std::vector<Vector2> goals;
+    std::vector<int> splits;
+    std::vector<std::pair<int, float>> hits;
+};
+
+TEST(SoakRun, WithNothingToBoardTheUnitWandersEvery180StepsSplitsEvery900AndIsHitEvery600) {
+    TestWorld w({1000, 500});
+    auto owned = std::make_unique<RecordingUnit>(w.game);
+    RecordingUnit& unit = *owned;
+    w.game.map.add(&unit.giveBody(BodyMaterial::Creature, {100, 100}));
+    w.add(std::move(owned));
+    w.game.playerController->setPlayer(&unit);
+    PlayerControls controls;
+
+    testing::internal::CaptureStderr();
+    runSoak(w.game, controls);
+    testing::internal::GetCapturedStderr();
+
+    std::vector<int> every180;
+    for (int n = 0; n < 3600; n += 180)
+        every180.push_back(n);
+    EXPECT_EQ(unit.wanders, every180);
+    for (Vector2 goal : unit.goals) {
+        EXPECT_TRUE(goal.x >= 0 && goal.x <= 1000 && goal.y >= 0 && goal.y <= 500) << goal.x << ", " << goal.y;
+    }
+    EXPECT_EQ(unit.splits, (std::vector<int>{900, 1800, 2700}));
+    const std::vector<std::pair<int, float>> hits = {
+        {600, 10.0f}, {1200, 10.0f}, {1800, 10.0f}, {2400, 10.0f}, {3000, 10.0f}};
+    EXPECT_EQ(unit.hits, hits);
 }
 
 } // namespace

@@ -20,23 +20,6 @@ float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return std::sqrt(c.lengthSquared());
 }
 
-// Groups whose pieces the importer cannot yet spread to the bottom of their
-// box; every other group's pieces reach all four sides.
-bool fallsShort(std::string const& file, Class cls, int variant) {
-    const struct {
-        char const* file;
-        Class cls;
-        int variant;
-    } known[] = {
-        {"grass-2-05.xml", Class::Barrier, 144}, {"grass-2-06.xml", Class::Barrier, 144},
-        {"grass-2-14.xml", Class::Decal, 128},   {"grass-2-16.xml", Class::Barrier, 134},
-        {"grass-2-22.xml", Class::Decal, 89},    {"grass-2-22.xml", Class::Decal, 123},
-        {"grass-2-22.xml", Class::Decal, 124},   {"grass-2-24.xml", Class::Decal, 127},
-    };
-    return std::any_of(std::begin(known), std::end(known),
-                       [&](auto const& k) { return file == k.file && cls == k.cls && variant == k.variant; });
-}
-
 bool isStartOrPickup(Class c) {
     return c == Class::PlayerStartMark || (c >= Class::PickupGrenades && c <= Class::PickupTimeSlow);
 }
@@ -135,7 +118,7 @@ TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
             b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
         }
         for (auto const& [kind, own] : areas) {
-            if (alongLines.count(kind) || fallsShort(level.file, kind.first, kind.second)) {
+            if (alongLines.count(kind)) {
                 continue;
             }
             std::array<float, 4> box = own.front();

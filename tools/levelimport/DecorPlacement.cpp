@@ -282,11 +282,16 @@ bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int r
 
     // A corner reaches two sides at once. With two pieces left for four
     // sides, take a corner only if its opposite corner is free as well.
+    // When too few pieces are left to reach the sides one by one, crowding
+    // a piece already there is better than a side given up: the last pass
+    // drops the spacing.
     const Point corners[4] = {{a[0], a[1]}, {a[2], a[1]}, {a[0], a[3]}, {a[2], a[3]}};
-    for (int pass = 0; pass < 2; ++pass) {
+    int const passes = remaining < bitCount(unmet) ? 3 : 2;
+    for (int pass = 0; pass < passes; ++pass) {
         for (int c = 0; c < 4; ++c) {
             const Point p = corners[c];
-            if (bitCount(reached(p.x, p.y, a) & unmet) < 2 || !isClear(p, group) || !isSpaced(p, spacing)) {
+            if (bitCount(reached(p.x, p.y, a) & unmet) < 2 || !isClear(p, group) ||
+                !isSpaced(p, pass < 2 ? spacing : 0.0f)) {
                 continue;
             }
             const Point opposite = corners[3 - c];
