@@ -453,6 +453,29 @@ TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
     EXPECT_TRUE(fixed->isLit());
 }
 
+// A bulb is drawn lit or dark where it stands, at full size and opacity.
+TEST(Bulb, DrawsItsLitOrDarkPictureAtFullSize) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    for (bool lit : {false, true}) {
+        SCOPED_TRACE(lit);
+        EnemyWorld w;
+        auto bulb = createStructure(w.game, w.object(Class::Bulb, 1, {120, 80}, {{Key::Lit, lit ? "1" : "0"}}));
+        engine.sprites.passes[0].sprites.clear();
+        bulb->render();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].slice, renderer.bulb[lit ? 1 : 0]);
+        ASSERT_NE(queued[0].slice, nullptr);
+        EXPECT_EQ(queued[0].layer, 16);
+        EXPECT_EQ(queued[0].color, 0xffffffffu);
+        EXPECT_EQ(queued[0].transform.getScale(), (Vector2{1, 1}));
+        EXPECT_EQ(queued[0].transform.getTranslation(), (Vector2{120, 80}));
+        w.game.map.remove(bulb->getBody());
+    }
+    engine.sprites.passes.clear();
+}
+
 TEST(StructureFactory, MakesOnlyItsFourClasses) {
     EnemyWorld w;
     EXPECT_EQ(createStructure(w.game, w.object(Class::Car, 1, {0, 0})), nullptr);
