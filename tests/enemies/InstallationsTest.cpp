@@ -373,6 +373,41 @@ TEST(LaserTurret, BeadsOfALongFenceJoinIntoOneLineBetweenItsPosts) {
     EXPECT_GT(covered / (length * frames), 0.9f);
 }
 
+// The post is drawn first, whole or wrecked; each bead of a live beam lies on
+// a full laser shadow on the ground.
+TEST(LaserTurret, DrawsItsPostThenEachBeadOnAFullShadow) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    FenceWorld w;
+    w.step(5);
+    for (bool wrecked : {false, true}) {
+        SCOPED_TRACE(wrecked);
+        engine.sprites.passes[0].sprites.clear();
+        w.left->render();
+        ASSERT_FALSE(queued.empty());
+        Sprite const& post = queued[0];
+        EXPECT_EQ(post.slice, renderer.laserTurret[wrecked ? 1 : 0]);
+        EXPECT_EQ(post.layer, 16);
+        EXPECT_EQ(post.color, 0xffffffffu);
+        EXPECT_EQ(post.transform.getScale(), (Vector2{1, 1}));
+        EXPECT_EQ(post.transform.getTranslation(), (Vector2{200, 300}));
+        int shadows = 0;
+        for (Sprite const& s : queued) {
+            if (s.slice != renderer.shadowBlobs[11].slice)
+                continue;
+            ++shadows;
+            EXPECT_EQ(s.layer, 12);
+            EXPECT_EQ(s.color >> 24, 255u);
+            EXPECT_FLOAT_EQ(s.transform.ty, 300);
+        }
+        EXPECT_EQ(shadows, wrecked ? 0 : LaserTurret::Beads);
+        w.left->getEnergy()->damage(10.0f);
+        w.step();
+    }
+    engine.sprites.passes.clear();
+}
+
 TEST(LaserTurret, WithoutEnergyItExplodesAtOnceAndItsWreckSmokes) {
     EnemyWorld w;
     auto actor = createStructure(w.game, w.object(Class::LaserTurret, 1, {300, 300}));
@@ -451,6 +486,29 @@ TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
     w.step(3);
     EXPECT_TRUE(bulb->isLit());
     EXPECT_TRUE(fixed->isLit());
+}
+
+// A bulb is drawn lit or dark where it stands, at full size and opacity.
+TEST(Bulb, DrawsItsLitOrDarkPictureAtFullSize) {
+    renderer.load(engine.sprites, engine.fontComic, engine.screen);
+    openQueue(engine.sprites);
+    std::vector<Sprite> const& queued = engine.sprites.passes[0].sprites;
+    for (bool lit : {false, true}) {
+        SCOPED_TRACE(lit);
+        EnemyWorld w;
+        auto bulb = createStructure(w.game, w.object(Class::Bulb, 1, {120, 80}, {{Key::Lit, lit ? "1" : "0"}}));
+        engine.sprites.passes[0].sprites.clear();
+        bulb->render();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].slice, renderer.bulb[lit ? 1 : 0]);
+        ASSERT_NE(queued[0].slice, nullptr);
+        EXPECT_EQ(queued[0].layer, 16);
+        EXPECT_EQ(queued[0].color, 0xffffffffu);
+        EXPECT_EQ(queued[0].transform.getScale(), (Vector2{1, 1}));
+        EXPECT_EQ(queued[0].transform.getTranslation(), (Vector2{120, 80}));
+        w.game.map.remove(bulb->getBody());
+    }
+    engine.sprites.passes.clear();
 }
 
 TEST(StructureFactory, MakesOnlyItsFourClasses) {

@@ -165,6 +165,21 @@ TEST(AirStrike, AMarkOnABandsLowerEdgeBelongsToTheNextBandOnly) {
     EXPECT_FLOAT_EQ(strike->getPlanes()[0].y, 300.0f);
 }
 
+// Any of the ten target keys names a mark, the first and the last alike.
+TEST(AirStrike, TakesItsMarksFromTarget1ToTarget10) {
+    for (Key key : {Key::Target1, Key::Target10}) {
+        SCOPED_TRACE(int(key));
+        EnemyWorld w({1000, 1000});
+        w.add(createMark(w.game, w.object(Class::Mark, 2, {300, 500})), 2);
+        auto* strike =
+            w.add(std::make_unique<AirStrike>(w.game, w.object(Class::AirStrike, 3, {0, 0}, {{key, "2"}})), 3);
+        w.link();
+        EXPECT_EQ(strike->getTargets().size(), 1u);
+        ASSERT_EQ(strike->getPlanes().size(), 1u);
+        EXPECT_FLOAT_EQ(strike->getPlanes()[0].y, 500.0f);
+    }
+}
+
 TEST(AirStrike, WithoutTargetsItStillSweepsAndGoes) {
     EnemyWorld w({600, 600});
     auto* trigger = w.add(std::make_unique<FlagTrigger>(), 1);

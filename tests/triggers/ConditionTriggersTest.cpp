@@ -105,6 +105,22 @@ TEST_F(TriggerWorld, EnterSeesLivingSoldiersAndVehiclesAndAnyImpostor) {
     (void)outside;
 }
 
+// A box without X or Y starts at 0 on that axis: a soldier reaching half a
+// unit past the level's top or left edge is inside it.
+TEST_F(TriggerWorld, EnterBoxWithoutACornerStartsAtTheOrigin) {
+    for (Vector2 p : {Vector2(25, -9.5f), Vector2(-9.5f, 25)}) {
+        SCOPED_TRACE(p.x);
+        ObjectBuilder box(Class::TriggerEnter, 1);
+        box.with(Key::Width, "50").with(Key::Height, "50");
+        Actor* enter = make(box);
+        TestActor* a = living(game, ActorKind::Recruit, 1);
+        a->giveBody(BodyMaterial::Recruit, p);
+        game.map.add(a->body.get());
+        EXPECT_TRUE(eval(enter));
+        game.map.remove(a->body.get());
+    }
+}
+
 TEST_F(TriggerWorld, EnergyWatchesOneActor) {
     TestActor* watched = living(game, ActorKind::None, 1.0f);
     byId[5] = watched;
