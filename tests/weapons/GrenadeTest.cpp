@@ -108,8 +108,9 @@ TEST(Grenade, LandsWithTheGroundSoundOnLandAndTheWaterSoundInWater) {
         TestWorld w;
         if (c.water != BodyMaterial::None)
             w.addWater({120, 80}, {100, 100}, c.water);
-        Grenade& g = throwAt(w, {100, 100}, {145, 100});
-        while (!g.hasLanded()) {
+        Grenade* g = &throwAt(w, {100, 100}, {145, 100});
+        // In water it sinks, and leaves the world, in the step it lands.
+        while (w.contains(g) && !g->hasLanded()) {
             EXPECT_TRUE(voices.playing().empty()) << "silent in flight";
             w.step();
         }
