@@ -194,3 +194,11 @@ TEST(RendererLoad, EveryDebrisKindHoldsItsOwnFoldedFramesAndScale) {
         EXPECT_NE(kind.frames[0], rows[k].first);
     }
 }
+
+// A laser scorch is one picture; an acid puddle runs through six.
+TEST(RendererLoad, BulletHolesHaveOneFrameOrSixForAcid) {
+    Renderer const r;
+    EXPECT_EQ(r.bulletHoleFrames(1), 1);
+    EXPECT_EQ(r.bulletHoleFrames(2), 1);
+    EXPECT_EQ(r.bulletHoleFrames(3), 6);
+}
