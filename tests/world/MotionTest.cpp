@@ -158,8 +158,10 @@ TEST_F(Level, SmartAgentFailsWhenStartAndGoalShareTheirNearestNode) {
     // Both points are nearest the node at (270, 300).
     Walker w({280, 300}, 60);
     PathFindingAgentSmart agent(&w.body, &map, &check);
+    agent.setGoal({200, 300}); // a walk in the open, given up for the search
     agent.navigateTo({275, 305});
     EXPECT_EQ(agent.getState(), PathFindingAgent::Failed);
     agent.move(dt);
     EXPECT_TRUE(agent.getWaypoints().empty());
+    EXPECT_EQ(agent.getGoal(), w.body.getPosition()) << "a failed agent stops where it stands";
 }

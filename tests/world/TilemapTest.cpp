@@ -45,6 +45,10 @@ TEST(Tileset, ShapeMaterials) {
         {7, {0.6f, 0.6f}, Material::Grass},
         {7, {0.1f, 0.1f}, Material::Grass},
         {2, {0.5f, 0.5f}, Material::Path},
+        // Grass only within a quarter tile of the corner: tile 23's top-left, tile 30's bottom-right.
+        {23, {0.3f, 0.3f}, Material::Water},
+        {30, {0.9f, 0.9f}, Material::Grass},
+        {30, {0.7f, 0.7f}, Material::Water},
     };
     for (Case const& c : cases)
         EXPECT_EQ(tileset1.material(c.tile, c.uv), c.m) << "tile " << c.tile << " at " << c.uv.x << "," << c.uv.y;
