@@ -143,6 +143,23 @@ TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOpposit
     link();
     step();
     EXPECT_EQ(edge->getPosition(), Vector2(-m.x, -m.y));
+
+    // Beyond the right or bottom edge, only a wind along that axis carries it round.
+    for (Vector2 wind : {Vector2(0, 60), Vector2(60, 0)}) {
+        game.clear();
+        byId.clear();
+        make(ObjectBuilder(Class::Wind, 1)
+                 .with(Key::WindX, std::to_string(int(wind.x)))
+                 .with(Key::WindY, std::to_string(int(wind.y))));
+        Vector2 const far{800 + m.x + 500, 600 + m.y + 500};
+        auto* beyond = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(far), 178));
+        link();
+        step();
+        if (wind.x == 0)
+            EXPECT_EQ(beyond->getPosition().x, far.x);
+        else
+            EXPECT_EQ(beyond->getPosition().y, far.y);
+    }
 }
 
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
