@@ -143,6 +143,39 @@ TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOpposit
     link();
     step();
     EXPECT_EQ(edge->getPosition(), Vector2(-m.x, -m.y));
+
+    // Beyond the right or bottom edge, only a wind along that axis carries it round.
+    for (Vector2 wind : {Vector2(0, 60), Vector2(60, 0)}) {
+        game.clear();
+        byId.clear();
+        make(ObjectBuilder(Class::Wind, 1)
+                 .with(Key::WindX, std::to_string(int(wind.x)))
+                 .with(Key::WindY, std::to_string(int(wind.y))));
+        Vector2 const far{800 + m.x + 500, 600 + m.y + 500};
+        auto* beyond = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(far), 178));
+        link();
+        step();
+        if (wind.x == 0)
+            EXPECT_EQ(beyond->getPosition().x, far.x);
+        else
+            EXPECT_EQ(beyond->getPosition().y, far.y);
+    }
+
+    // A gentle wind of 20 down and right: one above the top drifts in, and one
+    // reaching exactly its margin beyond the right edge is not yet carried round.
+    game.clear();
+    byId.clear();
+    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "20").with(Key::WindY, "20"));
+    float const v = 20 * dt();
+    float x = 800 + m.x - v;
+    for (int i = 0; i < 100 && x + v - m.x != 800; ++i)
+        x = std::nextafter(x, x + v - m.x > 800 ? -1e9f : 1e9f);
+    ASSERT_EQ(x + v - m.x, 800);
+    Vector2 const start{x, -m.y - 100};
+    auto* drifting = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(start), 178));
+    link();
+    step();
+    EXPECT_EQ(drifting->getPosition(), start + Vector2(v, v));
 }
 
 TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
