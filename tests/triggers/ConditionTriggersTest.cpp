@@ -166,6 +166,22 @@ TEST_F(TriggerWorld, MoneyPickupAndRunOverWithoutTheirTargets) {
     EXPECT_FALSE(eval(r)) << "no Trigger link, no vehicle";
 }
 
+// A run-over count evaluates its Trigger link each time it is asked, so the
+// link's memo fills and its delays advance; without a vehicle it stays false.
+TEST_F(TriggerWorld, RunOverEvaluatesItsLinkEveryTime) {
+    InputTrigger* in = input(4);
+    ObjectBuilder runOver(Class::TriggerRunOverCount, 3);
+    runOver.with(Key::Trigger, "4");
+    Actor* r = make(runOver);
+    link();
+    for (bool value : {false, true, false}) {
+        in->value = value;
+        int before = in->evals;
+        EXPECT_FALSE(eval(r));
+        EXPECT_EQ(in->evals, before + 1) << value;
+    }
+}
+
 TEST_F(TriggerWorld, MoneyComparesUnsigned) {
     struct Case {
         char const* amount;
