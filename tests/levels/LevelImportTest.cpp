@@ -78,6 +78,18 @@ protected:
         std::ofstream(source / name, std::ios::binary) << text;
     }
     void writeLevel(std::string const& level) { write("00-tiny.json", level); }
+
+    // Imports the one level: it fails naming what it says, or (says null) writes its records.
+    void expectImport(std::string const& level, char const* says) {
+        writeLevel(level);
+        fs::remove_all(output);
+        const ImportRun run = runImporter(source, output);
+        EXPECT_EQ(run.status, says ? 1 : 0) << run.output;
+        if (says) {
+            EXPECT_NE(run.output.find(says), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(fs::exists(output / "levelRecords_1.cpp"), !says);
+    }
 };
 
 TEST_F(LevelImport, WellFormedSourceWritesEveryRecord) {
@@ -264,14 +276,7 @@ TEST_F(LevelImport, BadHeaderOrTilesFailNamingTheFile) {
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        writeLevel(c.text);
-        fs::remove_all(output);
-        const ImportRun run = runImporter(source, output);
-        EXPECT_EQ(run.status, c.says ? 1 : 0) << run.output;
-        if (c.says) {
-            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
-        }
-        EXPECT_EQ(fs::exists(output / "levelRecords_1.cpp"), !c.says);
+        expectImport(c.text, c.says);
     }
 }
 
@@ -325,14 +330,7 @@ TEST_F(LevelImport, SceneryGroupsAndVariantsAreCheckedBeforeAnythingIsWritten) {
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        writeLevel(c.text);
-        fs::remove_all(output);
-        const ImportRun run = runImporter(source, output);
-        EXPECT_EQ(run.status, c.says ? 1 : 0) << run.output;
-        if (c.says) {
-            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
-        }
-        EXPECT_EQ(fs::exists(output / "levelRecords_1.cpp"), !c.says);
+        expectImport(c.text, c.says);
     }
 }
 

@@ -31,6 +31,22 @@ Recruit& boardDriver(VehicleWorld& w, Vehicle& car) {
     return r;
 }
 
+struct LeaderAndFollower {
+    Recruit& leader;
+    Recruit& follower;
+};
+
+// The controlled leader beside the car asks to board, his follower at `at`; one step on.
+LeaderAndFollower askToBoardWithFollower(VehicleWorld& w, Vector2 at) {
+    Recruit& leader = w.addRecruit(Beside);
+    Recruit& follower = w.addRecruit(at);
+    w.follow(follower, leader);
+    w.game.playerController->setPlayer(&leader);
+    leader.requestBoarding();
+    w.step();
+    return {leader, follower};
+}
+
 }
 
 TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
@@ -66,12 +82,7 @@ TEST(Vehicle, AFollowerBoardsAfterHisLeaderAndTheCarWaitsForHim) {
     MapBlockingCheck sight(&w.game.map);
     TargetFilterEnemyVisible enemies(&enemy, &sight);
     EXPECT_FALSE(enemies.acceptTarget(car)) << "parked and empty";
-    Recruit& leader = w.addRecruit(Beside);
-    Recruit& follower = w.addRecruit({1000, 1300});
-    w.follow(follower, leader);
-    w.game.playerController->setPlayer(&leader);
-    leader.requestBoarding();
-    w.step();
+    auto [leader, follower] = askToBoardWithFollower(w, {1000, 1300});
     EXPECT_EQ(car.getState(), VehicleState::Boarding);
     EXPECT_FALSE(enemies.acceptTarget(car)) << "still waiting for the follower";
     follower.getBody()->setPosition({1040, 1000});
@@ -156,12 +167,7 @@ TEST(Vehicle, ALeaverTakenFromTheWorldBesideTheCarIsForgotten) {
 TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
     VehicleWorld w;
     Vehicle& car = addCar(w);
-    Recruit& leader = w.addRecruit(Beside);
-    Recruit& follower = w.addRecruit({1040, 1000});
-    w.follow(follower, leader);
-    w.game.playerController->setPlayer(&leader);
-    leader.requestBoarding();
-    w.step();
+    auto [leader, follower] = askToBoardWithFollower(w, {1040, 1000});
     ASSERT_EQ(car.getPassengers().size(), 2u);
 
     w.addWater({900, 900}, {200, 200}, BodyMaterial::DeepWater);
@@ -182,12 +188,7 @@ TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
 TEST(Vehicle, AFlatBatteryLetsTheSquadOutAgainOneByOne) {
     VehicleWorld w;
     Vehicle& car = addCar(w, true);
-    Recruit& leader = w.addRecruit(Beside);
-    Recruit& follower = w.addRecruit({1040, 1000});
-    w.follow(follower, leader);
-    w.game.playerController->setPlayer(&leader);
-    leader.requestBoarding();
-    w.step();
+    auto [leader, follower] = askToBoardWithFollower(w, {1040, 1000});
     ASSERT_EQ(car.getPassengers().size(), 2u);
     EXPECT_EQ(car.getState(), VehicleState::LowBattery);
     // Without a sound device the battery sound ends at once.
@@ -214,12 +215,7 @@ TEST(Vehicle, LeaversWalkOnFromTheHullSpacedByThoseStillInside) {
     for (Case c : cases) {
         VehicleWorld w;
         Vehicle& v = w.add<Vehicle>(c.cls, 1, CarAt, c.variant);
-        Recruit& leader = w.addRecruit(Beside);
-        Recruit& follower = w.addRecruit({1040, 1000});
-        w.follow(follower, leader);
-        w.game.playerController->setPlayer(&leader);
-        leader.requestBoarding();
-        w.step();
+        auto [leader, follower] = askToBoardWithFollower(w, {1040, 1000});
         ASSERT_EQ(v.getPassengers().size(), 2u) << c.walk;
         w.step();
         v.leaveVehicle();
@@ -257,12 +253,7 @@ TEST(Vehicle, ACarriedBatteryRepairsTheCar) {
 TEST(Vehicle, EnergyZeroStillDrivesAndTheNextHitKillsEveryoneInside) {
     VehicleWorld w;
     Vehicle& car = addCar(w);
-    Recruit& leader = w.addRecruit(Beside);
-    Recruit& follower = w.addRecruit({1040, 1000});
-    w.follow(follower, leader);
-    w.game.playerController->setPlayer(&leader);
-    leader.requestBoarding();
-    w.step();
+    auto [leader, follower] = askToBoardWithFollower(w, {1040, 1000});
     ASSERT_EQ(car.getPassengers().size(), 2u);
 
     car.getEnergy()->damage(2.0f);
