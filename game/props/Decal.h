@@ -24,6 +24,7 @@ public:
     Vector2 getPosition() const { return position; }
     Variant getVariant() const { return variant; }
     float getLifetime() const { return lifetime; }
+    float getScale() const { return scale; }
 
 private:
     Game& game;

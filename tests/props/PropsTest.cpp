@@ -6,6 +6,7 @@
 #include "game/props/Decal.h"
 #include "game/props/ExplosionSmudge.h"
 #include "game/props/StaticProp.h"
+#include "game/strikes/SmokeGenerator.h"
 #include "game/world/Energy.h"
 #include "tests/world/TestWorld.h"
 
@@ -83,6 +84,7 @@ TEST(Barrel, StandsAtExactlyZeroAndBurstsWithinAFifthOfASecondOfTheNextHit) {
     auto marks = w.all<Decal>();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_FLOAT_EQ(marks[0]->alpha(), 0.75f);
+    EXPECT_FLOAT_EQ(marks[0]->getScale(), 0.75f);
 }
 
 TEST(Building, LooksDestroyedFromHalfItsEnergyAndIgnoresHitsUpToItsThreshold) {
@@ -102,6 +104,25 @@ TEST(Building, LooksDestroyedFromHalfItsEnergyAndIgnoresHitsUpToItsThreshold) {
     hut.getEnergy()->setValue(0);
     w.step(1);
     EXPECT_TRUE(hut.isDestroyed());
+}
+
+TEST(Building, RuinSmokesAtIntervalsOfHalfASecondToOneAndAHalf) {
+    TestWorld w;
+    addProp<Building>(w, w.object(Class::Building, 1, {500, 500}, {}, Variants::MetalHut));
+    w.step(1);
+    auto smoke = w.all<SmokeGenerator>();
+    ASSERT_EQ(smoke.size(), 1u);
+    float shortest = 10, longest = 0;
+    for (int i = 0; i < 40; ++i) {
+        float const last = smoke[0]->nextThinkTime;
+        ASSERT_TRUE(w.stepUntil(2.0f, [&] { return smoke[0]->nextThinkTime != last; }));
+        float const delay = smoke[0]->nextThinkTime - w.now();
+        shortest = std::min(shortest, delay);
+        longest = std::max(longest, delay);
+    }
+    EXPECT_GE(shortest, 0.5f - 1e-3f);
+    EXPECT_LE(longest, 1.5f + 1e-3f);
+    EXPECT_GT(longest - shortest, 0.5f) << "the intervals vary";
 }
 
 TEST(ScorchMark, ShowsFullForTenMinutesLessItsFadeAndIsGoneAtTen) {
