@@ -19,6 +19,7 @@
 #include "game/strikes/AirStrike.h"
 #include "game/strikes/Rocket.h"
 #include "game/strikes/SonicBoom.h"
+#include "game/vehicles/FloatingObject.h"
 #include "game/vehicles/Teleport.h"
 #include "game/weapons/ProjectileAcid.h"
 #include "game/weapons/ProjectileBullet.h"
@@ -218,6 +219,8 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
     w.add(std::make_unique<Robot>(w.game, w.object(Class::Robot, 6, robot)));
     w.add(std::make_unique<Bulb>(w.game, w.object(Class::Bulb, 7, bulb)));
     w.add(std::make_unique<Rainbow>(w.game));
+    Vector2 const flotsam{1100, 1500};
+    w.add(std::make_unique<FloatingObject>(w.game, w.object(Class::FloatingObject, 9, flotsam, {}, Variants::Barrel1)));
     w.link();
     strike->startNow();
     w.runFor(0.5f);
@@ -252,6 +255,7 @@ TEST_F(CombatDrawing, TheFieldDrawsMarksCarriedThingsSplashesStrikesAndTeleports
         {"bulb", {r.bulb[0], r.bulb[1]}, 16, on(bulb), 255},
         {"battery lying on the ground", {r.variantSlices[Variants::CarBattery]}, 16, on(lying), 255},
         {"rainbow from the top of the level", {r.rainbow}, 30, Vector2(swing, 0) - CameraAt, 255},
+        {"flotsam on the water, a little see-through", {r.variantSlices[Variants::Barrel1]}, 2, on(flotsam), 203},
     });
 }
 

@@ -110,16 +110,29 @@ TEST(River, ExitAreasTakeFlotsamOutOrBackToTheEntry) {
     }
 }
 
-TEST(River, AnAreaWithoutWidthNeverTakesFlotsam) {
-    VehicleWorld w;
-    addChain(w, {{0, 1000}, {4000, 1000}});
-    addArea(w, 20, {1020, 900}, 0, 200);
-    addRiver(w, 20);
-    FloatingObject& f = addFlotsam(w, {1000, 1000});
-    w.link();
-    w.runFor(1.0f);
-    EXPECT_TRUE(w.contains(&f));
-    EXPECT_GT(f.getBody()->getPosition().x, 1040.0f);
+// A missing width or height is 0: such an area contains no point, even one
+// laid right across the flotsam's path.
+TEST(River, AnAreaWithoutWidthOrHeightNeverTakesFlotsam) {
+    struct Case {
+        char const* what;
+        Vector2 at;
+        std::vector<LevelData::Property> size;
+    } cases[] = {
+        {"width 0", {1020, 900}, {{Key::Width, "0"}, {Key::Height, "200"}}},
+        {"no width", {999.5f, 900}, {{Key::Height, "200"}}},
+        {"no height", {1020, 999.5f}, {{Key::Width, "100"}}},
+    };
+    for (Case const& c : cases) {
+        VehicleWorld w;
+        addChain(w, {{0, 1000}, {4000, 1000}});
+        w.add(Class::RiverArea, 20, c.at, 0, c.size);
+        addRiver(w, 20);
+        FloatingObject& f = addFlotsam(w, {1000, 1000});
+        w.link();
+        w.runFor(1.0f);
+        EXPECT_TRUE(w.contains(&f)) << c.what;
+        EXPECT_GT(f.getBody()->getPosition().x, 1040.0f) << c.what;
+    }
 }
 
 // What the loader builds from these classes stands in the map at once.

@@ -69,6 +69,9 @@ TEST(VehicleDriving, EachVehicleGathersSpeedToItsTopAndBacksUpAtItsShareOfIt) {
         // Right behind: it brakes, then backs up without turning round.
         float const heading = v.getHeading();
         v.goTo(v.getBody()->getPosition() - Vector2(0, 3000));
+        w.step(5);
+        EXPECT_NEAR(v.getBody()->getMotion().getSpeed(), k.maxSpeed - 5 * 2 * k.maxSpeed / 60, 1)
+            << k.name << ": braking sheds twice its top speed per second";
         w.runFor(4);
         float const y = v.getBody()->getPosition().y;
         EXPECT_NEAR(travelOverASecond(w, v), k.maxSpeed * k.reverseFactor, 1) << k.name;

@@ -174,6 +174,7 @@ TEST(Vehicle, PassengersLeaveASinkingCarTwoSecondsApartThenItGoes) {
     w.step();
     EXPECT_EQ(car.getState(), VehicleState::Exiting);
     EXPECT_EQ(car.getPassengers().size(), 2u);
+    EXPECT_FLOAT_EQ(car.getOpacity(), 0.3f) << "under water";
     w.runFor(2.05f);
     EXPECT_EQ(car.getPassengers().size(), 1u);
     EXPECT_FALSE(leader.isHidden());
