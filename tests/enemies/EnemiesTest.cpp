@@ -288,6 +288,8 @@ TEST(FurBall, RollsTowardTheMarkItIsGiven) {
     Vector2 const moved = ball->getBody()->getPosition() - Vector2(500, 500);
     EXPECT_GT(moved.y, 5.0f);
     EXPECT_NEAR(moved.x, 0, 1.0f);
+    ball->setPathMark(nullptr);
+    EXPECT_EQ(ball->getState(), FurBallState::Idle) << "taking its mark away ends the patrol";
 }
 
 TEST(FurBall, KeepsToItsChainOfMarksWhenSomethingElseLeavesTheWorld) {
