@@ -234,6 +234,21 @@ TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
+TEST(Brain, ItsFirstLookOnlyStartsTheClockTheSecondSpotsTheTarget) {
+    EnemyWorld w;
+    Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
+    addTarget(w, {700, 500});
+    float spotted = -1;
+    w.stepUntil(2.0f, [&] {
+        if (brain->getState() == BrainState::Attacking)
+            spotted = w.now();
+        return spotted >= 0;
+    });
+    // Looks come 0.2 to 0.3 s apart, and the first one finds nothing.
+    EXPECT_GT(spotted, 0.4f);
+    EXPECT_LT(spotted, 0.65f);
+}
+
 TEST(FurBall, PopsOnlyFromABlast) {
     EnemyWorld w;
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
