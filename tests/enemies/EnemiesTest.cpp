@@ -189,6 +189,21 @@ TEST(Robot, LaserBallAtLongRangeThenShorterCooldown) {
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
+TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
+    GameVoices voices;
+    EnemyWorld w;
+    SetSoundListener({500, 500});
+    addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
+    ASSERT_TRUE(w.stepUntil(1.0f, [&] { return !voices.playing().empty(); }));
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->loop, 1);
+    float const full = 20 * std::log10(0.7f);
+    EXPECT_NEAR(playing[0]->gain.value, full, 0.001f);
+    w.step(3);
+    EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept at the same volume while it stands";
+}
+
 TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::Mark, 2, {500, 500})), 2);
