@@ -249,6 +249,24 @@ TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
+TEST(Brain, FliesToAFarMarkAtNoMoreThanItsTopSpeed) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {3000, 500})), 2);
+    Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    Vector2 last = brain->getBody()->getPosition();
+    float fastest = 0;
+    w.stepUntil(3.0f, [&] {
+        Vector2 const now = brain->getBody()->getPosition();
+        fastest = std::max(fastest, GameGeometry::Distance(last, now) / w.dt());
+        last = now;
+        return false;
+    });
+    // Top speed is 200 to 220 units a second.
+    EXPECT_GT(fastest, 195.0f);
+    EXPECT_LT(fastest, 221.0f);
+}
+
 TEST(Brain, ItsFirstLookOnlyStartsTheClockTheSecondSpotsTheTarget) {
     EnemyWorld w;
     Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
