@@ -340,6 +340,20 @@ TEST(FurBall, RollsTowardTheMarkItIsGiven) {
     EXPECT_EQ(ball->getState(), FurBallState::Idle) << "taking its mark away ends the patrol";
 }
 
+TEST(FurBall, APatrolItCannotRollEndsIdle) {
+    EnemyWorld w;
+    // Walled in on all four sides, it can reach no mark.
+    w.addWater({300, 300}, {400, 20}, BodyMaterial::Building);
+    w.addWater({300, 680}, {400, 20}, BodyMaterial::Building);
+    w.addWater({300, 320}, {20, 360}, BodyMaterial::Building);
+    w.addWater({680, 320}, {20, 360}, BodyMaterial::Building);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {1500, 1500})), 2);
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_EQ(ball->getState(), FurBallState::Patrolling);
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return ball->getState() == FurBallState::Idle; }));
+}
+
 TEST(FurBall, KeepsToItsChainOfMarksWhenSomethingElseLeavesTheWorld) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 700}, {{Key::NextMark, "3"}})), 2);
