@@ -1,5 +1,6 @@
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
+#include "game/enemies/Robot.h"
 #include "game/render/Animations.h"
 #include "game/render/Renderer.h"
 #include "game/world/GameGeometry.h"
@@ -69,6 +70,27 @@ TEST_F(EnemyFacing, WhileItStandsAndFiresItFacesItsTarget) {
         pictures.insert(drawn);
     }
     EXPECT_GE(pictures.size(), 3u) << "targets all round drawn with one picture";
+}
+
+TEST_F(EnemyFacing, ARobotStandingStillIsDrawnStandingNotWalking) {
+    EnemyWorld w;
+    auto made = std::make_unique<Robot>(w.game, w.object(Class::Robot, 1, {1000, 1000}));
+    made->place();
+    Robot* robot = w.add(std::move(made), 1);
+    w.step(3);
+    ASSERT_EQ(robot->getBody()->getPosition(), Vector2(1000, 1000));
+    std::set<Slice const*> standingPictures;
+    for (Animation::Track const& track : Animations::robotStand.tracks)
+        for (Animation::Frame const& frame : track.frames)
+            standingPictures.insert(frame.slice);
+    queued().clear();
+    robot->render();
+    Slice const* drawn = nullptr;
+    for (Sprite const& s : queued())
+        if (s.layer == 16)
+            drawn = s.slice;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(standingPictures.count(drawn)) << "drawn with a walking picture";
 }
 
 TEST_F(EnemyFacing, AnAlienOrBrainStandingWithNothingToFireAtFacesUp) {

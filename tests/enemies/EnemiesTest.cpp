@@ -189,6 +189,21 @@ TEST(Robot, LaserBallAtLongRangeThenShorterCooldown) {
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
+TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
+    GameVoices voices;
+    EnemyWorld w;
+    SetSoundListener({500, 500});
+    addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
+    ASSERT_TRUE(w.stepUntil(1.0f, [&] { return !voices.playing().empty(); }));
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->loop, 1);
+    float const full = 20 * std::log10(0.7f);
+    EXPECT_NEAR(playing[0]->gain.value, full, 0.001f);
+    w.step(3);
+    EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept at the same volume while it stands";
+}
+
 TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::Mark, 2, {500, 500})), 2);
@@ -232,6 +247,39 @@ TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
     EXPECT_GT(nearest, 75.0f);
     EXPECT_LT(distance(), Brain::SpitReach);
     EXPECT_LT(target->energy.getValue(), 1000.0f);
+}
+
+TEST(Brain, FliesToAFarMarkAtNoMoreThanItsTopSpeed) {
+    EnemyWorld w;
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {3000, 500})), 2);
+    Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    Vector2 last = brain->getBody()->getPosition();
+    float fastest = 0;
+    w.stepUntil(3.0f, [&] {
+        Vector2 const now = brain->getBody()->getPosition();
+        fastest = std::max(fastest, GameGeometry::Distance(last, now) / w.dt());
+        last = now;
+        return false;
+    });
+    // Top speed is 200 to 220 units a second.
+    EXPECT_GT(fastest, 195.0f);
+    EXPECT_LT(fastest, 221.0f);
+}
+
+TEST(Brain, ItsFirstLookOnlyStartsTheClockTheSecondSpotsTheTarget) {
+    EnemyWorld w;
+    Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {300, 500});
+    addTarget(w, {700, 500});
+    float spotted = -1;
+    w.stepUntil(2.0f, [&] {
+        if (brain->getState() == BrainState::Attacking)
+            spotted = w.now();
+        return spotted >= 0;
+    });
+    // Looks come 0.2 to 0.3 s apart, and the first one finds nothing.
+    EXPECT_GT(spotted, 0.4f);
+    EXPECT_LT(spotted, 0.65f);
 }
 
 TEST(FurBall, PopsOnlyFromABlast) {
@@ -288,6 +336,22 @@ TEST(FurBall, RollsTowardTheMarkItIsGiven) {
     Vector2 const moved = ball->getBody()->getPosition() - Vector2(500, 500);
     EXPECT_GT(moved.y, 5.0f);
     EXPECT_NEAR(moved.x, 0, 1.0f);
+    ball->setPathMark(nullptr);
+    EXPECT_EQ(ball->getState(), FurBallState::Idle) << "taking its mark away ends the patrol";
+}
+
+TEST(FurBall, APatrolItCannotRollEndsIdle) {
+    EnemyWorld w;
+    // Walled in on all four sides, it can reach no mark.
+    w.addWater({300, 300}, {400, 20}, BodyMaterial::Building);
+    w.addWater({300, 680}, {400, 20}, BodyMaterial::Building);
+    w.addWater({300, 320}, {20, 360}, BodyMaterial::Building);
+    w.addWater({680, 320}, {20, 360}, BodyMaterial::Building);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {1500, 1500})), 2);
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_EQ(ball->getState(), FurBallState::Patrolling);
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return ball->getState() == FurBallState::Idle; }));
 }
 
 TEST(FurBall, KeepsToItsChainOfMarksWhenSomethingElseLeavesTheWorld) {
