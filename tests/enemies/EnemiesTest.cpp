@@ -25,6 +25,22 @@ namespace {
 
 using Key = LevelData::PropertyKey;
 
+// Volume 1.0 within a distance unit of the listener is level 0.7.
+float const FullVolumeLevel = 20 * std::log10(0.7f);
+
+// The first sound within a second: the only one, looped, at full volume; null otherwise.
+AudioSubmix::Channel const* firstLoopAtFullVolume(EnemyWorld& w, GameVoices const& voices) {
+    bool const started = w.stepUntil(1.0f, [&] { return !voices.playing().empty(); });
+    EXPECT_TRUE(started);
+    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+    EXPECT_EQ(playing.size(), 1u);
+    if (!started || playing.size() != 1)
+        return nullptr;
+    EXPECT_EQ(playing[0]->loop, 1);
+    EXPECT_NEAR(playing[0]->gain.value, FullVolumeLevel, 0.001f);
+    return playing[0];
+}
+
 template <class Kind>
 Kind* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {}) {
     auto enemy = std::make_unique<Kind>(w.game, w.object(cls, id, p, std::move(properties)));
@@ -194,14 +210,10 @@ TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
     EnemyWorld w;
     SetSoundListener({500, 500});
     addEnemy<Robot>(w, Class::Robot, 1, {500, 500});
-    ASSERT_TRUE(w.stepUntil(1.0f, [&] { return !voices.playing().empty(); }));
-    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
-    ASSERT_EQ(playing.size(), 1u);
-    EXPECT_EQ(playing[0]->loop, 1);
-    float const full = 20 * std::log10(0.7f);
-    EXPECT_NEAR(playing[0]->gain.value, full, 0.001f);
+    AudioSubmix::Channel const* loop = firstLoopAtFullVolume(w, voices);
+    ASSERT_NE(loop, nullptr);
     w.step(3);
-    EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept at the same volume while it stands";
+    EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept at the same volume while it stands";
 }
 
 TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
@@ -314,16 +326,11 @@ TEST(FurBall, RollsWithALoopedSoundAtFullVolumeThatFollowsIt) {
     SetSoundListener({500, 500});
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
     addTarget(w, {580, 500});
-    ASSERT_TRUE(w.stepUntil(1.0f, [&] { return !voices.playing().empty(); }));
-    std::vector<AudioSubmix::Channel const*> playing = voices.playing();
-    ASSERT_EQ(playing.size(), 1u);
-    EXPECT_EQ(playing[0]->loop, 1);
-    // Volume 1.0 within a distance unit of the listener is level 0.7.
-    float const full = 20 * std::log10(0.7f);
-    EXPECT_NEAR(playing[0]->gain.value, full, 0.001f);
+    AudioSubmix::Channel const* loop = firstLoopAtFullVolume(w, voices);
+    ASSERT_NE(loop, nullptr);
     w.step();
     ASSERT_LT(GameGeometry::Distance(ball->getBody()->getPosition(), {500, 500}), 120.0f);
-    EXPECT_NEAR(playing[0]->gain.target, full, 0.001f) << "kept with the ball at the same volume";
+    EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept with the ball at the same volume";
 }
 
 TEST(FurBall, RollsTowardTheMarkItIsGiven) {
