@@ -79,6 +79,11 @@ TEST_F(MixerTest, ALoopWrapsInsideTheChunk) {
         EXPECT_FLOAT_EQ(left(i), gameToDevice(float(i % 100))) << i;
     EXPECT_EQ(voice(id).position, 28.0);
     EXPECT_TRUE(mixer.game.valid(id));
+    // The next chunk starts inside the sound and wraps again at its end.
+    render(128);
+    for (uint64_t i = 0; i < 128; ++i)
+        ASSERT_FLOAT_EQ(left(i), gameToDevice(float((128 + i) % 100))) << i;
+    EXPECT_EQ(voice(id).position, 56.0);
 }
 
 TEST_F(MixerTest, HalfSpeedReadsEachFrameTwiceAndZeroSpeedHolds) {
