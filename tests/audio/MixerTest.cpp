@@ -133,6 +133,9 @@ TEST_F(MixerTest, PausedSubmixesKeepTheirPlace) {
     render(512);
     EXPECT_EQ(left(0), 0.0f);
     EXPECT_EQ(voice(id).position, 0.0);
+    // Every node holds the whole request, a paused one too.
+    for (AudioSubmix const* node : {static_cast<AudioSubmix*>(&mixer), &mixer.ui, &mixer.music, &mixer.game})
+        EXPECT_EQ(node->mixed.size(), 1024u) << node->name;
     mixer.game.paused = 0;
     mixer.paused = 1;
     render(512);
@@ -189,6 +192,31 @@ TEST_F(MixerTest, VoicesAreHandedOutFromTheTopAndNeverTakenOver) {
     SoundID again = play(TestBank::Ramp);
     EXPECT_EQ(again, old); // serials restart after a reset
     EXPECT_TRUE(mixer.game.valid(old));
+}
+
+TEST_F(MixerTest, WiringNamesTheTreeAndGivesEachNodeItsVoices) {
+    struct Node {
+        AudioSubmix const* submix;
+        char const* name;
+        size_t voices;
+    } const nodes[] = {
+        {&mixer, "master", 8}, {&mixer.ui, "ui", 8}, {&mixer.music, "music", 8}, {&mixer.game, "game", 64}};
+    for (Node const& n : nodes) {
+        EXPECT_EQ(n.submix->name, n.name);
+        EXPECT_EQ(n.submix->bank, &sounds.bank) << n.name;
+        ASSERT_EQ(n.submix->channelCount(), n.voices) << n.name;
+        EXPECT_EQ(n.submix->freeChannelCount(), n.voices) << n.name;
+        for (size_t i = 0; i < n.voices; ++i)
+            EXPECT_EQ(n.submix->channel(i).bufferID, AudioSubmix::noBuffer) << n.name << i;
+        // Requests of up to 4096 frames never allocate on the audio thread.
+        EXPECT_GE(n.submix->mixed.capacity(), 8192u) << n.name;
+        EXPECT_EQ(n.submix->scratch.size(), 256u) << n.name;
+    }
+    EXPECT_EQ(mixer.children, (std::vector<AudioSubmix*>{&mixer.ui, &mixer.music, &mixer.game}));
+    EXPECT_EQ(mixer.muted, 0);
+    AudioMixer muted;
+    muted.wire(&sounds.bank, true);
+    EXPECT_EQ(muted.muted, 1);
 }
 
 TEST_F(MixerTest, ChangingAPlayingSound) {
