@@ -256,13 +256,15 @@ TEST(SoundBank, RawBanksAreUsedInPlace) {
     stereo[6] = 9; // right sample of the second stereo frame
     writeFile(folder.dir / "audio_mono.raw", mono);
     writeFile(folder.dir / "audio_stereo.raw", stereo);
-    SoundBankEntry entries[] = {{1, 2, 0, nullptr}, {1, 2, 4, nullptr}, {2, 4, 0, nullptr}};
+    // The last record lies beyond the table and must stay untouched.
+    SoundBankEntry entries[] = {{1, 2, 0, nullptr}, {1, 2, 4, nullptr}, {2, 4, 0, nullptr}, {1, 2, 0, nullptr}};
     uint32_t ids[] = {1, 2, 3};
     SoundBank raw(0, 8, 8, entries, ids, 3);
     raw.open(folder.files());
     EXPECT_EQ(entries[0].samples[1], 7);
     EXPECT_EQ(entries[2].samples[3], 9);
     EXPECT_EQ(entries[1].samples - entries[0].samples, 2);
+    EXPECT_EQ(entries[3].samples, nullptr);
     raw.close();
     // The banks were the mapped files themselves: closing lets both go.
     EXPECT_EQ(raw.monoFile.data, nullptr);
