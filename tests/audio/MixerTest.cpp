@@ -86,6 +86,22 @@ TEST_F(MixerTest, ALoopWrapsInsideTheChunk) {
     EXPECT_EQ(voice(id).position, 56.0);
 }
 
+// A pan of rate 0 jumps to its target at the first chunk and stays there
+// through requests of whole chunks, with no step of no length in between.
+TEST_F(MixerTest, ARequestOfWholeChunksKeepsARateZeroPanOnItsTarget) {
+    SoundParameters p;
+    p.pan = {0.0f, 1.0f, 0.0f};
+    SoundID id = play(TestBank::Constant, p, {1, 0, 0});
+    for (int request = 0; request < 2; ++request) {
+        render(1024);
+        for (uint64_t i : {0u, 1023u}) {
+            EXPECT_EQ(left(i), 0.0f) << request << " " << i;
+            EXPECT_FLOAT_EQ(right(i), gameToDevice(1000)) << request << " " << i;
+        }
+    }
+    EXPECT_EQ(voice(id).pan.value, 1.0f);
+}
+
 TEST_F(MixerTest, HalfSpeedReadsEachFrameTwiceAndZeroSpeedHolds) {
     SoundParameters half;
     half.speed = {0.5f, 0.5f, 1.0f};
