@@ -153,13 +153,18 @@ struct RecordingUnit : TestUnit {
     std::vector<std::pair<int, float>> hits;
 };
 
-TEST(SoakRun, WithNothingToBoardTheUnitWandersEvery180StepsSplitsEvery900AndIsHitEvery600) {
-    TestWorld w({1000, 500});
+RecordingUnit& heldUnit(TestWorld& w) {
     auto owned = std::make_unique<RecordingUnit>(w.game);
     RecordingUnit& unit = *owned;
     w.game.map.add(&unit.giveBody(BodyMaterial::Creature, {100, 100}));
     w.add(std::move(owned));
     w.game.playerController->setPlayer(&unit);
+    return unit;
+}
+
+TEST(SoakRun, WithNothingToBoardTheUnitWandersEvery180StepsSplitsEvery900AndIsHitEvery600) {
+    TestWorld w({1000, 500});
+    RecordingUnit& unit = heldUnit(w);
     PlayerControls controls;
 
     testing::internal::CaptureStderr();
@@ -177,6 +182,30 @@ TEST(SoakRun, WithNothingToBoardTheUnitWandersEvery180StepsSplitsEvery900AndIsHi
     const std::vector<std::pair<int, float>> hits = {
         {600, 10.0f}, {1200, 10.0f}, {1800, 10.0f}, {2400, 10.0f}, {3000, 10.0f}};
     EXPECT_EQ(unit.hits, hits);
+}
+
+// The unit is sent to the teleport on every eighth step; the wander comes
+// only on the multiples of 180 that fall between those.
+TEST(SoakRun, ATeleportDrawsTheUnitEveryEighthStepAndTheWanderTakesTheOthers) {
+    TestWorld w({1000, 500});
+    RecordingUnit& unit = heldUnit(w);
+    TestActor& teleport = *addTestActor(w.game, ActorKind::Teleport);
+    w.game.map.add(&teleport.giveBody(BodyMaterial::Creature, {700, 300}));
+    PlayerControls controls;
+
+    testing::internal::CaptureStderr();
+    runSoak(w.game, controls);
+    testing::internal::GetCapturedStderr();
+
+    std::vector<int> expected;
+    for (int n = 0; n < 3600; ++n)
+        if (n % 8 == 0 || n % 180 == 0)
+            expected.push_back(n);
+    ASSERT_EQ(unit.wanders, expected);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        bool const toTeleport = expected[i] % 8 == 0;
+        EXPECT_EQ(unit.goals[i].x == 700 && unit.goals[i].y == 300, toTeleport) << expected[i];
+    }
 }
 
 } // namespace
