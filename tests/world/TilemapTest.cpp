@@ -34,6 +34,9 @@ TEST(Tileset, ShapeMaterials) {
         {26, {0.9f, 0.9f}, Material::Water},
         {21, {0.9f, 0.9f}, Material::Water},
         {21, {0.1f, 0.1f}, Material::Grass},
+        // Exactly on a quarter circle's rim is outside it.
+        {21, {0.25f, 1.0f}, Material::Grass},
+        {23, {0.25f, 0.0f}, Material::Water},
         {23, {0.1f, 0.1f}, Material::Grass},
         {23, {0.5f, 0.5f}, Material::Water},
         {7, {0.5f, 0.0f}, Material::Path},
