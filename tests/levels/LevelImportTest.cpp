@@ -342,6 +342,22 @@ std::string readAll(fs::path const& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+TEST_F(LevelImport, SceneryOnLinesIsSharedByLengthAndStandsFromEndToEndWithTheFreeIds) {
+    // One piece each, then the other four by length 300 : 100; the listed ids are 3 and 7.
+    expectImport(withDecor(R"({"class": "Barrier", "variant": 134, "count": 6, "properties": [],
+        "bbox": [100, 100, 400, 200], "positions": [], "lines": [[100, 100, 400, 100], [100, 200, 200, 200]]})"),
+                 nullptr);
+    std::string records;
+    for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+        records += readAll(entry.path());
+    }
+    for (char const* piece :
+         {"{Class(6), 4, 100.0f, 100.0f,", "{Class(6), 5, 200.0f, 100.0f,", "{Class(6), 6, 300.0f, 100.0f,",
+          "{Class(6), 8, 400.0f, 100.0f,", "{Class(6), 9, 100.0f, 200.0f,", "{Class(6), 10, 200.0f, 200.0f,"}) {
+        EXPECT_NE(records.find(piece), std::string::npos) << piece;
+    }
+}
+
 TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime) {
     const fs::path first = folder / "first";
     const fs::path second = folder / "second";
