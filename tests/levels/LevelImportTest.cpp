@@ -299,6 +299,9 @@ TEST_F(LevelImport, SceneryGroupsAndVariantsAreCheckedBeforeAnythingIsWritten) {
         {"two pieces on a line in their box", withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [],
              "lines": [[0, 0, 100, 50]])")),
          nullptr},
+        {"more pieces than a small box can space", withDecor(R"({"class": "Barrier", "variant": 134, "count": 6,
+             "properties": [], "bbox": [100, 100, 110, 110], "positions": []})"),
+         nullptr},
         {"a line of three numbers",
          withDecor(fence(R"("bbox": [0, 0, 100, 50], "positions": [], "lines": [[0, 0, 100]])")),
          "00-tiny.json: decor group 0 (Barrier): has a line that is not [x0, y0, x1, y1] inside its bbox"},
@@ -337,6 +340,37 @@ TEST_F(LevelImport, SceneryGroupsAndVariantsAreCheckedBeforeAnythingIsWritten) {
 std::string readAll(fs::path const& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(LevelImport, SceneryStandsOnItsLinesOrReachesItsSidesAndSpreadsOverItsArea) {
+    // The listed ids are 3 and 7, so the pieces take 4, 5, 6, 8, ...
+    const struct {
+        char const* what;
+        char const* group;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"one piece a line, the other four by length 300 : 100, end to end",
+         R"({"class": "Barrier", "variant": 134, "count": 6, "properties": [], "bbox": [100, 100, 400, 200],
+             "positions": [], "lines": [[100, 100, 400, 100], [100, 200, 200, 200]]})",
+         {"{Class(6), 4, 100.0f, 100.0f,", "{Class(6), 5, 200.0f, 100.0f,", "{Class(6), 6, 300.0f, 100.0f,",
+          "{Class(6), 8, 400.0f, 100.0f,", "{Class(6), 9, 100.0f, 200.0f,", "{Class(6), 10, 200.0f, 200.0f,"}},
+        {"two opposite corners reach the four sides, the rest go by the 2-3 Halton sequence",
+         R"({"class": "Barrier", "variant": 134, "count": 4, "properties": [], "bbox": [0, 0, 300, 240],
+             "positions": []})",
+         {"{Class(6), 4, 0.0f, 0.0f,", "{Class(6), 5, 300.0f, 240.0f,", "{Class(6), 6, 150.0f, 80.0f,",
+          "{Class(6), 8, 75.0f, 160.0f,"}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectImport(withDecor(c.group), nullptr);
+        std::string records;
+        for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+            records += readAll(entry.path());
+        }
+        for (std::string const& piece : c.pieces) {
+            EXPECT_NE(records.find(piece), std::string::npos) << piece;
+        }
+    }
 }
 
 TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime) {

@@ -296,6 +296,14 @@ TEST(Game, HintShowsUntilItsExpiry) {
     for (int i = 0; i < 3; ++i)
         game.updateStep();
     EXPECT_TRUE(game.hintCaption->lines.empty());
+
+    // A hint still live when its level ends shows nothing in the next one,
+    // not even an empty box.
+    game.showHint("Old|hint", 5.0f);
+    game.updateStep();
+    game.clear();
+    game.updateStep();
+    EXPECT_TRUE(game.hintCaption->lines.empty());
 }
 
 TEST(Game, ClearKeepsClockMoneyAndGrenadesButRestoresNormalSpeed) {

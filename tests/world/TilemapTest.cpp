@@ -34,6 +34,9 @@ TEST(Tileset, ShapeMaterials) {
         {26, {0.9f, 0.9f}, Material::Water},
         {21, {0.9f, 0.9f}, Material::Water},
         {21, {0.1f, 0.1f}, Material::Grass},
+        // Exactly on a quarter circle's rim is outside it.
+        {21, {0.25f, 1.0f}, Material::Grass},
+        {23, {0.25f, 0.0f}, Material::Water},
         {23, {0.1f, 0.1f}, Material::Grass},
         {23, {0.5f, 0.5f}, Material::Water},
         {7, {0.5f, 0.0f}, Material::Path},
@@ -45,6 +48,13 @@ TEST(Tileset, ShapeMaterials) {
         {7, {0.6f, 0.6f}, Material::Grass},
         {7, {0.1f, 0.1f}, Material::Grass},
         {2, {0.5f, 0.5f}, Material::Path},
+        // Tile 6 bends it round the top-right corner, tile 3 round the bottom-left.
+        {6, {0.5f, 0.1f}, Material::Path},
+        {6, {0.9f, 0.5f}, Material::Path},
+        {6, {0.1f, 0.9f}, Material::Grass},
+        {3, {0.5f, 0.9f}, Material::Path},
+        {3, {0.1f, 0.5f}, Material::Path},
+        {3, {0.9f, 0.1f}, Material::Grass},
         // Grass only within a quarter tile of the corner: tile 23's top-left, tile 30's bottom-right.
         {23, {0.3f, 0.3f}, Material::Water},
         {30, {0.9f, 0.9f}, Material::Grass},
