@@ -42,6 +42,21 @@ TEST(CampaignRoster, NewRosterRedrawsANameWhoseLastWordItHas) {
     EXPECT_EQ(roster.identities.nextId, 22u) << "the replaced candidate's id is used up";
 }
 
+TEST(CampaignRoster, ARosterHoldingEveryLastWordTakesTheCandidateAfterTwentyRedraws) {
+    CampaignRoster roster;
+    uint64_t id = 1000;
+    for (std::string_view word : recruitFirstNames)
+        roster.recruits.push_back(recruit(id++, 0, "Held " + std::string(word)));
+    for (std::string_view word : recruitSurnames)
+        roster.recruits.push_back(recruit(id++, 0, "Held " + std::string(word)));
+    size_t const held = roster.recruits.size();
+    std::vector<RecruitIdentity> squad = roster.assign(int(held) + 1);
+    ASSERT_EQ(squad.size(), held + 1);
+    // Ids 1 to 20 went to the candidates that were drawn again.
+    EXPECT_EQ(squad.back().uniqueId, 21u);
+    EXPECT_EQ(roster.identities.nextId, 22u);
+}
+
 TEST(CampaignRoster, AssignSortsByRankStablyAndTakesTheHighestFromTheEnd) {
     struct Case {
         std::vector<RecruitRank> ranks;

@@ -115,6 +115,11 @@ TEST_F(SaveFile, GarbageFileStaysClosedUntouchedAndSaysSoOnce) {
     EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
     EXPECT_NE(complaints.find("will not be saved"), std::string::npos) << complaints;
     EXPECT_EQ(bytes(), before);
+    // A copy that gave up on the file does not keep the next one from writing it.
+    std::ofstream(file, std::ios::binary | std::ios::trunc).close();
+    Preferences next;
+    EXPECT_TRUE(next.open(file));
+    EXPECT_TRUE(next.isWritable());
 }
 
 TEST_F(SaveFile, SaveFolderThatIsAFileIsNamedOnceAndLeftAsItWas) {
