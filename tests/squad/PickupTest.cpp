@@ -126,3 +126,34 @@ TEST(Pickup, MoneyAddsItsAmountAndOnlyThePlayerTakesMoneyOrAHint) {
     w.step(2);
     EXPECT_EQ(w.game.money, 290) << "no Amount adds nothing";
 }
+
+TEST(Pickup, AFollowerLeavesEveryKindButThePortableLying) {
+    for (Class cls : {Class::PickupGrenades, Class::PickupHint, Class::PickupMoney, Class::PickupRankBoost,
+                      Class::PickupTimeFast, Class::PickupTimeSlow}) {
+        SCOPED_TRACE(ClassName(cls));
+        TestWorld w;
+        Recruit& leader = w.addRecruit({100, 100});
+        w.addRecruit({500, 500});
+        w.control(leader);
+        Pickup* pickup = &addPickup(w, cls, {500, 500});
+        w.step(10);
+        EXPECT_TRUE(w.contains(pickup) && pickup->isActive() && !pickup->isCollected());
+        leader.getBody()->setPosition({505, 505});
+        w.step(2);
+        EXPECT_FALSE(w.contains(pickup)) << "the controlled soldier takes it";
+    }
+}
+
+TEST(Pickup, EachKindIsDrawnAtItsOwnScale) {
+    struct Case {
+        Class cls;
+        float scale;
+    } const cases[] = {{Class::PickupGrenades, 0.9f}, {Class::PickupHint, 0.7f},      {Class::PickupMoney, 1.0f},
+                       {Class::PickupPortable, 1.0f}, {Class::PickupRankBoost, 1.0f}, {Class::PickupTimeFast, 1.0f},
+                       {Class::PickupTimeSlow, 1.0f}};
+    for (Case c : cases) {
+        TestWorld w;
+        EXPECT_FLOAT_EQ(addPickup(w, c.cls, {500, 500}, {}, Variants::CarBattery).getScale(), c.scale)
+            << ClassName(c.cls);
+    }
+}
