@@ -1,6 +1,8 @@
 #include "game/squad/Pickup.h"
 #include "game/data/VariantTable.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/PickupTimeReset.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -127,20 +129,39 @@ TEST(Pickup, MoneyAddsItsAmountAndOnlyThePlayerTakesMoneyOrAHint) {
     EXPECT_EQ(w.game.money, 290) << "no Amount adds nothing";
 }
 
-TEST(Pickup, AFollowerLeavesEveryKindButThePortableLying) {
-    for (Class cls : {Class::PickupGrenades, Class::PickupHint, Class::PickupMoney, Class::PickupRankBoost,
-                      Class::PickupTimeFast, Class::PickupTimeSlow}) {
-        SCOPED_TRACE(ClassName(cls));
+// The sound of the kind, played once, as the pickup is taken.
+TEST(Pickup, AFollowerLeavesEveryKindButThePortableLyingAndEachPlaysItsOwnSound) {
+    struct Case {
+        Class cls;
+        SoundSet sound;
+    } const cases[] = {
+        {Class::PickupGrenades, Sounds::PickupAmmo()},       {Class::PickupHint, Sounds::PickupHint()},
+        {Class::PickupMoney, Sounds::PickupMoney()},         {Class::PickupPortable, Sounds::PickupPortable()},
+        {Class::PickupRankBoost, Sounds::PickupRankBoost()}, {Class::PickupTimeFast, Sounds::PickupTimeFast()},
+        {Class::PickupTimeSlow, Sounds::PickupTimeSlow()}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(ClassName(c.cls));
+        bool const anyoneTakesIt = c.cls == Class::PickupPortable;
+        GameVoices voices;
         TestWorld w;
         Recruit& leader = w.addRecruit({100, 100});
         w.addRecruit({500, 500});
         w.control(leader);
-        Pickup* pickup = &addPickup(w, cls, {500, 500});
+        Pickup* pickup = &addPickup(w, c.cls, {500, 500}, {}, Variants::CarBattery);
         w.step(10);
-        EXPECT_TRUE(w.contains(pickup) && pickup->isActive() && !pickup->isCollected());
-        leader.getBody()->setPosition({505, 505});
-        w.step(2);
-        EXPECT_FALSE(w.contains(pickup)) << "the controlled soldier takes it";
+        if (!anyoneTakesIt) {
+            EXPECT_TRUE(w.contains(pickup) && pickup->isActive() && !pickup->isCollected());
+            EXPECT_TRUE(voices.playing().empty());
+            leader.getBody()->setPosition({505, 505});
+            w.step(2);
+        }
+        EXPECT_FALSE(w.contains(pickup)) << "taken";
+        std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+        ASSERT_EQ(playing.size(), 1u);
+        bool inSet = false;
+        for (size_t i = 0; i < c.sound.count; ++i)
+            inSet |= playing[0]->bufferID == soundBank.lookup(c.sound.ids[i]);
+        EXPECT_TRUE(inSet) << playing[0]->bufferID;
     }
 }
 
