@@ -332,6 +332,9 @@ TEST(Squad, AStandingSoldierFacesWhereHeIsToldToLookUntilHeWalks) {
     r.lookAt({1800, 1500});
     w.step(2);
     EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f);
+    r.lookAt(r.getBody()->getPosition());
+    w.step(2);
+    EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f) << "a look at its own feet keeps the facing";
     r.goTo({1500, 1530});
     w.runFor(2.0f);
     ASSERT_FALSE(r.isMovingByItself());
