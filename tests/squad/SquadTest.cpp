@@ -169,6 +169,34 @@ TEST(Squad, AFreeSoldierFiresOnlyAtAnEnemyWithin184Units) {
     }
 }
 
+// Within 120 units of its leader a follower shoots where and when the leader
+// does; farther back it catches up with its gun held.
+TEST(Squad, AFollowerNearItsLeaderFiresWhereAndWhenTheLeaderFires) {
+    struct Case {
+        float behind;
+        bool fires;
+    } const cases[] = {{100, true}, {400, false}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.behind);
+        TestWorld w;
+        Recruit& h = w.addRecruit({500, 500});
+        Recruit& a = w.addRecruit({500, 500 + c.behind});
+        follow(a, h);
+        w.control(h);
+        h.aimAt({900, 300});
+        h.startShooting();
+        w.runFor(1.5f); // past its first plan, which comes within 1.4 s
+        EXPECT_EQ(a.isShooting(), c.fires);
+        if (c.fires) {
+            EXPECT_EQ(a.getGun().aim.x, 900);
+            EXPECT_EQ(a.getGun().aim.y, 300);
+        }
+        h.stopShooting();
+        w.runFor(0.45f); // past a private's next plan
+        EXPECT_FALSE(a.isShooting()) << "it stops with the leader";
+    }
+}
+
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
     TestWorld w;
     Recruit& h = w.addRecruit({500, 500});
