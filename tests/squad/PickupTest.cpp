@@ -3,6 +3,7 @@
 #include "game/sound/Sounds.h"
 #include "game/squad/PickupTimeReset.h"
 #include "tests/audio/GameVoices.h"
+#include "tests/enemies/EnemyWorld.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,15 @@ TEST(Pickup, AnySoldierWithFreeHandsTakesAPortableItem) {
 
 TEST(Pickup, AWaitingPickupAppearsWithItsTriggerOrWhenTheTriggerIsMissing) {
     TestWorld w;
+    FlagTrigger* flag = w.add(std::make_unique<FlagTrigger>());
+    LevelData::Object object{Class::PickupGrenades, 7, {300, 500}, 0, 0, {{LevelData::PropertyKey::Trigger, "5"}}};
+    Pickup& waiting = static_cast<Pickup&>(*w.add(createPickup(w.game, object)));
+    waiting.link({{5, flag}});
+    w.step(3);
+    EXPECT_FALSE(waiting.isActive()) << "hidden while its trigger is false";
+    flag->value = true;
+    w.step(2);
+    EXPECT_TRUE(waiting.isActive());
     Pickup& crate = addPickup(w, Class::PickupGrenades, {500, 500}, {{LevelData::PropertyKey::Trigger, "99"}});
     EXPECT_TRUE(crate.isActive()); // id 99 names no actor
     Pickup& junk = addPickup(w, Class::PickupGrenades, {700, 500}, {{LevelData::PropertyKey::Trigger, "x1"}});
@@ -71,6 +81,7 @@ TEST(Pickup, RankBoostPromotesTheLivingAndSaysWhenAllAreGenerals) {
     EXPECT_EQ(a.getRank(), 3);
     EXPECT_EQ(b.getRank(), 6);
     EXPECT_EQ(w.game.hintText, "All skills boosted!");
+    EXPECT_NEAR(w.game.hintExpiry - w.now(), 2.5f, 2 * w.dt()) << "shown for 2.5 s from when it was taken";
     a.getIdentity().rank = 6;
     addPickup(w, Class::PickupRankBoost, {100, 100});
     w.step(2);
