@@ -1,5 +1,6 @@
 #include "EnemyWorld.h"
 
+#include "game/effects/BloodStain.h"
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/FurBall.h"
@@ -294,6 +295,39 @@ TEST(Brain, ItsFirstLookOnlyStartsTheClockTheSecondSpotsTheTarget) {
     EXPECT_LT(spotted, 0.65f);
 }
 
+TEST(Brain, RenewsItsSteeringEvery018To028Seconds) {
+    EnemyWorld w;
+    // Six brains far apart, each flying east to its own far mark, each with its own draw.
+    std::vector<Brain*> brains;
+    for (int i = 0; i < 6; ++i) {
+        float const y = 200.0f + 300 * float(i);
+        int const id = 2 * i + 2;
+        w.add(createMark(w.game, w.object(Class::LinkedMark, uint32_t(id), {1900, y})), id);
+        brains.push_back(addEnemy<Brain>(w, Class::Brain, id + 1, {100, y}, {{Key::PathMark, std::to_string(id)}}));
+    }
+    w.link();
+    std::vector<std::vector<float>> renewed(brains.size());
+    std::vector<Vector2> last(brains.size());
+    w.stepUntil(2.0f, [&] {
+        for (size_t i = 0; i < brains.size(); ++i) {
+            Vector2 const s = brains[i]->getSteer();
+            if (s.x != last[i].x || s.y != last[i].y)
+                renewed[i].push_back(w.now());
+            last[i] = s;
+        }
+        return false;
+    });
+    for (size_t i = 0; i < brains.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(renewed[i].size(), 4u);
+        for (size_t k = 1; k < renewed[i].size(); ++k) {
+            float const gap = renewed[i][k] - renewed[i][k - 1];
+            EXPECT_GT(gap, 0.18f);
+            EXPECT_LT(gap, 0.28f + w.dt() + 0.001f);
+        }
+    }
+}
+
 TEST(FurBall, PopsOnlyFromABlast) {
     EnemyWorld w;
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
@@ -405,6 +439,19 @@ TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld) {
     EXPECT_FALSE(w.contains(alien));
 }
 
+TEST(Alien, AfterAFightItWalksOnToItsMark) {
+    EnemyWorld w;
+    Vector2 const mark(1500, 500);
+    w.add(createMark(w.game, w.object(Class::LinkedMark, 2, mark)), 2);
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500}, {{Key::PathMark, "2"}});
+    TargetDummy* target = addTarget(w, {500, 650}, 0.05f);
+    target->body.addBox(60, 60); // wider than the alien's scatter
+    w.link();
+    ASSERT_TRUE(w.stepUntil(15.0f, [&] { return target->energy.getValue() < 0; })) << "it never hit its target";
+    ASSERT_TRUE(w.stepUntil(20.0f, [&] { return alien->getState() == AlienState::Idle; }));
+    EXPECT_LT(GameGeometry::Distance(alien->getBody()->getPosition(), mark), 1.0f);
+}
+
 TEST(Alien, WalksItsChainOfMarks) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {400, 500}, {{Key::NextMark, "3"}})), 2);
@@ -456,6 +503,32 @@ TEST(Alien, AWalkItCannotMakeRunsDownTheChainOneMarkAStepThenStands) {
         EXPECT_EQ(walked, c.walked);
         EXPECT_EQ(alien->getState(), AlienState::Idle);
         EXPECT_TRUE((Box{220, 420, 160, 160}.contains(alien->getBody()->getPosition()))) << "still walled in";
+    }
+}
+
+// The large stain of its blood colour, only with no water within 30 units.
+TEST(Enemies, ADeadAlienOrBrainLeavesAStainOnlyWellAwayFromWater) {
+    struct Case {
+        Class cls;
+        float water;   // from the body position to the nearest water
+        Variant stain; // 0 for none
+    } const cases[] = {
+        {Class::Alien, 29.5f, 0}, {Class::Alien, 30.5f, 85}, {Class::Brain, 29.5f, 0}, {Class::Brain, 30.5f, 93}};
+    for (Case c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.cls == Class::Alien ? "alien" : "brain") << ", water " << c.water);
+        EnemyWorld w;
+        Vector2 const p(500, 500);
+        w.addWater({p.x + c.water, 300}, {200, 400}, BodyMaterial::ShallowWater);
+        Enemy* enemy = c.cls == Class::Alien ? static_cast<Enemy*>(addEnemy<Alien>(w, c.cls, 1, p))
+                                             : addEnemy<Brain>(w, c.cls, 1, p);
+        enemy->getEnergy()->setValue(-0.5f);
+        w.step();
+        ASSERT_FALSE(w.contains(enemy));
+        std::vector<Variant> large;
+        for (BloodStain* s : w.all<BloodStain>())
+            if (s->getVariant() == 85 || s->getVariant() == 93)
+                large.push_back(s->getVariant());
+        EXPECT_EQ(large, c.stain ? std::vector<Variant>{c.stain} : std::vector<Variant>{});
     }
 }
 

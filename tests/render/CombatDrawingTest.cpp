@@ -380,9 +380,13 @@ TEST_F(CombatDrawing, SheepWalkOrStandFacingTheirWayOnTheirShadow) {
     std::vector<Slice const*> walkingDown;
     for (Animation::Frame const& frame : Animations::sheepWalk.tracks[directionIndex8(float(M_PI))].frames)
         walkingDown.push_back(frame.slice);
+    // The stander has never moved: it faces up the screen.
+    std::vector<Slice const*> standingUp;
+    for (Animation::Frame const& frame : Animations::sheepStand.tracks[directionIndex8(0)].frames)
+        standingUp.push_back(frame.slice);
     expectAll({
         {"walking sheep", walkingDown, 16, on(walker->getPosition()), 255},
-        {"standing sheep", frames(Animations::sheepStand), 16, on(stander->getPosition()), 255},
+        {"standing sheep", standingUp, 16, on(stander->getPosition()), 255},
         {"walking sheep's shadow", {renderer.shadowBlobs[2].slice}, 12, on(walker->getPosition()), 255},
     });
     EXPECT_FALSE(drawn({"", frames(Animations::sheepStand), 16, on(walker->getPosition()), 0}));

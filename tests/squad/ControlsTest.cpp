@@ -66,9 +66,16 @@ TEST(PlayerControls, AHeldSoldierAtExactlyZeroStaysHeldUntilItFallsBelowZero) {
     Recruit& a = w.addRecruit({500, 500});
     w.frame();
     ASSERT_EQ(w.player(), &a);
+    Vector2 target;
+    ASSERT_TRUE(w.controls.getCameraTarget(*w.game.playerController, target));
     a.getEnergy()->setValue(0);
     w.frame();
     EXPECT_EQ(w.player(), &a);
+    // Out of its own group at 0, it leaves the camera where the group last was.
+    target = {};
+    EXPECT_TRUE(w.controls.getCameraTarget(*w.game.playerController, target));
+    EXPECT_EQ(target.x, 500);
+    EXPECT_EQ(target.y, 500);
     a.getEnergy()->setValue(-0.01f);
     w.frame();
     EXPECT_EQ(w.player(), nullptr);

@@ -2,6 +2,7 @@
 #include "game/squad/CheckpointMark.h"
 #include "game/squad/LinkedMark.h"
 #include "game/squad/RecruitImpostor.h"
+#include "tests/enemies/EnemyWorld.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +90,44 @@ TEST(RecruitImpostor, WalksItsPathOnceItsTriggerIsSetAndOnlyWithSpeed) {
     float facing = still->getFacing();
     still->lookAt(still->getBody()->getPosition());
     EXPECT_EQ(still->getFacing(), facing);
+}
+
+TEST(RecruitImpostor, WithATriggerItStandsUntilTheTriggerAndWalksOnlyOnce) {
+    TestWorld w;
+    ActorIdMap ids;
+    addObject(w, ids, {Class::Mark, 1, Vector2{200, 300}, 0, 0, {}});
+    FlagTrigger* flag = w.add(std::make_unique<FlagTrigger>());
+    ids[20] = flag;
+    auto make = [&](char const* pathMark) {
+        LevelData::Object object{Class::RecruitImpostor,
+                                 10,
+                                 Vector2{100, 100},
+                                 0,
+                                 0,
+                                 {{LevelData::PropertyKey::PathMark, pathMark},
+                                  {LevelData::PropertyKey::Speed, "200"},
+                                  {LevelData::PropertyKey::Trigger, "20"}}};
+        auto impostor = std::make_unique<RecruitImpostor>(w.game, object);
+        impostor->place();
+        auto* i = static_cast<RecruitImpostor*>(w.game.addActor(std::move(impostor)));
+        i->link(ids);
+        return i;
+    };
+    RecruitImpostor* walker = make("1");
+    RecruitImpostor* pathless = make("0");
+    w.step(10);
+    EXPECT_FALSE(walker->isWalking()) << "waits for its trigger";
+    EXPECT_EQ(walker->getBody()->getPosition(), Vector2(100, 100));
+    flag->value = true;
+    w.step();
+    EXPECT_TRUE(walker->isWalking());
+    EXPECT_FALSE(pathless->isWalking()) << "without a path mark it never walks";
+    w.runFor(2);
+    EXPECT_EQ(walker->getBody()->getPosition(), Vector2(200, 300));
+    flag->value = false;
+    w.step();
+    flag->value = true;
+    w.step(3);
+    EXPECT_FALSE(walker->isWalking()) << "the trigger starts the walk only once";
+    EXPECT_EQ(pathless->getBody()->getPosition(), Vector2(100, 100));
 }

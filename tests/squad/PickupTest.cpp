@@ -1,6 +1,9 @@
 #include "game/squad/Pickup.h"
 #include "game/data/VariantTable.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/PickupTimeReset.h"
+#include "tests/audio/GameVoices.h"
+#include "tests/enemies/EnemyWorld.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,15 @@ TEST(Pickup, AnySoldierWithFreeHandsTakesAPortableItem) {
 
 TEST(Pickup, AWaitingPickupAppearsWithItsTriggerOrWhenTheTriggerIsMissing) {
     TestWorld w;
+    FlagTrigger* flag = w.add(std::make_unique<FlagTrigger>());
+    LevelData::Object object{Class::PickupGrenades, 7, {300, 500}, 0, 0, {{LevelData::PropertyKey::Trigger, "5"}}};
+    Pickup& waiting = static_cast<Pickup&>(*w.add(createPickup(w.game, object)));
+    waiting.link({{5, flag}});
+    w.step(3);
+    EXPECT_FALSE(waiting.isActive()) << "hidden while its trigger is false";
+    flag->value = true;
+    w.step(2);
+    EXPECT_TRUE(waiting.isActive());
     Pickup& crate = addPickup(w, Class::PickupGrenades, {500, 500}, {{LevelData::PropertyKey::Trigger, "99"}});
     EXPECT_TRUE(crate.isActive()); // id 99 names no actor
     Pickup& junk = addPickup(w, Class::PickupGrenades, {700, 500}, {{LevelData::PropertyKey::Trigger, "x1"}});
@@ -69,6 +81,7 @@ TEST(Pickup, RankBoostPromotesTheLivingAndSaysWhenAllAreGenerals) {
     EXPECT_EQ(a.getRank(), 3);
     EXPECT_EQ(b.getRank(), 6);
     EXPECT_EQ(w.game.hintText, "All skills boosted!");
+    EXPECT_NEAR(w.game.hintExpiry - w.now(), 2.5f, 2 * w.dt()) << "shown for 2.5 s from when it was taken";
     a.getIdentity().rank = 6;
     addPickup(w, Class::PickupRankBoost, {100, 100});
     w.step(2);
@@ -125,4 +138,54 @@ TEST(Pickup, MoneyAddsItsAmountAndOnlyThePlayerTakesMoneyOrAHint) {
     addPickup(w, Class::PickupMoney, {505, 505});
     w.step(2);
     EXPECT_EQ(w.game.money, 290) << "no Amount adds nothing";
+}
+
+// The sound of the kind, played once, as the pickup is taken.
+TEST(Pickup, AFollowerLeavesEveryKindButThePortableLyingAndEachPlaysItsOwnSound) {
+    struct Case {
+        Class cls;
+        SoundSet sound;
+    } const cases[] = {
+        {Class::PickupGrenades, Sounds::PickupAmmo()},       {Class::PickupHint, Sounds::PickupHint()},
+        {Class::PickupMoney, Sounds::PickupMoney()},         {Class::PickupPortable, Sounds::PickupPortable()},
+        {Class::PickupRankBoost, Sounds::PickupRankBoost()}, {Class::PickupTimeFast, Sounds::PickupTimeFast()},
+        {Class::PickupTimeSlow, Sounds::PickupTimeSlow()}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(ClassName(c.cls));
+        bool const anyoneTakesIt = c.cls == Class::PickupPortable;
+        GameVoices voices;
+        TestWorld w;
+        Recruit& leader = w.addRecruit({100, 100});
+        w.addRecruit({500, 500});
+        w.control(leader);
+        Pickup* pickup = &addPickup(w, c.cls, {500, 500}, {}, Variants::CarBattery);
+        w.step(10);
+        if (!anyoneTakesIt) {
+            EXPECT_TRUE(w.contains(pickup) && pickup->isActive() && !pickup->isCollected());
+            EXPECT_TRUE(voices.playing().empty());
+            leader.getBody()->setPosition({505, 505});
+            w.step(2);
+        }
+        EXPECT_FALSE(w.contains(pickup)) << "taken";
+        std::vector<AudioSubmix::Channel const*> playing = voices.playing();
+        ASSERT_EQ(playing.size(), 1u);
+        bool inSet = false;
+        for (size_t i = 0; i < c.sound.count; ++i)
+            inSet |= playing[0]->bufferID == soundBank.lookup(c.sound.ids[i]);
+        EXPECT_TRUE(inSet) << playing[0]->bufferID;
+    }
+}
+
+TEST(Pickup, EachKindIsDrawnAtItsOwnScale) {
+    struct Case {
+        Class cls;
+        float scale;
+    } const cases[] = {{Class::PickupGrenades, 0.9f}, {Class::PickupHint, 0.7f},      {Class::PickupMoney, 1.0f},
+                       {Class::PickupPortable, 1.0f}, {Class::PickupRankBoost, 1.0f}, {Class::PickupTimeFast, 1.0f},
+                       {Class::PickupTimeSlow, 1.0f}};
+    for (Case c : cases) {
+        TestWorld w;
+        EXPECT_FLOAT_EQ(addPickup(w, c.cls, {500, 500}, {}, Variants::CarBattery).getScale(), c.scale)
+            << ClassName(c.cls);
+    }
 }

@@ -169,6 +169,44 @@ TEST(Squad, AFreeSoldierFiresOnlyAtAnEnemyWithin184Units) {
     }
 }
 
+// Within 120 units of its leader a follower shoots where and when the leader
+// does; farther back it catches up with its gun turned to an enemy but held.
+TEST(Squad, AFollowerNearItsLeaderFiresWhereAndWhenTheLeaderFiresAndOneFartherBackHoldsFire) {
+    struct Case {
+        float behind;
+        bool near;
+    } const cases[] = {{100, true}, {400, false}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.behind);
+        TestWorld w;
+        Recruit& h = w.addRecruit({500, 500});
+        Recruit& a = w.addRecruit({500, 500 + c.behind});
+        // In sight of the follower all the way, well within its 184 units.
+        Vector2 const enemy(560, 350 + c.behind);
+        addDummy(w, ActorKind::Alien, enemy, 1000.0f);
+        follow(a, h);
+        w.control(h);
+        h.aimAt({900, 300});
+        h.startShooting();
+        bool fired = false;
+        // Past its first plan, which comes within 1.4 s.
+        w.stepUntil(1.5f, [&] {
+            fired |= a.isShooting();
+            return false;
+        });
+        EXPECT_EQ(a.isShooting(), c.near);
+        EXPECT_EQ(fired, c.near);
+        Vector2 const aim = c.near ? Vector2(900, 300) : enemy;
+        EXPECT_EQ(a.getGun().aim.x, aim.x);
+        EXPECT_EQ(a.getGun().aim.y, aim.y);
+        if (c.near) {
+            h.stopShooting();
+            w.runFor(0.45f); // past a private's next plan
+            EXPECT_FALSE(a.isShooting()) << "it stops with the leader";
+        }
+    }
+}
+
 TEST(Squad, SplittingDetachesOneFollowerThatLeadsTheRest) {
     TestWorld w;
     Recruit& h = w.addRecruit({500, 500});
@@ -332,6 +370,9 @@ TEST(Squad, AStandingSoldierFacesWhereHeIsToldToLookUntilHeWalks) {
     r.lookAt({1800, 1500});
     w.step(2);
     EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f);
+    r.lookAt(r.getBody()->getPosition());
+    w.step(2);
+    EXPECT_NEAR(r.getFacing(), 1.5707964f, 1e-4f) << "a look at its own feet keeps the facing";
     r.goTo({1500, 1530});
     w.runFor(2.0f);
     ASSERT_FALSE(r.isMovingByItself());
