@@ -11,7 +11,7 @@
 #include <functional>
 
 // Destroying a resource hands its GL object back to the driver: a level
-// change or a capture restarts would otherwise pile up textures and buffers
+// change or a restarted capture would otherwise pile up textures and buffers
 // that nothing can reach. GL's own queries see what the handles hide.
 TEST(GfxRelease, EachDestroyFreesItsGlObject) {
     HeadlessContext context;
@@ -33,7 +33,9 @@ TEST(GfxRelease, EachDestroyFreesItsGlObject) {
         GLboolean (*alive)(GLuint);
     } const cases[] = {
         {"vertex buffer",
-         [&] { return gfx::makeBuffer({sizeof texels, texels, gfx::BufferType::Vertex, gfx::Usage::Immutable}).id; },
+         [&] {
+             return gfx::makeBuffer({sizeof texels, texels, gfx::BufferType::Vertex, gfx::Usage::Immutable}).id;
+         },
          [](uint32_t id) { gfx::destroyBuffer({id}); }, glIsBuffer},
         {"texture",
          [&] {
@@ -55,8 +57,8 @@ TEST(GfxRelease, EachDestroyFreesItsGlObject) {
          [](uint32_t id) { gfx::destroyImage({id}); }, glIsTexture},
         {"sampler", [] { return gfx::makeSampler({gfx::Filter::Nearest}).id; },
          [](uint32_t id) { gfx::destroySampler({id}); }, glIsSampler},
-        {"readback", [] { return gfx::makeReadback(64, "frame").id; },
-         [](uint32_t id) { gfx::destroyReadback({id}); }, glIsBuffer},
+        {"readback", [] { return gfx::makeReadback(64, "frame").id; }, [](uint32_t id) { gfx::destroyReadback({id}); },
+         glIsBuffer},
         {"offscreen target",
          [&] {
              target = gfx::makeAttachments(targetImage, "target");
