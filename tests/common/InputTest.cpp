@@ -172,13 +172,15 @@ TEST(Input, QuitShortcutIsSuperQAlone) {
         AppEvent e;
         bool quits;
     };
+    // The Q key as the keyboard reports it (scan code 20).
+    uint32_t const q = appKeyFromScancode(20);
     Case const cases[] = {
-        {"Cmd+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super), true},
-        {"Cmd+Shift+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super | AppModifier::Shift), false},
-        {"Ctrl+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Control), false},
-        {"Q", key(AppEventType::KeyDown, AppKey::Q), false},
+        {"Cmd+Q", key(AppEventType::KeyDown, q, AppModifier::Super), true},
+        {"Cmd+Shift+Q", key(AppEventType::KeyDown, q, AppModifier::Super | AppModifier::Shift), false},
+        {"Ctrl+Q", key(AppEventType::KeyDown, q, AppModifier::Control), false},
+        {"Q", key(AppEventType::KeyDown, q), false},
         {"Cmd+W", key(AppEventType::KeyDown, 'W', AppModifier::Super), false},
-        {"release of Cmd+Q", key(AppEventType::KeyUp, AppKey::Q, AppModifier::Super), false},
+        {"release of Cmd+Q", key(AppEventType::KeyUp, q, AppModifier::Super), false},
     };
     for (Case const& c : cases)
         EXPECT_EQ(isQuitShortcut(c.e, KeyModifiersFromAppEvent(c.e)), c.quits) << c.name;
