@@ -87,6 +87,7 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
              return 0u;
          },
          "update of an invalid image"},
+        {"a readback of no size", [] { return gfx::makeReadback(0, "capture").id; }, "readback 'capture' has size 0"},
     };
     for (Case const& c : cases) {
         errors.clear();
