@@ -1,3 +1,4 @@
+#include "Common/Shaders.h"
 #include "Common/platform/Gfx.h"
 #include "Common/platform/HeadlessContext.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // Destroying a resource hands its GL object back to the driver: a level
 // change or a restarted capture would otherwise pile up textures and buffers
@@ -25,6 +27,7 @@ TEST(GfxRelease, EachDestroyFreesItsGlObject) {
     targetDesc.renderTarget = true;
     gfx::Image const targetImage = gfx::makeImage(targetDesc);
     gfx::Attachments target;
+    gfx::Shader shader;
     // make gives the GL name, destroy takes it back to the handle.
     struct Case {
         char const* what;
@@ -71,6 +74,27 @@ TEST(GfxRelease, EachDestroyFreesItsGlObject) {
              return uint32_t(framebuffer);
          },
          [&](uint32_t) { gfx::destroyAttachments(target); }, glIsFramebuffer},
+        {"shader's uniform block",
+         [&] {
+             gfx::ShaderDesc const& desc = *fsq_shader_desc(gfx::queryBackend());
+             shader = gfx::makeShader(desc);
+             gfx::PipelineDesc pipelineDesc;
+             pipelineDesc.shader = shader;
+             gfx::Pipeline const pipeline = gfx::makePipeline(pipelineDesc);
+             gfx::PassDesc pass;
+             pass.attachments = target = gfx::makeAttachments(targetImage, "target");
+             gfx::beginPass(pass);
+             gfx::applyPipeline(pipeline);
+             std::vector<uint8_t> const uniforms(desc.uniformSize);
+             gfx::applyUniforms(0, uniforms.data(), uniforms.size());
+             GLint block = 0;
+             glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 0, &block);
+             gfx::endPass();
+             gfx::destroyPipeline(pipeline);
+             gfx::destroyAttachments(target);
+             return uint32_t(block);
+         },
+         [&](uint32_t) { gfx::destroyShader(shader); }, glIsBuffer},
     };
     for (Case const& c : cases) {
         uint32_t const id = c.make();
