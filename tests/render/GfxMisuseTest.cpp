@@ -96,6 +96,14 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
     }
     errors.clear();
 
+    // A draw with no pipeline applied issues nothing.
+    makeTarget(4, 4);
+    beginTarget();
+    uint64_t const draws = gfx::stats().draws;
+    gfx::draw(0, 6, 1);
+    gfx::endPass();
+    EXPECT_EQ(gfx::stats().draws, draws);
+
     // The device works on afterwards.
     gfx::ImageDesc good;
     good.width = good.height = 4;
