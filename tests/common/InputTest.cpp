@@ -111,6 +111,18 @@ TEST(Input, MapsDesktopKeysToGameKeys) {
         EXPECT_EQ(uint32_t(key), number);
 }
 
+TEST(Input, EventTypesKeepTheNumbersTheyGoBy) {
+    std::pair<InputEventType, uint32_t> const numbers[] = {
+        {InputEventType::Quit, 1},       {InputEventType::MouseMove, 2},   {InputEventType::MouseDown, 3},
+        {InputEventType::MouseUp, 4},    {InputEventType::MouseScroll, 5}, {InputEventType::TouchMoved, 6},
+        {InputEventType::TouchBegan, 7}, {InputEventType::TouchEnded, 8},  {InputEventType::TouchCancelled, 9},
+        {InputEventType::KeyDown, 10},   {InputEventType::KeyUp, 11},      {InputEventType::Char, 12},
+        {InputEventType::Resized, 13},   {InputEventType::Suspended, 15},  {InputEventType::Resumed, 16},
+    };
+    for (auto const& [type, number] : numbers)
+        EXPECT_EQ(uint32_t(type), number);
+}
+
 TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
     // USB HID usage ids: the keys under W, A, S, D on any layout, the arrows, the
     // ends of the letter and digit runs and every other key the game names.
