@@ -55,6 +55,12 @@ TEST_F(FileTest, LoadsTheExpectedBytesOrTheWholeFile) {
     whole.unload();
     // Unloading twice is harmless.
     whole.unload();
+
+    // A file that cannot be had leaves the value empty, as a default one is.
+    File::Loaded missing;
+    EXPECT_EQ(File(folder / "none.ogg").tryLoad(missing), "cannot be opened");
+    EXPECT_EQ(missing.data, nullptr);
+    EXPECT_EQ(missing.size, 0u);
 }
 
 TEST_F(FileDeathTest, DataFileProblemsEndWithStatusOneAndTheMessage) {

@@ -111,6 +111,18 @@ TEST(Input, MapsDesktopKeysToGameKeys) {
         EXPECT_EQ(uint32_t(key), number);
 }
 
+TEST(Input, EventTypesKeepTheNumbersTheyGoBy) {
+    std::pair<InputEventType, uint32_t> const numbers[] = {
+        {InputEventType::Quit, 1},       {InputEventType::MouseMove, 2},   {InputEventType::MouseDown, 3},
+        {InputEventType::MouseUp, 4},    {InputEventType::MouseScroll, 5}, {InputEventType::TouchMoved, 6},
+        {InputEventType::TouchBegan, 7}, {InputEventType::TouchEnded, 8},  {InputEventType::TouchCancelled, 9},
+        {InputEventType::KeyDown, 10},   {InputEventType::KeyUp, 11},      {InputEventType::Char, 12},
+        {InputEventType::Resized, 13},   {InputEventType::Suspended, 15},  {InputEventType::Resumed, 16},
+    };
+    for (auto const& [type, number] : numbers)
+        EXPECT_EQ(uint32_t(type), number);
+}
+
 TEST(Input, PhysicalKeysMapByPositionNotByLayout) {
     // USB HID usage ids: the keys under W, A, S, D on any layout, the arrows, the
     // ends of the letter and digit runs and every other key the game names.
@@ -172,13 +184,15 @@ TEST(Input, QuitShortcutIsSuperQAlone) {
         AppEvent e;
         bool quits;
     };
+    // The Q key as the keyboard reports it (scan code 20).
+    uint32_t const q = appKeyFromScancode(20);
     Case const cases[] = {
-        {"Cmd+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super), true},
-        {"Cmd+Shift+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super | AppModifier::Shift), false},
-        {"Ctrl+Q", key(AppEventType::KeyDown, AppKey::Q, AppModifier::Control), false},
-        {"Q", key(AppEventType::KeyDown, AppKey::Q), false},
+        {"Cmd+Q", key(AppEventType::KeyDown, q, AppModifier::Super), true},
+        {"Cmd+Shift+Q", key(AppEventType::KeyDown, q, AppModifier::Super | AppModifier::Shift), false},
+        {"Ctrl+Q", key(AppEventType::KeyDown, q, AppModifier::Control), false},
+        {"Q", key(AppEventType::KeyDown, q), false},
         {"Cmd+W", key(AppEventType::KeyDown, 'W', AppModifier::Super), false},
-        {"release of Cmd+Q", key(AppEventType::KeyUp, AppKey::Q, AppModifier::Super), false},
+        {"release of Cmd+Q", key(AppEventType::KeyUp, q, AppModifier::Super), false},
     };
     for (Case const& c : cases)
         EXPECT_EQ(isQuitShortcut(c.e, KeyModifiersFromAppEvent(c.e)), c.quits) << c.name;

@@ -11,6 +11,9 @@
 
 TEST(ColorLUT, IdentityTableMapsEachIndexToItsLevel) {
     ColorLUT lut;
+    // A fresh table waits for its upload until identity fills and sends it.
+    lut.create({1024, 32}, 1);
+    EXPECT_TRUE(lut.pending);
     lut.identity();
     EXPECT_EQ(lut.width, 1024);
     EXPECT_EQ(lut.height, 32);

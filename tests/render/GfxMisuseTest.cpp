@@ -87,6 +87,7 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
              return 0u;
          },
          "update of an invalid image"},
+        {"a readback of no size", [] { return gfx::makeReadback(0, "capture").id; }, "readback 'capture' has size 0"},
     };
     for (Case const& c : cases) {
         errors.clear();
@@ -94,6 +95,14 @@ TEST_F(GfxFixture, MisuseIsLoggedByNameAndGivesNothing) {
         EXPECT_EQ(errors, std::vector<std::string>{c.logged}) << c.what;
     }
     errors.clear();
+
+    // A draw with no pipeline applied issues nothing.
+    makeTarget(4, 4);
+    beginTarget();
+    uint64_t const draws = gfx::stats().draws;
+    gfx::draw(0, 6, 1);
+    gfx::endPass();
+    EXPECT_EQ(gfx::stats().draws, draws);
 
     // The device works on afterwards.
     gfx::ImageDesc good;
