@@ -71,6 +71,7 @@ TEST(LevelGetters, GetFloatReadsADecimalNumberAndGivesZeroForOtherText) {
         {"1e3", 1000.0f},
         {"  3.5", 3.5f},
         {"\t7", 7.0f},
+        {"\r\n\v\f8", 8.0f},
         {"+2.5", 2.5f},
         {".5", 0.5f},
         {"1.5abc", 1.5f},

@@ -135,6 +135,12 @@ TEST(Startup, TestLevelShowsThroughTheBackBuffer) {
     expectDrawnPicture(runAndShoot({"--test"}, "test"));
 }
 
+TEST(Startup, MainMenuShowsThroughTheBackBuffer) {
+    if (noDisplay())
+        GTEST_SKIP() << "no display";
+    expectDrawnPicture(runAndShoot({}, "menu"));
+}
+
 TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {
     if (noDisplay())
         GTEST_SKIP() << "no display";

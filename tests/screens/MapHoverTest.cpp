@@ -1,4 +1,6 @@
+#include "Common/audio/SoundBank.h"
 #include "game/campaign/Preferences.h"
+#include "game/data/SoundCatalogue.h"
 #include "game/shell/Globals.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/PlayedGame.h"
@@ -14,7 +16,8 @@
 // The campaign map under the mouse, in a game run from its own event entry
 // point over a save that has the tutorial won: a finished and the next
 // marker name their level at the bottom of the screen, a locked one and the
-// open map name none, and the close button lights up while the mouse is on it.
+// open map name none, and the close button lights up while the mouse is on it,
+// with one blip as the mouse comes onto it.
 namespace {
 
 using MapHover = PlayedGame;
@@ -49,7 +52,19 @@ Step mouseAt(std::string name, std::function<Vector2()> p, std::function<void()>
             }};
 }
 
+// Started blips of the interface submix; while it is paused none of them ends.
+int blips() {
+    uint32_t const blip = engine.soundBank->lookup(Assets::Sound::MenuBlip);
+    int n = 0;
+    for (size_t i = 0; i < engine.mixer.ui.channelCount(); ++i)
+        if (engine.mixer.ui.channel(i).serial != 0 && engine.mixer.ui.channel(i).bufferID == blip)
+            n += 1;
+    return n;
+}
+
 std::vector<Step> hoverScript() {
+    auto blipsBefore = std::make_shared<int>(0);
+    auto closeFrames = std::make_shared<int>(0);
     return {
         startOpensTheMap(),
         {"the map shows the saved win",
@@ -72,15 +87,27 @@ std::vector<Step> hoverScript() {
                     failStep("a caption over open map");
                 if (campaignMapScreen.closeHovered)
                     failStep("the close button lights up away from it");
+                engine.mixer.ui.paused = 1;
             }),
-        mouseAt(
-            "the close button lights up under the mouse",
-            [] { return centre(campaignMapScreen.closeBox(engine.screen.size)); },
-            [] {
-                if (!campaignMapScreen.closeHovered)
-                    failStep("the close button stays dark");
-                click(centre(campaignMapScreen.closeBox(engine.screen.size)));
-            }),
+        {"the close button lights up under the mouse and blips once",
+         [=] {
+             Vector2 const close = centre(campaignMapScreen.closeBox(engine.screen.size));
+             if (*closeFrames == 0) {
+                 *blipsBefore = blips();
+                 moveMouse(close);
+             } else {
+                 if (!campaignMapScreen.closeHovered)
+                     failStep("the close button stays dark");
+                 if (blips() != *blipsBefore + 1)
+                     failStep("the mouse on the close button blipped " + std::to_string(blips() - *blipsBefore) +
+                              " times, not once");
+             }
+             if (++*closeFrames < 3)
+                 return false;
+             engine.mixer.ui.paused = 0;
+             click(close);
+             return true;
+         }},
         {"the close button leads to the main menu", [] { return appScreen == AppScreen::MainMenu; }},
     };
 }

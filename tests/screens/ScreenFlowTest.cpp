@@ -41,9 +41,22 @@ Building* hut() {
 
 std::vector<Step> playerScript() {
     auto shownFrames = std::make_shared<int>(0);
+    auto farmStart = std::make_shared<float>(-1.0f);
     auto throwTime = std::make_shared<float>(-100.0f);
     return {
-        {"the main menu shows", [=] { return appScreen == AppScreen::MainMenu && ++*shownFrames > 5; }},
+        {"the main menu shows over its farm, which runs",
+         [=] {
+             if (appScreen != AppScreen::MainMenu)
+                 return false;
+             float const farm = menuBackground.world.timer.time;
+             if (*farmStart < 0)
+                 *farmStart = farm;
+             if (++*shownFrames > 5 && farm > *farmStart)
+                 return true;
+             if (*shownFrames > 600)
+                 failStep("the farm behind the menu stands still");
+             return false;
+         }},
         {"a held Enter's repeat over START opens the map",
          [] {
              moveMouse(mainMenu.rowPosition(0) + Vector2(400, 30));

@@ -133,7 +133,17 @@ std::vector<Step> musicScript() {
              press(AppKey::Space);
              return true;
          }},
-        on("the next level's briefing is dismissed", AppScreen::MissionObjectives, pressLater(AppKey::Space)),
+        // The briefing is one button over the whole screen, from its top left corner.
+        on("the next level's briefing is clicked away at its corner", AppScreen::MissionObjectives,
+           [] {
+               click({0, 0});
+           }),
+        {"the click left the briefing",
+         [] {
+             if (appScreen == AppScreen::MissionObjectives)
+                 failStep("a click at the corner missed the briefing");
+             return true;
+         }},
         winOrLose("the next level is lost", GameState::Failed),
         on("Escape leaves the lost debriefing", AppScreen::MissionEnd, pressLater(AppKey::Escape)),
         on("Escape leaves the map", AppScreen::CampaignMap, pressLater(AppKey::Escape)),

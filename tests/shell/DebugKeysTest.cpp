@@ -152,10 +152,19 @@ std::vector<Step> worldKeySteps() {
              if (game.map.lineWalk == before->lineWalk)
                  failStep("the line walk stays as it was");
          }},
-        {'M', 1, "switches the mine detector",
+        {'M', 1, "switches the mine detector, and the held soldier's with it",
          [=] {
              if (game.mineDetector == before->mineDetector)
                  failStep("the mine detector stays as it was");
+             if (heldSoldier()->getMineDetector().enabled != bool(game.mineDetector))
+                 failStep("the held soldier's detector is not the squad's");
+         }},
+        {'M', 1, "switches it back, for the held soldier too",
+         [=] {
+             if (game.mineDetector == before->mineDetector)
+                 failStep("the mine detector stays as it was");
+             if (heldSoldier()->getMineDetector().enabled != bool(game.mineDetector))
+                 failStep("the held soldier's detector is not the squad's");
          }},
         {'R', 1, "promotes the living soldiers only",
          [=] {

@@ -28,3 +28,26 @@ TEST(SceneSkip, EscapeEndsOnlyAScenesItsTableMarksSkippable) {
         EXPECT_EQ(scenes, c.skipped ? 0 : 1);
     }
 }
+
+// A scene that ends, played out or skipped, starts the level queued behind it,
+// even the registry's first; with none queued the map shows.
+TEST(SceneEnd, StartsTheQueuedLevelElseShowsTheMap) {
+    Campaign::Item const scene{"hq", "hq-plan9", 1, 1, 0};
+    playLevel(findLevel("hq"), &scene);
+    ASSERT_EQ(currentCampaignItem, &scene);
+    queuedLevelIndex = -1;
+    queuedCampaignItem = nullptr;
+    endSceneItem();
+    EXPECT_EQ(appScreen, AppScreen::CampaignMap);
+    EXPECT_EQ(currentCampaignItem, nullptr);
+
+    playLevel(findLevel("hq"), &scene);
+    queuedLevelIndex = findLevel("snow-little-creatures");
+    ASSERT_EQ(queuedLevelIndex, 0);
+    endSceneItem();
+    EXPECT_EQ(appScreen, AppScreen::Playing);
+    EXPECT_EQ(currentLevel.file, "snow-little-creatures.xml");
+    EXPECT_EQ(currentCampaignItem, nullptr);
+    EXPECT_EQ(queuedLevelIndex, -1);
+    game.clear();
+}
