@@ -16,6 +16,16 @@ Actor* addObject(TestWorld& w, ActorIdMap& ids, LevelData::Object const& object)
     return a;
 }
 
+// An impostor at (100, 100), placed and linked like a loaded level's.
+RecruitImpostor* addImpostor(TestWorld& w, ActorIdMap& ids, std::vector<LevelData::Property> properties) {
+    LevelData::Object const object{Class::RecruitImpostor, 10, Vector2{100, 100}, 0, 0, std::move(properties)};
+    auto impostor = std::make_unique<RecruitImpostor>(w.game, object);
+    impostor->place();
+    auto* i = static_cast<RecruitImpostor*>(w.game.addActor(std::move(impostor)));
+    i->link(ids);
+    return i;
+}
+
 }
 
 TEST(Marks, LinkedMarksChainOnlyToMarks) {
@@ -64,19 +74,10 @@ TEST(RecruitImpostor, WalksItsPathOnceItsTriggerIsSetAndOnlyWithSpeed) {
     addObject(w, ids, {Class::Mark, 2, Vector2{200, 300}, 0, 0, {}});
     ids[1]->link(ids);
     auto make = [&](char const* speed) {
-        LevelData::Object object{Class::RecruitImpostor,
-                                 10,
-                                 Vector2{100, 100},
-                                 0,
-                                 0,
-                                 {{LevelData::PropertyKey::PathMark, "1"},
-                                  {LevelData::PropertyKey::Speed, speed},
-                                  {LevelData::PropertyKey::CastId, "4"}}};
-        auto impostor = std::make_unique<RecruitImpostor>(w.game, object);
-        impostor->place();
-        auto* i = static_cast<RecruitImpostor*>(w.game.addActor(std::move(impostor)));
-        i->link(ids);
-        return i;
+        return addImpostor(w, ids,
+                           {{LevelData::PropertyKey::PathMark, "1"},
+                            {LevelData::PropertyKey::Speed, speed},
+                            {LevelData::PropertyKey::CastId, "4"}});
     };
     RecruitImpostor* walker = make("200");
     RecruitImpostor* still = make("0");
@@ -99,19 +100,10 @@ TEST(RecruitImpostor, WithATriggerItStandsUntilTheTriggerAndWalksOnlyOnce) {
     FlagTrigger* flag = w.add(std::make_unique<FlagTrigger>());
     ids[20] = flag;
     auto make = [&](char const* pathMark) {
-        LevelData::Object object{Class::RecruitImpostor,
-                                 10,
-                                 Vector2{100, 100},
-                                 0,
-                                 0,
-                                 {{LevelData::PropertyKey::PathMark, pathMark},
-                                  {LevelData::PropertyKey::Speed, "200"},
-                                  {LevelData::PropertyKey::Trigger, "20"}}};
-        auto impostor = std::make_unique<RecruitImpostor>(w.game, object);
-        impostor->place();
-        auto* i = static_cast<RecruitImpostor*>(w.game.addActor(std::move(impostor)));
-        i->link(ids);
-        return i;
+        return addImpostor(w, ids,
+                           {{LevelData::PropertyKey::PathMark, pathMark},
+                            {LevelData::PropertyKey::Speed, "200"},
+                            {LevelData::PropertyKey::Trigger, "20"}});
     };
     RecruitImpostor* walker = make("1");
     RecruitImpostor* pathless = make("0");
