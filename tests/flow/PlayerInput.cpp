@@ -22,6 +22,8 @@ AppEvent at(AppEventType type, Vector2 p) {
 
 void moveMouse(Vector2 p) { event(at(AppEventType::MouseMove, p)); }
 
+void mouse(AppEventType type, Vector2 p) { event(at(type, p)); }
+
 void click(Vector2 p) {
     moveMouse(p);
     event(at(AppEventType::MouseDown, p));

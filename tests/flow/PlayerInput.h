@@ -11,6 +11,8 @@
 // carry them in the window's drawable pixels, letterbox bars included.
 
 void moveMouse(Vector2 p);
+// A left button event at p.
+void mouse(AppEventType type, Vector2 p);
 // A left click: the move there, the button down and up, all before the next frame.
 void click(Vector2 p);
 void key(AppEventType type, uint32_t code, bool repeat = false);

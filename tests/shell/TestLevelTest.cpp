@@ -1,6 +1,10 @@
+#include "Common/platform/AppEvent.h"
 #include "game/shell/Globals.h"
+#include "game/squad/Recruit.h"
 #include "tests/flow/FlowScript.h"
+#include "tests/flow/HeldSoldier.h"
 #include "tests/flow/PlayedGame.h"
+#include "tests/flow/PlayerInput.h"
 #include "tests/flow/SavedRows.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +13,8 @@
 #include <vector>
 
 // The built-in test level, played with --test in a game run from its own
-// event entry point: won or lost, it starts again on the next frame, with no
+// event entry point: a button held from the first frame fires at once, and
+// won or lost, it starts again on the next frame, with no
 // debriefing and nothing saved.
 namespace {
 
@@ -40,6 +45,20 @@ Step restartsAtOnce(std::string name) {
 
 std::vector<Step> testLevelScript() {
     return {
+        // No menu click came before, so a button held from the first frame fires at once.
+        {"the left button is held from the first frame",
+         [] {
+             moveMouse({100, 100});
+             mouse(AppEventType::MouseDown, {100, 100});
+             return true;
+         }},
+        {"the held soldier fires at once",
+         [] {
+             if (!heldSoldier() || !heldSoldier()->isShooting())
+                 failStep("the first frame's held button did not fire");
+             mouse(AppEventType::MouseUp, {100, 100});
+             return true;
+         }},
         ends("the test level is won", GameState::Completed),
         restartsAtOnce("the won test level starts again"),
         ends("the test level is lost", GameState::Failed),
