@@ -1,5 +1,6 @@
 #include "Common/platform/AppEvent.h"
 #include "game/shell/Globals.h"
+#include "game/sound/PositionalSound.h"
 #include "game/squad/Recruit.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/HeldSoldier.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,16 @@ std::vector<Step> testLevelScript() {
              if (!heldSoldier() || !heldSoldier()->isShooting())
                  failStep("the first frame's held button did not fire");
              mouse(AppEventType::MouseUp, {100, 100});
+             return true;
+         }},
+        {"sounds are heard from the world point under the screen's centre",
+         [] {
+             Affine2 screenToWorld = game.view;
+             screenToWorld.inv();
+             Vector2 const centre = screenToWorld.apply(engine.screen.size * 0.5f);
+             Vector2 const listener = SoundListener();
+             if (std::abs(listener.x - centre.x) > 0.01f || std::abs(listener.y - centre.y) > 0.01f)
+                 failStep("the listener is at " + std::to_string(listener.x) + ", " + std::to_string(listener.y));
              return true;
          }},
         ends("the test level is won", GameState::Completed),
