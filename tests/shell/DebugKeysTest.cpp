@@ -125,6 +125,13 @@ std::vector<Step> worldKeySteps() {
         std::string outcome;
         std::function<void()> check;
     };
+    // Pressed twice: on, then off again, the held soldier's detector following each time.
+    auto const mineDetectorSwitched = [=] {
+        if (game.mineDetector == before->mineDetector)
+            failStep("the mine detector stays as it was");
+        if (heldSoldier()->getMineDetector().enabled != bool(game.mineDetector))
+            failStep("the held soldier's detector is not the squad's");
+    };
     std::vector<Case> const cases = {
         {'G', 2, "adds two grenades",
          [=] {
@@ -152,20 +159,8 @@ std::vector<Step> worldKeySteps() {
              if (game.map.lineWalk == before->lineWalk)
                  failStep("the line walk stays as it was");
          }},
-        {'M', 1, "switches the mine detector, and the held soldier's with it",
-         [=] {
-             if (game.mineDetector == before->mineDetector)
-                 failStep("the mine detector stays as it was");
-             if (heldSoldier()->getMineDetector().enabled != bool(game.mineDetector))
-                 failStep("the held soldier's detector is not the squad's");
-         }},
-        {'M', 1, "switches it back, for the held soldier too",
-         [=] {
-             if (game.mineDetector == before->mineDetector)
-                 failStep("the mine detector stays as it was");
-             if (heldSoldier()->getMineDetector().enabled != bool(game.mineDetector))
-                 failStep("the held soldier's detector is not the squad's");
-         }},
+        {'M', 1, "switches the mine detector, and the held soldier's with it", mineDetectorSwitched},
+        {'M', 1, "switches it back, for the held soldier too", mineDetectorSwitched},
         {'R', 1, "promotes the living soldiers only",
          [=] {
              if (heldSoldier()->getIdentity().rank != NextRank(before->rank))
