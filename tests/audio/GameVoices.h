@@ -3,6 +3,7 @@
 #include "Common/audio/AudioMixer.h"
 #include "game/data/SoundTable.h"
 #include "game/sound/SoundOutput.h"
+#include "game/sound/SoundSet.h"
 
 #include <vector>
 
@@ -26,5 +27,13 @@ struct GameVoices {
             if (mixer.game.channel(i).serial != 0)
                 voices.push_back(&mixer.game.channel(i));
         return voices;
+    }
+
+    // Whether a voice plays one of the set's members.
+    static bool playsOneOf(AudioSubmix::Channel const& voice, SoundSet set) {
+        for (size_t i = 0; i < set.count; ++i)
+            if (voice.bufferID == soundBank.lookup(set.ids[i]))
+                return true;
+        return false;
     }
 };

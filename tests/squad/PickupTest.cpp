@@ -169,10 +169,7 @@ TEST(Pickup, AFollowerLeavesEveryKindButThePortableLyingAndEachPlaysItsOwnSound)
         EXPECT_FALSE(w.contains(pickup)) << "taken";
         std::vector<AudioSubmix::Channel const*> playing = voices.playing();
         ASSERT_EQ(playing.size(), 1u);
-        bool inSet = false;
-        for (size_t i = 0; i < c.sound.count; ++i)
-            inSet |= playing[0]->bufferID == soundBank.lookup(c.sound.ids[i]);
-        EXPECT_TRUE(inSet) << playing[0]->bufferID;
+        EXPECT_TRUE(GameVoices::playsOneOf(*playing[0], c.sound)) << playing[0]->bufferID;
     }
 }
 

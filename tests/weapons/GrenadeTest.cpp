@@ -116,10 +116,7 @@ TEST(Grenade, LandsWithTheGroundSoundOnLandAndTheWaterSoundInWater) {
         }
         std::vector<AudioSubmix::Channel const*> playing = voices.playing();
         ASSERT_EQ(playing.size(), 1u);
-        bool inSet = false;
-        for (size_t i = 0; i < c.sounds.count; ++i)
-            inSet |= playing[0]->bufferID == soundBank.lookup(c.sounds.ids[i]);
-        EXPECT_TRUE(inSet) << playing[0]->bufferID;
+        EXPECT_TRUE(GameVoices::playsOneOf(*playing[0], c.sounds)) << playing[0]->bufferID;
     }
 }
 
