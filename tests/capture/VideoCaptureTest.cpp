@@ -352,6 +352,39 @@ TEST_F(VideoCaptureTest, SoundAndPictureOfOneMomentLineUpInAnUnbrokenTrack) {
     }
 }
 
+// At the stop, what the tap holds is the end of the sound track: an encoder
+// with no room for it is given time to make some, and nothing is lost.
+TEST_F(VideoCaptureTest, StoppingWaitsForABusyEncoderToTakeTheLastAudio) {
+    std::string const path = (folder / "busy.mp4").string();
+    start("busy.mp4", 64, 48);
+    device.opensAt = 0.3;
+    double now = 1.0;
+    for (int k = 0; k < 60; ++k, now += FramePeriod)
+        frame(now, false);
+    // The audio of the frames that follow, not yet taken.
+    device.runUntil(now + 0.2);
+    ASSERT_LT(vc.tap.read.load(), vc.tap.written.load());
+    // The encoder makes room as it takes a piece up, not as it encodes it:
+    // it is kept busy by a long piece waiting behind one it is still
+    // encoding (of the hum: silence goes much quicker). They cover the
+    // track's end, so the movie cuts the tap's audio; what counts here is
+    // that the capture hands it over.
+    MovieWriter& writer = vc.state->writer;
+    int64_t const piece = 4 * int64_t(Rate);
+    std::vector<float> hum(size_t(2 * piece));
+    for (size_t i = 0; i < hum.size(); ++i)
+        hum[i] = HumLevel * float(std::sin(2 * M_PI * HumHz * double(i / 2) / Rate));
+    int64_t const at = std::llround(now * Rate);
+    ASSERT_TRUE(writer.appendAudio(hum.data(), uint64_t(piece), at, piece));
+    ASSERT_TRUE(writer.appendAudio(hum.data(), uint64_t(piece), at + piece, piece));
+    ASSERT_FALSE(writer.readyForAudio());
+
+    Stopped s = stop();
+    EXPECT_EQ(s.err, "");
+    EXPECT_EQ(vc.tap.read.load(), vc.tap.written.load());
+    EXPECT_EQ(capturedFrames(s.out, path), 58u) << s.out;
+}
+
 TEST_F(VideoCaptureTest, FolderThatCannotHoldTheFileIsReportedAndNothingRuns) {
     fs::path const notFolder = folder / "plain-file";
     std::ofstream(notFolder) << "x";
