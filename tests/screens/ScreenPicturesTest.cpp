@@ -74,14 +74,12 @@ TEST_F(ScreenPictures, CreditsShowTheirBlackPageAndTheMapItsPainting) {
     // as far on a busy machine as on an idle one.
     Realtime::steadyStep = 1.0 / 60.0;
     float menuBlack = -1, creditsBlack = -1, mapShare = -1;
-    play({whenShown("the main menu shows",
-                    AppScreen::MainMenu,
+    play({whenShown("the main menu shows", AppScreen::MainMenu,
                     [&](BackBufferPicture const& p) {
                         menuBlack = p.nearBlackShare();
                         click(mainMenu.rowPosition(1) + Vector2(400, 30));
                     }),
-          whenShown("the credits show",
-                    AppScreen::Credits,
+          whenShown("the credits show", AppScreen::Credits,
                     [&](BackBufferPicture const& p) {
                         creditsBlack = p.nearBlackShare();
                         press(AppKey::Space);
