@@ -1,7 +1,11 @@
 #include "Common/platform/AppEvent.h"
+#include "game/render/DrawLayer.h"
+#include "game/render/Renderer.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Globals.h"
 #include "game/sound/PositionalSound.h"
 #include "game/squad/Recruit.h"
+#include "tests/flow/BackBufferPicture.h"
 #include "tests/flow/FlowScript.h"
 #include "tests/flow/HeldSoldier.h"
 #include "tests/flow/PlayedGame.h"
@@ -10,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,44 @@ Step restartsAtOnce(std::string name) {
             }};
 }
 
+bool differs(std::array<uint8_t, 3> a, std::array<uint8_t, 3> b) {
+    for (size_t c = 0; c < 3; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > 24)
+            return true;
+    return false;
+}
+
+// The frame shows each soldier over the ground: around the point where it
+// stands, much of the picture differs from that ground drawn alone.
+Step soldiersShow() {
+    return {"each soldier shows where it stands", [] {
+                BackBufferPicture const shown = readBackBuffer();
+                beginScreenPass();
+                renderer.renderMap(game.tilemap, game.view, DrawLayer::Ground);
+                endScreenPass();
+                BackBufferPicture const ground = readBackBuffer();
+                int soldiers = 0;
+                for (auto const& actor : game.actors) {
+                    if (actor->kind() != ActorKind::Recruit)
+                        continue;
+                    ++soldiers;
+                    Vector2 const p = game.view.apply(actor->getBody()->getPosition());
+                    int points = 0, differing = 0;
+                    for (float dy = -8; dy <= 8; dy += 2)
+                        for (float dx = -8; dx <= 8; dx += 2) {
+                            ++points;
+                            differing += differs(shown.at(p + Vector2(dx, dy)), ground.at(p + Vector2(dx, dy)));
+                        }
+                    if (differing * 4 < points)
+                        failStep("only " + std::to_string(differing) + " of " + std::to_string(points) +
+                                 " points round a soldier differ from the bare ground");
+                }
+                if (soldiers == 0)
+                    failStep("no soldier stands in the test level");
+                return true;
+            }};
+}
+
 std::vector<Step> testLevelScript() {
     return {
         // No menu click came before, so a button held from the first frame fires at once.
@@ -71,6 +115,7 @@ std::vector<Step> testLevelScript() {
                  failStep("the listener is at " + std::to_string(listener.x) + ", " + std::to_string(listener.y));
              return true;
          }},
+        soldiersShow(),
         ends("the test level is won", GameState::Completed),
         restartsAtOnce("the won test level starts again"),
         ends("the test level is lost", GameState::Failed),
