@@ -9,6 +9,8 @@
 #include "game/strikes/SonicBoom.h"
 #include "game/triggers/TriggerEvaluator.h"
 #include "game/triggers/TriggerFactory.h"
+#include "game/weapons/Explosion.h"
+#include "game/weapons/ExplosionType.h"
 #include "game/world/ActorBuilders.h"
 #include "game/world/GameGeometry.h"
 #include "tests/audio/GameVoices.h"
@@ -279,6 +281,25 @@ TEST_F(Field, ASonicBoomsWholeSquareFrightensASheepBeyondItsHurtingCircle) {
     seconds(0.5f);
     EXPECT_EQ(s->getState(), SheepState::Fleeing);
     EXPECT_FLOAT_EQ(s->getEnergy()->getValue(), 1.0f);
+}
+
+TEST_F(Field, ABlastsSquareBodyFrightensASheepWithinDangerOfItsEdge) {
+    // A grenade's blast has a body 200 units square round its centre: a sheep
+    // frightens within 65 units of its edge, along either axis.
+    struct Case {
+        Vector2 offset;
+        bool flees;
+    };
+    for (Case c : {Case{{164, 0}, true}, Case{{166, 0}, false}, Case{{0, 164}, true}, Case{{0, 166}, false}}) {
+        Pasture f;
+        Sheep* s = f.sheep(ObjectBuilder(Class::Sheep, 1).at(Vector2(600, 600) + c.offset));
+        f.link();
+        ExplosionType grenade = ExplosionTypeGrenade();
+        grenade.debrisCount = 0;
+        Explosion::setOff(f.game, {600, 600}, grenade);
+        f.seconds(0.5f);
+        EXPECT_EQ(s->getState() == SheepState::Fleeing, c.flees) << c.offset.x << ", " << c.offset.y;
+    }
 }
 
 TEST_F(Field, AFleeingSheepRunsOnAt50WithoutAPauseAtEachNewGoal) {
