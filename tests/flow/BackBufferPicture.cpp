@@ -4,6 +4,7 @@
 #include "game/shell/Globals.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::array<uint8_t, 3> BackBufferPicture::at(Vector2 p) const {
     Vector2 const perUnit = Vector2(float(width), float(height)) / engine.screen.size;
@@ -19,6 +20,13 @@ float BackBufferPicture::nearBlackShare() const {
         if (rgba[i] < 8 && rgba[i + 1] < 8 && rgba[i + 2] < 8)
             ++black;
     return rgba.empty() ? 0 : float(black) / float(rgba.size() / 4);
+}
+
+bool sameColour(std::array<uint8_t, 3> a, std::array<uint8_t, 3> b) {
+    for (size_t c = 0; c < 3; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > 24)
+            return false;
+    return true;
 }
 
 BackBufferPicture readBackBuffer() {

@@ -20,3 +20,7 @@ struct BackBufferPicture {
 };
 
 BackBufferPicture readBackBuffer();
+
+// Whether red, green and blue each lie within the blur that filtering at
+// another scale gives: 24 levels.
+bool sameColour(std::array<uint8_t, 3> a, std::array<uint8_t, 3> b);

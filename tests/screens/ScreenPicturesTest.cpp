@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,13 +53,8 @@ float mapPictureShare(BackBufferPicture const& shown, AtlasPixels const& art) {
         for (int x = map.trimX + 10; x < map.trimX + map.width; x += 20) {
             std::array<uint8_t, 4> const painted = art.at(map, x - map.trimX, y - map.trimY);
             std::array<uint8_t, 3> const seen = shown.at(origin + Vector2(float(x) + 0.5f, float(y) + 0.5f) * scale);
-            int difference = 0;
-            for (int c = 0; c < 3; ++c)
-                difference = std::max(difference, std::abs(int(painted[size_t(c)]) - int(seen[size_t(c)])));
             points += 1;
-            // Filtering at other scales blurs the colour a little.
-            if (difference <= 24)
-                matching += 1;
+            matching += sameColour({painted[0], painted[1], painted[2]}, seen);
         }
     return float(matching) / float(points);
 }

@@ -14,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,13 +49,6 @@ Step restartsAtOnce(std::string name) {
             }};
 }
 
-bool differs(std::array<uint8_t, 3> a, std::array<uint8_t, 3> b) {
-    for (size_t c = 0; c < 3; ++c)
-        if (std::abs(int(a[c]) - int(b[c])) > 24)
-            return true;
-    return false;
-}
-
 // The frame shows each soldier over the ground: around the point where it
 // stands, much of the picture differs from that ground drawn alone.
 Step soldiersShow() {
@@ -77,7 +68,7 @@ Step soldiersShow() {
                     for (float dy = -8; dy <= 8; dy += 2)
                         for (float dx = -8; dx <= 8; dx += 2) {
                             ++points;
-                            differing += differs(shown.at(p + Vector2(dx, dy)), ground.at(p + Vector2(dx, dy)));
+                            differing += !sameColour(shown.at(p + Vector2(dx, dy)), ground.at(p + Vector2(dx, dy)));
                         }
                     if (differing * 4 < points)
                         failStep("only " + std::to_string(differing) + " of " + std::to_string(points) +
