@@ -39,6 +39,42 @@ CampaignProgress progressOf(std::vector<std::string> levels) {
     return p;
 }
 
+// The default file layer with its sleep watched: a connection that waits for
+// a lock sleeps between its tries, and at its third sleep the connection that
+// holds the lock commits. The wait is counted in the game's own tries, not in
+// time, so a slow machine changes nothing.
+class LockReleasedOnTheThirdTry {
+public:
+    explicit LockReleasedOnTheThirdTry(sqlite3*& holder) {
+        base = sqlite3_vfs_find(nullptr);
+        watched = *base;
+        watched.zName = "brakmoor-test-watched";
+        watched.xSleep = sleep;
+        held = &holder;
+        sqlite3_vfs_register(&watched, 1);
+    }
+    ~LockReleasedOnTheThirdTry() {
+        sqlite3_vfs_unregister(&watched);
+        sqlite3_vfs_register(base, 1);
+        held = nullptr;
+    }
+    LockReleasedOnTheThirdTry(LockReleasedOnTheThirdTry const&) = delete;
+    LockReleasedOnTheThirdTry& operator=(LockReleasedOnTheThirdTry const&) = delete;
+
+    static inline int sleeps = 0;
+
+private:
+    static int sleep(sqlite3_vfs*, int microseconds) {
+        if (++sleeps == 3 && held && *held) {
+            EXPECT_EQ(sqlite3_exec(*held, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        return base->xSleep(base, microseconds);
+    }
+
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs watched{};
+    static inline sqlite3** held = nullptr;
+};
 }
 
 TEST_F(SaveFile, OpeningMigratesOlderFilesAndLeavesNewerOnesUntouched) {
@@ -293,6 +329,29 @@ TEST_F(SaveFile, SecondCopyOnOneSaveReadsItButWritesNothing) {
     Preferences third;
     EXPECT_TRUE(third.open(file));
     EXPECT_TRUE(third.isWritable()) << "the lock goes with its copy";
+}
+
+// Another program writing the file holds its lock; the game's save waits for
+// it and lands, beside what the other program wrote.
+TEST_F(SaveFile, ASaveWaitsForAnotherProgramsLockAndLands) {
+    sqlite3* other = nullptr;
+    LockReleasedOnTheThirdTry watch(other);
+    LockReleasedOnTheThirdTry::sleeps = 0;
+    Preferences p;
+    ASSERT_TRUE(p.open(file));
+    ASSERT_TRUE(p.isWritable());
+    ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO progress VALUES ('other', 'its-level', 0);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_TRUE(p.saveMission("brakmoor", "grass-2-01", rosterOf({{1, "Ace Alex", 2, false}})));
+    EXPECT_GE(LockReleasedOnTheThirdTry::sleeps, 3) << "it did not wait";
+    sqlite3_close(other);
+    other = nullptr;
+    EXPECT_EQ(rows("SELECT campaign, level FROM progress ORDER BY campaign"),
+              (std::vector<std::string>{"brakmoor|grass-2-01", "other|its-level"}));
+    EXPECT_EQ(rows("SELECT unique_id, name, rank FROM recruits"), (std::vector<std::string>{"1|Ace Alex|2"}));
 }
 
 TEST_F(SaveFile, RosterWhoseReadBrokeOffIsNotWrittenBack) {

@@ -7,6 +7,7 @@
 #include "game/enemies/Robot.h"
 #include "game/sound/PositionalSound.h"
 #include "game/squad/Mark.h"
+#include "game/squad/Recruit.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileAcid.h"
 #include "game/weapons/ProjectileLaser.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -206,6 +208,24 @@ TEST(Robot, LaserBallAtLongRangeThenShorterCooldown) {
     EXPECT_LT(target->energy.getValue(), 1000.0f);
 }
 
+// Each ball leaves at the first step more than 0.2 s of game time after its
+// attack began: neither sooner nor a step later.
+TEST(Robot, ItsLaserBallLeavesAFifthOfASecondAfterTheAttackBegan) {
+    EnemyWorld w;
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {200, 500});
+    addTarget(w, {650, 500});
+    for (int attack = 0; attack < 3; ++attack) {
+        SCOPED_TRACE(attack);
+        ASSERT_TRUE(w.stepUntil(30.0f, [&] { return robot->getState() == RobotState::LaserAttack; }));
+        float const began = robot->getAttackStart();
+        size_t const balls = w.all<ProjectileLaserBig>().size();
+        ASSERT_TRUE(w.stepUntil(1.0f, [&] { return w.all<ProjectileLaserBig>().size() > balls; }));
+        EXPECT_GT(w.now(), began + 0.2f);
+        EXPECT_LE(w.now(), began + 0.2f + w.dt() * 1.01f);
+        ASSERT_TRUE(w.stepUntil(2.0f, [&] { return robot->getState() != RobotState::LaserAttack; }));
+    }
+}
+
 TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
     GameVoices voices;
     EnemyWorld w;
@@ -367,6 +387,43 @@ TEST(FurBall, RollsWithALoopedSoundAtFullVolumeThatFollowsIt) {
     EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept with the ball at the same volume";
 }
 
+// Rolling straight along an axis, the ball turns its tufts about the
+// horizontal axis across its run: the coordinate along that axis stays, the
+// tufts turn.
+TEST(FurBall, ItsTuftsTurnOnAStraightRunAlongEitherAxis) {
+    struct Case {
+        char const* run;
+        Vector2 mark;
+        bool keepsX; // the turning axis is x for a run along y, y for a run along x
+    } const cases[] = {
+        {"down", {500, 900}, true},
+        {"up", {500, 100}, true},
+        {"right", {900, 500}, false},
+        {"left", {100, 500}, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.run);
+        EnemyWorld w;
+        w.add(createMark(w.game, w.object(Class::LinkedMark, 2, c.mark)), 2);
+        FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500}, {{Key::PathMark, "2"}});
+        w.link();
+        std::vector<FurBall::Tuft> const before = ball->getTufts();
+        w.runFor(0.5f);
+        Vector2 const moved = ball->getBody()->getPosition() - Vector2(500, 500);
+        ASSERT_EQ(c.keepsX ? moved.x : moved.y, 0.0f) << "a run along one axis";
+        ASSERT_GT(std::abs(c.keepsX ? moved.y : moved.x), 5.0f);
+        std::vector<FurBall::Tuft> const& after = ball->getTufts();
+        ASSERT_EQ(after.size(), before.size());
+        float turned = 0;
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_NEAR(c.keepsX ? after[i].x : after[i].y, c.keepsX ? before[i].x : before[i].y, 1e-3f) << i;
+            turned = std::max(turned,
+                              std::hypot(after[i].x - before[i].x, after[i].y - before[i].y, after[i].z - before[i].z));
+        }
+        EXPECT_GT(turned, 1.0f) << "the tufts turned";
+    }
+}
+
 TEST(FurBall, RollsTowardTheMarkItIsGiven) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::LinkedMark, 2, {500, 900})), 2);
@@ -426,6 +483,28 @@ TEST(Alien, SpotsATargetAndFiresBursts) {
     EXPECT_NEAR(w.now() - burst, 0.55f + (alien->getBurstShots() - 1) * 0.25f + 0.45f, 0.02f);
     EXPECT_EQ(alien->getShotsFired(), alien->getBurstShots());
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return target->energy.getValue() < 1000.0f; }));
+}
+
+// A soldier it runs at who then swims in deep water is given up at the next
+// re-plan, one second after it spotted him, and not taken up again.
+TEST(Alien, GivesUpTheSoldierItRunsAtWhenHeSwimsOff) {
+    EnemyWorld w;
+    w.addWater({800, 400}, {200, 200}, BodyMaterial::DeepWater);
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    Recruit& soldier = w.addRecruit({700, 500});
+    ASSERT_TRUE(w.stepUntil(2.0f, [&] { return alien->getState() == AlienState::Approaching; }));
+    ASSERT_EQ(alien->getTarget(), &soldier);
+    float const spotted = w.now();
+    soldier.getBody()->setPosition({900, 500});
+    soldier.goTo({900, 500});
+    w.step();
+    ASSERT_TRUE(soldier.getWaterState().inDeepWater);
+    EXPECT_EQ(alien->getState(), AlienState::Approaching) << "not before its next re-plan";
+    ASSERT_TRUE(w.stepUntil(1.5f, [&] { return alien->getState() != AlienState::Approaching; }));
+    EXPECT_EQ(alien->getState(), AlienState::Idle);
+    EXPECT_GT(w.now(), spotted + 1.0f);
+    EXPECT_LE(w.now(), spotted + 1.0f + w.dt() * 1.01f);
+    EXPECT_FALSE(w.stepUntil(3.0f, [&] { return alien->getState() != AlienState::Idle; })) << "he stays given up";
 }
 
 TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld) {
@@ -503,6 +582,35 @@ TEST(Alien, AWalkItCannotMakeRunsDownTheChainOneMarkAStepThenStands) {
         EXPECT_EQ(walked, c.walked);
         EXPECT_EQ(alien->getState(), AlienState::Idle);
         EXPECT_TRUE((Box{220, 420, 160, 160}.contains(alien->getBody()->getPosition()))) << "still walled in";
+    }
+}
+
+// Each thing that blocks an enemy's view hides a target behind it from an
+// alien, a brain and a robot; in the open the same target is attacked.
+TEST(Enemies, NoEnemyTakesUpATargetBehindWhatBlocksItsView) {
+    using M = BodyMaterial;
+    for (M wall : {M::None, M::Building, M::Obstacle, M::Barrel, M::Saucer, M::LaserTurret}) {
+        for (Class cls : {Class::Alien, Class::Brain, Class::Robot}) {
+            char const* const enemy = cls == Class::Alien ? "alien" : cls == Class::Brain ? "brain" : "robot";
+            SCOPED_TRACE(testing::Message() << enemy << ", wall material " << int(wall));
+            EnemyWorld w;
+            // Across the whole map, between the enemy and its target 120 units away.
+            if (wall != M::None)
+                w.addWater({350, 0}, {20, 2000}, wall);
+            std::function<bool()> attacks;
+            if (cls == Class::Alien) {
+                Alien* alien = addEnemy<Alien>(w, cls, 1, {300, 500});
+                attacks = [alien] { return alien->getTarget() != nullptr; };
+            } else if (cls == Class::Brain) {
+                Brain* brain = addEnemy<Brain>(w, cls, 1, {300, 500});
+                attacks = [brain] { return brain->getTarget() != nullptr; };
+            } else {
+                Robot* robot = addEnemy<Robot>(w, cls, 1, {300, 500});
+                attacks = [robot] { return robot->getState() == RobotState::SonicAttack; };
+            }
+            addTarget(w, {420, 500});
+            EXPECT_EQ(w.stepUntil(8.0f, attacks), wall == M::None);
+        }
     }
 }
 

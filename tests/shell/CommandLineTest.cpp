@@ -1,6 +1,11 @@
+#include "game/levels/LevelRegistry.h"
+#include "game/shell/LevelFlow.h"
 #include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -42,4 +47,39 @@ TEST(CommandLine, HeadlessRunsNeedNoDisplay) {
         EXPECT_EQ(run.standardError().find("no display"), std::string::npos) << args[0];
         EXPECT_NE(run.standardError().find(tells), std::string::npos) << args[0];
     }
+}
+
+// The name after --level, written in capitals, finds the level it names; the
+// names together hold every letter of the alphabet that any level name holds,
+// A to Z but X, which no level name has.
+TEST(CommandLine, ALevelNameInCapitalsFindsItsLevelWhateverItsLetters) {
+    struct Case {
+        char const* given;
+        char const* file;
+    } const cases[] = {
+        {"SNOW-GUNZ-YO", "snow-gunz-yo.xml"},
+        {"HQ-WEATHER", "hq-weather.xml"},
+        {"GRASS-JOIN-THE-ARMY", "grass-join-the-army.xml"},
+        {"SAND-IT'S-TRICKY", "sand-it's-tricky.xml"},
+        {"GRASS-STAYIN'-ALIVE", "grass-stayin'-alive.xml"},
+        {"SNOW-FOUND-MY-ROSEBUD", "snow-found-my-rosebud.xml"},
+        {"SNOW-ACCEPT-MY-SACRIFICE", "snow-accept-my-sacrifice.xml"},
+    };
+    std::set<char> given;
+    for (Case const& c : cases) {
+        int32_t const index = findLevel(c.given);
+        EXPECT_GE(index, 0) << c.given;
+        if (index >= 0) {
+            EXPECT_EQ(getLevelData(unsigned(index)).file, c.file) << c.given;
+        }
+        for (char const* l = c.given; *l; ++l)
+            if (*l >= 'A' && *l <= 'Z')
+                given.insert(char(*l - 'A' + 'a'));
+    }
+    std::set<char> named;
+    for (int i = 0; i < getLevelCount(); ++i)
+        for (char l : getLevelData(unsigned(i)).file.substr(0, getLevelData(unsigned(i)).file.size() - 4))
+            if (l >= 'a' && l <= 'z')
+                named.insert(l);
+    EXPECT_EQ(given, named);
 }

@@ -1,13 +1,19 @@
+#include "game/data/Fonts.h"
 #include "game/data/Slices.h"
+#include "game/render/DrawLayer.h"
 #include "game/shell/Globals.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/MenuFrames.h"
 #include "game/shell/PlayFrame.h"
 #include "game/triggers/Trigger.h"
+#include "game/world/GameState.h"
 #include "tests/scenes/ComicFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 // Where the captions over a played mission stand on the 800 x 600 screen,
@@ -116,4 +122,72 @@ TEST_F(PlayCaptions, TheMapsLevelNameAndTheContinueLineStandCentredAtTheBottom) 
     }
     mapLevelCaption.clear();
     continueCaption.clear();
+}
+
+// With --debug the key-help line stands at (16, 38) and the status line at
+// (16, 16), drawn in that order as DIN labels of size 15, white, on the debug
+// text layer; without it neither is drawn.
+TEST_F(PlayCaptions, WithDebugTheKeyHelpAndStatusLinesStandTopLeft) {
+    engine.fontDin = TextureFont(font_din50);
+    openQueue(engine.fontDin.sprites);
+    std::vector<Sprite>& din = engine.fontDin.sprites.passes[0].sprites;
+    auto debugGlyphs = [&] {
+        std::vector<Sprite> glyphs;
+        for (Sprite const& g : din)
+            if (g.layer == DrawLayer::DebugText)
+                glyphs.push_back(g);
+        return glyphs;
+    };
+    TextureFont oracle(font_din50);
+    auto label = [&](std::string const& text, Vector2 at) {
+        Label l;
+        l.text = text;
+        l.position = at;
+        l.size = 15;
+        l.align = Left | Top;
+        l.color = 0xffffffff;
+        l.layer = DrawLayer::DebugText;
+        oracle.draw(l);
+        return oracle.glyphSprites;
+    };
+    // Where each glyph of a label at (0, 0) stands, to find a line's place from any of its glyphs.
+    std::map<Slice const*, Vector2> offsets;
+    for (char c = ' '; c <= '~'; ++c)
+        for (Sprite const& g : label(std::string(1, c), {0, 0}))
+            offsets[g.slice] = g.transform.getTranslation();
+
+    drawPlayedCaptions({800, 600});
+    EXPECT_TRUE(debugGlyphs().empty()) << "drawn without --debug";
+
+    if (cameraSwitcher.cameras.empty())
+        createCameras();
+    int32_t const camera = cameraSwitcher.current;
+    cameraSwitcher.current = targetTrackCamera;
+    parameters.debug = 1;
+    din.clear();
+    drawPlayedCaptions({800, 600});
+    parameters.debug = 0;
+    cameraSwitcher.current = camera;
+
+    std::vector<Sprite> const drawn = debugGlyphs();
+    std::string const status =
+        fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}", currentLevel.file,
+                    "TargetTrack", game.actors.size(), GameStateName(game.state), game.grenades,
+                    game.map.lineWalk == Map::LineWalk::Fixed ? "fixed" : "original");
+    std::vector<Sprite> const statusLine = label(status, {16, 16});
+    ASSERT_GT(drawn.size(), statusLine.size()) << "no key-help line before the status line";
+    size_t const keyHelp = drawn.size() - statusLine.size();
+    expectSameGlyphs(drawn, keyHelp, statusLine);
+    for (size_t i = 0; i < keyHelp; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(offsets.contains(drawn[i].slice));
+        Vector2 const at = drawn[i].transform.getTranslation() - offsets[drawn[i].slice];
+        EXPECT_NEAR(at.y, 38, 1e-3f);
+        if (i == 0) {
+            EXPECT_NEAR(at.x, 16, 1e-3f);
+        }
+        EXPECT_EQ(drawn[i].transform.getScale(), statusLine[0].transform.getScale());
+        EXPECT_EQ(drawn[i].color, 0xffffffffu);
+    }
+    engine.fontDin = TextureFont();
 }

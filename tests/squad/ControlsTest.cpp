@@ -1,6 +1,7 @@
 #include "Common/Input.h"
 #include "game/squad/PlayerControls.h"
 #include "game/units/PlayerController.h"
+#include "game/world/GameGeometry.h"
 #include "tests/squad/SquadWorld.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,28 @@ TEST(PlayerControls, AHeldSoldierAtExactlyZeroStaysHeldUntilItFallsBelowZero) {
     a.getEnergy()->setValue(-0.01f);
     w.frame();
     EXPECT_EQ(w.player(), nullptr);
+}
+
+// The camera looks at the mean of the unit's group, each member counted only
+// when he stands less than 700 units from the unit.
+TEST(PlayerControls, TheCameraTargetIsTheMeanOfTheGroupWithin700UnitsOfTheUnit) {
+    ControlsWorld w;
+    Recruit& unit = w.addRecruit({500, 500});
+    Recruit& near = w.addRecruit({1199.5f, 500});
+    Recruit& far = w.addRecruit({500, 1200.5f});
+    w.frame();
+    ASSERT_EQ(w.player(), &unit);
+    // Taking control gave the unit a colour of its own; the other two join it.
+    near.setTeamColor(unit.getTeamColor());
+    far.setTeamColor(unit.getTeamColor());
+    ASSERT_EQ(unit.getControlGroup().size(), 3u);
+    Vector2 target;
+    ASSERT_TRUE(w.controls.getCameraTarget(*w.game.playerController, target));
+    Vector2 const p = unit.getBody()->getPosition();
+    ASSERT_LT(GameGeometry::Distance(near.getBody()->getPosition(), p), 700.0f);
+    ASSERT_GT(GameGeometry::Distance(far.getBody()->getPosition(), p), 700.0f);
+    EXPECT_FLOAT_EQ(target.x, (p.x + near.getBody()->getPosition().x) / 2);
+    EXPECT_FLOAT_EQ(target.y, (p.y + near.getBody()->getPosition().y) / 2);
 }
 
 TEST(PlayerControls, KeysWalkTheUnitAndOppositeKeysStandIt) {

@@ -169,6 +169,36 @@ TEST(Squad, AFreeSoldierFiresOnlyAtAnEnemyWithin184Units) {
     }
 }
 
+// What blocks a soldier, in the open and behind each of its materials: he
+// walks through none of them, nor fires at an enemy behind one.
+TEST(Squad, ASoldierNeitherWalksNorFiresThroughWhatBlocksHim) {
+    using M = BodyMaterial;
+    for (M wall : {M::None, M::Obstacle, M::Barrel, M::Building, M::LaserTurret, M::Vehicle, M::Saucer, M::Border}) {
+        SCOPED_TRACE(testing::Message() << "wall material " << int(wall));
+        bool const open = wall == M::None;
+        {
+            TestWorld w;
+            // Across the whole level, between him and where he walks.
+            if (!open)
+                w.addWater({580, 0}, {40, 4096}, wall);
+            Recruit& r = w.addRecruit({500, 500});
+            w.control(r);
+            w.step();
+            r.goTo({700, 500});
+            w.runFor(3.0f);
+            EXPECT_EQ(r.getBody()->getPosition().x > 600, open) << "walked across";
+        }
+        {
+            TestWorld w;
+            if (!open)
+                w.addWater({580, 0}, {40, 4096}, wall);
+            Recruit& r = w.addRecruit({500, 500});
+            addDummy(w, ActorKind::Alien, {660, 500}, 1000.0f);
+            EXPECT_EQ(w.stepUntil(2.0f, [&] { return r.isShooting(); }), open) << "fired across";
+        }
+    }
+}
+
 // Within 120 units of its leader a follower shoots where and when the leader
 // does; farther back it catches up with its gun turned to an enemy but held.
 TEST(Squad, AFollowerNearItsLeaderFiresWhereAndWhenTheLeaderFiresAndOneFartherBackHoldsFire) {

@@ -1,5 +1,6 @@
 #include "game/vehicles/Raft.h"
 #include "game/units/PlayerController.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,34 @@ TEST(Raft, CarriesItsPassengersWhoSeeTheRaftsShareAsExternalOffset) {
     r.getBody()->setPosition({2000, 3000});
     w.step();
     EXPECT_FALSE(raft.hasPassengers());
+}
+
+// Standing on a drifting raft, a soldier is carried, not walking: no
+// footsteps and no walk, whether he thinks before the raft or after it.
+TEST(Raft, ASoldierCarriedByADriftingRaftIsNotWalking) {
+    for (bool soldierFirst : {true, false}) {
+        SCOPED_TRACE(soldierFirst ? "soldier added before the raft" : "raft added before the soldier");
+        GameVoices voices;
+        VehicleWorld w;
+        w.addWater({0, 0}, {4000, 4000}, BodyMaterial::DeepWater);
+        Vector2 const standing = RaftAt + Vector2(0, 20);
+        Recruit* r = soldierFirst ? &w.addRecruit(standing) : nullptr;
+        Raft& raft = w.add<Raft>(Class::Raft, 1, RaftAt);
+        if (!soldierFirst)
+            r = &w.addRecruit(standing);
+        w.game.playerController->setPlayer(r);
+        w.step(2);
+        ASSERT_EQ(raft.getPassengers().size(), 1u);
+        raft.push({0, 400});
+        int walking = 0;
+        for (int i = 0; i < 60; ++i) {
+            w.step();
+            walking += r->isMovingByItself();
+        }
+        EXPECT_GT(r->getBody()->getPosition().y - standing.y, 10.0f) << "the raft carried him";
+        EXPECT_EQ(walking, 0) << "steps in which he counted as walking";
+        EXPECT_TRUE(voices.playing().empty()) << "footsteps";
+    }
 }
 
 TEST(Raft, StopsAtTheShore) {

@@ -1,13 +1,18 @@
 #include "game/vehicles/Tank.h"
 #include "game/data/VariantTable.h"
 #include "game/effects/FXList.h"
+#include "game/render/Animations.h"
+#include "game/render/DrawLayer.h"
 #include "game/strikes/Rocket.h"
+#include "tests/drawing/SpriteQueue.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -19,6 +24,8 @@ int rockets(VehicleWorld& w) {
         n += a->kind() == ActorKind::Projectile;
     return n;
 }
+
+struct TankTurret : SpriteQueue {};
 
 }
 
@@ -106,4 +113,39 @@ TEST(Tank, AimingAtItsCentreFiresNothingAndATankAtZeroEnergyHoldsFire) {
     w.step(5);
     EXPECT_EQ(rockets(w), 0);
     EXPECT_TRUE(w.contains(&tank));
+}
+
+// The turret is drawn turned to the aim point, whichever way it lies, and
+// keeps its direction when aimed at the tank's own centre.
+TEST_F(TankTurret, IsDrawnTurnedToItsAimAndStaysPutWhenAimedAtItsCentre) {
+    VehicleWorld w;
+    Tank& tank = w.add<Tank>(Class::Tank, 1, TankAt, Variants::Tank);
+    float const pi = std::numbers::pi_v<float>;
+    struct Case {
+        char const* aim;
+        Vector2 at;
+        float angle; // 0 up the screen, growing clockwise
+    } const cases[] = {
+        {"right", TankAt + Vector2(300, 0), pi / 2},
+        {"up", TankAt + Vector2(0, -300), 0},
+        {"up and left", TankAt + Vector2(-200, -200), -pi / 4},
+        {"left", TankAt + Vector2(-300, 0), -pi / 2},
+        {"its own centre", TankAt, -pi / 2},
+        {"down", TankAt + Vector2(0, 300), pi},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.aim);
+        tank.aimAt(c.at);
+        w.step();
+        queued().clear();
+        tank.render();
+        EXPECT_NEAR(tank.getTurretAngle(), c.angle, 1e-5f);
+        Animation::Frame const* frame = renderer.pickFrame(Animations::tankTurret, c.angle, 0);
+        ASSERT_NE(frame, nullptr);
+        std::vector<Slice const*> turret;
+        for (Sprite const& s : queued())
+            if (s.layer == DrawLayer::Turrets)
+                turret.push_back(s.slice);
+        EXPECT_EQ(turret, std::vector<Slice const*>{frame->slice});
+    }
 }

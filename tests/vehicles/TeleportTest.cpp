@@ -1,8 +1,15 @@
 #include "game/vehicles/Teleport.h"
+#include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/units/PlayerController.h"
+#include "game/weapons/Grenade.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,6 +73,44 @@ TEST(Teleport, AFollowerIsSentAfterTheLeaderButNotAcceptedWhileFollowing) {
     EXPECT_EQ(follower.getAiState(), Recruit::AiState::Move);
     t.w.runFor(3.0f);
     EXPECT_LT(distanceTo(follower, PadB), 80.0f) << "he walked into pad A and came out at B";
+}
+
+// Each sending plays one sound at the pad: the short one when only grenades
+// and shots go, the long one as soon as anything else goes with them.
+TEST(Teleport, EachSendingPlaysOneSoundAtThePadShortForGrenadesAlone) {
+    struct Case {
+        char const* sent;
+        bool soldier;
+        bool grenade;
+        SoundSet sound;
+    } const cases[] = {
+        {"a soldier", true, false, Sounds::Teleport()},
+        {"a grenade", false, true, Sounds::TeleportShort()},
+        {"a soldier and a grenade", true, true, Sounds::Teleport()},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.sent);
+        GameVoices voices;
+        TwoPads t;
+        SetSoundListener(PadA);
+        if (c.soldier)
+            t.w.game.playerController->setPlayer(&t.w.addRecruit(PadA));
+        if (c.grenade) {
+            auto grenade = std::make_unique<Grenade>(t.w.game, PadA, PadA);
+            grenade->place();
+            t.w.add(std::move(grenade));
+        }
+        t.w.step();
+        std::vector<AudioSubmix::Channel const*> pads;
+        for (AudioSubmix::Channel const* v : voices.playing())
+            if (GameVoices::playsOneOf(*v, Sounds::Teleport()) || GameVoices::playsOneOf(*v, Sounds::TeleportShort()))
+                pads.push_back(v);
+        ASSERT_EQ(pads.size(), 1u);
+        EXPECT_TRUE(GameVoices::playsOneOf(*pads[0], c.sound));
+        // Heard where it stands: volume 1.0 within a distance unit of the listener is level 0.7.
+        EXPECT_NEAR(pads[0]->gain.value, 20 * std::log10(0.7f), 0.001f);
+        EXPECT_NEAR(pads[0]->pan.value, 0.0f, 0.001f);
+    }
 }
 
 TEST(Teleport, APadWithoutDestinationSendsNothing) {

@@ -1,5 +1,6 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/data/VariantTable.h"
+#include "game/scenes/ComicCaption.h"
 #include "game/squad/Pickup.h"
 #include "game/units/PlayerController.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
@@ -71,6 +72,41 @@ TEST(Vehicle, BoardsOnlyOnARequestYoungerThanHalfASecond) {
         }
         EXPECT_EQ(w.game.hintText, "Press E to get in or out.");
     }
+}
+
+// The hint comes once a level, for 4.0 s, to the controlled soldier in reach:
+// not to a follower in reach, and not again when the soldier comes back.
+TEST(Vehicle, TheBoardingHintShowsOnceForFourSecondsOnlyToTheControlledSoldier) {
+    VehicleWorld w;
+    addCar(w);
+    Recruit& leader = w.addRecruit({1000, 1600});
+    Recruit& follower = w.addRecruit(Beside);
+    w.game.playerController->setPlayer(&leader);
+    w.follow(follower, leader);
+    auto shown = [&] { return !w.game.hintCaption->lines.empty(); };
+    for (int i = 0; i < 30; ++i) {
+        follower.getBody()->setPosition(Beside);
+        w.step();
+        ASSERT_FALSE(shown()) << "a follower in reach, step " << i;
+    }
+
+    follower.getBody()->setPosition({1000, 1700});
+    leader.getBody()->setPosition(Beside);
+    leader.goTo(Beside);
+    ASSERT_TRUE(w.stepUntil(0.1f, shown));
+    EXPECT_EQ(w.game.hintCaption->lines, std::vector<std::string>{"Press E to get in or out."});
+    // Shown from the step after the car saw him until 4.0 s after it saw him.
+    float const from = w.now();
+    ASSERT_TRUE(w.stepUntil(5.0f, [&] { return !shown(); })) << "still shown while he stands in reach";
+    EXPECT_GT(w.now() - from, 4.0f - w.dt() * 1.01f);
+    EXPECT_LT(w.now() - from, 4.0f + 0.001f);
+
+    leader.getBody()->setPosition({1000, 1400});
+    leader.goTo({1000, 1400});
+    w.step();
+    leader.getBody()->setPosition(Beside);
+    leader.goTo(Beside);
+    EXPECT_FALSE(w.stepUntil(1.0f, shown)) << "shown again when he came back";
 }
 
 // Enemies shoot at the car only once it drives, not while it waits.
