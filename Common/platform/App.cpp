@@ -1,6 +1,7 @@
 #include "Common/platform/App.h"
 
 #include "Common/platform/FrameLimiter.h"
+#include "Common/platform/LostDisplay.h"
 #include "Common/platform/SdlEvents.h"
 
 #include <SDL2/SDL.h>
@@ -189,6 +190,7 @@ int runApp(AppDescription const& app) {
         return 1;
     }
     SDL_GL_MakeCurrent(window, context);
+    watchForLostDisplay(window);
     pinGraphicsDriver();
     bool const vsync = SDL_GL_SetSwapInterval(1) == 0;
     SDL_StartTextInput();
@@ -213,6 +215,9 @@ int runApp(AppDescription const& app) {
         limiter.endFrame();
     }
     app.cleanup();
+    // SDL would wait for ever for a lost server to confirm the window's end.
+    if (displayLost())
+        return exitStatus;
 
     SDL_StopTextInput();
     SDL_GL_DeleteContext(context);

@@ -1,3 +1,4 @@
+#include "tests/shell/OwnServer.h"
 #include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -18,42 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// An X server of the test's own on a display number nobody uses, started
-// only when asked: until then the display is named but does not answer.
-class LateServer {
-public:
-    LateServer() {
-        for (int n = 400 + getpid() % 400; n < 1000 && !number; ++n)
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-                !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                number = n;
-    }
-    ~LateServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    std::string display() const { return ":" + std::to_string(number); }
-
-    void start() {
-        std::string const name = display();
-        pid = fork();
-        if (pid == 0) {
-            int const none = open("/dev/null", O_WRONLY);
-            dup2(none, STDOUT_FILENO);
-            dup2(none, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24", nullptr);
-            _exit(127);
-        }
-    }
-
-private:
-    int number = 0;
-    pid_t pid = -1;
-};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -108,7 +73,7 @@ TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly) {
 // An X server refuses clients while it resets, as a test server does when its
 // last client leaves: a named display that does not answer yet is waited for.
 TEST(NamedDisplay, AWindowedRunWaitsForADisplayThatAnswersLate) {
-    LateServer server;
+    OwnServer server;
     char pattern[] = "/tmp/brakmoor-late-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::filesystem::path const empty = pattern;
@@ -124,7 +89,7 @@ TEST(NamedDisplay, AWindowedRunWaitsForADisplayThatAnswersLate) {
 }
 
 TEST(NamedDisplay, ADisplayThatNeverAnswersIsNamedInTheMessage) {
-    LateServer server;
+    OwnServer server;
     ProgramRun run({"--level", "grass-2-01"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(RunLimit), 1);
