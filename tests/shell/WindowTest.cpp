@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -80,19 +82,30 @@ TEST(NamedDisplay, AWindowedRunWaitsForADisplayThatAnswersLate) {
     // In an empty folder the run ends at the first data file, which is read once the window is open.
     ProgramRun run({"--here"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}, empty);
     ASSERT_TRUE(run.started());
-    std::this_thread::sleep_for(500ms);
+    // Started once the game was refused and says it waits.
+    ASSERT_TRUE(run.waitForError("Waiting for the display " + server.display() + " to answer.\n", RunLimit))
+        << run.standardError();
     server.start();
     EXPECT_EQ(run.wait(RunLimit), 1);
-    // Each refused attempt may leave a line of the window system's own on standard error.
+    // Lines of the window system's own may come before it.
     EXPECT_NE(run.standardError().find("textures.lz4 cannot be opened."), std::string::npos) << run.standardError();
     std::filesystem::remove_all(empty);
 }
 
-TEST(NamedDisplay, ADisplayThatNeverAnswersIsNamedInTheMessage) {
+// Without XDG_RUNTIME_DIR a library under the window complains at every
+// attempt to reach the display: each line goes out once, and so does the wait.
+TEST(NamedDisplay, ADisplayThatNeverAnswersIsWaitedForOnceAndNamedInTheMessage) {
     OwnServer server;
-    ProgramRun run({"--level", "grass-2-01"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    ProgramRun run({"--level", "grass-2-01"},
+                   {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="});
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(RunLimit), 1);
+    std::string const err = run.standardError();
     std::string const message = "Cannot open a window: the display " + server.display() + " does not answer.\n";
-    EXPECT_NE(run.standardError().find(message), std::string::npos) << run.standardError();
+    EXPECT_NE(err.find(message), std::string::npos) << err;
+    EXPECT_NE(err.find("Waiting for the display " + server.display() + " to answer.\n"), std::string::npos) << err;
+    std::set<std::string> seen;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(seen.insert(line).second) << "said again: " << line;
 }
