@@ -12,8 +12,8 @@ namespace {
 
 bool lost = false;
 
-// Called for every connection of the process that breaks; SDL holds more
-// than one, and each may notice.
+// Called for any connection of the process that breaks, on the thread that
+// noticed: the main thread, which alone talks to the window system.
 int onConnectionLost(Display* display) {
     if (!lost) {
         lost = true;
