@@ -1,6 +1,7 @@
 #include "Common/File.h"
 
 #include "Common/Error.h"
+#include "Common/ExitSteps.h"
 
 #include <fmt/format.h>
 
@@ -67,9 +68,12 @@ void File::fatal(std::filesystem::path const& path, std::string_view reason) {
     std::string const line = fmt::format("{} ({})\n", message, (ec ? path : full).string());
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
+    // Before the alert, which waits for the player: a movie being recorded is
+    // complete by the time it shows.
+    ExitSteps::run();
     Error::showFatal(fatalTitle, message);
-    // _exit, not exit: another thread (the sound bank's decoder) may get here
-    // while the main thread still runs, and static destructors must not race it.
+    // _exit, not exit: the sound bank's decoders may still run, and static
+    // destructors must not free what they write into.
     std::fflush(nullptr);
     _exit(1);
 }

@@ -27,8 +27,8 @@ public:
     // program: empty when the file is mapped into `loaded`.
     std::string tryLoad(Loaded& loaded, size_t expectedSize = 0) const;
 
-    // Reports on standard error and in an alert, then exits with status 1.
-    // Safe from any thread.
+    // Reports on standard error, runs the exit steps (ExitSteps.h), shows an
+    // alert, then exits with status 1. Main thread.
     [[noreturn]] static void fatal(std::filesystem::path const& path, std::string_view reason);
 
     // The data/ folder beside the executable.

@@ -1,6 +1,8 @@
 #include "Common/platform/App.h"
 
 #include "Common/platform/FrameLimiter.h"
+#include "Common/platform/LostDisplay.h"
+#include "Common/platform/RepeatedLines.h"
 #include "Common/platform/SdlEvents.h"
 
 #include <SDL2/SDL.h>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
+#include <string>
 
 namespace {
 
@@ -82,28 +85,39 @@ bool reachedWindowSystem() {
 // Starts SDL's video and events. A windowed run needs a window system: an X
 // server refuses new clients for a moment while it resets, which a test
 // server does whenever its last client leaves, so a named display that
-// refuses is asked again for a while before the run gives up.
+// refuses is asked again for a while before the run gives up. The wait is
+// told once, and what the libraries under SDL say at each attempt once too.
 bool startVideo(bool headless) {
     constexpr auto Patience = std::chrono::seconds(10);
     auto const deadline = std::chrono::steady_clock::now() + Patience;
+    RepeatedLines fromBelow;
+    bool waiting = false;
     for (;;) {
+        fromBelow.begin();
         bool const started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (started && (headless || reachedWindowSystem()))
+        bool const reached = started && (headless || reachedWindowSystem());
+        // Kept: SDL_Quit clears it.
+        std::string const error = SDL_GetError();
+        if (!reached)
+            SDL_Quit();
+        fromBelow.end();
+        if (reached)
             return true;
         char const* display = headless ? nullptr : namedDisplay();
         if (display && std::chrono::steady_clock::now() < deadline) {
-            SDL_Quit();
+            if (!waiting)
+                std::fprintf(stderr, "Waiting for the display %s to answer.\n", display);
+            waiting = true;
             SDL_Delay(50);
             continue;
         }
         if (!started)
-            std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "Cannot open a window: %s\n", error.c_str());
         else if (!display)
             std::fprintf(stderr, "Cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one). "
                                  "The headless runs --soak and --checklevels need none.\n");
         else
             std::fprintf(stderr, "Cannot open a window: the display %s does not answer.\n", display);
-        SDL_Quit();
         return false;
     }
 }
@@ -189,6 +203,7 @@ int runApp(AppDescription const& app) {
         return 1;
     }
     SDL_GL_MakeCurrent(window, context);
+    watchForLostDisplay(window);
     pinGraphicsDriver();
     bool const vsync = SDL_GL_SetSwapInterval(1) == 0;
     SDL_StartTextInput();
@@ -213,6 +228,9 @@ int runApp(AppDescription const& app) {
         limiter.endFrame();
     }
     app.cleanup();
+    // SDL would wait for ever for a lost server to confirm the window's end.
+    if (displayLost())
+        return exitStatus;
 
     SDL_StopTextInput();
     SDL_GL_DeleteContext(context);

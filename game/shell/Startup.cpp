@@ -1,6 +1,7 @@
 #include "game/shell/EntryPoints.h"
 
 #include "Common/CaptureFileName.h"
+#include "Common/ExitSteps.h"
 #include "Common/File.h"
 #include "Common/GraphicsLog.h"
 #include "Common/Realtime.h"
@@ -47,6 +48,20 @@ void startCapture(char const* argument) {
     }
     StartVideoCapture(videoCapture, file->string(), uint32_t(engine.screen.windowSize.x),
                       uint32_t(engine.screen.windowSize.y), uint32_t(engine.mixer.sampleRate));
+}
+
+// The audio thread pulls from the mixer into the capture's tap, and the
+// movie is only playable once finished: both stop before anything they use
+// goes, at a quit and on every other way out of the process.
+void stopSoundAndCapture() {
+    traceStep("audio output");
+    engine.audio.connect(nullptr);
+    engine.audio.close();
+    engine.mixer.tap.exchange(nullptr);
+    if (videoCapture.state) {
+        traceStep("movie capture");
+        StopVideoCapture(videoCapture);
+    }
 }
 
 void loadSavedGame() {
@@ -114,6 +129,7 @@ std::filesystem::path const& imguiIniPath() {
 }
 
 void init() {
+    ExitSteps::set(stopSoundAndCapture);
     std::error_code ec;
     traceStep("folders");
     launchDir = std::filesystem::current_path(ec);
@@ -211,14 +227,8 @@ void init() {
 }
 
 void cleanup() {
-    traceStep("audio output");
-    engine.audio.connect(nullptr);
-    engine.audio.close();
-    engine.mixer.tap.exchange(nullptr);
-    if (videoCapture.state) {
-        traceStep("movie capture");
-        StopVideoCapture(videoCapture);
-    }
+    // stopSoundAndCapture, unless another way out of the process ran it.
+    ExitSteps::run();
     traceStep("sound bank");
     soundBank.close();
     traceStep("renderers and fonts");

@@ -126,3 +126,19 @@ TEST_F(CaptureRun, FullDiskIsReportedOnceWhenItHappensAndLeavesNoMovie) {
     EXPECT_FALSE(run->leftFiles);
     EXPECT_TRUE(fs::exists(folder / "last.png"));
 }
+
+// A damaged sound bank is found once the capture has started: the movie is
+// completed as at a quit before the game ends with the data-file message.
+TEST_F(CaptureRun, FatalDataErrorCompletesTheMovieBeforeTheGameEnds) {
+    fs::path const built = std::getenv("BRAKMOOR_DATA_DIR");
+    for (char const* name : {"textures.lz4", "font_din.lz4", "font_comic.lz4", "audio_stereo.ogg"})
+        fs::create_symlink(built / name, folder / name);
+    std::ofstream(folder / "audio_mono.ogg", std::ios::binary) << "not a sound bank";
+    ProgramRun run({"--here", "--capture", "clip.mp4", "--level", "grass-tutorial"}, {}, folder.string());
+    EXPECT_EQ(run.wait(RunLimit), 1) << run.standardError();
+    EXPECT_NE(run.standardError().find("audio_mono.ogg"), std::string::npos) << run.standardError();
+    fs::path const movie = folder / "clip0001.mp4";
+    EXPECT_NE(run.standardOutput().find("Captured 0 frames to " + movie.string() + "\n"), std::string::npos)
+        << run.standardOutput();
+    EXPECT_TRUE(probeMovie(movie).opened);
+}

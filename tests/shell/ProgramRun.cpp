@@ -117,6 +117,19 @@ std::string ProgramRun::standardError() const { return fileContents(errPath); }
 
 std::string ProgramRun::standardOutput() const { return fileContents(outPath); }
 
+bool ProgramRun::waitForError(std::string const& text, std::chrono::milliseconds timeout) {
+    auto const end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // Asked before the text, so that what it said before it ended is read.
+        bool const ended = !running();
+        if (standardError().find(text) != std::string::npos)
+            return true;
+        if (ended || std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 std::vector<std::string> runEnvironment(std::vector<std::string> settings,
                                         std::function<std::string()> const& ownHome) {
     std::vector<std::string> env;

@@ -58,6 +58,9 @@ public:
     void stop(int signal);
     std::string standardError() const;
     std::string standardOutput() const;
+    // Waits until standard error holds `text`; false when the run ended
+    // without it or still has not said it after `timeout`.
+    bool waitForError(std::string const& text, std::chrono::milliseconds timeout);
 
 private:
     void start();

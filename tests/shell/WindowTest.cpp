@@ -1,3 +1,4 @@
+#include "tests/shell/OwnServer.h"
 #include "tests/shell/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -18,42 +21,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// An X server of the test's own on a display number nobody uses, started
-// only when asked: until then the display is named but does not answer.
-class LateServer {
-public:
-    LateServer() {
-        for (int n = 400 + getpid() % 400; n < 1000 && !number; ++n)
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-                !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                number = n;
-    }
-    ~LateServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    std::string display() const { return ":" + std::to_string(number); }
-
-    void start() {
-        std::string const name = display();
-        pid = fork();
-        if (pid == 0) {
-            int const none = open("/dev/null", O_WRONLY);
-            dup2(none, STDOUT_FILENO);
-            dup2(none, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24", nullptr);
-            _exit(127);
-        }
-    }
-
-private:
-    int number = 0;
-    pid_t pid = -1;
-};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -108,26 +75,37 @@ TEST_F(WindowTest, AHeadlessRunQuitsFromStartUpAndEndsCleanly) {
 // An X server refuses clients while it resets, as a test server does when its
 // last client leaves: a named display that does not answer yet is waited for.
 TEST(NamedDisplay, AWindowedRunWaitsForADisplayThatAnswersLate) {
-    LateServer server;
+    OwnServer server;
     char pattern[] = "/tmp/brakmoor-late-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::filesystem::path const empty = pattern;
     // In an empty folder the run ends at the first data file, which is read once the window is open.
     ProgramRun run({"--here"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}, empty);
     ASSERT_TRUE(run.started());
-    std::this_thread::sleep_for(500ms);
+    // Started once the game was refused and says it waits.
+    ASSERT_TRUE(run.waitForError("Waiting for the display " + server.display() + " to answer.\n", RunLimit))
+        << run.standardError();
     server.start();
     EXPECT_EQ(run.wait(RunLimit), 1);
-    // Each refused attempt may leave a line of the window system's own on standard error.
+    // Lines of the window system's own may come before it.
     EXPECT_NE(run.standardError().find("textures.lz4 cannot be opened."), std::string::npos) << run.standardError();
     std::filesystem::remove_all(empty);
 }
 
-TEST(NamedDisplay, ADisplayThatNeverAnswersIsNamedInTheMessage) {
-    LateServer server;
-    ProgramRun run({"--level", "grass-2-01"}, {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+// Without XDG_RUNTIME_DIR a library under the window complains at every
+// attempt to reach the display: each line goes out once, and so does the wait.
+TEST(NamedDisplay, ADisplayThatNeverAnswersIsWaitedForOnceAndNamedInTheMessage) {
+    OwnServer server;
+    ProgramRun run({"--level", "grass-2-01"},
+                   {"DISPLAY=" + server.display(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="});
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(RunLimit), 1);
+    std::string const err = run.standardError();
     std::string const message = "Cannot open a window: the display " + server.display() + " does not answer.\n";
-    EXPECT_NE(run.standardError().find(message), std::string::npos) << run.standardError();
+    EXPECT_NE(err.find(message), std::string::npos) << err;
+    EXPECT_NE(err.find("Waiting for the display " + server.display() + " to answer.\n"), std::string::npos) << err;
+    std::set<std::string> seen;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(seen.insert(line).second) << "said again: " << line;
 }
