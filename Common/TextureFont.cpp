@@ -19,7 +19,7 @@ TextureFont::TextureFont(TextureFontDesc const& desc)
 
 TextureFont CreateTextureFont(TextureFontDesc const& desc, std::filesystem::path path) {
     assert(desc.textureCount > 0 && "font.textureCount > 0");
-    gfx::Image image = LoadTextureArrayFromFile(path, desc.textureSize, uint64_t(desc.textureCount));
+    gfx::Image image = LoadTextureArrayFromFile(path, desc.textureSize, uint64_t(desc.textureCount), desc.fileHash);
     TextureFont font(desc);
     font.sprites.atlas = {desc.textureCount, desc.textureSize, image};
     return font;
