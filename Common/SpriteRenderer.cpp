@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -94,8 +95,14 @@ void SpriteRenderer::draw(Sprite sprite) {
     assert(sprite.slice && "sprite.slice");
     assert(size_t(pass) < passes.size() && "pass < passes.size()");
     Pass& target = passes[size_t(pass)];
-    if (target.sprites.size() >= target.capacity)
+    if (target.sprites.size() >= target.capacity) {
+        if (!toldDrop)
+            std::fprintf(stderr,
+                         "Drawing: a frame queued more than the %d sprites a pass holds; the rest are not drawn.\n",
+                         int(target.capacity));
+        toldDrop = true;
         return;
+    }
     target.sprites.push_back(sprite);
 }
 

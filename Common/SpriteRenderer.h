@@ -73,12 +73,14 @@ public:
     std::vector<Pass> passes;
     int32_t pass = 0;
     gfx::ShaderDesc const* shader = nullptr;
+    bool toldDrop = false; // a drop has been told on standard error: later ones are not
 
     void init(gfx::ShaderDesc const* shaderDesc, std::vector<uint16_t> const& capacities);
     void initPass(Pass& target, uint16_t capacity, gfx::ShaderDesc const* shaderDesc);
 
     // Queues on the current pass. Sprites beyond the pass's capacity in one
-    // frame are dropped: the buffers hold exactly the capacity.
+    // frame are dropped, as the buffers hold exactly the capacity; the first
+    // drop is told once on standard error.
     void draw(Sprite sprite);
 
     // Flushes one pass for a target of the given size in view units; call

@@ -19,7 +19,7 @@ TextureFont::TextureFont(TextureFontDesc const& desc)
 
 TextureFont CreateTextureFont(TextureFontDesc const& desc, std::filesystem::path path) {
     assert(desc.textureCount > 0 && "font.textureCount > 0");
-    gfx::Image image = LoadTextureArrayFromFile(path, desc.textureSize, uint64_t(desc.textureCount));
+    gfx::Image image = LoadTextureArrayFromFile(path, desc.textureSize, uint64_t(desc.textureCount), desc.fileHash);
     TextureFont font(desc);
     font.sprites.atlas = {desc.textureCount, desc.textureSize, image};
     return font;
@@ -60,55 +60,81 @@ Vector2 TextureFont::draw(Label const& label) {
     if (label.align & CenterY)
         y -= h / 2;
 
-    float pen = label.position.x;
-    // Extent of the drawn glyphs, both ends starting from 0.
+    // The extent comes first: with the alignment shift it decides which
+    // glyphs land on the target. Both ends start from 0.
     float lowest = 0;
     float highest = 0;
-    glyphSprites.clear();
-    size_t range = 0;
-    std::vector<Label::ColorRange> const& ranges = label.colorRanges;
-    for (size_t i = 0; i < label.text.size(); ++i) {
-        while (range < ranges.size() && int64_t(ranges[range].start) + ranges[range].count <= int64_t(i))
-            ++range;
-        uint32_t color = label.color;
-        if (range < ranges.size() && ranges[range].start <= int64_t(i))
-            color = ranges[range].color;
-
-        Glyph const* glyph = glyphFor(label.text[i]);
+    bool drawn = false;
+    float pen = label.position.x;
+    for (char byte : label.text) {
+        Glyph const* glyph = drawnGlyph(byte);
         if (!glyph)
             continue;
-        size_t index = size_t(glyph - glyphs.data());
-        if (!glyphSlices || index >= size_t(glyphSliceCount))
-            continue;
         float next = pen + advance(*glyph, label.size, label.tracking);
-
-        Sprite sprite;
-        sprite.transform = Affine2().translated(pen, y).scaled(s, s).translated(glyph->xOffset, glyph->yOffset);
-        sprite.slice = &glyphSlices[index];
-        sprite.color = color;
-        sprite.layer = label.layer;
-        sprite.anchor = Left | Top;
-        glyphSprites.push_back(sprite);
-
         lowest = std::min(lowest, pen);
         highest = std::max(highest, next);
         pen = next;
+        drawn = true;
     }
-    if (glyphSprites.empty())
+    glyphSprites.clear();
+    if (!drawn)
         return {0, 0};
-
     float w = highest - lowest - label.position.x;
     float dx = 0;
     if (label.align & Right)
         dx = -w;
     if (label.align & CenterX)
         dx = -w / 2;
-    for (Sprite& sprite : glyphSprites) {
-        sprite.transform = sprite.transform.translated(dx / s, 0);
+
+    pen = label.position.x;
+    size_t range = 0;
+    std::vector<Label::ColorRange> const& ranges = label.colorRanges;
+    for (size_t i = 0; i < label.text.size(); ++i) {
+        Glyph const* glyph = drawnGlyph(label.text[i]);
+        if (!glyph)
+            continue;
+        float next = pen + advance(*glyph, label.size, label.tracking);
+        Sprite sprite;
+        sprite.transform =
+            Affine2().translated(pen, y).scaled(s, s).translated(glyph->xOffset, glyph->yOffset).translated(dx / s, 0);
+        sprite.slice = &glyphSlices[size_t(glyph - glyphs.data())];
+        sprite.anchor = Left | Top;
+        pen = next;
+        if (!onTarget(sprite))
+            continue;
+        while (range < ranges.size() && int64_t(ranges[range].start) + ranges[range].count <= int64_t(i))
+            ++range;
+        sprite.color = label.color;
+        if (range < ranges.size() && ranges[range].start <= int64_t(i))
+            sprite.color = ranges[range].color;
+        sprite.layer = label.layer;
+        glyphSprites.push_back(sprite);
         if (!sprites.passes.empty())
             sprites.draw(sprite);
     }
     return {w, h};
+}
+
+Glyph const* TextureFont::drawnGlyph(char byte) const {
+    Glyph const* glyph = glyphFor(byte);
+    if (!glyph || !glyphSlices || size_t(glyph - glyphs.data()) >= size_t(glyphSliceCount))
+        return nullptr;
+    return glyph;
+}
+
+bool TextureFont::onTarget(Sprite const& sprite) const {
+    if (targetSize.x <= 0 || targetSize.y <= 0)
+        return true;
+    SpriteVertex quad[4];
+    SpriteRenderer::writeQuad(quad, sprite);
+    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+    for (SpriteVertex const& corner : quad) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return right > 0 && left < targetSize.x && bottom > 0 && top < targetSize.y;
 }
 
 void TextureFont::destroy() { sprites.destroy(); }

@@ -59,11 +59,19 @@ public:
     int32_t glyphSliceCount = 0;
 
     SpriteRenderer sprites;
-    // Glyph sprites of the label being drawn, before the alignment shift.
+    // The target the labels are drawn on, from (0, 0) in label units. A glyph
+    // wholly off it is not queued, so text that runs past the target's edge
+    // costs nothing there and crowds nothing after it out of the batcher.
+    // Zero: every glyph is queued.
+    Vector2 targetSize;
+    // The glyph sprites of the label last drawn, as queued.
     std::vector<Sprite> glyphSprites;
 
 private:
     Glyph const* glyphFor(char byte) const;
+    // The glyph of a character that has a picture; null for any other.
+    Glyph const* drawnGlyph(char byte) const;
+    bool onTarget(Sprite const& sprite) const;
 };
 
 // Loads the font's texture file (fatal when missing or damaged) and sets up

@@ -33,4 +33,5 @@ struct TextureFontDesc {
     Slice const* glyphSlices; // one per glyph, same order
     int32_t glyphSliceCount;
     int32_t textureCount;
+    uint64_t fileHash; // content hash of the texture file as written, checked when it loads
 };

@@ -28,8 +28,9 @@ bool LevelScene::open(int width, int height, int levelIndex) {
     engine.screen.update({float(width), float(height)}, 1, Screen::safeAreaInsets());
     engine.backBuffer.resize(engine.screen.viewportSize, engine.screen.dpiScale, engine.screen.margin);
     gfx::Backend backend = gfx::queryBackend();
-    engine.sprites.atlas = {atlas.textureCount, atlas.textureSize,
-                            LoadTextureArrayFromFile("textures.lz4", atlas.textureSize, uint64_t(atlas.textureCount))};
+    engine.sprites.atlas = {
+        atlas.textureCount, atlas.textureSize,
+        LoadTextureArrayFromFile("textures.lz4", atlas.textureSize, uint64_t(atlas.textureCount), atlasFileHash)};
     engine.sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
     engine.fontDin = CreateTextureFont(font_din50, "font_din.lz4");
     engine.fontDin.sprites.init(sdf_shader_desc(backend), {2000});

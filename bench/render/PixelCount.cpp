@@ -1,6 +1,7 @@
 #include "bench/render/PixelCount.h"
 
 #include "Common/TextureArray.h"
+#include "game/data/Slices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ PixelCount::PixelCount(int32_t width, int32_t height, Vector2 viewSize)
 void PixelCount::loadAtlas(IVector2 size, int32_t pages) {
     atlasSize = size;
     atlas.resize(size_t(size.x) * size_t(size.y) * size_t(pages) * 4);
-    decompressLz4File("textures.lz4", atlas.data(), atlas.size());
+    decompressLz4File("textures.lz4", atlas.data(), atlas.size(), atlasFileHash);
 }
 
 bool PixelCount::transparentAt(Sprite const& sprite, float s, float t) const {

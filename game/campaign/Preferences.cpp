@@ -8,8 +8,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace {
@@ -45,6 +49,18 @@ std::filesystem::path fileInTheWay(std::filesystem::path const& file) {
             break;
     }
     return {};
+}
+
+// What the system says when asked to open the file as SQLite asked it, for
+// SQLite says only that it cannot open; its own words when the system opens
+// it. The lock has already created the file where it could be created.
+std::string openFailure(std::filesystem::path const& file, int flags, std::string const& sqliteReason) {
+    int const mode = flags & SQLITE_OPEN_READONLY ? O_RDONLY : O_RDWR | O_CREAT;
+    int const fd = ::open(file.c_str(), mode | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return sqliteReason;
 }
 
 }
@@ -235,8 +251,8 @@ bool Preferences::connect(int flags) {
             complain(Problem::CannotOpen,
                      fmt::format("Progress will not be saved: '{}' is a file, not a folder.", inTheWay.string()));
         else
-            complain(Problem::CannotOpen,
-                     fmt::format("Progress will not be saved: cannot open '{}': {}.", path.string(), reason));
+            complain(Problem::CannotOpen, fmt::format("Progress will not be saved: cannot open '{}': {}.",
+                                                      path.string(), openFailure(path, flags, reason)));
         return false;
     }
     db = handle;

@@ -30,10 +30,12 @@ public:
 
     // Opens or creates the file and brings its schema to the current version,
     // and holds it for the rest of the run. A file the game cannot read
-    // (locked, not a database) leaves the database closed. A file that
-    // another copy of the game holds, one from a newer version of the game,
-    // one that fails its integrity check or one that cannot be written is
-    // read as far as it can be, but never written.
+    // (locked, not a database) leaves the database closed; one it cannot
+    // open at all is told with the system's reason (a folder in its place, a
+    // broken link, a folder it may not enter). A file that another copy of
+    // the game holds, one from a newer version of the game, one that fails
+    // its integrity check or one that cannot be written is read as far as it
+    // can be, but never written.
     bool open(std::filesystem::path const& file);
     bool isOpen() const { return db != nullptr; }
     bool isWritable() const { return db != nullptr && writable; }

@@ -17,6 +17,7 @@ struct Button {
 
 // Runs the frame's input events against the button; true when it was clicked
 // on this frame: pressed on it and released over it (possibly frames later),
-// or Enter pressed while it is hot. An auto-repeated Enter does not click, so
-// a held key cannot click through one screen after another.
+// or Enter pressed while it is hot, again on each auto-repeat of a held
+// Enter. A caller that must not be clicked by a held key leaves the repeats
+// out of the events it passes.
 bool ProcessButton(GUI& gui, Input const& input, Button const& button);

@@ -152,7 +152,13 @@ void renderOverlays() {
 
 }
 
-void beginScreenPass() { gfx::beginPass(engine.backBuffer.offscreenPass()); }
+void beginScreenPass() {
+    // Text is queued only where the pass shows it, so a line that runs off
+    // the screen leaves room for everything drawn after it.
+    engine.fontDin.targetSize = engine.screen.size;
+    engine.fontComic.targetSize = engine.screen.size;
+    gfx::beginPass(engine.backBuffer.offscreenPass());
+}
 
 void endScreenPass() {
     Vector2 const s = engine.screen.size;

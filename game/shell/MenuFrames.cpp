@@ -1,5 +1,6 @@
 #include "game/shell/MenuFrames.h"
 
+#include "Common/Input.h"
 #include "Common/Realtime.h"
 #include "Common/platform/App.h"
 #include "game/levels/LevelRegistry.h"
@@ -20,9 +21,16 @@ namespace {
 float realTime() { return float(Realtime::now); }
 
 // The whole screen as one button, for the pages that any click dismisses.
+// The page is always under the pointer, so it sees no auto-repeats: a key
+// held from the screen before never dismisses it, while the menu's buttons
+// click on every repeat.
 bool pageClicked(int64_t id) {
     Vector2 const s = engine.screen.size;
-    return ProcessButton(engine.gui, engine.input, {id, {0, 0, s.x, s.y}, 0});
+    Input fresh;
+    for (InputEvent const& e : engine.input.events)
+        if (e.type != InputEventType::KeyDown || !e.repeat)
+            fresh.events.push_back(e);
+    return ProcessButton(engine.gui, fresh, {id, {0, 0, s.x, s.y}, 0});
 }
 
 void openMainMenu() {

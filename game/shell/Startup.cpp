@@ -163,7 +163,7 @@ void init() {
     gfx::Backend backend = gfx::queryBackend();
     traceStep("atlas");
     gfx::Image image = LoadTextureArrayFromFile(std::filesystem::absolute("textures.lz4"), atlas.textureSize,
-                                                uint64_t(atlas.textureCount));
+                                                uint64_t(atlas.textureCount), atlasFileHash);
     engine.sprites.atlas = {atlas.textureCount, atlas.textureSize, image};
     engine.sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
     traceStep("box and canvas renderers");

@@ -3,6 +3,7 @@
 #include "game/campaign/CampaignRoster.h"
 #include "tests/campaign/SaveFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -179,6 +180,48 @@ TEST_F(SaveFile, SaveFolderThatIsAFileIsNamedOnceAndLeftAsItWas) {
         std::ifstream in(c.inTheWay);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
     }
+}
+
+// What the system says of the path is what the player needs: SQLite says only
+// that it cannot open the file.
+TEST_F(SaveFile, SaveThatCannotBeOpenedIsToldOnceWithTheSystemsReason) {
+    struct Case {
+        char const* what;
+        fs::path save;
+        char const* reason;
+    } const cases[] = {
+        {"a folder in its place", folder / "folder" / "Progress.db", "Is a directory"},
+        {"a link to a folder that is gone", folder / "dangling" / "Progress.db", "No such file or directory"},
+        {"a link to itself", folder / "loop" / "Progress.db", "Too many levels of symbolic links"},
+        {"a folder it may not enter", folder / "shut" / "Progress.db", "Permission denied"},
+    };
+    for (Case const& c : cases)
+        fs::create_directory(c.save.parent_path());
+    fs::create_directory(folder / "folder" / "Progress.db");
+    fs::create_symlink(folder / "gone" / "Progress.db", folder / "dangling" / "Progress.db");
+    fs::create_symlink(folder / "loop" / "Progress.db", folder / "loop" / "Progress.db");
+    fs::permissions(folder / "shut", fs::perms::none);
+    // The folders on the way are open to all: permissions bind a superuser's
+    // run only through another user, so each case runs as nobody then.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    for (Case const& c : cases) {
+        std::string const told =
+            "Progress will not be saved: cannot open '" + c.save.string() + "': " + c.reason + ".\n";
+        EXPECT_EXIT(
+            {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    std::exit(3);
+                Preferences p;
+                CampaignRoster roster = rosterOf({{1, "Ace Alex", 0, false}});
+                bool const playsOn =
+                    !p.open(c.save) && !p.finishLevel("brakmoor", "grass-2-01") && !p.saveRoster("brakmoor", roster);
+                std::exit(playsOn ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), testing::StrEq(told))
+            << c.what;
+    }
+    fs::permissions(folder / "shut", fs::perms::owner_all);
 }
 
 TEST_F(SaveFile, ReadOnlyFileIsReadButNothingIsReportedAsSaved) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // The alien frame of the game atlas: 34 × 68 untrimmed, trimmed to 32 × 64 at (0, 2).
@@ -244,4 +246,28 @@ TEST_F(SpriteRendererDraw, SpritesBeyondCapacityAreDropped) {
         queue(white, float(i), 0, 1);
     EXPECT_EQ(sprites.passes[0].sprites.size(), 100u);
     flush();
+}
+
+// A pass that overflows drops its sprites out of sight; the first frame that
+// does so says it once, so a picture with missing pieces has a cause to read.
+TEST(SpriteRendererFull, TheFirstDropIsToldOnce) {
+    Slice const slice{4, 4, 0, 0, 0, 0, 4, 4, 0};
+    SpriteRenderer sprites;
+    sprites.passes.assign(1, {});
+    sprites.passes[0].capacity = 3;
+    Sprite sprite;
+    sprite.slice = &slice;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i)
+        sprites.draw(sprite);
+    std::string const full = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 5; ++i)
+            sprites.draw(sprite);
+        sprites.passes[0].sprites.clear();
+    }
+    std::string const dropped = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(full, "");
+    EXPECT_EQ(dropped, "Drawing: a frame queued more than the 3 sprites a pass holds; the rest are not drawn.\n");
 }

@@ -157,6 +157,47 @@ TEST(TextureFont, FixedAdvanceCharactersUseTheFixedAdvance) {
     EXPECT_NEAR(font.width(label(text, 0, 0, 50)), 20 + 16.666668f, 1e-4);
 }
 
+// Only glyphs wholly off the target are left out, so a line that runs off
+// the screen costs nothing past its edge; a glyph that reaches a unit onto it
+// is drawn, and every glyph drawn stands and is coloured as without a target.
+TEST(TextureFont, GlyphsWhollyOffTheTargetAreNotQueued) {
+    std::string const one = "A", ten(10, 'A'), twenty(20, 'A');
+    // 'A' at size 50 covers pen - 4 to pen + 26 across and y + 16 to y + 56 down.
+    struct Case {
+        char const* what;
+        std::string const& text;
+        Vector2 at;
+        uint8_t align;
+        size_t first; // of the glyphs drawn without a target
+        size_t count;
+    } const cases[] = {
+        {"a letter that starts on the right edge", one, {104, 10}, Left | Top, 0, 0},
+        {"a letter a unit inside it", one, {103, 10}, Left | Top, 0, 1},
+        {"a line that runs off the right edge", ten, {10, 10}, Left | Top, 0, 6},
+        {"a centred line wider than the target", twenty, {50, 10}, CenterX | Top, 6, 8},
+        {"a line whose letters start on the bottom edge", ten, {10, 84}, Left | Top, 0, 0},
+        {"a line a unit above it", ten, {10, 83}, Left | Top, 0, 6},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Label l = label(c.text, c.at.x, c.at.y, 50, c.align);
+        l.colorRanges = {{7, 2, 0xff0000ff}};
+        TextureFont whole(smallFont());
+        Vector2 const wholeSize = whole.draw(l);
+        TextureFont font(smallFont());
+        font.targetSize = {100, 100};
+        EXPECT_EQ(font.draw(l), wholeSize);
+        ASSERT_EQ(font.glyphSprites.size(), c.count);
+        for (size_t i = 0; i < c.count; ++i) {
+            Sprite const& drawn = font.glyphSprites[i];
+            Sprite const& expected = whole.glyphSprites[c.first + i];
+            EXPECT_EQ(drawn.transform.tx, expected.transform.tx) << i;
+            EXPECT_EQ(drawn.transform.ty, expected.transform.ty) << i;
+            EXPECT_EQ(drawn.color, expected.color) << i;
+        }
+    }
+}
+
 // The two fonts as the asset generator made them.
 TEST(GeneratedFonts, MetricsMeasureAndPlaceTheirGlyphs) {
     struct Case {

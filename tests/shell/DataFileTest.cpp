@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -38,8 +40,21 @@ protected:
                (folder / name).string() + ")\n";
     }
 
+    // The fatal line for the file at path, whatever its reason.
+    static std::regex damagedLine(std::filesystem::path const& path) {
+        auto escaped = [](std::string const& text) { return std::regex_replace(text, std::regex("[.()]"), "\\$&"); };
+        return std::regex("^" + escaped(path.filename().string()) +
+                          " [^\n]+\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\(" +
+                          escaped(path.string()) + "\\)\n$");
+    }
+
     std::filesystem::path folder;
 };
+
+std::string builtFile(char const* name) {
+    std::ifstream in(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 }
 
@@ -89,4 +104,40 @@ TEST_F(DataFileTest, ADamagedSoundBankStopsASoakRunBeforeItsTrace) {
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.wait(RunLimit), 1);
     EXPECT_EQ(run.standardError(), expectedLine("audio_mono.ogg", "is truncated or corrupt"));
+}
+
+// Damage where each decoder would still take the file, as much as where it
+// would not: eight bytes changed at points through the file and at its end.
+TEST_F(DataFileTest, EightChangedBytesAnywhereInADataFileEndTheGameNamingIt) {
+    char const* const files[] = {"textures.lz4", "font_din.lz4", "font_comic.lz4", "audio_mono.ogg",
+                                 "audio_stereo.ogg"};
+    double const places[] = {0.05, 0.33, 0.66, 0.90, 1.0}; // fractions of the file; 1: its last eight bytes
+    for (char const* damaged : files) {
+        std::string const good = builtFile(damaged);
+        ASSERT_GT(good.size(), 16u) << damaged;
+        std::vector<std::filesystem::path> folders;
+        std::vector<std::unique_ptr<ProgramRun>> runs;
+        for (double place : places) {
+            std::filesystem::path const here = folder / (std::string(damaged) + "-" + std::to_string(int(place * 100)));
+            std::filesystem::create_directory(here);
+            for (char const* name : files)
+                if (name != damaged)
+                    std::filesystem::create_symlink(std::filesystem::path(std::getenv("BRAKMOOR_DATA_DIR")) / name,
+                                                    here / name);
+            std::string bytes = good;
+            size_t const at = std::min(bytes.size() - 8, size_t(double(bytes.size()) * place));
+            for (size_t i = at; i < at + 8; ++i)
+                bytes[i] = char(bytes[i] ^ 0xa5);
+            std::ofstream(here / damaged, std::ios::binary) << bytes;
+            folders.push_back(here);
+            runs.push_back(std::make_unique<ProgramRun>(std::vector<std::string>{"--here", "--checklevels"},
+                                                        std::vector<std::string>{}, here.string()));
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            ASSERT_TRUE(runs[i]->started());
+            EXPECT_EQ(runs[i]->wait(RunLimit), 1) << folders[i];
+            std::string const err = runs[i]->standardError();
+            EXPECT_TRUE(std::regex_match(err, damagedLine(folders[i] / damaged))) << folders[i] << ": " << err;
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "tools/assetgen/DataFile.h"
 
+#include "Common/ContentHash.h"
+
 #include <lz4.h>
 #include <lz4hc.h>
 
@@ -15,7 +17,7 @@ constexpr int compressionLevel = 6;
 
 } // namespace
 
-bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels) {
+bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels, uint64_t& fileHash) {
     std::vector<char> block(size_t(LZ4_compressBound(int(pixels.size()))));
     int size = LZ4_compress_HC(reinterpret_cast<char const*>(pixels.data()), block.data(), int(pixels.size()),
                                int(block.size()), compressionLevel);
@@ -23,6 +25,7 @@ bool writeLz4File(std::string const& path, std::vector<uint8_t> const& pixels) {
         std::fprintf(stderr, "assetgen: cannot compress %s\n", path.c_str());
         return false;
     }
+    fileHash = contentHash(block.data(), size_t(size));
     // Write beside the target and rename, so a failed run never leaves half a file.
     std::string temporary = path + ".part";
     {

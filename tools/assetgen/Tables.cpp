@@ -24,6 +24,12 @@ std::string floatText(float v) {
     return text + "f";
 }
 
+std::string hashText(uint64_t hash) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "0x%016llxu", (unsigned long long)hash);
+    return buffer;
+}
+
 std::string sliceText(PlacedSlice const& s) {
     std::ostringstream out;
     out << "{" << s.sourceWidth << ", " << s.sourceHeight << ", " << s.trimX << ", " << s.trimY << ", " << s.atlasX
@@ -58,7 +64,10 @@ std::string slicesHeader(Atlas const& atlas) {
     out << "// The game atlas: " << atlas.pages.size() << " layers of " << atlas.size << " x " << atlas.size
         << " pixels (\"" << atlasFile.name << "\").\n";
     out << "inline constexpr AtlasDesc atlas{" << atlas.pages.size() << ", {" << atlas.size << ", " << atlas.size
-        << "}};\n\n";
+        << "}};\n";
+    out << "// The content hash of \"" << atlasFile.name << "\" as written, checked when it loads. Defined in\n"
+        << "// Slices.cpp, so that new art recompiles that file only.\n";
+    out << "extern uint64_t const atlasFileHash;\n\n";
     out << "namespace Slices {\n\n";
     out << "inline constexpr int count = " << atlas.slices.size() << ";\n";
     out << "// Every slice of the game atlas, in slice-list order; the named constants below refer into it.\n";
@@ -85,9 +94,11 @@ std::string slicesHeader(Atlas const& atlas) {
     return out.str();
 }
 
-std::string slicesSource(Atlas const& atlas) {
+std::string slicesSource(Atlas const& atlas, uint64_t atlasHash) {
     std::ostringstream out;
-    out << banner << "#include \"game/data/Slices.h\"\n\nnamespace Slices {\n\nSlice const table[count] = {\n";
+    out << banner << "#include \"game/data/Slices.h\"\n\n";
+    out << "uint64_t const atlasFileHash = " << hashText(atlasHash) << ";\n\n";
+    out << "namespace Slices {\n\nSlice const table[count] = {\n";
     for (PlacedSlice const& s : atlas.slices)
         out << "    " << sliceText(s) << ", // " << s.name << "\n";
     out << "};\n\nchar const* const names[count] = {\n";
@@ -219,7 +230,7 @@ std::string quoted(std::string const& text) {
     return q + "\"";
 }
 
-std::string fontsSource(std::vector<BakedFont> const& fonts) {
+std::string fontsSource(std::vector<BakedFont> const& fonts, std::vector<uint64_t> const& hashes) {
     std::ostringstream out;
     out << banner << "#include \"game/data/Fonts.h\"\n\nnamespace {\n\n";
     for (BakedFont const& f : fonts) {
@@ -229,7 +240,8 @@ std::string fontsSource(std::vector<BakedFont> const& fonts) {
         out << "};\n\n";
     }
     out << "} // namespace\n";
-    for (BakedFont const& f : fonts) {
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        BakedFont const& f = fonts[i];
         out << "\nTextureFontDesc const " << f.recipe.constName << " = {\n";
         out << "    " << floatText(50.0f) << ",\n";
         out << "    {" << f.recipe.file.size << ", " << f.recipe.file.size << "},\n";
@@ -247,23 +259,26 @@ std::string fontsSource(std::vector<BakedFont> const& fonts) {
         out << "    " << floatText(-1.0f) << ",\n";
         out << "    " << f.recipe.constName << "Slices,\n";
         out << "    " << f.atlas.slices.size() << ",\n";
-        out << "    1,\n};\n";
+        out << "    1,\n";
+        out << "    " << hashText(hashes[i]) << ",\n};\n";
     }
     return out.str();
 }
 
 } // namespace
 
-bool writeTables(std::string const& folder, Atlas const& atlas, std::vector<BakedFont> const& fonts) {
+bool writeTables(std::string const& folder, Atlas const& atlas, uint64_t atlasHash, std::vector<BakedFont> const& fonts,
+                 std::vector<uint64_t> const& fontHashes) {
     std::filesystem::path dir = std::filesystem::path(folder) / "game" / "data";
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     VariantLayout variants;
     return layOutVariants(atlas, variants) && writeIfChanged(dir / "Slices.h", slicesHeader(atlas)) &&
-           writeIfChanged(dir / "Slices.cpp", slicesSource(atlas)) &&
+           writeIfChanged(dir / "Slices.cpp", slicesSource(atlas, atlasHash)) &&
            writeIfChanged(dir / "VariantTable.h", variantsHeader(variants)) &&
            writeIfChanged(dir / "VariantTable.cpp", variantsSource(variants)) &&
-           writeIfChanged(dir / "Fonts.h", fontsHeader(fonts)) && writeIfChanged(dir / "Fonts.cpp", fontsSource(fonts));
+           writeIfChanged(dir / "Fonts.h", fontsHeader(fonts)) &&
+           writeIfChanged(dir / "Fonts.cpp", fontsSource(fonts, fontHashes));
 }
 
 bool writeManifest(std::string const& path, Atlas const& atlas, std::vector<BakedFont> const& fonts) {

@@ -81,17 +81,23 @@ int generate(char** argv) {
         return 1;
     std::string data = argv[3], generated = argv[4];
     bool written[3];
+    uint64_t hashes[3] = {};
     std::vector<std::thread> writers;
-    writers.emplace_back([&] { written[0] = writeLz4File(data + "/" + atlasFile.name, atlasPixels(atlas)); });
+    writers.emplace_back(
+        [&] { written[0] = writeLz4File(data + "/" + atlasFile.name, atlasPixels(atlas), hashes[0]); });
     for (size_t i = 0; i < 2; ++i)
         writers.emplace_back([&, i] {
-            written[i + 1] = writeLz4File(data + "/" + fonts[i].recipe.file.name, atlasPixels(fonts[i].atlas));
+            written[i + 1] =
+                writeLz4File(data + "/" + fonts[i].recipe.file.name, atlasPixels(fonts[i].atlas), hashes[i + 1]);
         });
-    bool tables =
-        writeTables(generated, atlas, fonts) && writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
+    bool const manifest = writeManifest(generated + "/assets_manifest.txt", atlas, fonts);
+    // The tables carry the files' hashes, so they wait for the files.
     for (std::thread& w : writers)
         w.join();
-    return tables && written[0] && written[1] && written[2] ? 0 : 1;
+    if (!written[0] || !written[1] || !written[2])
+        return 1;
+    bool const tables = writeTables(generated, atlas, hashes[0], fonts, {hashes[1], hashes[2]});
+    return manifest && tables ? 0 : 1;
 }
 
 } // namespace
