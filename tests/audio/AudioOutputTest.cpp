@@ -1,4 +1,6 @@
 #include "Common/audio/AudioMixer.h"
+#include "Common/audio/AudioTap.h"
+#include "Common/audio/SoundBankEntry.h"
 #include "Common/platform/AudioBackend.h"
 #include "game/data/SoundCatalogue.h"
 #include "game/data/SoundTable.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -115,18 +118,39 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     fs::path data = std::getenv("BRAKMOOR_DATA_DIR");
     soundBank.open({data / "audio_mono", data / "audio_stereo"});
+    // Counts what the mixer has mixed.
+    AudioTap tap;
+    tap.init(1);
     AudioMixer mixer;
     mixer.wire(&soundBank, false);
+    mixer.tap.store(&tap);
     ConnectSounds(&mixer);
     AudioBackend output;
     output.connect(&mixer);
     EXPECT_TRUE(output.open());
 
-    // The world waits on sounds in real time here, as the game does.
-    auto stepUntil = [](VehicleWorld& w, auto done) {
+    // The world waits on sounds in real time here, as the game does. Once the
+    // mixer has gone twice the longest of the sounds past the wait's start,
+    // and the world three seconds of steps past that (a fresh world's first
+    // passenger waits for its clock to pass the two seconds between exits),
+    // the sound is not ending.
+    auto const mixedFrames = [&] { return tap.written.load() + tap.dropped.load(); };
+    auto const longest = [](SoundSet set) {
+        uint64_t frames = 0;
+        for (size_t i = 0; i < set.count; ++i) {
+            SoundBankEntry const& entry = soundBank.buffers[soundBank.lookup(set.ids[i])];
+            frames = std::max(frames, entry.sampleCount / std::max<uint64_t>(entry.channels, 1));
+        }
+        return frames;
+    };
+    auto stepUntil = [&](VehicleWorld& w, SoundSet sound, auto done) {
+        uint64_t const over = mixedFrames() + 2 * longest(sound) + 2 * 1024;
+        int stepsPast = 0;
         auto const end = std::chrono::steady_clock::now() + HangLimit;
-        while (!done() && std::chrono::steady_clock::now() < end) {
+        while (!done() && stepsPast < 180 && std::chrono::steady_clock::now() < end) {
             w.step();
+            if (mixedFrames() > over)
+                ++stepsPast;
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return done();
@@ -136,7 +160,7 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
         SetSoundListener({0, 0});
         SoundHandle shot = StartSound(Sounds::MachineGun(), false, {30, 0}, 1.0f);
         EXPECT_TRUE(shot.playing());
-        EXPECT_TRUE(stepUntil(w, [&] { return !shot.playing(); })) << "the sound never ended";
+        EXPECT_TRUE(stepUntil(w, Sounds::MachineGun(), [&] { return !shot.playing(); })) << "the sound never ended";
 
         Vehicle& car = w.add<Vehicle>(Class::Car, 1, {1000, 1000}, Variants::WhiteCar,
                                       {{LevelData::PropertyKey::FlatBattery, "true"}});
@@ -146,7 +170,8 @@ TEST(AudioOutput, NoDeviceMeansNoSoundAndTheGameGoesOn) {
         w.step();
         ASSERT_EQ(car.getPassengers().size(), 1u);
         EXPECT_EQ(car.getState(), VehicleState::LowBattery);
-        EXPECT_TRUE(stepUntil(w, [&] { return car.getPassengers().empty(); })) << "the battery sound kept them in";
+        EXPECT_TRUE(stepUntil(w, Sounds::CarLowBattery(), [&] { return car.getPassengers().empty(); }))
+            << "the battery sound kept them in";
         w.game.clear();
     }
     output.connect(nullptr);

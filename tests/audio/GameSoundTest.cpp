@@ -19,19 +19,32 @@ namespace {
 
 constexpr size_t rate = SampleRate;
 
-// What the device received through SDL's disk driver, from the first frame
-// that is not silence on: interleaved stereo floats.
-std::vector<float> heardSamples(std::filesystem::path const& file) {
+// The game sounds from its first frames on, and they follow the opening of
+// the device at once: output that runs on this long in silence says that no
+// sound is coming. In the device's own frames, which a loaded machine slows
+// down with the game.
+constexpr double SilenceBeforeAnySound = 10.0;
+
+// What the device received through SDL's disk driver, as interleaved stereo
+// floats: the frames of silence before the first sound, and all from there on.
+struct Heard {
+    size_t silentFrames = 0;
+    std::vector<float> samples;
+};
+
+Heard heardSamples(std::filesystem::path const& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<float> samples(bytes.size() / (2 * sizeof(float)) * 2);
-    if (!samples.empty())
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    Heard heard;
+    heard.samples.resize(bytes.size() / (2 * sizeof(float)) * 2);
+    if (!heard.samples.empty())
+        std::memcpy(heard.samples.data(), bytes.data(), heard.samples.size() * sizeof(float));
     size_t first = 0;
-    while (first < samples.size() && std::fabs(samples[first]) < 1e-5f)
+    while (first < heard.samples.size() && std::fabs(heard.samples[first]) < 1e-5f)
         ++first;
-    samples.erase(samples.begin(), samples.begin() + ptrdiff_t(first / 2 * 2));
-    return samples;
+    heard.silentFrames = first / 2;
+    heard.samples.erase(heard.samples.begin(), heard.samples.begin() + ptrdiff_t(first / 2 * 2));
+    return heard;
 }
 
 // The game as shipped, its output captured by SDL's disk driver, listened to
@@ -42,22 +55,27 @@ std::vector<float> listen(std::vector<std::string> const& args, std::string cons
         std::filesystem::temp_directory_path() / ("brakmoor-" + name + "-" + std::to_string(::getpid()) + ".raw");
     ProgramRun run(args, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file.string()});
     EXPECT_TRUE(run.started());
-    std::vector<float> heard;
+    Heard heard;
     for (auto until = std::chrono::steady_clock::now() + RunLimit;
-         heard.size() < size_t(seconds * rate) * 2 && std::chrono::steady_clock::now() < until;) {
+         heard.samples.size() < size_t(seconds * rate) * 2 && std::chrono::steady_clock::now() < until;) {
         std::this_thread::sleep_for(250ms);
         if (!run.running()) {
             ADD_FAILURE() << run.standardError();
             break;
         }
         heard = heardSamples(file);
+        if (heard.samples.empty() && heard.silentFrames > size_t(SilenceBeforeAnySound * rate)) {
+            ADD_FAILURE() << "the device played " << heard.silentFrames / rate << " s of silence and no sound";
+            break;
+        }
     }
     run.stop(SIGTERM);
     run.wait(10s);
     std::filesystem::remove(file);
-    EXPECT_GE(heard.size(), size_t(seconds * rate) * 2) << "not enough was heard";
-    heard.resize(std::min(heard.size(), size_t(seconds * rate) * 2));
-    return heard;
+    std::vector<float>& samples = heard.samples;
+    EXPECT_GE(samples.size(), size_t(seconds * rate) * 2) << "not enough was heard";
+    samples.resize(std::min(samples.size(), size_t(seconds * rate) * 2));
+    return samples;
 }
 
 } // namespace

@@ -194,34 +194,74 @@ TEST_F(SoundActorsTest, AmbienceAndSoundscapeWaitSilentForTheirTrigger) {
     EXPECT_TRUE(scape->player.channels[0].sound.playing());
 }
 
-TEST_F(SoundActorsTest, PlacedSoundsReadTheirPlaceLinksAndLoopOrTakeTheDefaults) {
-    auto* bare = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 1).with(Key::Sound, "cricket.wav"));
-    auto* bareScape = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 2));
-    for (PlacedSound const* s : {static_cast<PlacedSound const*>(bare), static_cast<PlacedSound const*>(bareScape)}) {
-        EXPECT_EQ(s->position, Vector2(0, 0));
-        EXPECT_EQ(s->triggerLink, 0);
-        EXPECT_EQ(s->followedLink, 0);
+TEST_F(SoundActorsTest, PlacedSoundsAreHeardFromTheirPlaceOrOwnerOnceTheirTriggerHolds) {
+    // Heard by a listener at the origin: volume 1.0 is level 0.7 within one
+    // distance unit (120) and falls as 1 / distance beyond it; the pan is the
+    // share of that distance that lies to the side.
+    struct Heard {
+        float gain;
+        float pan;
+    };
+    Heard const atTheOrigin{-3.098f, 0};         // 20·log10(0.7)
+    Heard const atTheirPlace{-9.215f, 0.989f};   // (240, -36): 2.022 units, nearly all to the right
+    Heard const atTheOwner{-15.139f, -1};        // (-480, 0): 4 units to the left, a quarter of 0.7
+    Heard const atTheOwnersNewPlace{-9.119f, 0}; // (0, 240): 2 units straight ahead, half of 0.7
+    struct Case {
+        char const* what;
+        std::vector<std::pair<Key, std::string>> properties;
+        bool waits;   // for trigger 5
+        bool follows; // owner 7
+        Heard heard;
+    };
+    Case const cases[] = {
+        {"nothing given", {}, false, false, atTheOrigin},
+        {"a place", {{Key::X, "240"}, {Key::Y, "-36"}}, false, false, atTheirPlace},
+        {"a place and a trigger", {{Key::X, "240"}, {Key::Y, "-36"}, {Key::Trigger, "5"}}, true, false, atTheirPlace},
+        {"a place and an owner", {{Key::X, "240"}, {Key::Y, "-36"}, {Key::Owner, "7"}}, false, true, atTheOwner},
+    };
+    SetSoundListener({0, 0});
+    auto const voice = [&]() -> AudioSubmix::Channel const* {
+        for (size_t i = 0; i < mixer.game.channelCount(); ++i)
+            if (mixer.game.channel(i).serial != 0)
+                return &mixer.game.channel(i);
+        return nullptr;
+    };
+    for (bool const scape : {false, true}) {
+        for (Case const& c : cases) {
+            std::string const what = std::string(scape ? "soundscape, " : "ambience, ") + c.what;
+            // Both links always resolve: only the keys given may make it wait or follow.
+            auto* trigger = static_cast<InputTrigger*>(game.addActor(std::make_unique<InputTrigger>(game)));
+            TestActor* owner = follower({-480, 0}, 5);
+            ActorIdMap const links{{5, trigger}, {7, owner}};
+            ObjectBuilder object(scape ? Class::SoundScapePlaybackActor : Class::AmbientSound, 1);
+            if (scape)
+                object.with(Key::Script, "loop cricket.wav 1");
+            else
+                object.with(Key::Sound, "cricket.wav");
+            for (auto const& [key, value] : c.properties)
+                object.with(key, value);
+            Actor* placed = scape ? static_cast<Actor*>(add<SoundScapePlaybackActor>(object, links))
+                                  : static_cast<Actor*>(add<AmbientSound>(object, links));
+            if (c.waits) {
+                for (int i = 0; i < 3; ++i)
+                    step();
+                EXPECT_EQ(voice(), nullptr) << what << ": silent while its trigger is false";
+                trigger->value = true;
+            }
+            step();
+            AudioSubmix::Channel const* heard = voice();
+            ASSERT_NE(heard, nullptr) << what;
+            EXPECT_NEAR(heard->gain.value, c.heard.gain, 0.01f) << what;
+            EXPECT_NEAR(heard->pan.value, c.heard.pan, 0.01f) << what;
+            if (c.follows) {
+                owner->body->setPosition({0, 240});
+                placed->render();
+                EXPECT_NEAR(heard->gain.target, atTheOwnersNewPlace.gain, 0.01f) << what << ": it follows";
+                EXPECT_NEAR(heard->pan.target, atTheOwnersNewPlace.pan, 0.01f) << what << ": it follows";
+            }
+            game.clear();
+        }
     }
-    EXPECT_FALSE(bare->loop);
-
-    auto* full = add<AmbientSound>(ObjectBuilder(Class::AmbientSound, 3)
-                                       .with(Key::Sound, "cricket.wav")
-                                       .with(Key::X, "240")
-                                       .with(Key::Y, "-36")
-                                       .with(Key::Loop, "1")
-                                       .with(Key::Trigger, "5")
-                                       .with(Key::Owner, "7"));
-    auto* fullScape = add<SoundScapePlaybackActor>(ObjectBuilder(Class::SoundScapePlaybackActor, 4)
-                                                       .with(Key::X, "240")
-                                                       .with(Key::Y, "-36")
-                                                       .with(Key::Trigger, "5")
-                                                       .with(Key::Owner, "7"));
-    for (PlacedSound const* s : {static_cast<PlacedSound const*>(full), static_cast<PlacedSound const*>(fullScape)}) {
-        EXPECT_EQ(s->position, Vector2(240, -36));
-        EXPECT_EQ(s->triggerLink, 5);
-        EXPECT_EQ(s->followedLink, 7);
-    }
-    EXPECT_TRUE(full->loop);
 }
 
 TEST_F(SoundActorsTest, ARocketStartsWithAWhooshAndAnEngineLoopAtFullVolume) {

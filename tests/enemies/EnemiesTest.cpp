@@ -379,12 +379,18 @@ TEST(FurBall, RollsWithALoopedSoundAtFullVolumeThatFollowsIt) {
     EnemyWorld w;
     SetSoundListener({500, 500});
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
-    addTarget(w, {580, 500});
+    // Far enough east that it charges away from the listener.
+    addTarget(w, {1200, 500});
     AudioSubmix::Channel const* loop = firstLoopAtFullVolume(w, voices);
     ASSERT_NE(loop, nullptr);
-    w.step();
-    ASSERT_LT(GameGeometry::Distance(ball->getBody()->getPosition(), {500, 500}), 120.0f);
-    EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept with the ball at the same volume";
+    // Two distance units out, within its first charge, volume 1.0 is half of
+    // level 0.7 (-9.12 dB); a step's roll changes that by well under the tolerance.
+    ASSERT_TRUE(w.stepUntil(3.0f, [&] { return ball->getBody()->getPosition().x >= 740; }));
+    float const units = GameGeometry::Distance(ball->getBody()->getPosition(), {500, 500}) / 120.0f;
+    EXPECT_NEAR(loop->gain.target, 20 * std::log10(0.7f / units), 0.2f) << "quieter as it rolls away";
+    EXPECT_NEAR(loop->pan.target, 1.0f, 0.01f) << "heard on the side it rolled to";
+    EXPECT_NE(uint64_t(loop->serial), 0u) << "the same loop plays on";
+    EXPECT_EQ(voices.playing().size(), 1u) << "and no other";
 }
 
 // Rolling straight along an axis, the ball turns its tufts about the

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 std::array<uint8_t, 3> BackBufferPicture::at(Vector2 p) const {
-    Vector2 const perUnit = Vector2(float(width), float(height)) / engine.screen.size;
+    Vector2 const perUnit = Vector2(float(width), float(height)) / screen;
     int const x = std::clamp(int(p.x * perUnit.x), 0, width - 1);
     int const y = std::clamp(int(p.y * perUnit.y), 0, height - 1);
     size_t const offset = (size_t(y) * size_t(width) + size_t(x)) * 4;
@@ -33,6 +33,7 @@ BackBufferPicture readBackBuffer() {
     BackBufferPicture picture;
     gfx::imageSize(engine.backBuffer.image, &picture.width, &picture.height);
     picture.rgba.resize(size_t(picture.width) * size_t(picture.height) * 4);
+    picture.screen = engine.screen.size;
     gfx::readPixels(engine.backBuffer.attachments, 0, 0, picture.width, picture.height, picture.rgba.data());
     return picture;
 }

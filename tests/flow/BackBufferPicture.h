@@ -12,6 +12,7 @@ struct BackBufferPicture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba; // rows from the top
+    Vector2 screen;            // the virtual screen the pixels span
 
     // Red, green and blue of the pixel under p, a point on the virtual screen.
     std::array<uint8_t, 3> at(Vector2 p) const;

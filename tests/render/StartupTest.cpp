@@ -1,6 +1,12 @@
 #include "tests/shell/ProgramRun.h"
 
+#include "game/data/Slices.h"
+#include "game/data/VariantTable.h"
 #include "game/levels/LevelRegistry.h"
+#include "game/render/Animations.h"
+#include "game/render/Variants.h"
+#include "tests/drawing/AtlasPixels.h"
+#include "tests/flow/BackBufferPicture.h"
 
 #include <gtest/gtest.h>
 #include <lz4.h>
@@ -9,6 +15,7 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,24 +128,115 @@ void expectDrawnPicture(ShownRun const& run) {
     EXPECT_LT(black, size_t(width * height) / 4);
 }
 
+// The saved back buffer; the window opens at the virtual screen's 800 x 600.
+BackBufferPicture loadShot(fs::path const& file) {
+    BackBufferPicture shot;
+    shot.screen = {800, 600};
+    int channels = 0;
+    if (unsigned char* pixels = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4)) {
+        shot.rgba.assign(pixels, pixels + size_t(shot.width) * size_t(shot.height) * 4);
+        stbi_image_free(pixels);
+    }
+    return shot;
+}
+
+// The share of a slice's opaque pixels, every third across and down, that the
+// shot shows in their own colour, the untrimmed picture's top-left corner at
+// `corner` on the virtual screen and each pixel `scale` units wide and high.
+float sliceShare(BackBufferPicture const& shot, AtlasPixels const& art, Slice const& s, Vector2 corner, Vector2 scale) {
+    int points = 0, matching = 0;
+    for (int y = 0; y < s.height; y += 3)
+        for (int x = 0; x < s.width; x += 3) {
+            std::array<uint8_t, 4> const painted = art.at(s, x, y);
+            if (painted[3] != 255)
+                continue;
+            Vector2 const at{(float(s.trimX + x) + 0.5f) * scale.x, (float(s.trimY + y) + 0.5f) * scale.y};
+            ++points;
+            matching += sameColour({painted[0], painted[1], painted[2]}, shot.at(corner + at));
+        }
+    return points ? float(matching) / float(points) : 0;
+}
+
+// How much of a level object's picture shows where the view puts it.
+float variantShare(BackBufferPicture const& shot, AtlasPixels const& art, Variant v, Vector2 onScreen) {
+    float const scale = variantScale(v);
+    return sliceShare(shot, art, *variantSlice(v), onScreen + variantHotspot(v) * scale, {scale, scale});
+}
+
+// How much shows of the frame of an animation that best matches: the one for
+// the way the actor happens to face.
+float bestFrameShare(BackBufferPicture const& shot, AtlasPixels const& art, Animation const& a, Vector2 onScreen) {
+    float best = 0;
+    for (Animation::Track const& track : a.tracks)
+        for (Animation::Frame const& frame : track.frames)
+            best = std::max(
+                best, sliceShare(shot, art, *frame.slice, onScreen + frame.hotspot * a.scale, {a.scale, a.scale}));
+    return best;
+}
+
+// Where most of a picture shows, it is drawn there; the ground, another
+// screen or another place matches few of its pixels.
+constexpr float Shown = 0.6f;
+
 }
 
 TEST(Startup, NamedLevelShowsThroughTheBackBuffer) {
     if (noDisplay())
         GTEST_SKIP() << "no display";
-    expectDrawnPicture(runAndShoot({"--level", "grass-tutorial"}, "tutorial"));
+    ShownRun const run = runAndShoot({"--level", "grass-tutorial"}, "tutorial");
+    expectDrawnPicture(run);
+    AtlasPixels const art;
+    ASSERT_TRUE(art.decoded());
+    BackBufferPicture const shot = loadShot(run.picture);
+    ASSERT_FALSE(shot.rgba.empty());
+    // The tutorial is exactly one screen: its world points are screen points.
+    EXPECT_GT(variantShare(shot, art, Variants::Tree1, {128, 192}), Shown) << "the tree";
+    EXPECT_GT(variantShare(shot, art, Variants::MetalHut, {300, 438}), Shown) << "the hut";
+    EXPECT_GT(bestFrameShare(shot, art, Animations::recruitStand, {256, 160}), Shown) << "the soldier";
 }
 
 TEST(Startup, TestLevelShowsThroughTheBackBuffer) {
     if (noDisplay())
         GTEST_SKIP() << "no display";
-    expectDrawnPicture(runAndShoot({"--test"}, "test"));
+    ShownRun const run = runAndShoot({"--test"}, "test");
+    expectDrawnPicture(run);
+    AtlasPixels const art;
+    ASSERT_TRUE(art.decoded());
+    BackBufferPicture const shot = loadShot(run.picture);
+    ASSERT_FALSE(shot.rgba.empty());
+    // The view is centred on the soldier at the start mark (1114, 1114), so
+    // the car at (800, 1152) shows at (86, 338).
+    EXPECT_GT(bestFrameShare(shot, art, Animations::recruitStand, {400, 300}), Shown) << "the soldier";
+    EXPECT_GT(bestFrameShare(shot, art, Animations::car02, {86, 338}), Shown) << "the car";
 }
 
 TEST(Startup, MainMenuShowsThroughTheBackBuffer) {
     if (noDisplay())
         GTEST_SKIP() << "no display";
-    expectDrawnPicture(runAndShoot({}, "menu"));
+    ShownRun const run = runAndShoot({}, "menu");
+    expectDrawnPicture(run);
+    AtlasPixels const art;
+    ASSERT_TRUE(art.decoded());
+    BackBufferPicture const shot = loadShot(run.picture);
+    ASSERT_FALSE(shot.rgba.empty());
+    using namespace Slices::legacy;
+    EXPECT_GT(sliceShare(shot, art, mainmenu02_title_frame_0, {0, 0}, {1.5625f, 1.5625f}), Shown) << "the title";
+    // Each row's caption, lit or not as the pointer happens to lie.
+    struct Row {
+        Slice const& normal;
+        Slice const& lit;
+        Vector2 at;
+    } const rows[] = {
+        {playmenu_play_frame_0, playmenu_play_frame_1, {275, 142}},
+        {mainmenu02_credits_frame_0, mainmenu02_credits_frame_1, {301.5625f, 201}},
+        {mainmenu02_quit_frame_0, mainmenu02_quit_frame_1, {301.5625f, 260}},
+    };
+    Vector2 const rowScale{1.5625f, 59.0f / 38.0f};
+    for (Row const& row : rows)
+        EXPECT_GT(std::max(sliceShare(shot, art, row.normal, row.at, rowScale),
+                           sliceShare(shot, art, row.lit, row.at, rowScale)),
+                  Shown)
+            << "the row at " << row.at.y;
 }
 
 TEST(Startup, UnknownLevelNameListsTheLevelsAndPlaysTheFirst) {

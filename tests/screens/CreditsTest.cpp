@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 TEST(CreditsScreen, ReadsItsScrollFromTheLayoutAndKeepsTheDefaultsForBadValues) {
     CreditsScreen credits;
@@ -123,27 +124,39 @@ TEST_F(ScreenQueue, CreditLinesFollowThePictureCentredAndFortyTwoUnitsApart) {
     ASSERT_EQ(queued().size(), 2u);
     EXPECT_EQ(queued()[1].transform.getTranslation(), (Vector2{(1000 - 512) / 2, top}));
 
-    TextureFont oracle(font_din50);
-    std::vector<Sprite> want;
+    // Worked out from the font's metrics table, not through the font: at size
+    // 32 every design pixel is 0.64 units, and a line is centred by the sum
+    // of its glyphs' advances.
+    float const s = 32.0f / 50.0f;
+    struct Placed {
+        Slice const* slice;
+        Vector2 corner;
+    };
+    std::vector<Placed> want;
     for (size_t i = 0; i < credits.lines.size(); ++i) {
-        if (credits.lines[i].empty())
-            continue;
-        Label line;
-        line.text = credits.lines[i];
-        line.size = 32;
-        line.align = Left | Top;
-        line.color = 0xffffffff;
-        line.layer = 47;
-        line.position = {(1000 - oracle.width(line)) / 2, top + 256 + 42 + 42 * float(i)};
-        oracle.draw(line);
-        want.insert(want.end(), oracle.glyphSprites.begin(), oracle.glyphSprites.end());
+        std::vector<Glyph const*> glyphs;
+        for (unsigned char c : credits.lines[i])
+            if (c < 128 && font_din50.glyphIndex[c] >= 0)
+                glyphs.push_back(&font_din50.glyphs[size_t(font_din50.glyphIndex[c])]);
+        double width = 0;
+        for (Glyph const* g : glyphs)
+            width += s * g->advance;
+        double pen = (1000 - width) / 2;
+        float const y = top + 256 + 42 + 42 * float(i);
+        for (Glyph const* g : glyphs) {
+            want.push_back({&font_din50.glyphSlices[g - font_din50.glyphs.data()],
+                            {float(pen + s * g->xOffset), y + s * g->yOffset}});
+            pen += s * g->advance;
+        }
     }
     ASSERT_EQ(dinGlyphs().size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(dinGlyphs()[i].slice, want[i].slice) << i;
-        EXPECT_EQ(dinGlyphs()[i].transform.getTranslation(), want[i].transform.getTranslation()) << i;
-        EXPECT_EQ(dinGlyphs()[i].transform.getScale(), want[i].transform.getScale()) << i;
-        EXPECT_EQ(dinGlyphs()[i].color, want[i].color) << i;
-        EXPECT_EQ(dinGlyphs()[i].layer, want[i].layer) << i;
+        Vector2 const corner = dinGlyphs()[i].transform.getTranslation();
+        EXPECT_NEAR(corner.x, want[i].corner.x, 0.01f) << i;
+        EXPECT_NEAR(corner.y, want[i].corner.y, 0.01f) << i;
+        EXPECT_EQ(dinGlyphs()[i].transform.getScale(), (Vector2{s, s})) << i;
+        EXPECT_EQ(dinGlyphs()[i].color, 0xffffffffu) << i;
+        EXPECT_EQ(dinGlyphs()[i].layer, Layer(47)) << i;
     }
 }

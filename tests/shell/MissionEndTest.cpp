@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,27 @@ Recruit* soldier(uint64_t id) {
     return nullptr;
 }
 
+std::string screenName(AppScreen screen) { return "screen " + std::to_string(int(screen)); }
+
+// The level plays with the squad expected. A debriefing before it is left by
+// the frame that handles the key given to it.
 Step squadIsSent(std::string name, Lines expected) {
+    auto debriefingFrames = std::make_shared<int>(0);
     return {std::move(name), [=] {
-                if (appScreen != AppScreen::Playing || currentLevel.file != "grass-2-02.xml" || game.timer.time < 0.3f)
+                if (appScreen == AppScreen::MissionEnd) {
+                    if (++*debriefingFrames > 1)
+                        failStep("the debriefing stays after its key");
+                    return *debriefingFrames > 1;
+                }
+                if (appScreen != AppScreen::Playing) {
+                    failStep("the game went on to " + screenName(appScreen));
+                    return true;
+                }
+                if (currentLevel.file != "grass-2-02.xml") {
+                    failStep("another level plays: " + currentLevel.file);
+                    return true;
+                }
+                if (game.timer.time < 0.3f)
                     return false;
                 if (sortedSquad() != expected)
                     failStep("sent " + std::to_string(squad().size()) + " others: " + squad()[0]);
@@ -89,10 +108,17 @@ Step missionEnds(std::string name, uint64_t fallen, GameState end) {
             }};
 }
 
+// The debriefing opens with the first frame that is its wait after the end:
+// a frame that plays on past it, or another screen, means it is not coming.
 Step debriefingAfter(std::string name, float wait, bool won, Lines roster, Lines progress) {
     return {std::move(name), [=] {
-                if (appScreen != AppScreen::MissionEnd)
+                if (appScreen == AppScreen::Playing && lastPlayed - changedAt < wait)
                     return false;
+                if (appScreen != AppScreen::MissionEnd) {
+                    failStep("no debriefing: " + screenName(appScreen) + " shows " +
+                             std::to_string(lastPlayed - changedAt) + " s after the end");
+                    return true;
+                }
                 if (debriefed - changedAt < wait || lastPlayed - changedAt >= wait)
                     failStep("the debriefing came " + std::to_string(debriefed - changedAt) +
                              " s after the end; the last played frame " + std::to_string(lastPlayed - changedAt));

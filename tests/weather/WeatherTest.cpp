@@ -65,127 +65,56 @@ TEST_F(Sky, BuildsEachSkyClassAndNothingElse) {
     EXPECT_EQ(static_cast<WeatherEffect&>(*snow).getParticleCount(), 40u);
 }
 
-TEST_F(Sky, CloudDriftsWithTheWindAndComesBackFromTheOppositeEdge) {
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "20").with(Key::WindY, "0"));
-    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({790, 300}), 178));
-    link();
-    Vector2 const margin = cloud->getMargin();
-    ASSERT_GT(margin.x, 0);
-
-    step(60);
-    EXPECT_NEAR(cloud->getPosition().x, 810, 0.05);
-    EXPECT_FLOAT_EQ(cloud->getPosition().y, 300);
-
-    // Out past the right edge by its margin, it reappears beyond the left one.
-    int const stepsOut = int(std::ceil((margin.x + 800 - 810) / 20 * 60)) + 2;
-    step(stepsOut);
-    EXPECT_LT(cloud->getPosition().x, 0);
-    EXPECT_NEAR(cloud->getPosition().x, -margin.x, 20.0 / 60 * 3);
-}
-
-// Out over the left edge it comes back beyond the right one; out over the
-// bottom, beyond the top.
-TEST_F(Sky, CloudDriftingLeftOrDownComesBackBeyondTheOppositeEdge) {
-    {
-        make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "-600"));
-        auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({0, 300}), 178));
-        link();
-        float const mx = cloud->getMargin().x;
-        step(int(std::ceil(mx / 10)) + 1);
-        EXPECT_GT(cloud->getPosition().x, 800 + mx - 10 * 2);
-        EXPECT_LE(cloud->getPosition().x, 800 + mx);
-        EXPECT_FLOAT_EQ(cloud->getPosition().y, 300);
-    }
-    game.clear();
-    byId.clear();
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "600"));
-    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 600}), 179));
-    link();
-    float const my = cloud->getMargin().y;
-    step(int(std::ceil(my / 10)) + 1);
-    EXPECT_LT(cloud->getPosition().y, -my + 10 * 2);
-    EXPECT_GE(cloud->getPosition().y, -my);
-    EXPECT_FLOAT_EQ(cloud->getPosition().x, 100);
-
-    // A gentle wind of 20 down, a third of a unit a step, carries it round too.
-    game.clear();
-    byId.clear();
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "20"));
-    auto* slow = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 600 + my - 0.5f}), 179));
-    link();
-    step(3);
-    EXPECT_LT(slow->getPosition().y, 0);
-    EXPECT_NEAR(slow->getPosition().y, -my, 20.0 / 60 * 3);
-}
-
-// Along an axis the wind does not blow, a cloud found beyond the top or left
-// edge counts as drifting back and is set beyond the opposite edge.
-TEST_F(Sky, CloudBeyondTheTopOrLeftWithoutWindAlongThatAxisIsSetBeyondTheOppositeEdge) {
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "60"));
-    auto* high = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, -2000}), 178));
-    link();
-    step();
-    EXPECT_FLOAT_EQ(high->getPosition().y, 600 + high->getMargin().y);
-    game.clear();
-    byId.clear();
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "60"));
-    auto* left = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({-2000, 100}), 178));
-    link();
-    step();
-    EXPECT_FLOAT_EQ(left->getPosition().x, 800 + left->getMargin().x);
-
-    // Only beyond the margin: one lying exactly on it stays.
-    Vector2 const m = left->getMargin();
-    game.clear();
-    byId.clear();
-    make(ObjectBuilder(Class::Wind, 1));
-    auto* edge = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({-m.x, -m.y}), 178));
-    link();
-    step();
-    EXPECT_EQ(edge->getPosition(), Vector2(-m.x, -m.y));
-
-    // Beyond the right or bottom edge, only a wind along that axis carries it round.
-    for (Vector2 wind : {Vector2(0, 60), Vector2(60, 0)}) {
+// Out over an edge by more than its margin, a cloud is set just beyond the
+// opposite one; along an axis without wind it counts as drifting back, so
+// only the top and left edges carry it round there. Each case is one step.
+TEST_F(Sky, CloudLeavingAnEdgeByItsMarginComesBackBeyondTheOppositeOne) {
+    enum Side { Drifts, BeyondLeftOrTop, BeyondRightOrBottom };
+    struct Case {
+        char const* what;
+        Vector2 wind;
+        Vector2 at;      // the start, less the margins below
+        Vector2 margins; // how many of the cloud's margins to add to it
+        Side x, y;
+    } const cases[] = {
+        {"out past the right edge", {20, 0}, {799.8f, 300}, {1, 0}, BeyondLeftOrTop, Drifts},
+        {"onto the margin past the right edge", {30, 0}, {799.5f, 300}, {1, 0}, Drifts, Drifts},
+        {"out past the left edge", {-20, 0}, {0.2f, 300}, {-1, 0}, BeyondRightOrBottom, Drifts},
+        {"onto the margin past the left edge", {-30, 0}, {0.5f, 300}, {-1, 0}, Drifts, Drifts},
+        {"out past the bottom", {0, 20}, {100, 599.8f}, {0, 1}, Drifts, BeyondLeftOrTop},
+        {"onto the margin past the bottom", {0, 30}, {100, 599.5f}, {0, 1}, Drifts, Drifts},
+        {"out past the top", {0, -600}, {100, 5}, {0, -1}, Drifts, BeyondRightOrBottom},
+        {"onto the margin past the top", {0, -30}, {100, 0.5f}, {0, -1}, Drifts, Drifts},
+        {"far above, no wind along y", {60, 0}, {100, -2000}, {0, 0}, Drifts, BeyondRightOrBottom},
+        {"far left, no wind along x", {0, 60}, {-2000, 100}, {0, 0}, BeyondRightOrBottom, Drifts},
+        {"on both top and left margins, no wind", {0, 0}, {0, 0}, {-1, -1}, Drifts, Drifts},
+        {"far right and below, wind along y", {0, 60}, {1300, 1100}, {1, 1}, Drifts, BeyondLeftOrTop},
+        {"far right and below, wind along x", {60, 0}, {1300, 1100}, {1, 1}, BeyondLeftOrTop, Drifts},
+        {"above the top, wind down", {0, 20}, {100, -100}, {0, -1}, Drifts, Drifts},
+    };
+    Vector2 const m = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2), 178))->getMargin();
+    ASSERT_GT(m.x, 0);
+    ASSERT_GT(m.y, 0);
+    // A wind of 30 moves half a unit a step, and whole margins keep the
+    // "onto the margin" cases exactly on it.
+    ASSERT_EQ(30 * dt(), 0.5f);
+    ASSERT_EQ(Vector2(std::round(m.x), std::round(m.y)), m);
+    for (Case const& c : cases) {
         game.clear();
         byId.clear();
         make(ObjectBuilder(Class::Wind, 1)
-                 .with(Key::WindX, std::to_string(int(wind.x)))
-                 .with(Key::WindY, std::to_string(int(wind.y))));
-        Vector2 const far{800 + m.x + 500, 600 + m.y + 500};
-        auto* beyond = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(far), 178));
+                 .with(Key::WindX, std::to_string(int(c.wind.x)))
+                 .with(Key::WindY, std::to_string(int(c.wind.y))));
+        Vector2 const start{c.at.x + c.margins.x * m.x, c.at.y + c.margins.y * m.y};
+        auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(start), 178));
         link();
         step();
-        if (wind.x == 0)
-            EXPECT_EQ(beyond->getPosition().x, far.x);
-        else
-            EXPECT_EQ(beyond->getPosition().y, far.y);
+        auto const expected = [](Side side, float from, float wind, float size, float margin) {
+            return side == BeyondLeftOrTop ? -margin : side == BeyondRightOrBottom ? size + margin : from + wind / 60;
+        };
+        EXPECT_NEAR(cloud->getPosition().x, expected(c.x, start.x, c.wind.x, 800, m.x), 0.001f) << c.what;
+        EXPECT_NEAR(cloud->getPosition().y, expected(c.y, start.y, c.wind.y, 600, m.y), 0.001f) << c.what;
     }
-
-    // A gentle wind of 20 down and right: one above the top drifts in, and one
-    // reaching exactly its margin beyond the right edge is not yet carried round.
-    game.clear();
-    byId.clear();
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindX, "20").with(Key::WindY, "20"));
-    float const v = 20 * dt();
-    float x = 800 + m.x - v;
-    for (int i = 0; i < 100 && x + v - m.x != 800; ++i)
-        x = std::nextafter(x, x + v - m.x > 800 ? -1e9f : 1e9f);
-    ASSERT_EQ(x + v - m.x, 800);
-    Vector2 const start{x, -m.y - 100};
-    auto* drifting = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at(start), 178));
-    link();
-    step();
-    EXPECT_EQ(drifting->getPosition(), start + Vector2(v, v));
-}
-
-TEST_F(Sky, CloudMovingUpWrapsToBelowTheLevel) {
-    make(ObjectBuilder(Class::Wind, 1).with(Key::WindY, "-600"));
-    auto* cloud = static_cast<Cloud*>(make(ObjectBuilder(Class::Cloud, 2).at({100, 0}), 179));
-    link();
-    float const my = cloud->getMargin().y;
-    int const n = int(std::ceil(my / 10)) + 1;
-    step(n);
-    EXPECT_GT(cloud->getPosition().y, 600);
 }
 
 TEST_F(Sky, CloudsWithoutWindNeverMove) {
