@@ -22,18 +22,12 @@ public:
     gfx::Attachments attachments;
     gfx::Image image;
     gfx::Shader shader;
-    gfx::Pipeline plainPipeline;
-    gfx::Shader plainShader;
     float brightness = 1;
     float saturation = 1;
     float crop = 0;
     // Window units from 0 to 1, uploaded as they are.
     std::array<Vector2, 4> corners{};
     bool cornersChanged = true;
-    ColorLUT lut;
-    bool identityTable = false;
-    // Found at init: the plain pass draws what the graded one does on this device.
-    bool plainMatchesGrading = false;
 
     void init();
     // Size in points and the pixel scale give the image size; margin is each
@@ -42,16 +36,37 @@ public:
     void loadIdentityColorLUT();
     // Draws the image over the current target; call inside an open pass.
     void render();
+    // Opens the pass and shows the frame over its target, leaving the pass
+    // open for the caller to draw over and end. When source is the target
+    // this frame was last shown in, still there and of the same size, its
+    // picture is copied instead of running the colour pass again. The pass
+    // skips its clear wherever what is drawn covers every pixel.
+    void presentInto(gfx::PassDesc pass, gfx::Attachments source = {});
     // Whether render takes the plain pass: nothing to grade, and a device
     // where that draws the same bytes.
     bool showsPlain() const;
-    // Whether the candidate pipeline, drawn with these bindings, gives the
-    // bytes the graded pass gives with the identity table and neutral
-    // settings. Draws probe pictures offscreen; call outside a pass.
-    bool drawsAsGraded(gfx::Pipeline candidate);
+
+    // The offscreen pass: begin it, draw, end it. The frame shown before is
+    // no longer this one.
+    gfx::PassDesc offscreenPass();
+
+private:
+    // Where presentInto last ran the colour pass, and the clear colour of
+    // its margins.
+    struct Shown {
+        gfx::Attachments target;
+        int32_t width = 0;
+        int32_t height = 0;
+        std::array<float, 4> clear{};
+    };
+
     // Whether render draws every pixel of the target: no margins.
     bool coversTarget() const;
 
-    // The offscreen pass: begin it, draw, end it.
-    gfx::PassDesc offscreenPass() const;
+    gfx::Pipeline plainPipeline;
+    gfx::Shader plainShader;
+    ColorLUT lut;
+    // Found at init: the plain pass draws what the graded one does on this device.
+    bool plainMatchesGrading = false;
+    Shown shown;
 };

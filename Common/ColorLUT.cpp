@@ -16,6 +16,7 @@ void ColorLUT::create(IVector2 size, int32_t tableCount) {
     desc.label = "colour lut";
     image = gfx::isValid() ? gfx::makeImage(desc) : gfx::Image{};
     pending = true;
+    identityFilled = false;
 }
 
 void ColorLUT::identity() {
@@ -28,6 +29,7 @@ void ColorLUT::identity() {
                     level(r) | level(g) << 8 | level(b) << 16 | 0xffu << 24;
     upload.assign(tables.begin(), tables.begin() + ptrdiff_t(width) * height);
     pending = false;
+    identityFilled = true;
     if (image.id)
         gfx::updateImage(image, upload.data(), upload.size() * sizeof(uint32_t));
 }

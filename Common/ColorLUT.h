@@ -24,4 +24,9 @@ public:
 
     // Texel of table 0 for red, green and blue indices 0 to 31.
     uint32_t texel(int r, int g, int b) const { return tables[size_t(g) * size_t(width) + size_t(32 * b + r)]; }
+    // Whether the table holds the identity: true from identity until the next create.
+    bool isIdentity() const { return identityFilled; }
+
+private:
+    bool identityFilled = false;
 };

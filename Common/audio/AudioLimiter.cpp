@@ -5,9 +5,6 @@
 
 namespace {
 
-// The factor that leaves 1 % of a step in the level after the given time.
-float coefficient(float ms, float sampleRate) { return std::pow(0.01f, 1.0f / (ms * 0.001f * sampleRate)); }
-
 float limit(float sample, AudioLimiter::Side& side, float threshold) {
     float x = std::fabs(sample) / threshold;
     float c = side.envelope < x ? side.attack : side.release;
@@ -17,9 +14,11 @@ float limit(float sample, AudioLimiter::Side& side, float threshold) {
 
 } // namespace
 
+float limiterCoefficient(float ms, float sampleRate) { return std::pow(0.01f, 1.0f / (ms * 0.001f * sampleRate)); }
+
 void AudioLimiter::configure(Config const& config) {
-    float attack = coefficient(config.attackMs, sampleRate);
-    float release = coefficient(config.releaseMs, sampleRate);
+    float attack = limiterCoefficient(config.attackMs, sampleRate);
+    float release = limiterCoefficient(config.releaseMs, sampleRate);
     for (Side* side : {&left, &right}) {
         side->attack = attack;
         side->release = release;

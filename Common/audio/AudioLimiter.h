@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// The factor a level keeps each frame so that 1 % of a step is left after
+// the given milliseconds at the sample rate.
+float limiterCoefficient(float ms, float sampleRate);
+
 // The stereo peak limiter on the mixer's output, on the 16-bit sample scale.
 // The two sides are limited independently. Audio thread, after configuration.
 struct AudioLimiter {
@@ -15,8 +19,8 @@ struct AudioLimiter {
 
     struct Side {
         float envelope = 0.0f;
-        float attack = 0.9491268f;  // 2 ms at SampleRate
-        float release = 0.9896117f; // 10 ms at SampleRate
+        float attack = limiterCoefficient(2.0f, float(SampleRate));
+        float release = limiterCoefficient(10.0f, float(SampleRate));
     };
 
     float sampleRate = float(SampleRate);

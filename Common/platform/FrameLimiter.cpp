@@ -9,12 +9,12 @@ void FrameLimiter::start(bool vsync, int refreshHz) {
     periodNs = 1000000000ull / uint64_t(refreshHz > 0 ? refreshHz : 60);
     active = !vsync;
     fastFrames = 0;
-    last = clock();
+    last = wait(0);
     due = last + periodNs;
 }
 
 void FrameLimiter::endFrame() {
-    uint64_t const now = clock();
+    uint64_t const now = wait(0);
     if (!active) {
         // A swap interval may be accepted and still not wait (no display
         // refresh under a virtual X server): notice frames that come too fast.
@@ -30,13 +30,15 @@ void FrameLimiter::endFrame() {
     // More than a period behind, the grid starts again from now.
     if (now > due + periodNs)
         due = now;
-    if (now < due)
-        sleep(due);
-    last = clock();
+    last = wait(due);
     due += periodNs;
 }
 
-void FrameLimiter::sleepUntil(uint64_t ns) {
+uint64_t FrameLimiter::waitUntil(uint64_t ns) {
+    // The clock reads CLOCK_MONOTONIC, the clock slept on here.
+    if (ns <= clockNanoseconds())
+        return clockNanoseconds();
     timespec const at{time_t(ns / 1000000000ull), long(ns % 1000000000ull)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
+    return clockNanoseconds();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/platform/Clock.h"
-
 #include <cstdint>
 
 // Sleeps out the rest of the display's refresh period when swapping buffers
@@ -14,12 +12,13 @@ public:
     // After each swap.
     void endFrame();
 
-    // Sleeps until the clock reads the given nanoseconds.
-    static void sleepUntil(uint64_t ns);
+    // Sleeps until the clock reads the given nanoseconds (not at all once it
+    // has) and gives its reading then: wait(0) only reads it.
+    static uint64_t waitUntil(uint64_t ns);
 
-    // The clock and the sleep; tests put in their own.
-    uint64_t (*clock)() = clockNanoseconds;
-    void (*sleep)(uint64_t untilNs) = sleepUntil;
+    // Reads the clock and sleeps on it: one hook for both, so that a clock a
+    // test puts in is never slept on by the system's.
+    uint64_t (*wait)(uint64_t untilNs) = waitUntil;
 
 private:
     uint64_t periodNs = 16666667;

@@ -19,6 +19,20 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// The graded pass whatever the device: the back buffer's own pipeline with
+// neutral settings, as render draws it where the plain pass is not taken.
+void drawGraded(BackBuffer& backBuffer) {
+    if (backBuffer.cornersChanged) {
+        gfx::updateBuffer(backBuffer.bindings.vertexBuffers[1], backBuffer.corners.data(), sizeof backBuffer.corners);
+        backBuffer.cornersChanged = false;
+    }
+    gfx::applyPipeline(backBuffer.pipeline);
+    gfx::applyBindings(backBuffer.bindings);
+    float const neutral[4] = {1, 1, 0, 0};
+    gfx::applyUniforms(0, neutral, sizeof neutral);
+    gfx::draw(0, 4, 1);
+}
+
 void run(benchmark::State& state, bool plain) {
     HeadlessContext context;
     if (!context.open(1024, 768) || !gfx::setup({})) {
@@ -33,9 +47,7 @@ void run(benchmark::State& state, bool plain) {
         for (size_t i = 0; i < noise.size(); ++i)
             noise[i] = uint8_t(i * 2654435761u >> 13);
         gfx::updateImage(backBuffer.image, noise.data(), noise.size());
-        if (!plain)
-            backBuffer.plainMatchesGrading = false;
-        state.SetLabel(backBuffer.showsPlain() ? "plain" : "graded");
+        state.SetLabel(plain && backBuffer.showsPlain() ? "plain" : "graded");
         double cpu = 0;
         for (auto _ : state) {
             double const start = cpuSeconds();
@@ -44,7 +56,10 @@ void run(benchmark::State& state, bool plain) {
             window.height = 768;
             window.action.covered = true;
             gfx::beginPass(window);
-            backBuffer.render();
+            if (plain)
+                backBuffer.render();
+            else
+                drawGraded(backBuffer);
             gfx::endPass();
             // Waits for the rasteriser to finish the pass.
             uint8_t pixel[4];

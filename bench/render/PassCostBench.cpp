@@ -83,17 +83,20 @@ int cloudyLevel() {
     return best;
 }
 
+// Whether the last window pass cleared its target before the colour pass.
+bool windowCleared = false;
+
 // The window's pass as the shell draws it: the back buffer over it through
 // the colour pass.
 void drawWindow() {
     gfx::PassDesc window;
     window.action = engine.swapchainPassAction;
-    window.action.covered = engine.backBuffer.coversTarget();
     window.width = 1024;
     window.height = 768;
-    gfx::beginPass(window);
-    engine.backBuffer.render();
+    uint64_t const skipped = gfx::stats().clearsSkipped;
+    engine.backBuffer.presentInto(window);
     gfx::endPass();
+    windowCleared = gfx::stats().clearsSkipped == skipped;
     finish({});
 }
 
@@ -221,7 +224,7 @@ void run(benchmark::State& state, SceneKind kind) {
     state.counters["world_px"] = double(count.shaded(1, DrawLayer::ScreenFlash));
     state.counters["ui_px"] = double(count.shaded(DrawLayer::ScreenFlash + 1, PixelCount::FontLayer));
     // The colour pass, and the clear where margins leave some pixels to it.
-    state.counters["window_px"] = window * (engine.backBuffer.coversTarget() ? 1 : 2);
+    state.counters["window_px"] = window * (windowCleared ? 2 : 1);
     state.counters["bb_writes_per_px"] = count.writesPerPixel();
     state.counters["transparent_px"] = double(count.transparent(1, PixelCount::FontLayer - 1));
     // Benchmark calls each function more than once; the last call's table stands.

@@ -186,14 +186,19 @@ private:
     // Queues one sprite on the batcher; nothing for a missing slice.
     void queue(Affine2 const& transform, Slice const* slice, uint32_t color, Layer layer, uint8_t anchor) const;
 
-    // One effect record of renderFX, by what it draws: bullet holes and blood
-    // on the ground, hit sprays and chips, explosions, smoke and dust, and
-    // rings and bubbles on water.
-    void drawGroundMarkFX(FX const& fx, double age, double life, Affine2 const& view) const;
-    void drawHitFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    // One effect record of renderFX each, chosen by its kind in renderFX alone.
+    void drawBulletMarkFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawBloodSplatterFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawBulletChipFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    // Bullet sprays take the hit material's tint, blood sprays the blood's and its direction.
+    void drawSprayFX(FX const& fx, double age, double life, Affine2 const& view, bool blood) const;
     void drawBlastFX(FX const& fx, double age, double life, Affine2 const& view, Vector2 screenSize) const;
     void drawSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const;
-    void drawWaterFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawExplosionSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawWhiteSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawDustFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawWaterRingFX(FX const& fx, double age, double life, Affine2 const& view) const;
+    void drawBubbleFX(FX const& fx, double age, double life, Affine2 const& view) const;
 };
 
 // The world renderer, filled at start-up.

@@ -119,28 +119,43 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
         if (age < 0)
             continue; // not started yet
         double life = FX::duration(fx.kind);
+        // The one place an effect's kind chooses its drawing: a new kind left out is a warning here.
         switch (fx.kind) {
         case FXKind::BulletMark:
+            drawBulletMarkFX(fx, age, life, view);
+            break;
         case FXKind::BloodSplatter:
-            drawGroundMarkFX(fx, age, life, view);
+            drawBloodSplatterFX(fx, age, life, view);
             break;
         case FXKind::BulletSpray:
+            drawSprayFX(fx, age, life, view, false);
+            break;
         case FXKind::BloodSpray:
+            drawSprayFX(fx, age, life, view, true);
+            break;
         case FXKind::BulletChip:
-            drawHitFX(fx, age, life, view);
+            drawBulletChipFX(fx, age, life, view);
             break;
         case FXKind::Blast:
             drawBlastFX(fx, age, life, view, screenSize);
             break;
         case FXKind::Smoke:
-        case FXKind::ExplosionSmoke:
-        case FXKind::WhiteSmoke:
-        case FXKind::Dust:
             drawSmokeFX(fx, age, life, view);
             break;
+        case FXKind::ExplosionSmoke:
+            drawExplosionSmokeFX(fx, age, life, view);
+            break;
+        case FXKind::WhiteSmoke:
+            drawWhiteSmokeFX(fx, age, life, view);
+            break;
+        case FXKind::Dust:
+            drawDustFX(fx, age, life, view);
+            break;
         case FXKind::WaterRing:
+            drawWaterRingFX(fx, age, life, view);
+            break;
         case FXKind::Bubble:
-            drawWaterFX(fx, age, life, view);
+            drawBubbleFX(fx, age, life, view);
             break;
         case FXKind::Flash:
             drawScreenFlash(screenSize, float(age < life ? 0.4 * std::pow(1 - age / life, 3) : 0));
@@ -149,15 +164,16 @@ void Renderer::renderFX(std::vector<FX> const& effects, double now, Affine2 cons
     }
 }
 
-void Renderer::drawGroundMarkFX(FX const& fx, double age, double life, Affine2 const& view) const {
+void Renderer::drawBulletMarkFX(FX const& fx, double age, double life, Affine2 const& view) const {
     Vector2 a = fx.position;
-    if (fx.kind == FXKind::BulletMark) {
-        queue(placed(view, a, 0.25, a.x), bulletHole, withAlpha(White, fadeOut(age, life, 0.5)), DrawLayer::GroundMarks,
-              Centred);
-        return;
-    }
+    queue(placed(view, a, 0.25, a.x), bulletHole, withAlpha(White, fadeOut(age, life, 0.5)), DrawLayer::GroundMarks,
+          Centred);
+}
+
+void Renderer::drawBloodSplatterFX(FX const& fx, double age, double life, Affine2 const& view) const {
     if (bloodSplatterFrames.empty())
         return;
+    Vector2 a = fx.position;
     int count = std::min(int(bloodSplatterFrames.size()), 7);
     Slice const* frame = bloodSplatterFrames[size_t(frameOf(fx.start, a.x, count))];
     double r = std::atan2(fx.direction.x, -fx.direction.y);
@@ -165,23 +181,23 @@ void Renderer::drawGroundMarkFX(FX const& fx, double age, double life, Affine2 c
           DrawLayer::GroundMarks, BottomCentre);
 }
 
-void Renderer::drawHitFX(FX const& fx, double age, double life, Affine2 const& view) const {
+void Renderer::drawBulletChipFX(FX const& fx, double age, double life, Affine2 const& view) const {
     Vector2 a = fx.position;
-    if (fx.kind == FXKind::BulletChip) {
-        double fx_ = frac(a.x) - 0.5, fy = frac(a.y);
-        double chipLife = (0.8 * life + 0.2 * life * fy) / 1.25;
-        double p = std::min(age / chipLife, 1.0);
-        double e = age < chipLife ? 1 - (1 - age / chipLife) * (1 - age / chipLife) : 1;
-        double height = (0.1 * fy + 0.9) * 60;
-        Vector2 at(float(a.x + fx_ * 120 * e), float(a.y - (1 - p) * std::fabs(std::sin(2 * Pi * p) * height)));
-        double u = std::max(0.0, age - chipLife);
-        double alpha = u < chipLife ? (1 - u / chipLife) * (1 - u / chipLife) : 0;
-        queue(placed(view, at, 1, 0), bulletChip, withAlpha(White, alpha), DrawLayer::BulletChips, BottomCentre);
-        return;
-    }
+    double fx_ = frac(a.x) - 0.5, fy = frac(a.y);
+    double chipLife = (0.8 * life + 0.2 * life * fy) / 1.25;
+    double p = std::min(age / chipLife, 1.0);
+    double e = age < chipLife ? 1 - (1 - age / chipLife) * (1 - age / chipLife) : 1;
+    double height = (0.1 * fy + 0.9) * 60;
+    Vector2 at(float(a.x + fx_ * 120 * e), float(a.y - (1 - p) * std::fabs(std::sin(2 * Pi * p) * height)));
+    double u = std::max(0.0, age - chipLife);
+    double alpha = u < chipLife ? (1 - u / chipLife) * (1 - u / chipLife) : 0;
+    queue(placed(view, at, 1, 0), bulletChip, withAlpha(White, alpha), DrawLayer::BulletChips, BottomCentre);
+}
+
+void Renderer::drawSprayFX(FX const& fx, double age, double life, Affine2 const& view, bool blood) const {
     if (bulletSprayFrames.empty())
         return;
-    bool blood = fx.kind == FXKind::BloodSpray;
+    Vector2 a = fx.position;
     int count = int(std::min<size_t>(bulletSprayFrames.size(), 4));
     Slice const* frame = bulletSprayFrames[size_t(frameOf(fx.start, a.x, count))];
     double s = outExpo(age, 0.25, 0.5, life);
@@ -209,58 +225,54 @@ void Renderer::drawBlastFX(FX const& fx, double age, double life, Affine2 const&
 
 void Renderer::drawSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const {
     Vector2 a = fx.position;
-    switch (fx.kind) {
-    case FXKind::Smoke: {
-        double rise = age < life ? inOutQuad(age, 0, 130, life) : 130;
-        double s = age < 2 ? inOutQuad(age, 0.5, 2, 2) : 2.5;
-        double alpha = (age < 0.3 ? std::pow(age / 0.3, 3) : 1) * fadeOut(age, life, 2.6);
-        queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), smoke, withAlpha(White, alpha),
-              DrawLayer::Smoke, Centred);
-        break;
-    }
-    case FXKind::ExplosionSmoke: {
-        double theta = (frac(a.y) - 0.5) * 6.2831855;
-        double dist = outExpo(age, 0, 150, 1.5);
-        Vector2 at(float(a.x + std::cos(theta) * dist), float(a.y + std::sin(theta) * dist));
-        double s = age < 0.2 ? inOutCubic(age, 0.8, 2.0, 0.2) : 2.8;
-        double alpha = (age < 0.2 ? std::pow(age / 0.2, 3) : 1) * fadeOut(age, life, 2);
-        queue(placed(view, at, s, spin(age, a.x)), smoke, withAlpha(White, alpha), DrawLayer::Smoke, Centred);
-        break;
-    }
-    case FXKind::WhiteSmoke: {
-        if (teleportSmokeFrames.empty())
-            break;
-        Slice const* frame = teleportSmokeFrames[size_t(frameOf(fx.start, a.x, int(teleportSmokeFrames.size())))];
-        double rise = age < life ? inOutQuad(age, 0, 30, life) : 30;
-        double s = age < life ? inOutQuad(age, 0.45, 0.2, life) : 0.65;
-        double A = age < 0.15 ? 255 * std::pow(age / 0.15, 3) : 255;
-        queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), frame,
-              withAlphaByte(White, std::trunc(A * fadeOut(age, life, 0.9))), DrawLayer::Smoke, Centred);
-        break;
-    }
-    case FXKind::Dust: {
-        double s = 0.35 * (age < 1 ? inOutQuad(age, 1, 1.4, 1) : 2.4);
-        double A = age < 0.5 ? 255 * 0.5 * std::pow(age / 0.5, 3) : 127.5;
-        double t = std::max(0.0, age - (life - 1));
-        double fade = t < 1 ? inOutQuad(t, 0.5, -0.5, 1) : 0;
-        queue(placed(view, a, s, spin(age, a.x)), whiteSmoke, withAlphaByte(White, std::trunc(A * fade)),
-              DrawLayer::Smoke, Centred);
-        break;
-    }
-    default:
-        break;
-    }
+    double rise = age < life ? inOutQuad(age, 0, 130, life) : 130;
+    double s = age < 2 ? inOutQuad(age, 0.5, 2, 2) : 2.5;
+    double alpha = (age < 0.3 ? std::pow(age / 0.3, 3) : 1) * fadeOut(age, life, 2.6);
+    queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), smoke, withAlpha(White, alpha),
+          DrawLayer::Smoke, Centred);
 }
 
-void Renderer::drawWaterFX(FX const& fx, double age, double life, Affine2 const& view) const {
+void Renderer::drawExplosionSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const {
     Vector2 a = fx.position;
-    if (fx.kind == FXKind::WaterRing) {
-        double s = outExpo(age, 0.15, 0.15, life / 2);
-        double alphaByte = age < life ? std::trunc(std::pow(2.0, -10 * age / life) * 0.5 * 255) : 0;
-        queue(placed(view, a, s, a.x), waterCircle, withAlphaByte(White, alphaByte), DrawLayer::GroundMarks, Centred);
+    double theta = (frac(a.y) - 0.5) * 6.2831855;
+    double dist = outExpo(age, 0, 150, 1.5);
+    Vector2 at(float(a.x + std::cos(theta) * dist), float(a.y + std::sin(theta) * dist));
+    double s = age < 0.2 ? inOutCubic(age, 0.8, 2.0, 0.2) : 2.8;
+    double alpha = (age < 0.2 ? std::pow(age / 0.2, 3) : 1) * fadeOut(age, life, 2);
+    queue(placed(view, at, s, spin(age, a.x)), smoke, withAlpha(White, alpha), DrawLayer::Smoke, Centred);
+}
+
+void Renderer::drawWhiteSmokeFX(FX const& fx, double age, double life, Affine2 const& view) const {
+    if (teleportSmokeFrames.empty())
         return;
-    }
+    Vector2 a = fx.position;
+    Slice const* frame = teleportSmokeFrames[size_t(frameOf(fx.start, a.x, int(teleportSmokeFrames.size())))];
+    double rise = age < life ? inOutQuad(age, 0, 30, life) : 30;
+    double s = age < life ? inOutQuad(age, 0.45, 0.2, life) : 0.65;
+    double A = age < 0.15 ? 255 * std::pow(age / 0.15, 3) : 255;
+    queue(placed(view, Vector2(a.x, float(a.y - rise)), s, spin(age, a.x)), frame,
+          withAlphaByte(White, std::trunc(A * fadeOut(age, life, 0.9))), DrawLayer::Smoke, Centred);
+}
+
+void Renderer::drawDustFX(FX const& fx, double age, double life, Affine2 const& view) const {
+    Vector2 a = fx.position;
+    double s = 0.35 * (age < 1 ? inOutQuad(age, 1, 1.4, 1) : 2.4);
+    double A = age < 0.5 ? 255 * 0.5 * std::pow(age / 0.5, 3) : 127.5;
+    double t = std::max(0.0, age - (life - 1));
+    double fade = t < 1 ? inOutQuad(t, 0.5, -0.5, 1) : 0;
+    queue(placed(view, a, s, spin(age, a.x)), whiteSmoke, withAlphaByte(White, std::trunc(A * fade)), DrawLayer::Smoke,
+          Centred);
+}
+
+void Renderer::drawWaterRingFX(FX const& fx, double age, double life, Affine2 const& view) const {
+    Vector2 a = fx.position;
+    double s = outExpo(age, 0.15, 0.15, life / 2);
+    double alphaByte = age < life ? std::trunc(std::pow(2.0, -10 * age / life) * 0.5 * 255) : 0;
+    queue(placed(view, a, s, a.x), waterCircle, withAlphaByte(White, alphaByte), DrawLayer::GroundMarks, Centred);
+}
+
+void Renderer::drawBubbleFX(FX const& fx, double age, double life, Affine2 const& view) const {
     double s = age < life ? 0.1 * inOutQuad(age, 0.6, 0.8, life) : 0.14;
-    queue(placed(view, a, s, 0), waterCircle, withAlphaByte(White, std::trunc(45 * fadeOut(age, life, 0.5))),
+    queue(placed(view, fx.position, s, 0), waterCircle, withAlphaByte(White, std::trunc(45 * fadeOut(age, life, 0.5))),
           DrawLayer::Shadows, Centred);
 }

@@ -185,38 +185,22 @@ void renderGame() {
 }
 
 void present() {
-    // Without margins the colour pass draws every pixel: no clear is needed.
-    gfx::PassAction action = engine.swapchainPassAction;
-    action.covered = engine.backBuffer.coversTarget();
-    gfx::Attachments captured;
-    if (gfx::Attachments target = BeginVideoCaptureFrame(videoCapture); target.id) {
+    gfx::Attachments const captured = BeginVideoCaptureFrame(videoCapture);
+    if (captured.id) {
         gfx::PassDesc capture;
-        capture.action = action;
-        capture.attachments = target;
+        capture.action = engine.swapchainPassAction;
+        capture.attachments = captured;
         capture.label = "video capture pass";
-        gfx::beginPass(capture);
-        engine.backBuffer.render();
+        engine.backBuffer.presentInto(capture);
         gfx::endPass();
         EndVideoCaptureFrame(videoCapture);
-        captured = target;
     }
     gfx::PassDesc window;
-    window.action = action;
+    window.action = engine.swapchainPassAction;
     window.width = appWidth();
     window.height = appHeight();
     window.label = "swapchain pass";
-    // The capture's picture is the window's when their sizes agree: copying it
-    // costs far less than running the colour pass over every pixel again.
-    int32_t capturedWidth = 0, capturedHeight = 0;
-    gfx::attachmentsSize(captured, &capturedWidth, &capturedHeight);
-    bool const copy = captured.id && capturedWidth == window.width && capturedHeight == window.height;
-    if (copy)
-        window.action.covered = true;
-    gfx::beginPass(window);
-    if (copy)
-        gfx::copyIntoPass(captured);
-    else
-        engine.backBuffer.render();
+    engine.backBuffer.presentInto(window, captured);
     if (parameters.debug)
         DebugGui::render();
     gfx::endPass();

@@ -63,27 +63,28 @@ public:
     // Held whole, as every step reads it for footing and water: the ground.
     Tilemap tilemap;
     // The parts built on the world are held by pointer, so that this header
-    // need not include them; each is made with the world and lives as long as it.
-    std::unique_ptr<FXList> fx;
+    // need not include them; each is made with the world and lives as long as
+    // it, never replaced.
+    std::unique_ptr<FXList> const fx;
     // Held whole, as every step advances it: the game clock.
     GameTimer timer;
     // Creation order; the think pass visits actors in this order.
     std::vector<std::unique_ptr<Actor>> actors;
     // The one dialogue playing, told of every removed actor.
-    std::unique_ptr<DialogDirector> dialogDirector;
-    std::unique_ptr<ComicCaption> hintCaption;
+    std::unique_ptr<DialogDirector> const dialogDirector;
+    std::unique_ptr<ComicCaption> const hintCaption;
     std::string hintText;
     float hintExpiry = 0;
     // Placed soldiers and their squad colours.
-    std::unique_ptr<TeamList> teamList;
+    std::unique_ptr<TeamList> const teamList;
     // The unit the player holds, let go when it leaves the world.
-    std::unique_ptr<PlayerController> playerController;
+    std::unique_ptr<PlayerController> const playerController;
     uint8_t unlimitedGrenades = 0;
     uint32_t money = 0;
     int32_t grenades = 0;
     uint8_t mineDetector = 0;
     // The step's memo of trigger results, cleared after each step.
-    std::unique_ptr<TriggerEvaluator> evaluator;
+    std::unique_ptr<TriggerEvaluator> const evaluator;
     Trigger* winTrigger = nullptr;
     Trigger* loseTrigger = nullptr;
     Affine2 view;

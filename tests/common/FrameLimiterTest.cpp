@@ -17,8 +17,10 @@ std::chrono::milliseconds timeFrames(FrameLimiter& limiter, int frames) {
 // A clock that only the limiter's sleeps move, so that every frame between
 // them takes no time at all however busy the machine is.
 uint64_t fakeNow = 0;
-uint64_t readFake() { return fakeNow; }
-void sleepFake(uint64_t until) { fakeNow = std::max(fakeNow, until); }
+uint64_t waitFake(uint64_t until) {
+    fakeNow = std::max(fakeNow, until);
+    return fakeNow;
+}
 
 std::chrono::milliseconds timeFakeFrames(FrameLimiter& limiter, int frames) {
     uint64_t const start = fakeNow;
@@ -39,8 +41,7 @@ TEST(FrameLimiter, ASwapThatDoesNotWaitIsNoticedAndLimited) {
     // A clock that has run a while, as the system's has.
     fakeNow = 5000000000;
     FrameLimiter limiter;
-    limiter.clock = readFake;
-    limiter.sleep = sleepFake;
+    limiter.wait = waitFake;
     limiter.start(true, 100);
     // The first ten instant frames show that the swap does not wait; from
     // then on each frame takes one period of 10 ms.
@@ -54,8 +55,11 @@ namespace {
 
 // The same clock, with a sleep that always wakes a millisecond late, as on a
 // busy machine.
-uint64_t fakeClock() { return fakeNow; }
-void lateSleep(uint64_t until) { fakeNow = std::max(fakeNow, until + 1000000); }
+uint64_t waitLate(uint64_t until) {
+    if (until > fakeNow)
+        fakeNow = until + 1000000;
+    return fakeNow;
+}
 
 }
 
@@ -68,8 +72,7 @@ TEST(FrameLimiter, LateWakeUpsAndSlowFramesAreMadeUpSoFramesKeepTheRate) {
     for (Case c : {Case{"quick frames", 2000000, 0}, Case{"a slow frame now and then", 5000000, 10}}) {
         fakeNow = 0;
         FrameLimiter limiter;
-        limiter.clock = fakeClock;
-        limiter.sleep = lateSleep;
+        limiter.wait = waitLate;
         limiter.start(false, 60);
         for (uint64_t i = 1; i <= 600; ++i) {
             fakeNow += c.work + (c.slowEvery && i % c.slowEvery == 0 ? 25000000 : 0);
@@ -84,8 +87,7 @@ TEST(FrameLimiter, LateWakeUpsAndSlowFramesAreMadeUpSoFramesKeepTheRate) {
 TEST(FrameLimiter, FarBehindItStartsAgainFromNowInsteadOfRushing) {
     fakeNow = 0;
     FrameLimiter limiter;
-    limiter.clock = fakeClock;
-    limiter.sleep = lateSleep;
+    limiter.wait = waitLate;
     limiter.start(false, 60);
     fakeNow += 1000000000; // a one-second stall
     limiter.endFrame();

@@ -1,12 +1,14 @@
 #include "GfxFixture.h"
 
 #include "Common/BackBuffer.h"
+#include "Common/ColorPassProbe.h"
 #include "Common/Screen.h"
 #include "Common/Shaders.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 TEST(ColorLUT, IdentityTableMapsEachIndexToItsLevel) {
@@ -14,7 +16,9 @@ TEST(ColorLUT, IdentityTableMapsEachIndexToItsLevel) {
     // A fresh table waits for its upload until identity fills and sends it.
     lut.create({1024, 32}, 1);
     EXPECT_TRUE(lut.pending);
+    EXPECT_FALSE(lut.isIdentity());
     lut.identity();
+    EXPECT_TRUE(lut.isIdentity());
     EXPECT_EQ(lut.width, 1024);
     EXPECT_EQ(lut.height, 32);
     EXPECT_EQ(lut.upload.size(), 1024u * 32u);
@@ -23,6 +27,9 @@ TEST(ColorLUT, IdentityTableMapsEachIndexToItsLevel) {
     EXPECT_EQ(lut.texel(0, 31, 31), rgba(0, 255, 255));
     EXPECT_EQ(lut.texel(15, 16, 1), rgba(123, 132, 8)); // 123.39, 131.61, 8.23 rounded
     EXPECT_FALSE(lut.pending);
+    // A table made again no longer counts as the identity until it is filled so.
+    lut.create({1024, 32}, 1);
+    EXPECT_FALSE(lut.isIdentity());
 }
 
 // The colour pass drawing a 200 × 150 back buffer into a 200 × 150 target.
@@ -50,8 +57,68 @@ protected:
         gfx::endPass();
     }
 
+    // The picture the drawing leaves in a new width x height target cleared
+    // to opaque black.
+    static std::vector<uint8_t> drawnInto(int width, int height, std::function<void()> const& draw) {
+        gfx::ImageDesc desc;
+        desc.width = width;
+        desc.height = height;
+        desc.renderTarget = true;
+        gfx::Image image = gfx::makeImage(desc);
+        gfx::Attachments attachments = gfx::makeAttachments(image, "drawn target");
+        gfx::PassDesc pass;
+        pass.attachments = attachments;
+        gfx::beginPass(pass);
+        draw();
+        gfx::endPass();
+        std::vector<uint8_t> picture = readAll(attachments, width, height);
+        gfx::destroyAttachments(attachments);
+        gfx::destroyImage(image);
+        return picture;
+    }
+
+    static std::vector<uint8_t> readAll(gfx::Attachments attachments, int width, int height) {
+        std::vector<uint8_t> picture(size_t(width) * size_t(height) * 4);
+        gfx::readPixels(attachments, 0, 0, width, height, picture.data());
+        return picture;
+    }
+
+    // A back buffer of width x height holding every level of each channel in
+    // its first 256 pixels and noise after them.
+    void fillWithLevelsAndNoise(int width, int height, Vector2 margin = {0, 0}) {
+        backBuffer.resize({float(width), float(height)}, 1, margin);
+        std::vector<uint8_t> picture(size_t(width) * size_t(height) * 4);
+        for (size_t i = 0; i < picture.size(); ++i)
+            picture[i] = uint8_t(i < 256 * 4 ? i / 4 + i % 4 * 64 : i * 2654435761u >> 13);
+        gfx::updateImage(backBuffer.image, picture.data(), picture.size());
+    }
+
     BackBuffer backBuffer;
 };
+
+namespace {
+
+// A full-screen pipeline laid out as the colour pass's, with this shader.
+gfx::Pipeline colorPassPipeline(gfx::Shader shader) {
+    gfx::PipelineDesc desc;
+    desc.shader = shader;
+    desc.strides[0] = 8;
+    desc.strides[1] = 8;
+    desc.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
+    desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
+    desc.primitive = gfx::Primitive::TriangleStrip;
+    return gfx::makePipeline(desc);
+}
+
+void drawNeutral(gfx::Pipeline pipeline, gfx::Bindings const& bindings) {
+    gfx::applyPipeline(pipeline);
+    gfx::applyBindings(bindings);
+    float const neutral[4] = {1, 1, 0, 0}; // brightness, saturation, crop
+    gfx::applyUniforms(0, neutral, sizeof neutral);
+    gfx::draw(0, 4, 1);
+}
+
+}
 
 TEST_F(BackBufferPass, IdentityTableReproducesColours) {
     present(1, 0, 0);
@@ -182,35 +249,36 @@ TEST_F(BackBufferPass, ACopyOfTheCapturedPictureIsTheColourPassByteForByte) {
     gfx::destroyImage(copyImage);
 }
 
-// With nothing to grade, the pass shows the back buffer through one read: it
-// must draw the very bytes the graded pass draws, here on a picture of every
-// level and of noise, shown at the window's scale of 1.28.
-TEST_F(BackBufferPass, ThePlainPassDrawsWhatGradingDraws) {
-    ASSERT_TRUE(backBuffer.plainMatchesGrading); // the software rasteriser grades every level exactly
-    backBuffer.resize({125, 100}, 1, {0, 0});
-    std::vector<uint8_t> picture(125 * 100 * 4);
-    // Every level of each channel in the first 256 pixels, noise after them.
-    for (size_t i = 0; i < picture.size(); ++i)
-        picture[i] = uint8_t(i < 256 * 4 ? i / 4 + i % 4 * 64 : i * 2654435761u >> 13);
-    gfx::updateImage(backBuffer.image, picture.data(), picture.size());
-
-    auto shown = [&] {
-        beginTarget();
-        backBuffer.render();
-        gfx::endPass();
-        std::vector<uint8_t> p(160 * 128 * 4);
-        gfx::readPixels(target, 0, 0, 160, 128, p.data());
-        return p;
-    };
-    makeTarget(160, 128);
-    ASSERT_TRUE(backBuffer.showsPlain());
-    std::vector<uint8_t> const plain = shown();
-    backBuffer.plainMatchesGrading = false;
-    std::vector<uint8_t> const graded = shown();
-    EXPECT_EQ(plain, graded);
+// With nothing to grade, the pass may show the back buffer through one read.
+// It takes that plain pass exactly where, on this device, it draws the bytes
+// that grading through the identity table (read with linear filtering) draws,
+// and keeps the grading elsewhere (as on softpipe): either way the target
+// shows what grading draws. The picture holds every level and noise, shown
+// texel for texel and at the window's scale of 1.28.
+TEST_F(BackBufferPass, ThePlainPassIsTakenExactlyWhereItDrawsWhatGradingDraws) {
+    fillWithLevelsAndNoise(125, 100);
+    gfx::Shader plainShader = gfx::makeShader(*fsq_plain_shader_desc(gfx::queryBackend()));
+    gfx::Pipeline plain = colorPassPipeline(plainShader);
+    gfx::Bindings grading = backBuffer.bindings;
+    grading.samplers[1] = gfx::makeSampler({gfx::Filter::Linear, "test lut sampler"});
+    bool plainDrawsGrading = true;
+    for (auto [width, height] : {std::pair{125, 100}, std::pair{160, 128}}) {
+        std::vector<uint8_t> const shown = drawnInto(width, height, [&] { backBuffer.render(); });
+        std::vector<uint8_t> const graded =
+            drawnInto(width, height, [&] { drawNeutral(backBuffer.pipeline, grading); });
+        EXPECT_EQ(shown, graded) << width << " x " << height;
+        plainDrawsGrading =
+            plainDrawsGrading && drawnInto(width, height, [&] { drawNeutral(plain, backBuffer.bindings); }) == graded;
+    }
+    EXPECT_EQ(backBuffer.showsPlain(), plainDrawsGrading)
+        << "the plain pass draws " << (plainDrawsGrading ? "the same bytes" : "other bytes") << " on this device";
+    gfx::destroySampler(grading.samplers[1]);
+    gfx::destroyPipeline(plain);
+    gfx::destroyShader(plainShader);
 }
 
-// The probe that decides on the plain pass catches a pass one level off.
+// The probe that decides on the plain pass catches a pass one level off, and
+// finds the grading like itself.
 TEST_F(BackBufferPass, APassThatMissesOneLevelIsNotTakenForTheGrading) {
     gfx::ShaderDesc desc = *fsq_plain_shader_desc(gfx::queryBackend());
     desc.fragmentSource = R"(#version 330
@@ -223,16 +291,78 @@ void main() {
         frag_color.b = 89.0 / 255.0;
 })";
     gfx::Shader shader = gfx::makeShader(desc);
-    gfx::PipelineDesc pipeline;
-    pipeline.shader = shader;
-    pipeline.strides[0] = 8;
-    pipeline.strides[1] = 8;
-    pipeline.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
-    pipeline.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
-    pipeline.primitive = gfx::Primitive::TriangleStrip;
-    gfx::Pipeline offByOne = gfx::makePipeline(pipeline);
-    EXPECT_FALSE(backBuffer.drawsAsGraded(offByOne));
-    EXPECT_TRUE(backBuffer.drawsAsGraded(backBuffer.plainPipeline));
+    gfx::Pipeline offByOne = colorPassPipeline(shader);
+    EXPECT_FALSE(drawsAlike(offByOne, backBuffer.pipeline, backBuffer.bindings));
+    EXPECT_TRUE(drawsAlike(backBuffer.pipeline, backBuffer.pipeline, backBuffer.bindings));
     gfx::destroyPipeline(offByOne);
     gfx::destroyShader(shader);
+}
+
+// Presenting the window after the capture: it copies the capture's picture
+// only where that is this frame's, drawn the same way and of the window's
+// size, and otherwise runs the colour pass itself. Either way the window
+// shows what the colour pass draws, its bars cleared, whatever it held before.
+TEST_F(BackBufferPass, TheWindowCopiesTheCapturedPictureOnlyWhereItIsThisFramesAtItsSize) {
+    struct Case {
+        char const* what;
+        int captureWidth;
+        Vector2 margin;
+        float captureClearRed; // the capture pass's clear colour is (this, 0, 0)
+        bool released;         // the capture's target is let go after its pass
+        bool redrawn;          // the back buffer is drawn again after the capture's pass
+        bool copied;
+    };
+    Case const cases[] = {
+        {"a capture of the window's size", 200, {0, 0}, 0, false, false, true},
+        {"the same with bars", 200, {0.1f, 0}, 0, false, false, true},
+        {"a capture two pixels narrower, with bars", 198, {0.1f, 0}, 0, false, false, false},
+        {"a capture released after its pass", 200, {0, 0}, 0, true, false, false},
+        {"a capture of the frame before", 200, {0, 0}, 0, false, true, false},
+        {"a capture with bars of another colour", 200, {0.1f, 0}, 1, false, false, false},
+    };
+    for (Case const& c : cases) {
+        fillWithLevelsAndNoise(160, 120, c.margin);
+        gfx::ImageDesc desc;
+        desc.width = c.captureWidth;
+        desc.height = 150;
+        desc.renderTarget = true;
+        gfx::Image captureImage = gfx::makeImage(desc);
+        gfx::Attachments capture = gfx::makeAttachments(captureImage, "capture");
+        // The window holds something else from before.
+        beginTarget(1, 0, 1);
+        gfx::endPass();
+
+        std::vector<uint8_t> const expected = drawnInto(c.captureWidth, 150, [&] { backBuffer.render(); });
+        gfx::PassDesc pass;
+        pass.attachments = capture;
+        pass.action.clear[0] = c.captureClearRed;
+        backBuffer.presentInto(pass);
+        gfx::endPass();
+        if (c.captureClearRed == 0) {
+            EXPECT_EQ(readAll(capture, c.captureWidth, 150), expected) << c.what;
+        }
+        if (c.released) {
+            gfx::destroyAttachments(capture);
+            gfx::destroyImage(captureImage);
+        }
+        if (c.redrawn) {
+            gfx::PassDesc fill = backBuffer.offscreenPass();
+            fill.action.clear[1] = 1;
+            gfx::beginPass(fill);
+            gfx::endPass();
+        }
+
+        std::vector<uint8_t> const shown = drawnInto(200, 150, [&] { backBuffer.render(); });
+        uint64_t const copies = gfx::stats().copies;
+        pass = {};
+        pass.attachments = target;
+        backBuffer.presentInto(pass, capture);
+        gfx::endPass();
+        EXPECT_EQ(gfx::stats().copies - copies, c.copied ? 1u : 0u) << c.what;
+        EXPECT_EQ(readAll(target, 200, 150), shown) << c.what;
+        if (!c.released) {
+            gfx::destroyAttachments(capture);
+            gfx::destroyImage(captureImage);
+        }
+    }
 }
