@@ -53,10 +53,11 @@ void BackBuffer::init() {
     quad.label = "fsq quad vertices";
     bindings.vertexBuffers[1] = gfx::makeBuffer(quad);
 
-    // One each, so that how the picture is filtered never changes how the
-    // table is read, which the plain pass depends on.
-    bindings.samplers[0] = gfx::makeSampler({gfx::Filter::Linear, "fsq sampler"});
-    bindings.samplers[1] = gfx::makeSampler({gfx::Filter::Linear, "fsq lut sampler"});
+    // One sampler reads the picture and the table. The grading needs it
+    // linear: nearest, the probe below would keep every frame graded.
+    gfx::Sampler sampler = gfx::makeSampler({gfx::Filter::Linear, "fsq sampler"});
+    bindings.samplers[0] = sampler;
+    bindings.samplers[1] = sampler;
     loadIdentityColorLUT();
     plainMatchesGrading = drawsAlike(plainPipeline, pipeline, bindings);
 }
