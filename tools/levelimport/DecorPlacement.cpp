@@ -1,23 +1,16 @@
 #include "tools/levelimport/DecorPlacement.h"
 
 #include "game/data/VariantTable.h"
-#include "game/levels/LevelData.h"
 #include "game/world/TileShapes.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <set>
 
 namespace {
 
-// How far scenery keeps from a mark, a pickup or the line between two marks.
-constexpr float MarkClearance = 40.0f;
-constexpr float PathClearance = 32.0f;
-// Margin around an enter trigger's box.
-constexpr float TriggerMargin = 16.0f;
 // Least distance between two placed pieces, so that none hides another.
 constexpr float PieceSpacing = 24.0f;
 constexpr float LinePieceSpacing = 40.0f;
@@ -26,37 +19,6 @@ constexpr int EdgeSamples = 128;
 constexpr int InsideSamples = 4096;
 
 enum Extreme : unsigned { MinX = 1, MaxX = 2, MinY = 4, MaxY = 8 };
-
-bool isPathMark(Class c) {
-    switch (c) {
-    case Class::Mark:
-    case Class::LinkedMark:
-    case Class::RiverMark:
-    case Class::CheckpointMark:
-    case Class::SheepPenMark:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isStartOrPickup(Class c) {
-    switch (c) {
-    case Class::PlayerStartMark:
-    case Class::PickupGrenades:
-    case Class::PickupHint:
-    case Class::PickupMoney:
-    case Class::PickupPortable:
-    case Class::PickupRankBoost:
-    case Class::PickupTimeFast:
-    case Class::PickupTimeSlow:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isChainMark(Class c) { return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark; }
 
 // Fence and wall pieces, which stand in lines rather than scattered.
 bool isLinePiece(int variant) {
@@ -126,37 +88,6 @@ float halton(int index, int base) {
 // never outside their area.
 float snap(float value, float low, float high) { return std::clamp(std::round(value * 10.0f) / 10.0f, low, high); }
 
-float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
-    float const dx = bx - ax;
-    float const dy = by - ay;
-    float const lengthSquared = dx * dx + dy * dy;
-    float t = 0.0f;
-    if (lengthSquared > 0.0f) {
-        t = std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f);
-    }
-    float const cx = ax + t * dx - px;
-    float const cy = ay + t * dy - py;
-    return std::sqrt(cx * cx + cy * cy);
-}
-
-SourceProperty const* findProperty(SourceObject const& object, LevelData::PropertyKey key) {
-    for (SourceProperty const& property : object.properties) {
-        if (property.key == static_cast<std::uint32_t>(key)) {
-            return &property;
-        }
-    }
-    return nullptr;
-}
-
-float readFloat(SourceObject const& object, LevelData::PropertyKey key) {
-    SourceProperty const* property = findProperty(object, key);
-    float value = 0.0f;
-    if (property) {
-        std::from_chars(property->value.data(), property->value.data() + property->value.size(), value);
-    }
-    return value;
-}
-
 unsigned reached(float x, float y, float const* area) {
     unsigned bits = 0;
     if (x == area[0])
@@ -172,37 +103,7 @@ unsigned reached(float x, float y, float const* area) {
 
 } // namespace
 
-DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level) { collectKeepClear(); }
-
-void DecorPlacement::collectKeepClear() {
-    for (SourceObject const& object : level.objects) {
-        if (isStartOrPickup(object.cls)) {
-            keepClearPoints.push_back({object.x, object.y});
-        }
-        if (isPathMark(object.cls)) {
-            keepClearMarks.push_back({object.x, object.y});
-        }
-        if (object.cls == Class::TriggerEnter) {
-            float const w = readFloat(object, LevelData::PropertyKey::Width);
-            float const h = readFloat(object, LevelData::PropertyKey::Height);
-            keepClearBoxes.push_back({object.x - TriggerMargin, object.y - TriggerMargin, object.x + w + TriggerMargin,
-                                      object.y + h + TriggerMargin});
-        }
-        if (isChainMark(object.cls)) {
-            SourceProperty const* next = findProperty(object, LevelData::PropertyKey::NextMark);
-            std::uint32_t id = 0;
-            if (next) {
-                std::from_chars(next->value.data(), next->value.data() + next->value.size(), id);
-            }
-            for (SourceObject const& target : level.objects) {
-                if (id != 0 && target.id == id) {
-                    keepClearSegments.push_back({{object.x, object.y}, {target.x, target.y}});
-                    break;
-                }
-            }
-        }
-    }
-}
+DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level), keepClear(level) {}
 
 void DecorPlacement::collectFreeIds(std::size_t needed) {
     std::set<std::uint32_t> used;
@@ -219,37 +120,7 @@ void DecorPlacement::collectFreeIds(std::size_t needed) {
     }
 }
 
-bool DecorPlacement::isClear(Point p, DecorGroup const& group) const {
-    auto const near = [p](std::vector<Point> const& points) {
-        return std::any_of(points.begin(), points.end(), [p](Point q) {
-            const float dx = p.x - q.x;
-            const float dy = p.y - q.y;
-            return dx * dx + dy * dy < MarkClearance * MarkClearance;
-        });
-    };
-    if (near(keepClearPoints)) {
-        return false;
-    }
-    // Decals are paint on the ground: they stop no one walking a path, so
-    // only the things a player looks for keep them off.
-    if (group.cls == Class::Decal) {
-        return !insideTriggerBox(p);
-    }
-    if (near(keepClearMarks)) {
-        return false;
-    }
-    for (Segment const& s : keepClearSegments) {
-        if (distanceToSegment(p.x, p.y, s.a.x, s.a.y, s.b.x, s.b.y) < PathClearance) {
-            return false;
-        }
-    }
-    return !insideTriggerBox(p);
-}
-
-bool DecorPlacement::insideTriggerBox(Point p) const {
-    return std::any_of(keepClearBoxes.begin(), keepClearBoxes.end(),
-                       [p](Box const& b) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; });
-}
+bool DecorPlacement::isClear(Point p, DecorGroup const& group) const { return keepClear.allows(p.x, p.y, group.cls); }
 
 bool DecorPlacement::isSpaced(Point p, float spacing) const {
     for (Point const& q : placed) {

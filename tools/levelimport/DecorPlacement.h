@@ -5,6 +5,7 @@
 // positions. The rule is deterministic and written down in README.md: the
 // same source always gives the same pieces.
 
+#include "tools/levelimport/KeepClear.h"
 #include "tools/levelimport/SourceLevel.h"
 
 #include <string>
@@ -22,28 +23,15 @@ private:
     struct Point {
         float x, y;
     };
-    struct Segment {
-        Point a, b;
-    };
-    struct Box {
-        float x0, y0, x1, y1;
-    };
 
     SourceLevel const& level;
-    // Where scenery must not stand: start marks and pickups, the other
-    // marks and the links between them, and the boxes of enter triggers.
-    std::vector<Point> keepClearPoints;
-    std::vector<Point> keepClearMarks;
-    std::vector<Segment> keepClearSegments;
-    std::vector<Box> keepClearBoxes;
+    KeepClear const keepClear;
     std::vector<Point> placed;
     std::vector<std::uint32_t> freeIds;
     std::size_t nextFreeId = 0;
 
-    void collectKeepClear();
     void collectFreeIds(std::size_t needed);
     bool isClear(Point p, DecorGroup const& group) const;
-    bool insideTriggerBox(Point p) const;
     bool isSpaced(Point p, float spacing) const;
     bool suitsGround(Point p, DecorGroup const& group) const;
     bool placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const;
