@@ -13,25 +13,11 @@ namespace {
 
 // Least distance between two placed pieces, so that none hides another.
 constexpr float PieceSpacing = 24.0f;
-constexpr float LinePieceSpacing = 40.0f;
 
 constexpr int EdgeSamples = 128;
 constexpr int InsideSamples = 4096;
 
 enum Extreme : unsigned { MinX = 1, MaxX = 2, MinY = 4, MaxY = 8 };
-
-// Fence and wall pieces, which stand in lines rather than scattered.
-bool isLinePiece(int variant) {
-    using namespace Variants;
-    return (variant >= WallHorizontal1 && variant <= WallCornerLowerRight) ||
-           (variant >= SheepPenHorizontal && variant <= SheepPenGateOpenRight);
-}
-
-bool isVerticalPiece(int variant) {
-    using namespace Variants;
-    return variant == WallVerticalTop || variant == WallVerticalBottom || variant == WallVertical ||
-           variant == SheepPenVertical;
-}
 
 // By tile id, the share of its ground that its shape lays as water, sampled
 // on a grid of points across the tile.
@@ -103,7 +89,7 @@ unsigned reached(float x, float y, float const* area) {
 
 } // namespace
 
-DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level), keepClear(level) {}
+DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level), keepClear(level), lines(level, keepClear) {}
 
 void DecorPlacement::collectFreeIds(std::size_t needed) {
     std::set<std::uint32_t> used;
@@ -120,7 +106,12 @@ void DecorPlacement::collectFreeIds(std::size_t needed) {
     }
 }
 
-bool DecorPlacement::isClear(Point p, DecorGroup const& group) const { return keepClear.allows(p.x, p.y, group.cls); }
+// Other scenery also keeps off the fences and walls, and a tree stands
+// where no line piece is drawn over its crown.
+bool DecorPlacement::isClear(Point p, DecorGroup const& group) const {
+    return keepClear.allows(p.x, p.y, group.cls) &&
+           (group.cls == Class::Decal || lines.allows(group.variant, p.x, p.y));
+}
 
 bool DecorPlacement::isSpaced(Point p, float spacing) const {
     for (Point const& q : placed) {
@@ -148,7 +139,7 @@ bool DecorPlacement::suitsGround(Point p, DecorGroup const& group) const {
 
 bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const {
     float const* a = group.area;
-    float const spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
+    float const spacing = PieceSpacing;
     auto const bitCount = [](unsigned bits) { return std::popcount(bits); };
 
     // A corner reaches two sides at once. With two pieces left for four
@@ -201,28 +192,8 @@ bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int r
     return false;
 }
 
-bool DecorPlacement::placeInside(DecorGroup const& group, int piece, Point& out) const {
+bool DecorPlacement::placeInside(DecorGroup const& group, Point& out) const {
     float const* a = group.area;
-    if (isLinePiece(group.variant)) {
-        bool const vertical = isVerticalPiece(group.variant);
-        for (int pass = 0; pass < 2; ++pass) {
-            float const spacing = pass == 0 ? LinePieceSpacing : 0.0f;
-            for (int side = 0; side < 2; ++side) {
-                bool const first = ((piece + side) % 2) == 0;
-                float const fixed = vertical ? (first ? a[0] : a[2]) : (first ? a[1] : a[3]);
-                float const from = vertical ? a[1] : a[0];
-                float const to = vertical ? a[3] : a[2];
-                for (int i = 1; i <= EdgeSamples; ++i) {
-                    float const along = snap(from + (to - from) * halton(i, 2), from, to);
-                    const Point p = vertical ? Point{fixed, along} : Point{along, fixed};
-                    if (isClear(p, group) && isSpaced(p, spacing)) {
-                        out = p;
-                        return true;
-                    }
-                }
-            }
-        }
-    }
     for (int pass = 0; pass < 3; ++pass) {
         bool const wantGround = pass == 0;
         float const spacing = pass < 2 ? PieceSpacing : 0.0f;
@@ -366,6 +337,28 @@ bool DecorPlacement::placeNearSpot(DecorGroup const& group, Point spot, Point& o
     return false;
 }
 
+std::vector<std::vector<DecorPlacement::Point>> DecorPlacement::placeLinePieces() {
+    for (DecorGroup const& group : level.decor) {
+        for (auto const& [x, y] : group.positions) {
+            lines.add(group.cls, group.variant, x, y);
+        }
+    }
+    std::vector<std::vector<Point>> found(level.decor.size());
+    for (bool const runs : {false, true}) {
+        for (std::size_t g = 0; g < level.decor.size(); ++g) {
+            DecorGroup const& group = level.decor[g];
+            if (group.cls != Class::Barrier || !PieceShape::isLinePiece(group.variant) ||
+                PieceShape::isRunPiece(group.variant) != runs) {
+                continue;
+            }
+            for (auto const& [x, y] : lines.place(group, group.count - static_cast<int>(group.positions.size()))) {
+                found[g].push_back({x, y});
+            }
+        }
+    }
+    return found;
+}
+
 bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error) {
     std::size_t needed = 0;
     for (DecorGroup const& group : level.decor) {
@@ -379,6 +372,7 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         return false;
     }
     collectFreeIds(needed);
+    std::vector<std::vector<Point>> const onLines = placeLinePieces();
 
     for (std::size_t g = 0; g < level.decor.size(); ++g) {
         DecorGroup const& group = level.decor[g];
@@ -389,6 +383,12 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
             placed.push_back({x, y});
             unmet &= ~reached(x, y, group.area);
         }
+        // Fences and walls stand on their lines or nowhere.
+        bool const linePiece = group.cls == Class::Barrier && PieceShape::isLinePiece(group.variant);
+        for (Point const& p : onLines[g]) {
+            positions.push_back(p);
+            placed.push_back(p);
+        }
         int const free = group.count - static_cast<int>(positions.size());
         std::vector<Point> spots;
         if (!group.lines.empty()) {
@@ -398,15 +398,15 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
-            if (static_cast<std::size_t>(piece) < spots.size() &&
+            if (!linePiece && static_cast<std::size_t>(piece) < spots.size() &&
                 placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {
                 unmet &= ~reached(p.x, p.y, group.area);
                 positions.push_back(p);
                 placed.push_back(p);
                 continue;
             }
-            if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) &&
-                !placeInside(group, piece, p)) {
+            if (linePiece || (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) &&
+                              !placeInside(group, p))) {
                 error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
                         " " + group.variantName + ", " + group.description + ") finds no free place for piece " +
                         std::to_string(positions.size() + 1);
