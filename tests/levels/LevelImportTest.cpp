@@ -373,6 +373,65 @@ TEST_F(LevelImport, SceneryStandsOnItsLinesOrReachesItsSidesAndSpreadsOverItsAre
     }
 }
 
+// Four tiles in a row, `tiles` their ids, with the tiny level's two objects
+// and the given scenery groups.
+std::string fenceLevel(std::string const& tiles, std::string const& groups) {
+    return R"({"index": 0, "record": "levelData_01", "file": "tiny.xml", "title": "Tiny", "mineDetector": 0,
+        "grenades": 0, "sizeInTiles": [4, 1], "tileSize": [256, 256], "levelSize": [1024, 256],
+        "tiles": [)" +
+           tiles + R"(],
+        "objects": [
+            {"id": 3, "class": "TriggerStayAlive", "x": 10, "y": 20, "layer": 3, "variant": 0, "variantName": null,
+             "properties": []},
+            {"id": 7, "class": "TriggerLose", "x": 30, "y": 40, "layer": 3, "variant": 0, "variantName": null,
+             "properties": [["Trigger", "3"]]}
+        ],
+        "decor": [)" +
+           groups + "]}";
+}
+
+TEST_F(LevelImport, FencePiecesLieEndToEndOnDryGroundWithTheirGateInTheLine) {
+    write("variant-names.json", R"({"140": "SheepPenHorizontal", "144": "SheepPenGateOpenRight"})");
+    // A fence piece fills 250 units of its row (-126 to 124 from its
+    // position), the gate 69 (-30.68 to 38.32). The listed ids are 3 and 7.
+    const struct {
+        char const* what;
+        std::string level;
+        std::vector<std::string> pieces;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"pieces from the line's ends meet the gate standing between them, the fourth lies on the first",
+         fenceLevel("[0, 1, 0, 1]", R"(
+             {"class": "Barrier", "variant": 140, "count": 4, "properties": [], "bbox": [126, 120, 695, 120],
+              "positions": [], "lines": [[126, 120, 695, 120]]},
+             {"class": "Barrier", "variant": 144, "count": 1, "properties": [], "bbox": [280.7, 124, 280.7, 124],
+              "positions": [], "lines": [[280.7, 124, 280.7, 124]]})"),
+         {"{Class(6), 4, 126.0f, 120.0f,", "{Class(6), 5, 445.0f, 120.0f,", "{Class(6), 6, 695.0f, 120.0f,",
+          "{Class(6), 8, 126.0f, 120.0f,", "{Class(6), 9, 280.7f, 124.0f,"},
+         {}},
+        {"the pieces that would stand in or reach into the water are left out, the extra lies on the first",
+         fenceLevel("[0, 27, 0, 0]", R"(
+             {"class": "Barrier", "variant": 140, "count": 3, "properties": [], "bbox": [126, 120, 876, 120],
+              "positions": [], "lines": [[126, 120, 876, 120]]})"),
+         {"{Class(6), 4, 126.0f, 120.0f,", "{Class(6), 5, 876.0f, 120.0f,", "{Class(6), 6, 126.0f, 120.0f,"},
+         {"376.0f, 120.0f", "626.0f, 120.0f"}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectImport(c.level, nullptr);
+        std::string records;
+        for (fs::directory_entry const& entry : fs::directory_iterator(output)) {
+            records += readAll(entry.path());
+        }
+        for (std::string const& piece : c.pieces) {
+            EXPECT_NE(records.find(piece), std::string::npos) << piece;
+        }
+        for (std::string const& place : c.absent) {
+            EXPECT_EQ(records.find(place), std::string::npos) << place;
+        }
+    }
+}
+
 TEST_F(LevelImport, ImportOfTheLevelSourceIsTheSameEveryTime) {
     const fs::path first = folder / "first";
     const fs::path second = folder / "second";

@@ -1,75 +1,23 @@
 #include "tools/levelimport/DecorPlacement.h"
 
 #include "game/data/VariantTable.h"
-#include "game/levels/LevelData.h"
 #include "game/world/TileShapes.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <set>
 
 namespace {
 
-// How far scenery keeps from a mark, a pickup or the line between two marks.
-constexpr float MarkClearance = 40.0f;
-constexpr float PathClearance = 32.0f;
-// Margin around an enter trigger's box.
-constexpr float TriggerMargin = 16.0f;
 // Least distance between two placed pieces, so that none hides another.
 constexpr float PieceSpacing = 24.0f;
-constexpr float LinePieceSpacing = 40.0f;
 
 constexpr int EdgeSamples = 128;
 constexpr int InsideSamples = 4096;
 
 enum Extreme : unsigned { MinX = 1, MaxX = 2, MinY = 4, MaxY = 8 };
-
-bool isPathMark(Class c) {
-    switch (c) {
-    case Class::Mark:
-    case Class::LinkedMark:
-    case Class::RiverMark:
-    case Class::CheckpointMark:
-    case Class::SheepPenMark:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isStartOrPickup(Class c) {
-    switch (c) {
-    case Class::PlayerStartMark:
-    case Class::PickupGrenades:
-    case Class::PickupHint:
-    case Class::PickupMoney:
-    case Class::PickupPortable:
-    case Class::PickupRankBoost:
-    case Class::PickupTimeFast:
-    case Class::PickupTimeSlow:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isChainMark(Class c) { return c == Class::LinkedMark || c == Class::RiverMark || c == Class::CheckpointMark; }
-
-// Fence and wall pieces, which stand in lines rather than scattered.
-bool isLinePiece(int variant) {
-    using namespace Variants;
-    return (variant >= WallHorizontal1 && variant <= WallCornerLowerRight) ||
-           (variant >= SheepPenHorizontal && variant <= SheepPenGateOpenRight);
-}
-
-bool isVerticalPiece(int variant) {
-    using namespace Variants;
-    return variant == WallVerticalTop || variant == WallVerticalBottom || variant == WallVertical ||
-           variant == SheepPenVertical;
-}
 
 // By tile id, the share of its ground that its shape lays as water, sampled
 // on a grid of points across the tile.
@@ -126,37 +74,6 @@ float halton(int index, int base) {
 // never outside their area.
 float snap(float value, float low, float high) { return std::clamp(std::round(value * 10.0f) / 10.0f, low, high); }
 
-float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
-    float const dx = bx - ax;
-    float const dy = by - ay;
-    float const lengthSquared = dx * dx + dy * dy;
-    float t = 0.0f;
-    if (lengthSquared > 0.0f) {
-        t = std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f);
-    }
-    float const cx = ax + t * dx - px;
-    float const cy = ay + t * dy - py;
-    return std::sqrt(cx * cx + cy * cy);
-}
-
-SourceProperty const* findProperty(SourceObject const& object, LevelData::PropertyKey key) {
-    for (SourceProperty const& property : object.properties) {
-        if (property.key == static_cast<std::uint32_t>(key)) {
-            return &property;
-        }
-    }
-    return nullptr;
-}
-
-float readFloat(SourceObject const& object, LevelData::PropertyKey key) {
-    SourceProperty const* property = findProperty(object, key);
-    float value = 0.0f;
-    if (property) {
-        std::from_chars(property->value.data(), property->value.data() + property->value.size(), value);
-    }
-    return value;
-}
-
 unsigned reached(float x, float y, float const* area) {
     unsigned bits = 0;
     if (x == area[0])
@@ -172,37 +89,7 @@ unsigned reached(float x, float y, float const* area) {
 
 } // namespace
 
-DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level) { collectKeepClear(); }
-
-void DecorPlacement::collectKeepClear() {
-    for (SourceObject const& object : level.objects) {
-        if (isStartOrPickup(object.cls)) {
-            keepClearPoints.push_back({object.x, object.y});
-        }
-        if (isPathMark(object.cls)) {
-            keepClearMarks.push_back({object.x, object.y});
-        }
-        if (object.cls == Class::TriggerEnter) {
-            float const w = readFloat(object, LevelData::PropertyKey::Width);
-            float const h = readFloat(object, LevelData::PropertyKey::Height);
-            keepClearBoxes.push_back({object.x - TriggerMargin, object.y - TriggerMargin, object.x + w + TriggerMargin,
-                                      object.y + h + TriggerMargin});
-        }
-        if (isChainMark(object.cls)) {
-            SourceProperty const* next = findProperty(object, LevelData::PropertyKey::NextMark);
-            std::uint32_t id = 0;
-            if (next) {
-                std::from_chars(next->value.data(), next->value.data() + next->value.size(), id);
-            }
-            for (SourceObject const& target : level.objects) {
-                if (id != 0 && target.id == id) {
-                    keepClearSegments.push_back({{object.x, object.y}, {target.x, target.y}});
-                    break;
-                }
-            }
-        }
-    }
-}
+DecorPlacement::DecorPlacement(SourceLevel const& level) : level(level), keepClear(level), lines(level, keepClear) {}
 
 void DecorPlacement::collectFreeIds(std::size_t needed) {
     std::set<std::uint32_t> used;
@@ -219,36 +106,11 @@ void DecorPlacement::collectFreeIds(std::size_t needed) {
     }
 }
 
+// Other scenery also keeps off the fences and walls, and a tree stands
+// where no line piece is drawn over its crown.
 bool DecorPlacement::isClear(Point p, DecorGroup const& group) const {
-    auto const near = [p](std::vector<Point> const& points) {
-        return std::any_of(points.begin(), points.end(), [p](Point q) {
-            const float dx = p.x - q.x;
-            const float dy = p.y - q.y;
-            return dx * dx + dy * dy < MarkClearance * MarkClearance;
-        });
-    };
-    if (near(keepClearPoints)) {
-        return false;
-    }
-    // Decals are paint on the ground: they stop no one walking a path, so
-    // only the things a player looks for keep them off.
-    if (group.cls == Class::Decal) {
-        return !insideTriggerBox(p);
-    }
-    if (near(keepClearMarks)) {
-        return false;
-    }
-    for (Segment const& s : keepClearSegments) {
-        if (distanceToSegment(p.x, p.y, s.a.x, s.a.y, s.b.x, s.b.y) < PathClearance) {
-            return false;
-        }
-    }
-    return !insideTriggerBox(p);
-}
-
-bool DecorPlacement::insideTriggerBox(Point p) const {
-    return std::any_of(keepClearBoxes.begin(), keepClearBoxes.end(),
-                       [p](Box const& b) { return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1; });
+    return keepClear.allows(p.x, p.y, group.cls) &&
+           (group.cls == Class::Decal || lines.allows(group.variant, p.x, p.y));
 }
 
 bool DecorPlacement::isSpaced(Point p, float spacing) const {
@@ -277,7 +139,7 @@ bool DecorPlacement::suitsGround(Point p, DecorGroup const& group) const {
 
 bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const {
     float const* a = group.area;
-    float const spacing = isLinePiece(group.variant) ? LinePieceSpacing : PieceSpacing;
+    float const spacing = PieceSpacing;
     auto const bitCount = [](unsigned bits) { return std::popcount(bits); };
 
     // A corner reaches two sides at once. With two pieces left for four
@@ -330,28 +192,8 @@ bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int r
     return false;
 }
 
-bool DecorPlacement::placeInside(DecorGroup const& group, int piece, Point& out) const {
+bool DecorPlacement::placeInside(DecorGroup const& group, Point& out) const {
     float const* a = group.area;
-    if (isLinePiece(group.variant)) {
-        bool const vertical = isVerticalPiece(group.variant);
-        for (int pass = 0; pass < 2; ++pass) {
-            float const spacing = pass == 0 ? LinePieceSpacing : 0.0f;
-            for (int side = 0; side < 2; ++side) {
-                bool const first = ((piece + side) % 2) == 0;
-                float const fixed = vertical ? (first ? a[0] : a[2]) : (first ? a[1] : a[3]);
-                float const from = vertical ? a[1] : a[0];
-                float const to = vertical ? a[3] : a[2];
-                for (int i = 1; i <= EdgeSamples; ++i) {
-                    float const along = snap(from + (to - from) * halton(i, 2), from, to);
-                    const Point p = vertical ? Point{fixed, along} : Point{along, fixed};
-                    if (isClear(p, group) && isSpaced(p, spacing)) {
-                        out = p;
-                        return true;
-                    }
-                }
-            }
-        }
-    }
     for (int pass = 0; pass < 3; ++pass) {
         bool const wantGround = pass == 0;
         float const spacing = pass < 2 ? PieceSpacing : 0.0f;
@@ -495,6 +337,28 @@ bool DecorPlacement::placeNearSpot(DecorGroup const& group, Point spot, Point& o
     return false;
 }
 
+std::vector<std::vector<DecorPlacement::Point>> DecorPlacement::placeLinePieces() {
+    for (DecorGroup const& group : level.decor) {
+        for (auto const& [x, y] : group.positions) {
+            lines.add(group.cls, group.variant, x, y);
+        }
+    }
+    std::vector<std::vector<Point>> found(level.decor.size());
+    for (bool const runs : {false, true}) {
+        for (std::size_t g = 0; g < level.decor.size(); ++g) {
+            DecorGroup const& group = level.decor[g];
+            if (group.cls != Class::Barrier || !PieceShape::isLinePiece(group.variant) ||
+                PieceShape::isRunPiece(group.variant) != runs) {
+                continue;
+            }
+            for (auto const& [x, y] : lines.place(group, group.count - static_cast<int>(group.positions.size()))) {
+                found[g].push_back({x, y});
+            }
+        }
+    }
+    return found;
+}
+
 bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error) {
     std::size_t needed = 0;
     for (DecorGroup const& group : level.decor) {
@@ -508,6 +372,7 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         return false;
     }
     collectFreeIds(needed);
+    std::vector<std::vector<Point>> const onLines = placeLinePieces();
 
     for (std::size_t g = 0; g < level.decor.size(); ++g) {
         DecorGroup const& group = level.decor[g];
@@ -518,6 +383,12 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
             placed.push_back({x, y});
             unmet &= ~reached(x, y, group.area);
         }
+        // Fences and walls stand on their lines or nowhere.
+        bool const linePiece = group.cls == Class::Barrier && PieceShape::isLinePiece(group.variant);
+        for (Point const& p : onLines[g]) {
+            positions.push_back(p);
+            placed.push_back(p);
+        }
         int const free = group.count - static_cast<int>(positions.size());
         std::vector<Point> spots;
         if (!group.lines.empty()) {
@@ -527,15 +398,15 @@ bool DecorPlacement::place(std::vector<SourceObject>& pieces, std::string& error
         }
         for (int piece = 0; positions.size() < static_cast<std::size_t>(group.count); ++piece) {
             Point p{};
-            if (static_cast<std::size_t>(piece) < spots.size() &&
+            if (!linePiece && static_cast<std::size_t>(piece) < spots.size() &&
                 placeNearSpot(group, spots[static_cast<std::size_t>(piece)], p)) {
                 unmet &= ~reached(p.x, p.y, group.area);
                 positions.push_back(p);
                 placed.push_back(p);
                 continue;
             }
-            if (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) &&
-                !placeInside(group, piece, p)) {
+            if (linePiece || (!placeOnEdge(group, unmet, group.count - static_cast<int>(positions.size()), p) &&
+                              !placeInside(group, p))) {
                 error = level.path + ": decor group " + std::to_string(g) + " (" + std::string(ClassName(group.cls)) +
                         " " + group.variantName + ", " + group.description + ") finds no free place for piece " +
                         std::to_string(positions.size() + 1);

@@ -2,9 +2,12 @@
 
 // Turns the scenery groups of a level source (count, variant, properties and
 // the bounding box of the pieces' positions) into objects with ids and exact
-// positions. The rule is deterministic and written down in README.md: the
+// positions: fences and walls along their lines first (FenceLines), then
+// the rest. The rule is deterministic and written down in README.md: the
 // same source always gives the same pieces.
 
+#include "tools/levelimport/FenceLines.h"
+#include "tools/levelimport/KeepClear.h"
 #include "tools/levelimport/SourceLevel.h"
 
 #include <string>
@@ -22,32 +25,23 @@ private:
     struct Point {
         float x, y;
     };
-    struct Segment {
-        Point a, b;
-    };
-    struct Box {
-        float x0, y0, x1, y1;
-    };
 
     SourceLevel const& level;
-    // Where scenery must not stand: start marks and pickups, the other
-    // marks and the links between them, and the boxes of enter triggers.
-    std::vector<Point> keepClearPoints;
-    std::vector<Point> keepClearMarks;
-    std::vector<Segment> keepClearSegments;
-    std::vector<Box> keepClearBoxes;
+    KeepClear const keepClear;
+    FenceLines lines;
     std::vector<Point> placed;
     std::vector<std::uint32_t> freeIds;
     std::size_t nextFreeId = 0;
 
-    void collectKeepClear();
     void collectFreeIds(std::size_t needed);
+    // Places the line pieces of every group before the rest, gates and
+    // corners first, so that the straight pieces run up to them.
+    std::vector<std::vector<Point>> placeLinePieces();
     bool isClear(Point p, DecorGroup const& group) const;
-    bool insideTriggerBox(Point p) const;
     bool isSpaced(Point p, float spacing) const;
     bool suitsGround(Point p, DecorGroup const& group) const;
     bool placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const;
-    bool placeInside(DecorGroup const& group, int piece, Point& out) const;
+    bool placeInside(DecorGroup const& group, Point& out) const;
     std::vector<Point> lineSpots(DecorGroup const& group, int pieces) const;
     std::vector<Point> carpetSpots(DecorGroup const& group, int pieces) const;
     bool placeNearSpot(DecorGroup const& group, Point spot, Point& out) const;
