@@ -1,10 +1,12 @@
 #include "EnemyWorld.h"
 
 #include "game/effects/BloodStain.h"
+#include "game/effects/Debris.h"
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/FurBall.h"
 #include "game/enemies/Robot.h"
+#include "game/sheep/Sheep.h"
 #include "game/sound/PositionalSound.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
@@ -18,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,6 +219,23 @@ TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
     ASSERT_NE(loop, nullptr);
     w.step(3);
     EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept at the same volume while it stands";
+}
+
+TEST(Robot, AStraightWalkThatMeetsAWallEndsItsPatrolForGood) {
+    EnemyWorld w;
+    // The wall lies across the straight line to the mark, not across a walk along it.
+    w.addWater({560, 300}, {40, 600}, BodyMaterial::Building);
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {800, 600})), 2);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_EQ(robot->getState(), RobotState::Walking);
+    EXPECT_TRUE(w.stepUntil(10.0f, [&] { return robot->getState() == RobotState::Idle; }))
+        << "it never gave up the walk";
+    Vector2 const stopped = robot->getBody()->getPosition();
+    EXPECT_LT(stopped.x, 560.0f);
+    w.runFor(5.0f);
+    EXPECT_EQ(robot->getState(), RobotState::Idle);
+    EXPECT_EQ(robot->getBody()->getPosition(), stopped) << "it slid along the wall";
 }
 
 TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
@@ -428,6 +449,34 @@ TEST(Alien, SpotsATargetAndFiresBursts) {
     EXPECT_TRUE(w.stepUntil(1.0f, [&] { return target->energy.getValue() < 1000.0f; }));
 }
 
+TEST(Alien, HeldInPlaceItFiresFromWhereItStandsAtTheNextReplan) {
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    addTarget(w, {400, 500});
+    alien->getBody()->getMotion().setSpeed(0); // it cannot reach any firing point
+    ASSERT_TRUE(w.stepUntil(2.0f, [&] { return alien->getState() == AlienState::Approaching; }));
+    float const spotted = w.now();
+    ASSERT_TRUE(w.stepUntil(3.0f, [&] { return alien->getState() == AlienState::Shooting; }))
+        << "it never fired from where it stands";
+    // Re-plans come a second apart, counted from the look that spotted the target.
+    EXPECT_NEAR(alien->getBurstStart() - spotted, 1.0f, w.dt() + 1e-3f);
+    EXPECT_EQ(alien->getBody()->getPosition(), Vector2(300, 500));
+}
+
+TEST(Alien, ItsShotsFrightenASheepThatStandsBeyondItsOwnFright) {
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    alien->getBody()->getMotion().setSpeed(0); // it fires from where it stands
+    // 85 units from the alien's box: too far for the alien itself to frighten it.
+    auto made = std::make_unique<Sheep>(w.game, w.object(Class::Sheep, 2, {400, 500}));
+    made->place();
+    Sheep* sheep = w.add(std::move(made), 2);
+    w.link();
+    ASSERT_TRUE(w.stepUntil(5.0f, [&] { return !w.all<ProjectileLaser>().empty(); })) << "it never fired";
+    ASSERT_NE(sheep->getState(), SheepState::Fleeing) << "frightened before the first shot";
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return sheep->getState() == SheepState::Fleeing; }));
+}
+
 TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
@@ -503,6 +552,72 @@ TEST(Alien, AWalkItCannotMakeRunsDownTheChainOneMarkAStepThenStands) {
         EXPECT_EQ(walked, c.walked);
         EXPECT_EQ(alien->getState(), AlienState::Idle);
         EXPECT_TRUE((Box{220, 420, 160, 160}.contains(alien->getBody()->getPosition()))) << "still walled in";
+    }
+}
+
+// Whether an enemy of the class goes for a target standing `distance` east of it within 20 s.
+bool goesFor(Class cls, float distance) {
+    EnemyWorld w;
+    Vector2 const p{200, 1000};
+    std::function<bool()> hunting;
+    switch (cls) {
+    case Class::Alien: {
+        Alien* a = addEnemy<Alien>(w, cls, 1, p);
+        hunting = [a] { return a->getState() == AlienState::Approaching; };
+        break;
+    }
+    case Class::Brain: {
+        Brain* b = addEnemy<Brain>(w, cls, 1, p);
+        hunting = [b] { return b->getState() == BrainState::Attacking; };
+        break;
+    }
+    case Class::FurBall: {
+        FurBall* f = addEnemy<FurBall>(w, cls, 1, p);
+        hunting = [f] { return f->getState() == FurBallState::Attacking; };
+        break;
+    }
+    default: {
+        Robot* r = addEnemy<Robot>(w, cls, 1, p);
+        hunting = [r] { return r->getState() == RobotState::SonicAttack || r->getState() == RobotState::LaserAttack; };
+        break;
+    }
+    }
+    addTarget(w, p + Vector2(distance, 0));
+    return w.stepUntil(20.0f, hunting);
+}
+
+TEST(Enemies, EachGoesForATargetWithinItsSightAndNotForOneBeyond) {
+    struct Case {
+        char const* what;
+        Class cls;
+        float sight;
+    } const cases[] = {
+        {"alien", Class::Alien, 600},
+        {"brain", Class::Brain, 600},
+        {"fur ball", Class::FurBall, 800},
+        {"robot", Class::Robot, 900},
+    };
+    // The target's box reaches 10 units either side of its position.
+    for (Case const& c : cases) {
+        EXPECT_TRUE(goesFor(c.cls, c.sight - 20)) << c.what << " within sight";
+        EXPECT_FALSE(goesFor(c.cls, c.sight + 20)) << c.what << " beyond sight";
+    }
+}
+
+TEST(Enemies, ADeadAlienOrBrainThrowsTwoToFiveGibs) {
+    for (Class cls : {Class::Alien, Class::Brain}) {
+        SCOPED_TRACE(cls == Class::Alien ? "alien" : "brain");
+        std::set<size_t> counts;
+        for (int i = 0; i < 40; ++i) {
+            EnemyWorld w;
+            Enemy* enemy = cls == Class::Alien ? static_cast<Enemy*>(addEnemy<Alien>(w, cls, 1, {500, 500}))
+                                               : addEnemy<Brain>(w, cls, 1, {500, 500});
+            enemy->getEnergy()->setValue(-0.5f);
+            w.step();
+            ASSERT_FALSE(w.contains(enemy));
+            counts.insert(w.all<Debris>().size());
+        }
+        EXPECT_EQ(counts, (std::set<size_t>{2, 3, 4, 5}));
     }
 }
 
