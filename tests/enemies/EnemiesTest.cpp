@@ -8,6 +8,7 @@
 #include "game/enemies/Robot.h"
 #include "game/sheep/Sheep.h"
 #include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ProjectileAcid.h"
@@ -262,6 +263,20 @@ TEST(Robot, LeavesAMarkInTheSameStepItsPauseEnds) {
     ASSERT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Walking; }));
     // 40 units per second: two thirds of a unit in the step that ends the pause.
     EXPECT_NEAR(GameGeometry::Distance(robot->getBody()->getPosition(), mark), 40.0f * w.dt(), 0.05f);
+}
+
+TEST(Brain, MuttersNowAndThenAtFullVolume) {
+    GameVoices voices;
+    EnemyWorld w;
+    SetSoundListener({500, 500});
+    addEnemy<Brain>(w, Class::Brain, 1, {500, 500});
+    // One chance in 90 a step for a brain alone.
+    ASSERT_TRUE(w.stepUntil(20.0f, [&] { return !voices.playing().empty(); })) << "it never muttered";
+    std::vector<AudioSubmix::Channel const*> const playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_TRUE(GameVoices::playsOneOf(*playing[0], Sounds::BrainVoice()));
+    EXPECT_EQ(playing[0]->loop, 0);
+    EXPECT_NEAR(playing[0]->gain.value, FullVolumeLevel, 0.001f);
 }
 
 TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
