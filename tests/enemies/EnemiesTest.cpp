@@ -364,6 +364,24 @@ TEST(Brain, RenewsItsSteeringEvery018To028Seconds) {
     }
 }
 
+TEST(FurBall, ItsTenTuftsSitAllRoundItOnASphereOfRadius15) {
+    EnemyWorld w;
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
+    std::vector<FurBall::Tuft> const& tufts = ball->getTufts();
+    ASSERT_EQ(tufts.size(), 10u);
+    int below[3] = {}, above[3] = {};
+    for (FurBall::Tuft const& t : tufts) {
+        EXPECT_NEAR(std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z), 15.0f, 1e-4f);
+        float const axes[3] = {t.x, t.y, t.z};
+        for (int a = 0; a < 3; ++a)
+            (axes[a] < 0 ? below : above)[a]++;
+    }
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_GT(below[a], 0) << "axis " << a;
+        EXPECT_GT(above[a], 0) << "axis " << a;
+    }
+}
+
 TEST(FurBall, PopsOnlyFromABlast) {
     EnemyWorld w;
     FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
