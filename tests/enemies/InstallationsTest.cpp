@@ -279,6 +279,18 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
 }
 
+TEST(LaserTurret, ADestroyedTurretBlowsUpHurtingWhatStandsNearIt) {
+    FenceWorld w;
+    // Off the beam, 40 units below the right post: within the blast's 90.
+    auto near = std::make_unique<TargetDummy>(w.game, Vector2{600, 340}, 10.0f, ActorKind::Alien);
+    w.game.map.add(&near->body);
+    TargetDummy* alien = w.add(std::move(near));
+    w.step(1);
+    w.right->getEnergy()->damage(10.0f);
+    w.runFor(1.0f);
+    EXPECT_FLOAT_EQ(alien->energy.getValue(), 8.0f);
+}
+
 TEST(LaserTurret, ADestroyedTurretsOwnBeamsDropAtOnce) {
     FenceWorld w;
     w.step(1);
