@@ -1,8 +1,12 @@
 #include "game/data/Slices.h"
 #include "game/render/Renderer.h"
+#include "game/vehicles/Teleport.h"
 #include "tests/scenes/ComicFixture.h"
+#include "tests/vehicles/VehicleWorld.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +169,36 @@ TEST_F(ActorDrawing, CreaturesAndMarksPickTheirFrameLayerAndAnchor) {
         c.draw();
         expectOneSprite(frame(), c);
     }
+}
+
+TEST_F(ActorDrawing, ATeleportPadPulsesFromItsFirstFrameAndByFivePercentOfItsSize) {
+    VehicleWorld w;
+    Teleport& pad = w.add<Teleport>(Class::Teleport, 1, {300, 200});
+    std::vector<Slice const*> const& frames = renderer.teleportFrames;
+    std::set<long> shown;
+    float smallest = 2, largest = 0;
+    // Two seconds hold a whole pulse of sin(4t).
+    w.stepUntil(2.0f, [&] {
+        engine.sprites.passes[0].sprites.clear();
+        pad.render();
+        EXPECT_EQ(frame().size(), 1u);
+        if (frame().empty())
+            return true;
+        Sprite const& s = frame()[0];
+        shown.insert(std::find(frames.begin(), frames.end(), s.slice) - frames.begin());
+        float const scale = s.transform.getScale().x / w.game.view.getScale().x;
+        smallest = std::min(smallest, scale);
+        largest = std::max(largest, scale);
+        return false;
+    });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(*shown.begin(), 0) << "the first frame at the bottom of the pulse";
+    EXPECT_GE(*shown.rbegin(), 9);
+    EXPECT_LE(*shown.rbegin(), 10) << "the eleventh frame at most";
+    EXPECT_GT(smallest, 0.95f - 1e-5f);
+    EXPECT_LT(smallest, 0.951f);
+    EXPECT_GT(largest, 1.049f);
+    EXPECT_LT(largest, 1.05f + 1e-5f);
 }
 
 TEST_F(ActorDrawing, ShotsAndSplashesDrawAboveTheirShadowsOnTheirLayers) {

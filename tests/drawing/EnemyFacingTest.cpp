@@ -72,6 +72,41 @@ TEST_F(EnemyFacing, WhileItStandsAndFiresItFacesItsTarget) {
     EXPECT_GE(pictures.size(), 3u) << "targets all round drawn with one picture";
 }
 
+TEST_F(EnemyFacing, ABrainStandingToSpitFacesItsTarget) {
+    struct Case {
+        char const* where;
+        Vector2 target;
+    };
+    Case const cases[] = {
+        {"right", {1200, 1000}},
+        {"below", {1000, 1200}},
+        {"left", {800, 1000}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.where);
+        EnemyWorld w;
+        auto made = std::make_unique<Brain>(w.game, w.object(Class::Brain, 1, {1000, 1000}));
+        made->place();
+        Brain* brain = w.add(std::move(made), 1);
+        auto dummy = std::make_unique<TargetDummy>(w.game, c.target);
+        w.game.map.add(&dummy->body);
+        w.add(std::move(dummy), 2);
+        ASSERT_TRUE(w.stepUntil(10.0f, [&] { return brain->getState() == BrainState::Spitting; }));
+        Vector2 const standing = brain->getBody()->getPosition();
+        w.step();
+        ASSERT_EQ(brain->getState(), BrainState::Spitting);
+        ASSERT_EQ(brain->getBody()->getPosition(), standing);
+        queued().clear();
+        brain->render();
+        Slice const* drawn = nullptr;
+        for (Sprite const& s : queued())
+            if (s.layer == 16)
+                drawn = s.slice;
+        Vector2 const d = c.target - standing;
+        EXPECT_EQ(drawn, renderer.brainFrames[directionIndex16(std::atan2(d.x, -d.y))]);
+    }
+}
+
 TEST_F(EnemyFacing, ARobotStandingStillIsDrawnStandingNotWalking) {
     EnemyWorld w;
     auto made = std::make_unique<Robot>(w.game, w.object(Class::Robot, 1, {1000, 1000}));
@@ -115,6 +150,35 @@ TEST_F(EnemyFacing, AnAlienOrBrainStandingWithNothingToFireAtFacesUp) {
         if (s.layer == 16)
             brainDrawn = s.slice;
     EXPECT_EQ(brainDrawn, renderer.brainFrames[directionIndex16(0)]) << "brain";
+}
+
+struct BrainDrawing : EnemyFacing {
+    float drawnScale(Brain& brain, EnemyWorld& w) {
+        queued().clear();
+        brain.render();
+        float scale = 0;
+        for (Sprite const& s : queued())
+            if (s.layer == 16)
+                scale = s.transform.getScale().x / w.game.view.getScale().x;
+        return scale;
+    }
+};
+
+TEST_F(BrainDrawing, AHitBrainShrinksAndIsBackToSizeEighteenHundredthsOfASecondLater) {
+    EnemyWorld w;
+    auto made = std::make_unique<Brain>(w.game, w.object(Class::Brain, 1, {1000, 1000}));
+    made->place();
+    Brain* brain = w.add(std::move(made), 1);
+    w.runFor(5.0f);
+    EXPECT_NEAR(drawnScale(*brain, w), 0.3f, 1e-6f) << "before the hit";
+    brain->getEnergy()->damage(0.1f);
+    float const hit = w.now();
+    EXPECT_NEAR(drawnScale(*brain, w), 0.264f, 1e-5f) << "at the hit";
+    w.step(5);
+    EXPECT_GT(drawnScale(*brain, w), 0.265f) << "growing back";
+    EXPECT_LT(drawnScale(*brain, w), 0.299f) << "growing back";
+    w.stepUntil(1.0f, [&] { return w.now() >= hit + 0.18f; });
+    EXPECT_NEAR(drawnScale(*brain, w), 0.3f, 1e-6f) << "0.18 s after the hit";
 }
 
 }

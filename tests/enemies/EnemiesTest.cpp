@@ -1,11 +1,14 @@
 #include "EnemyWorld.h"
 
 #include "game/effects/BloodStain.h"
+#include "game/effects/Debris.h"
 #include "game/enemies/Alien.h"
 #include "game/enemies/Brain.h"
 #include "game/enemies/FurBall.h"
 #include "game/enemies/Robot.h"
+#include "game/sheep/Sheep.h"
 #include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/Mark.h"
 #include "game/squad/Recruit.h"
 #include "game/weapons/Explosion.h"
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,6 +241,23 @@ TEST(Robot, StandingIdleItHumsALoopAtFullVolume) {
     EXPECT_NEAR(loop->gain.target, FullVolumeLevel, 0.001f) << "kept at the same volume while it stands";
 }
 
+TEST(Robot, AStraightWalkThatMeetsAWallEndsItsPatrolForGood) {
+    EnemyWorld w;
+    // The wall lies across the straight line to the mark, not across a walk along it.
+    w.addWater({560, 300}, {40, 600}, BodyMaterial::Building);
+    w.add(createMark(w.game, w.object(Class::Mark, 2, {800, 600})), 2);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {400, 500}, {{Key::PathMark, "2"}});
+    w.link();
+    ASSERT_EQ(robot->getState(), RobotState::Walking);
+    EXPECT_TRUE(w.stepUntil(10.0f, [&] { return robot->getState() == RobotState::Idle; }))
+        << "it never gave up the walk";
+    Vector2 const stopped = robot->getBody()->getPosition();
+    EXPECT_LT(stopped.x, 560.0f);
+    w.runFor(5.0f);
+    EXPECT_EQ(robot->getState(), RobotState::Idle);
+    EXPECT_EQ(robot->getBody()->getPosition(), stopped) << "it slid along the wall";
+}
+
 TEST(Robot, PausesAtTheLastMarkThenStandsIdle) {
     EnemyWorld w;
     w.add(createMark(w.game, w.object(Class::Mark, 2, {500, 500})), 2);
@@ -261,6 +282,20 @@ TEST(Robot, LeavesAMarkInTheSameStepItsPauseEnds) {
     ASSERT_TRUE(w.stepUntil(0.2f, [&] { return robot->getState() == RobotState::Walking; }));
     // 40 units per second: two thirds of a unit in the step that ends the pause.
     EXPECT_NEAR(GameGeometry::Distance(robot->getBody()->getPosition(), mark), 40.0f * w.dt(), 0.05f);
+}
+
+TEST(Brain, MuttersNowAndThenAtFullVolume) {
+    GameVoices voices;
+    EnemyWorld w;
+    SetSoundListener({500, 500});
+    addEnemy<Brain>(w, Class::Brain, 1, {500, 500});
+    // One chance in 90 a step for a brain alone.
+    ASSERT_TRUE(w.stepUntil(20.0f, [&] { return !voices.playing().empty(); })) << "it never muttered";
+    std::vector<AudioSubmix::Channel const*> const playing = voices.playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_TRUE(GameVoices::playsOneOf(*playing[0], Sounds::BrainVoice()));
+    EXPECT_EQ(playing[0]->loop, 0);
+    EXPECT_NEAR(playing[0]->gain.value, FullVolumeLevel, 0.001f);
 }
 
 TEST(Brain, KeepsItsDistanceFromAStandingTarget) {
@@ -345,6 +380,24 @@ TEST(Brain, RenewsItsSteeringEvery018To028Seconds) {
             EXPECT_GT(gap, 0.18f);
             EXPECT_LT(gap, 0.28f + w.dt() + 0.001f);
         }
+    }
+}
+
+TEST(FurBall, ItsTenTuftsSitAllRoundItOnASphereOfRadius15) {
+    EnemyWorld w;
+    FurBall* ball = addEnemy<FurBall>(w, Class::FurBall, 1, {500, 500});
+    std::vector<FurBall::Tuft> const& tufts = ball->getTufts();
+    ASSERT_EQ(tufts.size(), 10u);
+    int below[3] = {}, above[3] = {};
+    for (FurBall::Tuft const& t : tufts) {
+        EXPECT_NEAR(std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z), 15.0f, 1e-4f);
+        float const axes[3] = {t.x, t.y, t.z};
+        for (int a = 0; a < 3; ++a)
+            (axes[a] < 0 ? below : above)[a]++;
+    }
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_GT(below[a], 0) << "axis " << a;
+        EXPECT_GT(above[a], 0) << "axis " << a;
     }
 }
 
@@ -513,6 +566,34 @@ TEST(Alien, GivesUpTheSoldierItRunsAtWhenHeSwimsOff) {
     EXPECT_FALSE(w.stepUntil(3.0f, [&] { return alien->getState() != AlienState::Idle; })) << "he stays given up";
 }
 
+TEST(Alien, HeldInPlaceItFiresFromWhereItStandsAtTheNextReplan) {
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    addTarget(w, {400, 500});
+    alien->getBody()->getMotion().setSpeed(0); // it cannot reach any firing point
+    ASSERT_TRUE(w.stepUntil(2.0f, [&] { return alien->getState() == AlienState::Approaching; }));
+    float const spotted = w.now();
+    ASSERT_TRUE(w.stepUntil(3.0f, [&] { return alien->getState() == AlienState::Shooting; }))
+        << "it never fired from where it stands";
+    // Re-plans come a second apart, counted from the look that spotted the target.
+    EXPECT_NEAR(alien->getBurstStart() - spotted, 1.0f, w.dt() + 1e-3f);
+    EXPECT_EQ(alien->getBody()->getPosition(), Vector2(300, 500));
+}
+
+TEST(Alien, ItsShotsFrightenASheepThatStandsBeyondItsOwnFright) {
+    EnemyWorld w;
+    Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
+    alien->getBody()->getMotion().setSpeed(0); // it fires from where it stands
+    // 85 units from the alien's box: too far for the alien itself to frighten it.
+    auto made = std::make_unique<Sheep>(w.game, w.object(Class::Sheep, 2, {400, 500}));
+    made->place();
+    Sheep* sheep = w.add(std::move(made), 2);
+    w.link();
+    ASSERT_TRUE(w.stepUntil(5.0f, [&] { return !w.all<ProjectileLaser>().empty(); })) << "it never fired";
+    ASSERT_NE(sheep->getState(), SheepState::Fleeing) << "frightened before the first shot";
+    EXPECT_TRUE(w.stepUntil(5.0f, [&] { return sheep->getState() == SheepState::Fleeing; }));
+}
+
 TEST(Alien, DiesOnlyBelowZeroAndLeavesTheWorld) {
     EnemyWorld w;
     Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {300, 500});
@@ -617,6 +698,72 @@ TEST(Enemies, NoEnemyTakesUpATargetBehindWhatBlocksItsView) {
             addTarget(w, {420, 500});
             EXPECT_EQ(w.stepUntil(8.0f, attacks), wall == M::None);
         }
+    }
+}
+
+// Whether an enemy of the class goes for a target standing `distance` east of it within 20 s.
+bool goesFor(Class cls, float distance) {
+    EnemyWorld w;
+    Vector2 const p{200, 1000};
+    std::function<bool()> hunting;
+    switch (cls) {
+    case Class::Alien: {
+        Alien* a = addEnemy<Alien>(w, cls, 1, p);
+        hunting = [a] { return a->getState() == AlienState::Approaching; };
+        break;
+    }
+    case Class::Brain: {
+        Brain* b = addEnemy<Brain>(w, cls, 1, p);
+        hunting = [b] { return b->getState() == BrainState::Attacking; };
+        break;
+    }
+    case Class::FurBall: {
+        FurBall* f = addEnemy<FurBall>(w, cls, 1, p);
+        hunting = [f] { return f->getState() == FurBallState::Attacking; };
+        break;
+    }
+    default: {
+        Robot* r = addEnemy<Robot>(w, cls, 1, p);
+        hunting = [r] { return r->getState() == RobotState::SonicAttack || r->getState() == RobotState::LaserAttack; };
+        break;
+    }
+    }
+    addTarget(w, p + Vector2(distance, 0));
+    return w.stepUntil(20.0f, hunting);
+}
+
+TEST(Enemies, EachGoesForATargetWithinItsSightAndNotForOneBeyond) {
+    struct Case {
+        char const* what;
+        Class cls;
+        float sight;
+    } const cases[] = {
+        {"alien", Class::Alien, 600},
+        {"brain", Class::Brain, 600},
+        {"fur ball", Class::FurBall, 800},
+        {"robot", Class::Robot, 900},
+    };
+    // The target's box reaches 10 units either side of its position.
+    for (Case const& c : cases) {
+        EXPECT_TRUE(goesFor(c.cls, c.sight - 20)) << c.what << " within sight";
+        EXPECT_FALSE(goesFor(c.cls, c.sight + 20)) << c.what << " beyond sight";
+    }
+}
+
+TEST(Enemies, ADeadAlienOrBrainThrowsTwoToFiveGibs) {
+    for (Class cls : {Class::Alien, Class::Brain}) {
+        SCOPED_TRACE(cls == Class::Alien ? "alien" : "brain");
+        std::set<size_t> counts;
+        for (int i = 0; i < 40; ++i) {
+            EnemyWorld w;
+            Enemy* enemy = cls == Class::Alien ? static_cast<Enemy*>(addEnemy<Alien>(w, cls, 1, {500, 500}))
+                                               : addEnemy<Brain>(w, cls, 1, {500, 500});
+            enemy->getEnergy()->setValue(-0.5f);
+            w.step();
+            ASSERT_FALSE(w.contains(enemy));
+            counts.insert(w.all<Debris>().size());
+        }
+        EXPECT_EQ(counts, (std::set<size_t>{2, 3, 4, 5}));
     }
 }
 

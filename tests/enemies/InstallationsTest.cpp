@@ -156,6 +156,17 @@ TEST(Saucer, WithoutEnergyItExplodesAtOnce) {
     EXPECT_FALSE(w.contains(saucer));
 }
 
+TEST(Saucer, ExplodesInTheStepItsEnergyRunsOut) {
+    EnemyWorld w;
+    Saucer* saucer = addSaucer(w, 1, {500, 500}, "3");
+    w.runFor(2.5f);
+    ASSERT_TRUE(w.contains(saucer));
+    saucer->getEnergy()->damage(3.0f);
+    w.step();
+    EXPECT_FALSE(w.contains(saucer));
+    EXPECT_EQ(w.count(ActorKind::Explosion), 1);
+}
+
 TEST(Saucer, ItsWreckSmokesJustBelowWhereItStood) {
     EnemyWorld w;
     addSaucer(w, 1, {500, 500}, "");
@@ -266,6 +277,18 @@ TEST(LaserTurret, DestroyedTurretDropsTheFenceAndStaysAsAWreck) {
     TargetDummy* sheep = w.standOnBeam(ActorKind::Sheep, 400);
     w.step(3);
     EXPECT_FLOAT_EQ(sheep->energy.getValue(), 1.5f);
+}
+
+TEST(LaserTurret, ADestroyedTurretBlowsUpHurtingWhatStandsNearIt) {
+    FenceWorld w;
+    // Off the beam, 40 units below the right post: within the blast's 90.
+    auto near = std::make_unique<TargetDummy>(w.game, Vector2{600, 340}, 10.0f, ActorKind::Alien);
+    w.game.map.add(&near->body);
+    TargetDummy* alien = w.add(std::move(near));
+    w.step(1);
+    w.right->getEnergy()->damage(10.0f);
+    w.runFor(1.0f);
+    EXPECT_FLOAT_EQ(alien->energy.getValue(), 8.0f);
 }
 
 TEST(LaserTurret, ADestroyedTurretsOwnBeamsDropAtOnce) {
@@ -467,8 +490,10 @@ TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
     auto* other = w.add(std::make_unique<FlagTrigger>(), 2);
     w.add(createStructure(w.game, w.object(Class::Bulb, 3, {0, 0}, {{Key::Trigger, "1"}})), 3);
     w.add(createStructure(w.game, w.object(Class::Bulb, 4, {0, 0}, {{Key::Lit, "true"}})), 4);
+    w.add(createStructure(w.game, w.object(Class::Bulb, 5, {0, 0})), 5);
     auto* bulb = static_cast<Bulb*>(w.byId[3]);
     auto* fixed = static_cast<Bulb*>(w.byId[4]);
+    auto* plain = static_cast<Bulb*>(w.byId[5]);
     w.link();
     w.step();
     EXPECT_FALSE(bulb->isLit());
@@ -486,6 +511,7 @@ TEST(Bulb, FollowsItsTriggerAndKeepsItsLastStateWhenTheTriggerGoes) {
     w.step(3);
     EXPECT_TRUE(bulb->isLit());
     EXPECT_TRUE(fixed->isLit());
+    EXPECT_FALSE(plain->isLit()) << "without a Lit property it stays dark";
 }
 
 // A bulb is drawn lit or dark where it stands, at full size and opacity.

@@ -1,5 +1,6 @@
 #include "game/vehicles/River.h"
 #include "game/vehicles/FloatingObject.h"
+#include "game/vehicles/Raft.h"
 #include "game/world/Game.h"
 #include "tests/vehicles/VehicleWorld.h"
 
@@ -78,6 +79,29 @@ TEST(River, FlotsamDriftsWithTheCurrentFadingToNothingAtAHundredUnits) {
         EXPECT_NEAR((after.x - before.x) / seconds, c.speed, 0.5f) << "offset " << c.offset;
         EXPECT_NEAR(after.y, before.y, 1e-3f);
     }
+}
+
+TEST(River, ARaftDriftsWithTheCurrentOfEveryRiverUnderIt) {
+    // One river, then two laid along the same line: the second doubles the push.
+    float drift[2] = {};
+    for (int rivers = 1; rivers <= 2; ++rivers) {
+        VehicleWorld w;
+        for (int k = 0; k < rivers; ++k) {
+            uint32_t const first = 10 + 10 * uint32_t(k);
+            w.add(Class::RiverMark, first, {0, 1000}, 0, {{Key::NextMark, w.text(std::to_string(first + 1))}});
+            w.add(Class::RiverMark, first + 1, {4000, 1000}, 0, {{Key::NextMark, "0"}});
+            w.add<River>(Class::River, uint32_t(1 + k), {0, 0}, 0,
+                         {{Key::FirstRiverMark, w.text(std::to_string(first))}});
+        }
+        Raft& raft = w.add<Raft>(Class::Raft, 50, {1000, 1000});
+        w.link();
+        w.runFor(2.0f);
+        Vector2 const moved = raft.getBody()->getPosition() - Vector2(1000, 1000);
+        EXPECT_GT(moved.x, 1.0f) << rivers << " rivers";
+        EXPECT_NEAR(moved.y, 0, 1e-3f) << rivers << " rivers";
+        drift[rivers - 1] = moved.x;
+    }
+    EXPECT_NEAR(drift[1] / drift[0], 2.0f, 0.02f);
 }
 
 TEST(River, ExitAreasTakeFlotsamOutOrBackToTheEntry) {

@@ -177,6 +177,30 @@ TEST(VehicleDriving, TheTankRunsOverCreaturesAboveSpeed100TheCarOnlyAbove350) {
     }
 }
 
+TEST(VehicleDriving, ASlowCarIsStoppedByACreatureOrARobotInItsWay) {
+    struct Case {
+        char const* what;
+        ActorKind kind;
+        BodyMaterial material;
+    } const cases[] = {{"alien", ActorKind::Alien, BodyMaterial::Creature},
+                       {"robot", ActorKind::Robot, BodyMaterial::Robot}};
+    for (Case const& c : cases) {
+        VehicleWorld w;
+        Vehicle& car = board(w, kinds[0]);
+        Box const hull = car.getBody()->getBoundingBox();
+        float const front = hull.y + hull.h;
+        // 10 units below the hull, in the way of a car driving down.
+        TestActor* in = addTestActor(w.game, c.kind);
+        w.game.map.add(&in->giveBody(c.material, {At.x, front + 20}, 20, 20));
+        car.goTo(At + Vector2(0, 3000));
+        w.runFor(2);
+        EXPECT_LT(car.getSpeed(), 350) << c.what;
+        Box const now = car.getBody()->getBoundingBox();
+        EXPECT_LE(now.y + now.h, front + 10.01f) << c.what;
+        EXPECT_GT(now.y + now.h, front + 5) << c.what << " stopped only where it meets it";
+    }
+}
+
 TEST(VehicleDriving, EOnlyLetsTheSquadOutOfAVehicleThatMovedLessThanATenthInItsLastStep) {
     for (Kind const& k : kinds)
         for (float moved : {0.05f, 0.15f}) {

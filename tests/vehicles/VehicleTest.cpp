@@ -1,10 +1,13 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/data/VariantTable.h"
 #include "game/scenes/ComicCaption.h"
+#include "game/sound/PositionalSound.h"
+#include "game/sound/Sounds.h"
 #include "game/squad/Pickup.h"
 #include "game/units/PlayerController.h"
 #include "game/weapons/TargetFilterEnemyVisible.h"
 #include "game/world/MapBlockingCheck.h"
+#include "tests/audio/GameVoices.h"
 #include "tests/vehicles/VehicleWorld.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,33 @@ TEST(Vehicle, ELetsTheSquadOutOnlyOnceTheCoastingCarStands) {
     EXPECT_FALSE(r.isHidden());
     EXPECT_EQ(w.game.playerController->getPlayer(), &r);
     EXPECT_EQ(car.getState(), VehicleState::Parked);
+}
+
+TEST(Vehicle, TheDoorShutsForEachSoldierGettingInAndOnceAsTheSquadGetsOut) {
+    // Nothing is mixed here, so every sound started plays on for good.
+    GameVoices voices;
+    auto heard = [&](SoundSet set) {
+        int n = 0;
+        for (AudioSubmix::Channel const* v : voices.playing())
+            n += GameVoices::playsOneOf(*v, set) ? 1 : 0;
+        return n;
+    };
+    VehicleWorld w;
+    SetSoundListener(CarAt);
+    Vehicle& car = addCar(w);
+    askToBoardWithFollower(w, {1040, 1000});
+    ASSERT_EQ(car.getPassengers().size(), 2u);
+    EXPECT_EQ(heard(Sounds::CarDoorShut()), 2);
+    EXPECT_EQ(heard(Sounds::CarEngineStart()), 1);
+    EXPECT_EQ(heard(Sounds::CarEngineStop()), 0);
+    w.step();
+    car.leaveVehicle();
+    ASSERT_EQ(car.getState(), VehicleState::Exiting);
+    EXPECT_EQ(heard(Sounds::CarEngineStop()), 1);
+    EXPECT_EQ(heard(Sounds::CarDoorShut()), 3);
+    w.runFor(2.1f);
+    ASSERT_TRUE(car.getPassengers().empty());
+    EXPECT_EQ(heard(Sounds::CarDoorShut()), 3) << "none as each steps out";
 }
 
 TEST(Vehicle, ALeaverIsNotPickedUpAgainBeforeHeWasOutOfRange) {

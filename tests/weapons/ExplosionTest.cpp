@@ -40,6 +40,7 @@ TEST(ExplosionType, PresetsDrawDurationCountAndSpriteInOrder) {
         {ExplosionTypeTank, 3, 100, 3.0f, 2.0f, 4.0f, 5, 6},
         {ExplosionTypeLaserTurret, 3, 90, 2.0f, 1.4f, 1.74f, 6, 7},
         {ExplosionTypeFurBall, 2, 10, 0.0f, 1.4f, 1.9f, 10, 13},
+        {[] { return ExplosionTypeSaucer(false); }, 3, 150, 3.0f, 2.0f, 4.0f, 10, 13},
     };
     DrawCounter draws;
     for (Case const& c : cases) {

@@ -1,5 +1,6 @@
 #include "game/effects/BulletHole.h"
 #include "game/effects/FXList.h"
+#include "game/weapons/ProjectileAcid.h"
 #include "game/weapons/ProjectileBullet.h"
 #include "game/weapons/ProjectileLaser.h"
 #include "game/weapons/ProjectileLaserBig.h"
@@ -45,6 +46,42 @@ TEST(Projectile, ABulletFliesItsWholeRangeAndALaserStopsAtItsAim) {
     EXPECT_EQ(marks, 8u); // spray, mark and six chips on dry ground
     EXPECT_NEAR(flightOf(w, &shoot<ProjectileLaser>(w, nullptr, from, aim, alienLaser), from), 100, 7.5f);
     EXPECT_EQ(w.all<BulletHole>().size(), 1u);
+}
+
+// A laser leaves its scorch, and acid its puddle, only with no water within 10 units of where it ends.
+TEST(Projectile, ALaserOrAcidEndingNearWaterLeavesNoMark) {
+    struct Case {
+        bool acid;
+        float water; // from where the shot ends to the nearest water
+        bool mark;
+    } const cases[] = {{false, 9.5f, false}, {false, 10.5f, true}, {true, 9.5f, false}, {true, 10.5f, true}};
+    // The marks the shot leaves, fired at the same aim in a world with water `water` units past `end`.
+    auto marksOf = [](bool acid, Vector2 end, float water) {
+        TestWorld w;
+        if (water > 0)
+            w.addWater({end.x + water, 0}, {200, 200}, BodyMaterial::ShallowWater);
+        Vector2 const from(100, 100), aim(200, 100);
+        if (acid)
+            shoot<ProjectileAcid>(w, nullptr, from, aim, ProjectileProperties{0.15f, 160, 400, 0});
+        else
+            shoot<ProjectileLaser>(w, nullptr, from, aim, alienLaser, BulletHoleType::LaserScorch);
+        w.runFor(1);
+        std::vector<std::pair<BulletHoleType, Vector2>> marks;
+        for (BulletHole* h : w.all<BulletHole>())
+            marks.push_back({h->getType(), h->getBody()->getPosition()});
+        return marks;
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.acid ? "acid" : "laser") << ", water " << c.water);
+        // Where the shot ends on dry ground, within its last step of the aim.
+        auto const dry = marksOf(c.acid, {}, 0);
+        ASSERT_EQ(dry.size(), 1u);
+        auto const marks = marksOf(c.acid, dry[0].second, c.water);
+        ASSERT_EQ(marks.size(), c.mark ? 1u : 0u);
+        if (c.mark) {
+            EXPECT_EQ(marks[0].first, c.acid ? BulletHoleType::AcidPuddle : BulletHoleType::LaserScorch);
+        }
+    }
 }
 
 TEST(Projectile, KinSpareKinButFurBallsAreHitByEveryone) {

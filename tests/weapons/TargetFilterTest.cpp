@@ -33,3 +33,27 @@ TEST(TargetFilter, ATargetAtExactlyZeroIsStillTakenOneBelowZeroIsNot) {
         EXPECT_FALSE(filter.acceptTarget(*target)) << int(c.kind);
     }
 }
+
+// Enemies pass over a soldier who swims in deep water, not one who wades.
+TEST(TargetFilter, EnemiesPassOverASoldierSwimmingInDeepWater) {
+    struct Case {
+        char const* ground;
+        BodyMaterial water; // None: dry land
+        bool taken;
+    } const cases[] = {{"dry land", BodyMaterial::None, true},
+                       {"shallow water", BodyMaterial::ShallowWater, true},
+                       {"deep water", BodyMaterial::DeepWater, false}};
+    for (Case const& c : cases) {
+        EnemyWorld w;
+        if (c.water != BodyMaterial::None)
+            w.addWater({550, 450}, {100, 100}, c.water);
+        Recruit& soldier = w.addRecruit({600, 500});
+        w.step(); // he finds the water under him
+        ASSERT_EQ(soldier.getWaterState().inDeepWater, c.water == BodyMaterial::DeepWater) << c.ground;
+        Body looker(nullptr, BodyMaterial::Creature);
+        looker.setPosition({300, 500});
+        MapBlockingCheck check(&w.game.map);
+        TargetFilterEnemyVisible enemies(&looker, &check);
+        EXPECT_EQ(enemies.acceptTarget(soldier), c.taken) << c.ground;
+    }
+}
