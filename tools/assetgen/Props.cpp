@@ -529,11 +529,15 @@ void addGroundMarks(Catalogue& c) {
 }
 
 void addAirfield(Catalogue& c) {
-    c.addFixed(legacy("airfield_line", 0), 256, 24, [](cairo_t* cr) {
-        for (int i = 0; i < 4; ++i) {
-            cairo_rectangle(cr, 8 + i * 64, 6, 40, 12);
-            fillOnly(cr, palette::runwayPaint);
-        }
+    // One dash of a runway line running down to the left: the apron lays
+    // these from their top-left corners one step of about (-107, 90) or
+    // (-156, 130) apart, so the dashes of a line fall on one straight line.
+    c.addFixed(legacy("airfield_line", 0), 94, 82, [](cairo_t* cr) {
+        double const angle = 140 * M_PI / 180, length = 104, width = 9;
+        cairo_translate(cr, 86.6, 7.4);
+        cairo_rotate(cr, angle);
+        cairo_rectangle(cr, 0, -width / 2, length, width);
+        fillOnly(cr, palette::runwayPaint);
     });
     c.addFixed(legacy("airfield_crates", 0), 200, 120, [](cairo_t* cr) {
         Dice dice(77);
