@@ -206,10 +206,12 @@ void addOddments(Catalogue& c) {
         }
     });
     c.addFixed(legacy("water_floating_01", 0), 120, 106, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 4, 44, 34);
-        setColour(cr, palette::shallow, 0.5);
-        cairo_fill(cr);
         cairo_rotate(cr, 0.5);
+        // Only a thin ripple where the water laps at the log: the river shows round it.
+        roundedRectPath(cr, -44, -12.5, 88, 25, 12.5);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, palette::white, 0.35);
+        cairo_stroke(cr);
         roundedRectPath(cr, -40, -9, 80, 18, 9);
         fillOutlined(cr, palette::wood, 2);
         ellipsePath(cr, 40, 0, 5, 9);
