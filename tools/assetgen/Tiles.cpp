@@ -177,11 +177,6 @@ void drawSandTile(cairo_t* cr, int variant) {
         ellipsePath(cr, x, y, r * 1.3, r);
         fillOutlined(cr, hex(0xa89878), 1.2);
     }
-    if (variant % 3 == 1) {
-        double x = dice.range(60, 196), y = dice.range(60, 196);
-        ellipsePath(cr, x, y, 26, 16);
-        fillOnly(cr, hex(0xc8b07a), 0.5);
-    }
 }
 
 void drawSnowTile(cairo_t* cr, int variant) {
@@ -194,13 +189,6 @@ void drawSnowTile(cairo_t* cr, int variant) {
         double x = dice.range(32, 224), y = dice.range(32, 224);
         ellipsePath(cr, x, y, dice.range(8, 20), dice.range(5, 10));
         fillOnly(cr, hex(0xb4c8dc), 0.45);
-    }
-    if (variant % 3 == 2) {
-        double x = dice.range(50, 200), y = dice.range(50, 200);
-        for (int i = 0; i < 3; ++i) {
-            ellipsePath(cr, x + i * 5, y - i * 3, 9 - i, 6 - i);
-            fillOutlined(cr, hex(0x6a7a5a), 1.2);
-        }
     }
 }
 
