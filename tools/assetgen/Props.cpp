@@ -460,10 +460,11 @@ void addStains(Catalogue& c) {
 void addGroundMarks(Catalogue& c) {
     // Ground marks.
     // The saucers' landing carpet: a runner rolled out south from under the
-    // hatch (the levels lay it with the saucer's middle at x 58 or so), so
-    // the end that shows past the rim reads as a carpet's end, fringe and all.
-    c.addFixed(legacy("carpet", 0), 128, 72, [](cairo_t* cr) {
-        double const x0 = 37, x1 = 83, end = 64;
+    // hatch (the levels lay it with the saucer's middle at x 58 or so and
+    // 90 to 130 above the belly's foot), long enough that a good length of it
+    // shows past the rim, fringe and all, and reads as a carpet.
+    c.addFixed(legacy("carpet", 0), 128, 136, [](cairo_t* cr) {
+        double const x0 = 34, x1 = 84, end = 126;
         Rgb const cloth = hex(0x9a2a30);
         cairo_rectangle(cr, x0, 2, x1 - x0, end - 2);
         fillOutlined(cr, cloth, 2);

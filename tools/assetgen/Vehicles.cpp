@@ -211,7 +211,9 @@ void drawLandedSaucer(cairo_t* cr, Rgb hull, FootBox const& box, double domeHeig
     double cx = (box.x0 + box.x1) / 2, rx = (box.x1 - box.x0) / 2;
     double ry = rx * groundDepth, belly = rx * 0.115;
     double rimY = box.y1 - belly - ry;
-    shadowBlob(cr, cx + rx * 0.1, box.y1 - ry * 0.6, rx * 1.05, ry * 0.8, 0.35);
+    // Its shadow falls to the lower right, away from the light, and shows
+    // past the belly there: the frame reaches down far enough to hold it.
+    shadowBlob(cr, cx + rx * 0.22, box.y1 - ry * 0.18, rx * 1.02, ry * 0.5, 0.4);
     drawBelly(cr, cx, rimY, rx, ry, belly, hull);
     for (int i = 1; i < 8; ++i) {
         double a = i * M_PI / 8;
@@ -423,10 +425,10 @@ void addVehicles(Catalogue& c) {
     }
     c.addFixed(legacy("raft", 0), 112, 52, [](cairo_t* cr) { drawRaft(cr); });
     // Each saucer stands on its collision boxes.
-    c.addFixed(legacy("saucer", 0), 576, 340, [](cairo_t* cr) {
+    c.addFixed(legacy("saucer", 0), 576, 364, [](cairo_t* cr) {
         drawLandedSaucer(cr, palette::steel, pictureBoxes(legacy("saucer", 0)).front(), 130);
     });
-    c.addFixed(legacy("saucer_gold", 0), 576, 350, [](cairo_t* cr) {
+    c.addFixed(legacy("saucer_gold", 0), 576, 376, [](cairo_t* cr) {
         drawLandedSaucer(cr, palette::gold, pictureBoxes(legacy("saucer_gold", 0)).front(), 130);
     });
     c.addFixed(legacy("saucer_wreck", 0), 464, 150,
