@@ -24,10 +24,6 @@ Frame& piece(Catalogue& c, std::string const& name, std::function<void(cairo_t*,
 }
 
 constexpr Rgb menuBand = hex(0x1e2a1a);
-// The title and the rows are opaque: each row's edges overlap its label by a
-// unit, and two see-through pieces would darken that column into a seam.
-constexpr Rgb menuRow = hex(0x2c4321);
-constexpr Rgb menuRowHovered = hex(0x4b6d2b);
 constexpr Rgb captionFill = hex(0xfff4c0);
 // The caption box's rule runs along its outer edge, 2 wide, and its corners
 // curve round their inner corner at this radius: the text inside, which
@@ -36,13 +32,16 @@ constexpr double captionRule = 7;
 
 void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fillOnly(cr, hovered ? menuRowHovered : menuRow);
+    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
+    cairo_fill(cr);
     paintText(cr, text, w / 2.0, h / 2.0, 24, hovered ? hex(0xffe04a) : hex(0xe8e4d0));
 }
 
 void menuEdge(cairo_t* cr, int w, int h, bool hovered) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fillOnly(cr, hovered ? menuRowHovered : menuRow);
+    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
+    cairo_fill(cr);
+    // The label is 38 high stretched to 59; match its band exactly.
 }
 
 // The island's coast, clockwise from the north-west: it runs close to the
@@ -331,7 +330,8 @@ void addScreens(Catalogue& c) {
 
     piece(c, legacy("mainmenu02_title", 0), [](cairo_t* cr, int w, int h) {
         cairo_rectangle(cr, 0, 0, w, h);
-        fillOnly(cr, menuRow);
+        setColour(cr, menuBand, 0.82);
+        cairo_fill(cr);
         paintText(cr, "BRAKMOOR", w / 2, 46, 54, hex(0xe3b32c));
     });
     piece(c, legacy("mainmenu02_padding", 0), [](cairo_t* cr, int w, int h) {
