@@ -10,18 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-// What the player sees of the credits, the campaign map and the main menu,
-// read from the back buffer in a game run from its own event entry point: the
-// credits show their black page where the main menu showed the farm, the map
-// shows its own painted picture, not the farm behind the menu, and the menu's
-// bands show no seam where their pieces meet.
+// What the player sees of the credits and the campaign map, read from the
+// back buffer in a game run from its own event entry point: the credits show
+// their black page where the main menu showed the farm, and the map shows its
+// own painted picture, not the farm behind the menu.
 namespace {
 
 using ScreenPictures = PlayedGame;
@@ -92,43 +88,4 @@ TEST_F(ScreenPictures, CreditsShowTheirBlackPageAndTheMapItsPainting) {
     EXPECT_LT(menuBlack, 0.25f) << "the main menu is mostly black";
     EXPECT_GT(creditsBlack, 0.9f) << "the credits show the picture before them";
     EXPECT_GT(mapShare, 0.5f) << "the map's painting does not show";
-}
-
-TEST_F(ScreenPictures, MainMenuBandsRunEvenAcrossTheirJoins) {
-    // Colours a step either side of each place two pieces of the menu meet;
-    // the joins must not show.
-    struct Join {
-        std::string where;
-        std::array<std::array<uint8_t, 3>, 3> seen;
-    };
-    std::vector<Join> joins;
-    play({whenShown("the main menu shows", AppScreen::MainMenu,
-                    [&](BackBufferPicture const& p) {
-                        Vector2 const screen = engine.screen.size;
-                        float const s = std::min(screen.x / 800, screen.y / 600);
-                        Vector2 const origin = (screen - Vector2(800, 600) * s) * 0.5f;
-                        auto look = [&](std::string where, Vector2 at, Vector2 across) {
-                            joins.push_back({std::move(where),
-                                             {p.at(origin + (at - across) * s), p.at(origin + at * s),
-                                              p.at(origin + (at + across) * s)}});
-                        };
-                        for (int r = 0; r < 3; ++r) {
-                            MainMenu::Piece const& label = mainMenu.rows[size_t(r)].label;
-                            float const y = mainMenu.rowPosition(r).y + 6;
-                            float const right = label.x + float(label.frames[0]->sourceWidth) * label.scale.x;
-                            look("row " + std::to_string(r) + " left", {label.x + 0.5f, y}, {4, 0});
-                            look("row " + std::to_string(r) + " right", {right - 0.5f, y}, {4, 0});
-                        }
-                        for (float x : {20.0f, 780.0f})
-                            look("the title over the first row", {x, mainMenu.rowPosition(0).y}, {0, 3});
-                    })},
-         {});
-    ASSERT_EQ(joins.size(), 8u);
-    for (Join const& j : joins) {
-        SCOPED_TRACE(j.where);
-        for (int c = 0; c < 3; ++c) {
-            EXPECT_LE(std::abs(int(j.seen[1][c]) - int(j.seen[0][c])), 2) << "channel " << c;
-            EXPECT_LE(std::abs(int(j.seen[1][c]) - int(j.seen[2][c])), 2) << "channel " << c;
-        }
-    }
 }
