@@ -253,3 +253,30 @@ TEST_F(CreatureArt, WalkCyclesMoveTheLegs) {
         }
     }
 }
+
+TEST_F(CreatureArt, RankBadgeShowsJustAboveTheSoldiersHelmet) {
+    // The highest and the lowest helmet top of every walking and standing frame.
+    float highest = 1e9f, lowest = -1e9f;
+    for (Animation const* a : {&Animations::recruitWalk, &Animations::recruitStand})
+        for (size_t t = 0; t < a->tracks.size(); ++t)
+            for (size_t f = 0; f < a->tracks[t].frames.size(); ++f) {
+                float top = 1e9f;
+                for (Dot const& d : frame(*a, trackHeading(*a, t), int(f)))
+                    if (d.alpha >= 0.5f)
+                        top = std::min(top, d.y);
+                highest = std::min(highest, top);
+                lowest = std::max(lowest, top);
+            }
+    ASSERT_LT(highest, 0.0f);
+    for (uint8_t rank = 0; rank < 7; ++rank) {
+        SCOPED_TRACE(int(rank));
+        renderer.drawRank(Affine2(), {0, 0}, rank, 1.0f);
+        std::vector<std::vector<Dot>> badge = drawn();
+        ASSERT_EQ(badge.size(), 1u);
+        float foot = feetRow(badge[0]);
+        // Clear of every helmet, and near enough to the soldier that the
+        // badge of one in a column does not hang over the one ahead of it.
+        EXPECT_LT(foot, highest) << "the badge covers the helmet";
+        EXPECT_LT(lowest - foot, 8.0f) << "the badge floats above its soldier";
+    }
+}

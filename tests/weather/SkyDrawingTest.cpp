@@ -6,6 +6,7 @@
 #include "game/render/Renderer.h"
 #include "game/shell/Globals.h"
 #include "game/weather/WeatherBuilder.h"
+#include "tests/drawing/AtlasPixels.h"
 #include "tests/drawing/SpriteQueue.h"
 #include "tests/world/TestActors.h"
 
@@ -150,6 +151,20 @@ TEST_F(SkyDrawing, CloudShadowLiesLowerLeftByAltitudeAndRainbowIsAsTallAsAsked) 
     EXPECT_EQ(s.color, 0xffffffffu);
     EXPECT_FLOAT_EQ(s.transform.getScale().y * float(rainbow.sourceHeight), 512);
     EXPECT_EQ(s.transform.getTranslation(), (Vector2{400, 350}));
+}
+
+TEST_F(SkyDrawing, RainbowBandsRunOnToTheFootOfTheHeightTheyAreDrawnTo) {
+    // Stretched to the level's height, bands that stop short of the picture's
+    // foot end in a hard line above the bottom of the level.
+    AtlasPixels const art;
+    ASSERT_TRUE(art.decoded());
+    Slice const& rainbow = *renderer.rainbow;
+    ASSERT_EQ(rainbow.trimY + rainbow.height, rainbow.sourceHeight);
+    int banded = 0;
+    for (int x = 0; x < rainbow.width; ++x)
+        banded += art.at(rainbow, x, rainbow.height - 1)[3] >= 100;
+    // Six bands, each a few pixels wide, cross the foot on either side.
+    EXPECT_GE(banded, 2 * 6 * 4);
 }
 
 }

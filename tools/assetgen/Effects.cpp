@@ -435,13 +435,15 @@ void addWeather(Catalogue& c) {
         cairo_stroke(cr);
     });
     // Drawn as tall as the caller asks; the picture's own height is 256.
+    // The arcs run on past the bottom edge, so the stretched bands reach the
+    // foot of the level instead of stopping in a hard line above it.
     c.addFixed(legacy("rainbow", 0), 192, 256, [](cairo_t* cr) {
         Rgb const bands[] = {hex(0xe8402a), hex(0xf09a2a), hex(0xf0e02a), hex(0x5ac83a), hex(0x3a8ae0), hex(0x8a4ad0)};
         for (int i = 0; i < 6; ++i) {
             cairo_save(cr);
-            cairo_translate(cr, 0, 254);
+            cairo_translate(cr, 0, 256);
             cairo_scale(cr, 1, 2.6);
-            cairo_arc(cr, 0, 0, 90 - i * 8, M_PI, 2 * M_PI);
+            cairo_arc(cr, 0, 0, 90 - i * 8, M_PI - 0.1, 2 * M_PI + 0.1);
             cairo_restore(cr);
             cairo_set_line_width(cr, 8);
             setColour(cr, bands[i], 0.5);

@@ -206,10 +206,12 @@ void addOddments(Catalogue& c) {
         }
     });
     c.addFixed(legacy("water_floating_01", 0), 120, 106, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 4, 44, 34);
-        setColour(cr, palette::shallow, 0.5);
-        cairo_fill(cr);
         cairo_rotate(cr, 0.5);
+        // Only a thin ripple where the water laps at the log: the river shows round it.
+        roundedRectPath(cr, -44, -12.5, 88, 25, 12.5);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, palette::white, 0.35);
+        cairo_stroke(cr);
         roundedRectPath(cr, -40, -9, 80, 18, 9);
         fillOutlined(cr, palette::wood, 2);
         ellipsePath(cr, 40, 0, 5, 9);
@@ -458,10 +460,11 @@ void addStains(Catalogue& c) {
 void addGroundMarks(Catalogue& c) {
     // Ground marks.
     // The saucers' landing carpet: a runner rolled out south from under the
-    // hatch (the levels lay it with the saucer's middle at x 58 or so), so
-    // the end that shows past the rim reads as a carpet's end, fringe and all.
-    c.addFixed(legacy("carpet", 0), 128, 72, [](cairo_t* cr) {
-        double const x0 = 37, x1 = 83, end = 64;
+    // hatch (the levels lay it with the saucer's middle at x 58 or so and
+    // 90 to 130 above the belly's foot), long enough that a good length of it
+    // shows past the rim, fringe and all, and reads as a carpet.
+    c.addFixed(legacy("carpet", 0), 128, 136, [](cairo_t* cr) {
+        double const x0 = 34, x1 = 84, end = 126;
         Rgb const cloth = hex(0x9a2a30);
         cairo_rectangle(cr, x0, 2, x1 - x0, end - 2);
         fillOutlined(cr, cloth, 2);
@@ -529,11 +532,15 @@ void addGroundMarks(Catalogue& c) {
 }
 
 void addAirfield(Catalogue& c) {
-    c.addFixed(legacy("airfield_line", 0), 256, 24, [](cairo_t* cr) {
-        for (int i = 0; i < 4; ++i) {
-            cairo_rectangle(cr, 8 + i * 64, 6, 40, 12);
-            fillOnly(cr, palette::runwayPaint);
-        }
+    // One dash of a runway line running down to the left: the apron lays
+    // these from their top-left corners one step of about (-107, 90) or
+    // (-156, 130) apart, so the dashes of a line fall on one straight line.
+    c.addFixed(legacy("airfield_line", 0), 94, 82, [](cairo_t* cr) {
+        double const angle = 140 * M_PI / 180, length = 104, width = 9;
+        cairo_translate(cr, 86.6, 7.4);
+        cairo_rotate(cr, angle);
+        cairo_rectangle(cr, 0, -width / 2, length, width);
+        fillOnly(cr, palette::runwayPaint);
     });
     c.addFixed(legacy("airfield_crates", 0), 200, 120, [](cairo_t* cr) {
         Dice dice(77);

@@ -7,6 +7,9 @@
 #include "tools/assetgen/Papers.h"
 #include "tools/assetgen/Standing.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,18 +33,79 @@ constexpr Rgb captionFill = hex(0xfff4c0);
 // starts 8 in, keeps 6 clear of it.
 constexpr double captionRule = 7;
 
-void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
-    cairo_fill(cr);
+// The main menu's title and rows are see-through bands over the farm behind
+// it. Where two pieces overlap, a row's edges a unit over each end of its
+// label and the title a fifth of a unit over the first row, two see-through
+// layers would darken a line that no share of the band between them can
+// mend: filtering spreads each picture pixel over a pixel and a half of the
+// screen, an edge pixel over some seventy. So over each overlap the piece on
+// top is opaque, a label's ends and the first row's top, shading back into
+// the band; a lit row's edges and the title's foot are opaque there too, so
+// that their bands run on across.
+struct MenuBand {
+    Rgb colour;
+    double alpha;
+};
+constexpr MenuBand rowBand{menuBand, 0.78};
+constexpr MenuBand hoveredBand{hex(0x4a6a2a), 0.92};
+// Under the rows and beside an unlit row's label.
+constexpr MenuBand fillerBand{menuBand, 0.35};
+// Design units per pixel: the title and labels are drawn for a 512-wide
+// page, labels 38 high for 59-unit rows, and edges at one unit down.
+constexpr double pageUnit = 800.0 / 512;
+constexpr double labelRowUnit = 59.0 / 38;
+// Where the menu's layout starts the first row, just above the foot of the
+// title, which is 91 pixels high.
+constexpr double firstRowTop = 142;
+constexpr double titleFoot = 91 * pageUnit;
+// How far the opaque parts shade back into the band, across a row and down.
+constexpr double shadeAcross = 30;
+constexpr double shadeDown = 8;
+
+// The share of the band's see-through kept at a distance in design units
+// past an overlap (negative inside it): none over it and a unit beyond.
+double seeThrough(double distance, double reach) {
+    double const t = std::clamp((distance - 1) / reach, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+void paintBand(cairo_t* cr, int w, int h, MenuBand band, std::function<double(int x, int y)> const& share) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            cairo_rectangle(cr, x, y, 1, 1);
+            fillOnly(cr, band.colour, 1 - (1 - band.alpha) * share(x, y));
+        }
+}
+
+// How far below the title's foot a pixel row of a first-row piece lies.
+double belowTitle(int y, double rowUnit) { return (y + 0.5) * rowUnit - (titleFoot - firstRowTop); }
+
+void menuLabel(cairo_t* cr, int w, int h, std::string const& text, bool hovered, bool firstRow) {
+    paintBand(cr, w, h, hovered ? hoveredBand : rowBand, [w, firstRow](int x, int y) {
+        double const centre = (x + 0.5) * pageUnit;
+        double const pastEdges = std::min(centre - 1, w * pageUnit - 1 - centre);
+        return seeThrough(pastEdges, shadeAcross) * (firstRow ? seeThrough(belowTitle(y, labelRowUnit), shadeDown) : 1);
+    });
     paintText(cr, text, w / 2.0, h / 2.0, 24, hovered ? hex(0xffe04a) : hex(0xe8e4d0));
 }
 
-void menuEdge(cairo_t* cr, int w, int h, bool hovered) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    setColour(cr, hovered ? hex(0x4a6a2a) : menuBand, hovered ? 0.92 : 0.78);
-    cairo_fill(cr);
-    // The label is 38 high stretched to 59; match its band exactly.
+// Unlit, an edge is the filler's band. Lit, it is the row's, and its pixel
+// next to the label, which covers the last seventy units, is opaque all through.
+void menuEdge(cairo_t* cr, int w, int h, bool hovered, bool left, bool firstRow) {
+    if (!hovered) {
+        paintBand(cr, w, h, fillerBand, [](int, int) { return 1.0; });
+        return;
+    }
+    paintBand(cr, w, h, hoveredBand, [w, left, firstRow](int x, int y) {
+        if (x == (left ? w - 1 : 0))
+            return 0.0;
+        return firstRow ? seeThrough(belowTitle(y, 1), shadeDown) : 1;
+    });
+}
+
+void menuTitle(cairo_t* cr, int w, int h) {
+    paintBand(cr, w, h, rowBand, [](int, int y) { return seeThrough(firstRowTop - (y + 0.5) * pageUnit, shadeDown); });
+    paintText(cr, "BRAKMOOR", w / 2, 46, 54, hex(0xe3b32c));
 }
 
 // The island's coast, clockwise from the north-west: it runs close to the
@@ -328,25 +392,23 @@ void addScreens(Catalogue& c) {
             cairo_stroke(cr);
         });
 
-    piece(c, legacy("mainmenu02_title", 0), [](cairo_t* cr, int w, int h) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, menuBand, 0.82);
-        cairo_fill(cr);
-        paintText(cr, "BRAKMOOR", w / 2, 46, 54, hex(0xe3b32c));
-    });
-    piece(c, legacy("mainmenu02_padding", 0), [](cairo_t* cr, int w, int h) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, menuBand, 0.35);
-        cairo_fill(cr);
-    });
+    piece(c, legacy("mainmenu02_title", 0), menuTitle);
+    piece(c, legacy("mainmenu02_padding", 0),
+          [](cairo_t* cr, int w, int h) { paintBand(cr, w, h, fillerBand, [](int, int) { return 1.0; }); });
     for (int f = 0; f < 2; ++f) {
-        piece(c, legacy("playmenu_play", f), [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "START", f); });
+        piece(c, legacy("playmenu_play", f), [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "START", f, true); });
         piece(c, legacy("mainmenu02_credits", f),
-              [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "CREDITS", f); });
-        piece(c, legacy("mainmenu02_quit", f), [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "QUIT", f); });
-        for (char const* edge :
-             {"mainmenu02_padding_left", "mainmenu02_padding_right", "playmenu_padding_left", "playmenu_padding_right"})
-            piece(c, legacy(edge, f), [f](cairo_t* cr, int w, int h) { menuEdge(cr, w, h, f); });
+              [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "CREDITS", f, false); });
+        piece(c, legacy("mainmenu02_quit", f),
+              [f](cairo_t* cr, int w, int h) { menuLabel(cr, w, h, "QUIT", f, false); });
+        struct Edge {
+            char const* name;
+            bool left, firstRow;
+        };
+        for (Edge e : {Edge{"playmenu_padding_left", true, true}, Edge{"playmenu_padding_right", false, true},
+                       Edge{"mainmenu02_padding_left", true, false}, Edge{"mainmenu02_padding_right", false, false}})
+            piece(c, legacy(e.name, f),
+                  [f, e](cairo_t* cr, int w, int h) { menuEdge(cr, w, h, f, e.left, e.firstRow); });
     }
     piece(c, legacy("mission_objectives_background", 0), drawBriefingPage);
     piece(c, legacy("credits", 0), [](cairo_t* cr, int w, int h) {

@@ -20,6 +20,14 @@ constexpr Rgb boot = hex(0x3a2e24);
 constexpr double footRow = 14;
 constexpr double soldierSize = 1.3;
 
+// The rank badge's picture: the game draws it at 0.7 with its top 70 units
+// (100 rows) above the soldier's position, high over the helmet, which rises
+// 15 units above it. So the badge lies at the foot of a taller clear picture,
+// its middle 65 rows down: its lower edge shows 18 units above the position,
+// just over the helmet.
+constexpr int badgeHeight = 76;
+constexpr float badgeMiddle = 65;
+
 // Frame numbers of each walking track, in the cycle a, b, c, b, a, e, f, e.
 constexpr std::array<std::array<int, 8>, 8> walkTracks = {{
     {14, 13, 12, 13, 14, 10, 11, 10},
@@ -223,7 +231,7 @@ void addSoldiers(Catalogue& c) {
          f.paint(cr);
      }).clearOfEdges = true;
     for (int rank = 0; rank < 7; ++rank)
-        c.addCentred(legacy("ranks", rank), 26, 22, [rank](cairo_t* cr) {
+        c.add(legacy("ranks", rank), 26, badgeHeight, -13, -badgeMiddle, [rank](cairo_t* cr) {
             cairo_scale(cr, 0.75, 0.75);
             drawBadge(cr, rank);
         });

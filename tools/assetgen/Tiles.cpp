@@ -1,6 +1,7 @@
 // Ground tiles of 256 x 256: grass with paths, water with shores, sand, snow
-// and airfield. Every tile's texture repeats with the tile, so neighbours of
-// any kind join without a seam; variety is kept away from the edges.
+// and airfield. Every tile's texture repeats with the tile (the airfield's
+// with the step its levels lay it at), so neighbours of any kind join without
+// a seam; variety is kept away from the edges.
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/Paint.h"
 
@@ -12,25 +13,37 @@ namespace {
 
 constexpr int tileSize = 256;
 
-// Value noise on a lattice that wraps at the tile size.
-double latticeValue(int x, int y, int period, uint32_t seed) {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
+// The headquarters apron lays its tiles 176 x 144 apart, each over the
+// next one's overflow: the airfield's texture repeats at that step instead.
+constexpr int apronStepX = 176;
+constexpr int apronStepY = 144;
+
+// Value noise on a lattice of cells that wraps every `periodX` by `periodY` cells.
+double latticeValue(int x, int y, int periodX, int periodY, uint32_t seed) {
+    x = ((x % periodX) + periodX) % periodX;
+    y = ((y % periodY) + periodY) % periodY;
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
-double tileNoise(double px, double py, int cell, uint32_t seed) {
-    int period = tileSize / cell;
-    double x = px / cell, y = py / cell;
+// Smooth noise of cells `cellW` x `cellH` that repeats every `repeatX` by
+// `repeatY` pixels (each a whole number of cells).
+double wrappedNoise(double px, double py, int cellW, int cellH, int repeatX, int repeatY, uint32_t seed) {
+    int periodX = repeatX / cellW, periodY = repeatY / cellH;
+    double x = px / cellW, y = py / cellH;
     int x0 = int(std::floor(x)), y0 = int(std::floor(y));
     double fx = x - x0, fy = y - y0;
     fx = fx * fx * (3 - 2 * fx);
     fy = fy * fy * (3 - 2 * fy);
-    double a = latticeValue(x0, y0, period, seed), b = latticeValue(x0 + 1, y0, period, seed);
-    double c = latticeValue(x0, y0 + 1, period, seed), d = latticeValue(x0 + 1, y0 + 1, period, seed);
+    double a = latticeValue(x0, y0, periodX, periodY, seed), b = latticeValue(x0 + 1, y0, periodX, periodY, seed);
+    double c = latticeValue(x0, y0 + 1, periodX, periodY, seed),
+           d = latticeValue(x0 + 1, y0 + 1, periodX, periodY, seed);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+double tileNoise(double px, double py, int cell, uint32_t seed) {
+    return wrappedNoise(px, py, cell, cell, tileSize, tileSize, seed);
 }
 
 double fractal(double x, double y, uint32_t seed) {
@@ -164,11 +177,6 @@ void drawSandTile(cairo_t* cr, int variant) {
         ellipsePath(cr, x, y, r * 1.3, r);
         fillOutlined(cr, hex(0xa89878), 1.2);
     }
-    if (variant % 3 == 1) {
-        double x = dice.range(60, 196), y = dice.range(60, 196);
-        ellipsePath(cr, x, y, 26, 16);
-        fillOnly(cr, hex(0xc8b07a), 0.5);
-    }
 }
 
 void drawSnowTile(cairo_t* cr, int variant) {
@@ -182,28 +190,34 @@ void drawSnowTile(cairo_t* cr, int variant) {
         ellipsePath(cr, x, y, dice.range(8, 20), dice.range(5, 10));
         fillOnly(cr, hex(0xb4c8dc), 0.45);
     }
-    if (variant % 3 == 2) {
-        double x = dice.range(50, 200), y = dice.range(50, 200);
-        for (int i = 0; i < 3; ++i) {
-            ellipsePath(cr, x + i * 5, y - i * 3, 9 - i, 6 - i);
-            fillOutlined(cr, hex(0x6a7a5a), 1.2);
-        }
-    }
 }
 
 void drawAirfieldTile(cairo_t* cr, int variant) {
+    // Both tiles share the concrete and the joints, so any two join; only the
+    // slabs' tones and the stains inside them differ.
+    constexpr int slabW = apronStepX / 2, slabH = apronStepY / 2;
+    auto noise = [](double x, double y, int w, int h, uint32_t seed) {
+        return wrappedNoise(x, y, w, h, apronStepX, apronStepY, seed);
+    };
     paintPixels(cr, [&](int x, int y) {
-        double n = fractal(x, y, 41);
+        double n = 0.5 * noise(x, y, 44, 36, 41) + 0.3 * noise(x, y, 16, 16, 42) + 0.2 * noise(x, y, 4, 4, 43);
         Rgb c = hex(0x8a8d8f).mix(hex(0x6e7174), n * 0.6);
-        // Concrete slabs repeat every 64 pixels.
-        if (x % 64 < 2 || y % 64 < 2)
+        int slab = (x / slabW) % 2 + 2 * ((y / slabH) % 2);
+        c = c.mix(hex(0x7c7f82), 0.12 + 0.1 * latticeValue(slab, variant, 4, 2, 44));
+        if (x % slabW < 2 || y % slabH < 2)
             c = c.darker(0.25);
         return c;
     });
+    // Oil dropped where planes stood, kept inside the part of the tile that shows.
     if (variant == 1) {
+        Dice dice(61);
         for (int i = 0; i < 3; ++i) {
-            cairo_rectangle(cr, 120, 20 + i * 80, 16, 50);
-            fillOnly(cr, palette::runwayPaint);
+            cairo_save(cr);
+            cairo_translate(cr, dice.range(28, apronStepX - 28), dice.range(20, apronStepY - 20));
+            cairo_scale(cr, dice.range(12, 20), dice.range(7, 11));
+            Rgb const oil = hex(0x4a4c4e);
+            fillSoftDisc(cr, {{0, oil, 0.2}, {0.6, oil, 0.1}, {1, oil, 0}});
+            cairo_restore(cr);
         }
     }
 }

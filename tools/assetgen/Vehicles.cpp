@@ -17,6 +17,52 @@ constexpr Point carMiddle{1, 13};
 constexpr Point tankMiddle{0, 16.8};
 constexpr double tankDeck = 18;
 
+// Twice the signed area of a picture polygon: its sign tells which way round
+// it runs, so whether a face of a solid is turned to the viewer.
+double turning(std::vector<Point> const& polygon) {
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+// A cab on a car's body: glass that leans in from the footprint `base` at
+// height z0 to the roof `roof` at z1 (both from one `Placement::rect` shape,
+// corner for corner), so it reads as a cab and not as a box stood on end.
+void drawCab(cairo_t* cr, std::vector<Point> const& base, std::vector<Point> const& roof, double z0, double z1,
+             Rgb glass, Rgb top, double outlineWidth) {
+    size_t n = base.size();
+    Point mid{0, 0};
+    for (Point const& q : base)
+        mid = {mid.x + q.x / double(n), mid.y + q.y / double(n)};
+    bool const ground = turning(base) > 0;
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        std::vector<Point> face = {{base[i].x, base[i].y - z0},
+                                   {base[j].x, base[j].y - z0},
+                                   {roof[j].x, roof[j].y - z1},
+                                   {roof[i].x, roof[i].y - z1}};
+        // Only the faces turned the way the footprint runs face the viewer.
+        if (std::abs(turning(face)) < 1e-6 || (turning(face) > 0) != ground)
+            continue;
+        double nx = base[j].y - base[i].y, ny = base[i].x - base[j].x;
+        if (nx * ((base[i].x + base[j].x) / 2 - mid.x) + ny * ((base[i].y + base[j].y) / 2 - mid.y) < 0)
+            nx = -nx, ny = -ny;
+        cairo_move_to(cr, face[0].x, face[0].y);
+        for (size_t k = 1; k < face.size(); ++k)
+            cairo_line_to(cr, face[k].x, face[k].y);
+        cairo_close_path(cr);
+        fillOutlined(cr, faceShade(glass, nx, ny), outlineWidth);
+    }
+    cairo_move_to(cr, roof[0].x, roof[0].y - z1);
+    for (size_t k = 1; k < roof.size(); ++k)
+        cairo_line_to(cr, roof[k].x, roof[k].y - z1);
+    cairo_close_path(cr);
+    fillOutlined(cr, top, outlineWidth);
+}
+
 // A car at `heading`: four wheels, the body, the cab (a saloon's glass
 // house, or a pickup's cab ahead of its open bed), lamps on whichever end
 // faces the viewer.
@@ -28,14 +74,16 @@ void drawCar(cairo_t* cr, double heading, Rgb body, bool pickup) {
     drawPrism(cr, p.rect(-22, 22, -19, 19, 6), 4, 13, body, 1.6);
     Rgb glass = hex(0x8fc3d8);
     if (pickup) {
-        drawPrism(cr, p.rect(-1, 11, -15, 15, 3), 13, 23, glass, body.lighter(0.05), 1.3);
         // The open bed behind the cab.
-        std::vector<Point> bed = p.rect(-20, -3, -16, 16, 2);
+        std::vector<Point> bed = p.rect(-20, -7, -16, 16, 2);
         cairo_move_to(cr, bed[0].x, bed[0].y - 13);
         for (Point const& q : bed)
             cairo_line_to(cr, q.x, q.y - 13);
         cairo_close_path(cr);
         fillOutlined(cr, hex(0x4a4540), 1.2);
+        // Long and low, the windscreen raked well back: seen side-on the cab
+        // is wider than it stands.
+        drawCab(cr, p.rect(-6, 15, -16, 16, 3), p.rect(-4, 10, -11, 11, 2), 13, 19, glass, body.lighter(0.05), 1.3);
     } else {
         drawPrism(cr, p.rect(-13, 7, -15, 15, 4), 13, 23, glass, body.lighter(0.05), 1.3);
     }
@@ -163,7 +211,9 @@ void drawLandedSaucer(cairo_t* cr, Rgb hull, FootBox const& box, double domeHeig
     double cx = (box.x0 + box.x1) / 2, rx = (box.x1 - box.x0) / 2;
     double ry = rx * groundDepth, belly = rx * 0.115;
     double rimY = box.y1 - belly - ry;
-    shadowBlob(cr, cx + rx * 0.1, box.y1 - ry * 0.6, rx * 1.05, ry * 0.8, 0.35);
+    // Its shadow falls to the lower right, away from the light, and shows
+    // past the belly there: the frame reaches down far enough to hold it.
+    shadowBlob(cr, cx + rx * 0.22, box.y1 - ry * 0.18, rx * 1.02, ry * 0.5, 0.4);
     drawBelly(cr, cx, rimY, rx, ry, belly, hull);
     for (int i = 1; i < 8; ++i) {
         double a = i * M_PI / 8;
@@ -375,10 +425,10 @@ void addVehicles(Catalogue& c) {
     }
     c.addFixed(legacy("raft", 0), 112, 52, [](cairo_t* cr) { drawRaft(cr); });
     // Each saucer stands on its collision boxes.
-    c.addFixed(legacy("saucer", 0), 576, 340, [](cairo_t* cr) {
+    c.addFixed(legacy("saucer", 0), 576, 364, [](cairo_t* cr) {
         drawLandedSaucer(cr, palette::steel, pictureBoxes(legacy("saucer", 0)).front(), 130);
     });
-    c.addFixed(legacy("saucer_gold", 0), 576, 350, [](cairo_t* cr) {
+    c.addFixed(legacy("saucer_gold", 0), 576, 376, [](cairo_t* cr) {
         drawLandedSaucer(cr, palette::gold, pictureBoxes(legacy("saucer_gold", 0)).front(), 130);
     });
     c.addFixed(legacy("saucer_wreck", 0), 464, 150,
