@@ -59,8 +59,8 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         std::filesystem::path const data = std::getenv("BRAKMOOR_DATA_DIR");
-        gfx::Image image =
-            LoadTextureArrayFromFile(data / "textures.lz4", atlas.textureSize, uint64_t(atlas.textureCount));
+        gfx::Image image = LoadTextureArrayFromFile(data / "textures.lz4", atlas.textureSize,
+                                                    uint64_t(atlas.textureCount), atlasFileHash);
         sprites.atlas = {atlas.textureCount, atlas.textureSize, image};
         sprites.init(sprite_shader_desc(gfx::queryBackend()), {100});
         menu.load();
