@@ -8,6 +8,7 @@
 #include "Common/SpriteRenderer.h"
 #include "Common/TextureFont.h"
 #include "Common/audio/AudioMixer.h"
+#include "Common/audio/SteadyAudioOutput.h"
 #include "Common/platform/AudioBackend.h"
 #include "Common/platform/Gfx.h"
 #include "game/campaign/Preferences.h"
@@ -35,6 +36,8 @@ struct Engine {
     SoundBank* soundBank = nullptr;
     AudioMixer mixer;
     AudioBackend audio;
+    // Takes the device's place on a steady frame clock.
+    SteadyAudioOutput steadyAudio;
     gfx::PassAction swapchainPassAction;
     Canvas canvas;
 };

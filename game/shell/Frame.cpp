@@ -211,6 +211,7 @@ void present() {
 
 void frame() {
     Realtime::update();
+    engine.steadyAudio.advanceTo(Realtime::now);
     PumpVideoCaptureAudio(videoCapture);
     for (InputEvent const& e : engine.input.events) {
         if (e.type == InputEventType::Quit)

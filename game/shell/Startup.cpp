@@ -57,6 +57,7 @@ void stopSoundAndCapture() {
     traceStep("audio output");
     engine.audio.connect(nullptr);
     engine.audio.close();
+    engine.steadyAudio.source = nullptr;
     engine.mixer.tap.exchange(nullptr);
     if (videoCapture.state) {
         traceStep("movie capture");
@@ -222,6 +223,12 @@ void init() {
     traceStep("audio output");
     if (!headless)
         soundBank.finishOpening();
+    // On a steady clock a device's pace would decide at which frame each
+    // sound ends; the frames themselves take the mix instead, unheard.
+    if (Realtime::steadyStep > 0) {
+        engine.steadyAudio.source = &engine.mixer;
+        return;
+    }
     engine.audio.connect(&engine.mixer);
     engine.audio.open();
 }
