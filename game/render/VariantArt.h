@@ -18,3 +18,12 @@ struct VariantArt {
     Variant destroyed; // a building's destroyed picture; 0 for everything else
     Variant carryIcon; // a carried item's icon; 0 for everything else
 };
+
+// Where a fence or gate piece meets its neighbours along its line, from its
+// position: x along a row, y down a column. The next piece of the line
+// starts where this one ends. The scenery placement lays pieces by it; the
+// game draws and collides without it.
+struct LineEnds {
+    Variant variant;
+    float from, to;
+};

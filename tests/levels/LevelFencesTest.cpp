@@ -1,12 +1,14 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Variants.h"
 #include "game/world/TileShapes.h"
+#include "tests/levels/DrawnFence.h"
 #include "tools/levelimport/SourceReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -20,8 +22,8 @@ namespace {
 constexpr unsigned FirstSetCount = 26;
 // Rows of the levels step by up to 8 units where their pieces meet.
 constexpr float LineTolerance = 10.0f;
-// Where two pieces of one line meet, an end post may stand over the next
-// piece's end, and a little more where a stretch is a few units short.
+// Where two pieces of one line meet, their boxes reach on past the ends of
+// their pictures: a fence and a closed gate that meet overlap by 24.
 constexpr float JoinLength = 25.0f;
 
 struct Area {
@@ -36,6 +38,7 @@ bool isLinePiece(Variant v) { return (v >= 70 && v <= 80) || (v >= 140 && v <= 1
 bool isCorner(Variant v) { return v >= 77 && v <= 80; }
 bool isGate(Variant v) { return v >= 142 && v <= 144; }
 bool isTree(Variant v) { return v >= 134 && v <= 139; }
+bool isFence(Variant v) { return v >= 140 && v <= 144; }
 
 std::vector<Area> boxesOf(LevelData::Object const& o) {
     std::vector<Area> boxes;
@@ -129,8 +132,8 @@ TEST(LevelFences, FenceAndWallPiecesOverlapOnlyAlongOneLineAndStandOnDryGround) 
     }
 }
 
-// A gate stands in its line in place of a piece: at most its post reaches
-// over a neighbour's end.
+// A gate stands in its line in place of a piece: its box reaches over a
+// neighbour's no further than where their pictures meet.
 TEST(LevelFences, GatesOfTheFirstSetStandInPlaceOfAPieceNotOverOne) {
     for (unsigned index = 0; index < FirstSetCount; ++index) {
         LevelData const& level = getLevelData(index);
@@ -191,6 +194,75 @@ TEST(LevelFences, NoFenceOfTheFirstSetIsDrawnOverTheCrownOfATreeBehindIt) {
                 }
             }
         }
+    }
+}
+
+// The later levels give every fence position; where two pieces of a line
+// meet, the earlier one's picture must end where the next one's begins: a
+// row's rails on the next piece's first post (neither over its rails nor
+// short of it), a column's south post on the next column's north post. The
+// levels step by a few units, and some lay pieces over each other, so what
+// is held is the typical joint of each pair of pieces.
+TEST(LevelFences, NeighboursOfTheLaterSetMeetWhereTheirPicturesEnd) {
+    DrawnFence const drawn;
+    ASSERT_TRUE(drawn.decoded());
+    struct Reach {
+        bool column;
+        DrawnReach drawn;
+        float line; // the top of its boxes for a row, their middle for a column
+    };
+    std::map<Variant, Reach> reaches;
+    for (Variant v = 140; v <= 144; ++v) {
+        bool const column = v == Variants::SheepPenVertical;
+        Area const boxes = unionOf(boxesOf(LevelData::Object{.variant = v}));
+        reaches[v] = {column, drawn.reach(v, column), column ? (boxes.x0 + boxes.x1) / 2 : boxes.y0};
+    }
+    std::map<std::pair<Variant, Variant>, std::vector<float>> joints;
+    for (unsigned index = FirstSetCount; index < unsigned(getLevelCount()); ++index) {
+        LevelData const& level = getLevelData(index);
+        std::vector<LevelData::Object const*> fences;
+        for (LevelData::Object const* o : linePieces(level)) {
+            if (isFence(o->variant)) {
+                fences.push_back(o);
+            }
+        }
+        for (LevelData::Object const* a : fences) {
+            Reach const& ra = reaches[a->variant];
+            float const alongA = ra.column ? a->position.y : a->position.x;
+            float const acrossA = ra.column ? a->position.x : a->position.y;
+            // The piece whose picture starts nearest to where this one's ends.
+            LevelData::Object const* next = nullptr;
+            float overlap = 0;
+            for (LevelData::Object const* b : fences) {
+                Reach const& rb = reaches[b->variant];
+                float const alongB = rb.column ? b->position.y : b->position.x;
+                float const acrossB = rb.column ? b->position.x : b->position.y;
+                float const o = alongA + ra.drawn.to - (alongB + rb.drawn.from);
+                if (rb.column != ra.column || std::abs(acrossA + ra.line - acrossB - rb.line) > LineTolerance ||
+                    alongB + rb.drawn.from <= alongA + ra.drawn.from + 10 || std::abs(o) > 40 ||
+                    (next && std::abs(o) >= std::abs(overlap))) {
+                    continue;
+                }
+                next = b;
+                overlap = o;
+            }
+            if (next) {
+                joints[{a->variant, next->variant}].push_back(overlap);
+            }
+        }
+    }
+    ASSERT_FALSE(joints.empty());
+    for (auto& [pair, overlaps] : joints) {
+        if (overlaps.size() < 3) {
+            continue;
+        }
+        std::sort(overlaps.begin(), overlaps.end());
+        float const typical = overlaps[overlaps.size() / 2];
+        bool const column = reaches[pair.first].column;
+        SCOPED_TRACE(testing::Message() << "variant " << int(pair.first) << " then " << int(pair.second) << ", "
+                                        << overlaps.size() << " joints");
+        EXPECT_GE(typical, column ? -2.0f : 0.0f);
+        EXPECT_LE(typical, column ? 3.0f : 8.0f);
     }
 }
 

@@ -392,8 +392,8 @@ std::string fenceLevel(std::string const& tiles, std::string const& groups) {
 
 TEST_F(LevelImport, FencePiecesLieEndToEndOnDryGroundWithTheirGateInTheLine) {
     write("variant-names.json", R"({"140": "SheepPenHorizontal", "144": "SheepPenGateOpenRight"})");
-    // A fence piece fills 250 units of its row (-126 to 124 from its
-    // position), the gate 69 (-30.68 to 38.32). The listed ids are 3 and 7.
+    // A fence piece fills 234 units of its row (-122 to 112 from its
+    // position), the gate 55 (-29 to 26). The listed ids are 3 and 7.
     const struct {
         char const* what;
         std::string level;
@@ -402,19 +402,19 @@ TEST_F(LevelImport, FencePiecesLieEndToEndOnDryGroundWithTheirGateInTheLine) {
     } cases[] = {
         {"pieces from the line's ends meet the gate standing between them, the fourth lies on the first",
          fenceLevel("[0, 1, 0, 1]", R"(
-             {"class": "Barrier", "variant": 140, "count": 4, "properties": [], "bbox": [126, 120, 695, 120],
-              "positions": [], "lines": [[126, 120, 695, 120]]},
-             {"class": "Barrier", "variant": 144, "count": 1, "properties": [], "bbox": [280.7, 124, 280.7, 124],
-              "positions": [], "lines": [[280.7, 124, 280.7, 124]]})"),
-         {"{Class(6), 4, 126.0f, 120.0f,", "{Class(6), 5, 445.0f, 120.0f,", "{Class(6), 6, 695.0f, 120.0f,",
-          "{Class(6), 8, 126.0f, 120.0f,", "{Class(6), 9, 280.7f, 124.0f,"},
+             {"class": "Barrier", "variant": 140, "count": 4, "properties": [], "bbox": [122, 120, 643, 120],
+              "positions": [], "lines": [[122, 120, 643, 120]]},
+             {"class": "Barrier", "variant": 144, "count": 1, "properties": [], "bbox": [263, 124, 263, 124],
+              "positions": [], "lines": [[263, 124, 263, 124]]})"),
+         {"{Class(6), 4, 122.0f, 120.0f,", "{Class(6), 5, 409.0f, 120.0f,", "{Class(6), 6, 643.0f, 120.0f,",
+          "{Class(6), 8, 122.0f, 120.0f,", "{Class(6), 9, 263.0f, 124.0f,"},
          {}},
         {"the pieces that would stand in or reach into the water are left out, the extra lies on the first",
          fenceLevel("[0, 27, 0, 0]", R"(
-             {"class": "Barrier", "variant": 140, "count": 3, "properties": [], "bbox": [126, 120, 876, 120],
-              "positions": [], "lines": [[126, 120, 876, 120]]})"),
-         {"{Class(6), 4, 126.0f, 120.0f,", "{Class(6), 5, 876.0f, 120.0f,", "{Class(6), 6, 126.0f, 120.0f,"},
-         {"376.0f, 120.0f", "626.0f, 120.0f"}},
+             {"class": "Barrier", "variant": 140, "count": 3, "properties": [], "bbox": [122, 120, 824, 120],
+              "positions": [], "lines": [[122, 120, 824, 120]]})"),
+         {"{Class(6), 4, 122.0f, 120.0f,", "{Class(6), 5, 824.0f, 120.0f,", "{Class(6), 6, 122.0f, 120.0f,"},
+         {"356.0f, 120.0f", "590.0f, 120.0f"}},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);

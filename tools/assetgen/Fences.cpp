@@ -1,5 +1,9 @@
-// Sheep-pen fences and gates, signs and the flag pole: posts whose feet stand
-// on the bottom edges of their collision boxes.
+// Sheep-pen fences and gates, signs and the flag pole. The fence and gate
+// pieces are laid side by side along rows and columns, so they share one
+// post and rail height and each reaches exactly to its neighbour: a row
+// piece has its post at its west end only and runs its rails on into the
+// next piece's post; a column has posts at both ends, which stand on the
+// post of the next column or of the row it meets.
 #include "tools/assetgen/Catalogue.h"
 #include "tools/assetgen/FixedArt.h"
 #include "tools/assetgen/Standing.h"
@@ -13,59 +17,142 @@ namespace {
 Rgb const post = palette::darkWood;
 Rgb const rail = palette::wood;
 
+constexpr double postHeight = 26;
+constexpr double postWidth = 7;
+constexpr double postDepth = 6;
+// A gate hangs between posts a little taller than the fence's.
+constexpr double gatePostHeight = 30;
+constexpr double postSpacing = 39;
+// Two boards on every fence, at these heights above the ground.
+constexpr double railHeights[] = {8, 18};
+constexpr double railThickness = 5;
+// The levels line the pieces of a row up at the tops of their boxes; every
+// row piece stands this far below its top, so their feet and rails line up.
+constexpr double rowFootBelowTop = 28;
+
 // A board lying along a fence, `z0` to `z1` above the ground strip from
 // (x0, y0) to (x1, y1).
 void drawRail(cairo_t* cr, double x0, double y0, double x1, double y1, double z0, double z1) {
     drawPrism(cr, {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, z0, z1, rail, 1.3);
 }
 
-// A fence running east to west along its foot line, posts at both ends, its
-// rails broken between each pair of `gaps`.
-void drawFenceRow(cairo_t* cr, double x0, double x1, double footY, double height, std::vector<double> gaps = {}) {
-    shadowBlob(cr, (x0 + x1) / 2 + 6, footY + 3, (x1 - x0) / 2 + 4, 5, 0.25);
-    int posts = std::max(2, int((x1 - x0) / 40) + 1);
-    for (int i = 0; i < posts; ++i) {
-        double x = x0 + 3.5 + (x1 - x0 - 7) * i / (posts - 1);
-        drawBlock(cr, x - 3.5, x + 3.5, footY, 6, height, post);
-    }
-    // Two rails nailed to the front of the posts.
-    std::vector<double> edges = {x0};
-    edges.insert(edges.end(), gaps.begin(), gaps.end());
-    edges.push_back(x1);
-    for (size_t i = 0; i + 1 < edges.size(); i += 2)
-        for (double z : {height * 0.3, height * 0.72})
-            drawRail(cr, edges[i], footY - 1, edges[i + 1], footY + 1.5, z, z + 5);
+// The two boards of a row, nailed to the front of its posts from x0 to x1.
+void drawRails(cairo_t* cr, double x0, double x1, double footY) {
+    for (double z : railHeights)
+        drawRail(cr, x0, footY - 1, x1, footY + 1.5, z, z + railThickness);
+}
+
+void drawPost(cairo_t* cr, double left, double footY, double height = postHeight) {
+    drawBlock(cr, left, left + postWidth, footY, postDepth, height, post);
+}
+
+// Posts from `from` on, about postSpacing apart, none at `to`, where the
+// next post stands.
+void drawPosts(cairo_t* cr, double from, double to, double footY) {
+    int gaps = std::max(1, int(std::lround((to - from) / postSpacing)));
+    for (int i = 0; i < gaps; ++i)
+        drawPost(cr, from + (to - from) * i / gaps, footY);
+}
+
+// The shadow a row casts on the ground to the south, from `from` to `to`
+// only, so that the shadows of the pieces of a row join into one.
+void rowShadow(cairo_t* cr, double from, double to, double footY) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, footY - 1, 0, footY + 8);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.24);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, from, footY - 1, to - from, 9);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+}
+
+// The same for a column, cast to the east from `north` to `south`.
+void columnShadow(cairo_t* cr, double cx, double north, double south) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(cx + 2, 0, cx + 14, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.22);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, cx + 2, north, 12, south - north);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+}
+
+// A fence along a row: its post at `from`, the next piece's at `to`, and its
+// rails running on to the middle of that next post, where the next piece's
+// own rails begin.
+void drawFenceRow(cairo_t* cr, double from, double to, double footY) {
+    rowShadow(cr, from, to, footY);
+    drawPosts(cr, from, to, footY);
+    drawRails(cr, from, to + postWidth / 2, footY);
 }
 
 // A fence running north to south, seen from the front like every other: a
 // row of posts going back into the picture, each a little higher up, and the
-// rails running back from one post to the next. `northFoot` and `southFoot`
-// are the feet of its end posts.
-void drawFenceColumn(cairo_t* cr, double cx, double northFoot, double southFoot, double height) {
-    shadowBlob(cr, cx + 7, (northFoot + southFoot) / 2 + 2, 9, (southFoot - northFoot) / 2 + 4, 0.22);
-    int posts = std::max(2, int((southFoot - northFoot) / 40) + 1);
-    double previous = northFoot;
-    for (int i = 0; i < posts; ++i) {
-        double foot = northFoot + (southFoot - northFoot) * i / (posts - 1);
+// rails running back from one post to the next. `north` and `south` are the
+// feet of its end posts.
+void drawFenceColumn(cairo_t* cr, double cx, double north, double south) {
+    columnShadow(cr, cx, north, south);
+    int gaps = std::max(1, int(std::lround((south - north) / postSpacing)));
+    double previous = north;
+    for (int i = 0; i <= gaps; ++i) {
+        double foot = north + (south - north) * i / gaps;
         // The rails from the post behind to this one, which hides their ends.
         if (i > 0)
-            for (double z : {height * 0.2, height * 0.55})
+            for (double z : railHeights)
                 drawPrism(cr, {{cx - 2, foot - 2}, {cx + 2, foot - 2}, {cx + 2, previous - 2}, {cx - 2, previous - 2}},
-                          z, z + 5, rail, 1.3);
-        // Posts stand out above the rails and wider than them, so each reads.
-        drawBlock(cr, cx - 4.5, cx + 4.5, foot, 7, height, post);
+                          z, z + railThickness, rail, 1.3);
+        drawPost(cr, cx - postWidth / 2, foot);
         previous = foot;
     }
 }
 
-// A gate leaf from x0 to x1 on its foot line: three rails, the lowest at
-// `low` and each `step` above the last, held square by a diagonal brace.
-void drawGate(cairo_t* cr, double x0, double x1, double foot, double low, double step) {
+// A gate leaf from x0 to x1 on its foot line: three boards from the fence's
+// lower rail to its upper one, held square by a diagonal brace.
+void drawGate(cairo_t* cr, double x0, double x1, double foot) {
+    double const low = railHeights[0], high = railHeights[1] + railThickness;
+    double const board = 3, step = (high - low - board) / 2;
     for (int i = 0; i < 3; ++i)
-        drawRail(cr, x0, foot - 1, x1, foot + 1, low + step * i, low + step * i + 5);
+        drawRail(cr, x0, foot - 0.5, x1, foot + 0.5, low + step * i, low + step * i + board);
     cairo_move_to(cr, x0 + 3, foot - low - 2);
-    cairo_line_to(cr, x1 - 3, foot - low - step * 2 - 3);
+    cairo_line_to(cr, x1 - 3, foot - high + 2);
     strokeOutlined(cr, rail, 6, 3.5);
+}
+
+// A gate leaf swung open to the south on its hinge at (cx, hinge), seen end
+// on: its boards run towards the viewer to the stile at `end`.
+void drawOpenGate(cairo_t* cr, double cx, double hinge, double end) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(cx + 2, 0, cx + 12, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.22);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, cx + 2, hinge, 10, end - hinge);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    double const low = railHeights[0], high = railHeights[1] + railThickness;
+    drawBlock(cr, cx - 2.5, cx + 2.5, hinge, 4, high + 1, post);
+    for (int i = 0; i < 3; ++i) {
+        double z = low + (high - low - 4) / 2 * i;
+        drawPrism(cr, {{cx - 2, end - 1}, {cx + 2, end - 1}, {cx + 2, hinge}, {cx - 2, hinge}}, z, z + 4, rail, 1.3);
+    }
+    drawBlock(cr, cx - 2.5, cx + 2.5, end, 4, high + 1, post);
+}
+
+// The bare, trodden ground of a gateway, from just behind the fence's foot
+// out to `front`: where a gate's box reaches in front of its line, the
+// ground it swings over and the flock tramples.
+void drawTrodden(cairo_t* cr, double x0, double x1, double foot, double front) {
+    double const cx = (x0 + x1) / 2, cy = (foot - 2 + front) / 2;
+    double const rx = (x1 - x0) / 2, ry = (front - foot + 2) / 2;
+    ellipsePath(cr, cx, cy, rx + 3, ry + 2);
+    fillOnly(cr, palette::dirt, 0.35);
+    ellipsePath(cr, cx, cy, rx, ry);
+    fillOnly(cr, palette::dirt.mix(palette::sand, 0.25));
+    Dice dice(11);
+    for (int i = 0; i < 7; ++i) {
+        ellipsePath(cr, cx + rx * dice.range(-0.7, 0.7), cy + ry * dice.range(-0.5, 0.5), dice.range(1.5, 3.5),
+                    dice.range(0.8, 1.4));
+        fillOnly(cr, palette::dirt.darker(0.25), 0.8);
+    }
 }
 
 // A painted board on two posts.
@@ -89,36 +176,57 @@ void drawSign(cairo_t* cr, double postLeft, double postRight, double footY, doub
 } // namespace
 
 void addFences(Catalogue& c) {
-    // A fence row runs along the bottom edge of its first box.
     c.addFixed(legacy("sheep_pen_horizontal", 0), 320, 64, [](cairo_t* cr) {
-        FootBox b = pictureBoxes(legacy("sheep_pen_horizontal", 0)).front();
-        drawFenceRow(cr, b.x0, b.x1, b.y1, 26);
+        std::string const name = legacy("sheep_pen_horizontal", 0);
+        LineEnds const e = lineEnds(name);
+        drawFenceRow(cr, e.from, e.to, pictureBoxes(name).front().y0 + rowFootBelowTop);
     });
-    c.addFixed(legacy("sheep_pen_vertical", 0), 112, 290,
-               [](cairo_t* cr) { drawFenceColumn(cr, 0, -217 + 27, 24, 26); });
+    c.addFixed(legacy("sheep_pen_vertical", 0), 112, 290, [](cairo_t* cr) {
+        LineEnds const e = lineEnds(legacy("sheep_pen_vertical", 0));
+        drawFenceColumn(cr, 0, e.from, e.to);
+    });
+    // A gateway barred by two rails, its gate swung open to the south where
+    // the next piece's post stands, and trodden ground before it out to the
+    // front of its first box.
     c.addFixed(legacy("sheep_pen_gate_open", 0), 120, 124, [](cairo_t* cr) {
-        FootBox b = pictureBoxes(legacy("sheep_pen_gate_open", 0)).front();
-        drawFenceRow(cr, b.x0, b.x1, b.y1, 33);
-        // The gate stands open, swung south on its post.
-        drawFenceColumn(cr, 31.5, 12, 81, 26);
+        std::string const name = legacy("sheep_pen_gate_open", 0);
+        LineEnds const e = lineEnds(name);
+        std::vector<FootBox> const boxes = pictureBoxes(name);
+        double const foot = boxes[0].y0 + rowFootBelowTop;
+        drawTrodden(cr, e.from + postWidth, boxes[1].x0 + 6, foot, boxes[0].y1);
+        rowShadow(cr, e.from, e.to, foot);
+        drawRails(cr, e.from, e.to + postWidth / 2, foot);
+        drawPost(cr, e.from, foot, gatePostHeight);
+        double const hinge = (boxes[1].x0 + boxes[1].x1) / 2;
+        drawOpenGate(cr, hinge, foot + 3, boxes[1].y1 - 2);
     });
+    // A gate between two stout posts, fence either side of it and trodden
+    // ground before it, out to the front of its box.
     c.addFixed(legacy("sheep_pen_gate_closed", 0), 300, 90, [](cairo_t* cr) {
-        FootBox b = pictureBoxes(legacy("sheep_pen_gate_closed", 0)).front();
-        drawFenceRow(cr, b.x0, b.x1, b.y1, 40, {-14, 34});
-        // The gate between its two stout posts.
-        double foot = b.y1;
-        drawGate(cr, -12, 32, foot, 6, 12);
-        for (double x : {-16.0, 36.0})
-            drawBlock(cr, x - 5, x + 5, foot, 9, 46, post.darker(0.1));
+        std::string const name = legacy("sheep_pen_gate_closed", 0);
+        LineEnds const e = lineEnds(name);
+        FootBox const b = pictureBoxes(name).front();
+        double const foot = b.y0 + rowFootBelowTop;
+        double const left = -16, right = 36; // the gate posts' middles
+        drawTrodden(cr, left - 10, right + 10, foot, b.y1);
+        rowShadow(cr, e.from, e.to, foot);
+        drawPosts(cr, e.from, left - 4.5, foot);
+        drawPosts(cr, right + 4.5 - postWidth, e.to, foot);
+        drawRails(cr, e.from, left, foot);
+        drawRails(cr, right, e.to + postWidth / 2, foot);
+        drawGate(cr, left + 4, right - 4, foot);
+        for (double x : {left, right})
+            drawBlock(cr, x - 4.5, x + 4.5, foot, 8, gatePostHeight, post.darker(0.1));
     });
-    // What its box says it is: a gateway barred by a closed gate.
+    // What its box says it is: a gateway barred by a closed gate, hung on its
+    // own post and shut against the next piece's.
     c.addFixed(legacy("sheep_pen_gate_open_right", 0), 140, 80, [](cairo_t* cr) {
-        FootBox b = pictureBoxes(legacy("sheep_pen_gate_open_right", 0)).front();
-        double foot = b.y1;
-        shadowBlob(cr, (b.x0 + b.x1) / 2 + 6, foot + 1, (b.x1 - b.x0) / 2, 4, 0.25);
-        drawGate(cr, b.x0 + 8, b.x1 - 8, foot, 5, 9);
-        for (double x : {b.x0 + 4.5, b.x1 - 4.5})
-            drawBlock(cr, x - 4.5, x + 4.5, foot, 8, 33, post.darker(0.1));
+        std::string const name = legacy("sheep_pen_gate_open_right", 0);
+        LineEnds const e = lineEnds(name);
+        double const foot = pictureBoxes(name).front().y0 + rowFootBelowTop;
+        rowShadow(cr, e.from, e.to, foot);
+        drawGate(cr, e.from + postWidth, e.to, foot);
+        drawPost(cr, e.from, foot, gatePostHeight);
     });
 
     c.addFixed(legacy("minefield_sign", 0), 206, 136,

@@ -238,6 +238,14 @@ std::vector<FootBox> pictureBoxes(std::string const& name) {
     return boxes;
 }
 
+LineEnds lineEnds(std::string const& name) {
+    for (VariantEntry const& v : variantList())
+        if ("legacy::" + v.frame == name && v.line[0] != v.line[1])
+            return {v.line[0], v.line[1]};
+    assert(false && "no line ends for this slice");
+    return {0, 0};
+}
+
 std::vector<FixedSize> const& fixedSizes() {
     static std::vector<FixedSize> const list = makeSizes();
     return list;

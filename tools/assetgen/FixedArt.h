@@ -51,3 +51,11 @@ FixedSize const& fixedSize(std::string const& name);
 // The boxes of a slice in its picture's pixels (the world boxes divided by
 // the size factor); none for a slice without boxes.
 std::vector<FootBox> pictureBoxes(std::string const& name);
+
+// Where a fence or gate picture meets its neighbours along its line, from
+// the variant list: x along a row, y down a column.
+struct LineEnds {
+    double from, to;
+};
+// The ends of a fence or gate slice; asserts that it has them.
+LineEnds lineEnds(std::string const& name);

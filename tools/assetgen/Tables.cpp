@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/VariantList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,11 @@ bool layOutVariants(Atlas const& atlas, VariantLayout& layout) {
     return true;
 }
 
+int countLineEnds(VariantLayout const& layout) {
+    return int(std::count_if(layout.byId.begin(), layout.byId.end(),
+                             [](VariantEntry const* v) { return v && v->line[0] != v->line[1]; }));
+}
+
 std::string variantsHeader(VariantLayout const& layout) {
     std::ostringstream out;
     out << variantBanner << "#pragma once\n\n#include \"game/render/VariantArt.h\"\n#include \"game/world/Box.h\"\n\n";
@@ -178,7 +184,10 @@ std::string variantsHeader(VariantLayout const& layout) {
     out << "extern VariantArt const table[count];\n";
     out << "inline constexpr int boxCount = " << layout.boxes.size() << ";\n";
     out << "// The collision boxes the table's records refer to; variants of one kind share their list.\n";
-    out << "extern Box const boxes[boxCount];\n\n";
+    out << "extern Box const boxes[boxCount];\n";
+    out << "inline constexpr int lineEndsCount = " << countLineEnds(layout) << ";\n";
+    out << "// The fence and gate pieces, where each meets its neighbours along its line.\n";
+    out << "extern LineEnds const lineEnds[lineEndsCount];\n\n";
     out << "// The variants with a picture, by name.\n";
     for (VariantEntry const* v : layout.byId)
         if (v)
@@ -207,6 +216,11 @@ std::string variantsSource(VariantLayout const& layout) {
     for (auto const& [b, id] : layout.boxes)
         out << "    {" << floatText(b[0]) << ", " << floatText(b[1]) << ", " << floatText(b[2]) << ", "
             << floatText(b[3]) << "}, // " << layout.byId[size_t(id)]->name << "\n";
+    out << "};\n\nLineEnds const lineEnds[lineEndsCount] = {\n";
+    for (VariantEntry const* v : layout.byId)
+        if (v && v->line[0] != v->line[1])
+            out << "    {" << v->id << ", " << floatText(v->line[0]) << ", " << floatText(v->line[1]) << "}, // "
+                << v->name << "\n";
     out << "};\n\n} // namespace Variants\n";
     return out.str();
 }

@@ -10,9 +10,12 @@ namespace {
 // Pieces whose lines lie this close stand on one line: a level's rows step
 // by a few units where their pieces meet.
 constexpr float LineTolerance = 10.0f;
-// How far two pieces of one line may reach over each other where they meet:
-// an end post over the next piece's end post.
-constexpr float JoinSlack = 20.0f;
+// How far a piece of a line may reach over the next where they meet. A fence
+// piece runs its rails on into the next piece's post by itself, so no more
+// than the rounding of a position; a wall's end stones may lie over the next
+// wall's.
+constexpr float FenceJoinSlack = 2.0f;
+constexpr float WallJoinSlack = 20.0f;
 // A stretch this much longer than the pieces laid in it is left open at a
 // gate rather than closed by a piece lying over its neighbour: it reads as
 // the gap a gate swings in.
@@ -40,6 +43,8 @@ bool anywhereAlongFoot(int variant, float x, float y, Test test) {
     }
     return false;
 }
+
+float joinSlack(int variant) { return PieceShape::isWall(variant) ? WallJoinSlack : FenceJoinSlack; }
 
 bool inside(Area const& a, float x, float y) { return x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1; }
 
@@ -269,8 +274,8 @@ std::vector<FenceLines::Position> FenceLines::slotsAlong(DecorGroup const& group
         }
         auto const [p0, p1] = PieceShape::span(p.variant);
         float const along = column ? p.y : p.x;
-        float const start = along + p0 + JoinSlack;
-        float const end = along + p1 - JoinSlack;
+        float const start = along + p0 + joinSlack(p.variant);
+        float const end = along + p1 - joinSlack(p.variant);
         Position const mid = at((start + end) / 2 - (e0 + e1) / 2);
         if (std::min(high, end) > std::max(low, start) && onSameLine(p, group.variant, mid.first, mid.second)) {
             taken.emplace_back(start, end);
@@ -369,9 +374,11 @@ bool FenceLines::fits(int variant, float x, float y, bool alone) const {
         if (!onSameLine(p, variant, x, y)) {
             return false;
         }
-        float const along = vertical ? std::min(own.y1, other.y1) - std::max(own.y0, other.y0)
-                                     : std::min(own.x1, other.x1) - std::max(own.x0, other.x0);
-        if (alone && along > JoinSlack) {
+        auto const [own0, own1] = PieceShape::span(variant);
+        auto const [other0, other1] = PieceShape::span(p.variant);
+        float const at = vertical ? y : x, otherAt = vertical ? p.y : p.x;
+        float const along = std::min(at + own1, otherAt + other1) - std::max(at + own0, otherAt + other0);
+        if (alone && along > joinSlack(variant)) {
             return false;
         }
     }

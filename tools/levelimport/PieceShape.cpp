@@ -64,6 +64,8 @@ bool isRunPiece(int variant) {
            variant == SheepPenHorizontal || variant == SheepPenVertical;
 }
 
+bool isWall(int variant) { return variant >= Variants::WallHorizontal1 && variant <= Variants::WallCornerLowerRight; }
+
 bool isCorner(int variant) {
     return variant >= Variants::WallCornerUpperLeft && variant <= Variants::WallCornerLowerRight;
 }
@@ -95,6 +97,11 @@ Area crown(int variant, float x, float y) {
 }
 
 std::pair<float, float> span(int variant) {
+    for (LineEnds const& ends : Variants::lineEnds) {
+        if (ends.variant == variant) {
+            return {ends.from, ends.to};
+        }
+    }
     Area const boxes = relativeFootprint(variant);
     Area const drawn = relativePicture(variant);
     if (isVerticalPiece(variant)) {

@@ -24,6 +24,8 @@ bool isVerticalPiece(int variant);
 // Straight fence and wall pieces, laid end to end; the other line pieces
 // (gates, corners, wall ends) stand at one spot of a line.
 bool isRunPiece(int variant);
+// Stone wall pieces, the line pieces that are not fences or gates.
+bool isWall(int variant);
 // Wall corners, which join a row to a column and so lie on both.
 bool isCorner(int variant);
 bool isTree(int variant);
@@ -39,8 +41,9 @@ Area picture(int variant, float x, float y);
 Area crown(int variant, float x, float y);
 
 // From where to where, relative to its position, a line piece fills its row
-// (x) or column (y): the part of its picture that its boxes cover, so that
-// pieces laid end to end meet where their pictures do, the shadow left out.
+// (x) or column (y), so that pieces laid end to end meet where their pictures
+// do: a fence or gate piece's own ends, as its picture is drawn to them; for
+// a wall, the part of its picture that its boxes cover.
 std::pair<float, float> span(int variant);
 // The line a piece stands on: the top of its boxes for a row (pieces of one
 // row line up at the top whatever their height), their middle for a column.
