@@ -15,8 +15,8 @@ struct Piece {
 };
 
 Piece const pieces[] = {
-    {"fence", Variants::SheepPenHorizontal, false},    {"fence down a column", Variants::SheepPenVertical, true},
-    {"open gate", Variants::SheepPenGateOpen, false},  {"closed gate", Variants::SheepPenGateClosed, false},
+    {"fence", Variants::SheepPenHorizontal, false},         {"fence down a column", Variants::SheepPenVertical, true},
+    {"open gate", Variants::SheepPenGateOpen, false},       {"closed gate", Variants::SheepPenGateClosed, false},
     {"small gate", Variants::SheepPenGateOpenRight, false},
 };
 

@@ -1,5 +1,7 @@
 #include "tools/levelimport/DecorPlacement.h"
 
+#include "tools/levelimport/Shares.h"
+
 #include "game/data/VariantTable.h"
 #include "game/world/TileShapes.h"
 
@@ -214,39 +216,12 @@ bool DecorPlacement::placeInside(DecorGroup const& group, Point& out) const {
 // line's pieces include both its ends.
 std::vector<DecorPlacement::Point> DecorPlacement::lineSpots(DecorGroup const& group, int pieces) const {
     const std::size_t lineCount = group.lines.size();
-    std::vector<int> share(lineCount, 0);
     std::vector<float> length(lineCount, 0.0f);
-    float total = 0.0f;
     for (std::size_t j = 0; j < lineCount; ++j) {
         auto const& l = group.lines[j];
         length[j] = std::hypot(l[2] - l[0], l[3] - l[1]);
-        total += length[j];
     }
-    int left = pieces;
-    for (std::size_t j = 0; j < lineCount && left > 0; ++j) {
-        share[j] = 1;
-        --left;
-    }
-    std::vector<float> remainder(lineCount, 0.0f);
-    int const toShare = left;
-    for (std::size_t j = 0; j < lineCount; ++j) {
-        float const exact = total > 0.0f ? static_cast<float>(toShare) * length[j] / total : 0.0f;
-        int const whole = static_cast<int>(std::floor(exact));
-        share[j] += whole;
-        left -= whole;
-        remainder[j] = exact - static_cast<float>(whole);
-    }
-    while (left > 0) {
-        std::size_t best = 0;
-        for (std::size_t j = 1; j < lineCount; ++j) {
-            if (remainder[j] > remainder[best]) {
-                best = j;
-            }
-        }
-        ++share[best];
-        remainder[best] = -1.0f;
-        --left;
-    }
+    std::vector<int> const share = sharesOf(length, pieces, true);
     std::vector<Point> spots;
     for (std::size_t j = 0; j < lineCount; ++j) {
         auto const& l = group.lines[j];

@@ -1,4 +1,5 @@
 #include "tools/levelimport/FenceLines.h"
+#include "tools/levelimport/Shares.h"
 
 #include "game/world/TileShapes.h"
 
@@ -120,28 +121,11 @@ std::vector<FenceLines::Position> FenceLines::placeRuns(DecorGroup const& group,
     if (total == 0) {
         return {};
     }
-    // Shares by the number of free spots, largest remainder first.
-    std::vector<int> share(lines.size(), 0);
-    int left = std::min<int>(count, static_cast<int>(total));
-    std::vector<double> remainder(lines.size(), -1.0);
-    int const toShare = left;
-    for (std::size_t j = 0; j < lines.size(); ++j) {
-        double const exact = static_cast<double>(toShare) * static_cast<double>(lines[j].size()) / total;
-        share[j] = static_cast<int>(std::floor(exact));
-        left -= share[j];
-        remainder[j] = exact - share[j];
+    std::vector<double> spots;
+    for (auto const& free : lines) {
+        spots.push_back(static_cast<double>(free.size()));
     }
-    while (left > 0) {
-        std::size_t best = 0;
-        for (std::size_t j = 1; j < lines.size(); ++j) {
-            if (remainder[j] > remainder[best]) {
-                best = j;
-            }
-        }
-        ++share[best];
-        remainder[best] = -1.0;
-        --left;
-    }
+    std::vector<int> const share = sharesOf(spots, std::min<int>(count, static_cast<int>(total)), false);
     std::vector<Position> chosen;
     for (std::size_t j = 0; j < lines.size(); ++j) {
         auto const& free = lines[j];
@@ -174,37 +158,10 @@ std::vector<FenceLines::Position> FenceLines::placeSpots(DecorGroup const& group
         return {};
     }
     std::vector<float> length(lines.size(), 0.0f);
-    float total = 0.0f;
     for (std::size_t j = 0; j < lines.size(); ++j) {
         length[j] = std::hypot(lines[j][2] - lines[j][0], lines[j][3] - lines[j][1]);
-        total += length[j];
     }
-    std::vector<int> share(lines.size(), 0);
-    int left = count;
-    for (std::size_t j = 0; j < lines.size() && left > 0; ++j) {
-        share[j] = 1;
-        --left;
-    }
-    std::vector<float> remainder(lines.size(), -1.0f);
-    int const toShare = left;
-    for (std::size_t j = 0; j < lines.size(); ++j) {
-        float const exact = total > 0.0f ? static_cast<float>(toShare) * length[j] / total : 0.0f;
-        int const whole = static_cast<int>(std::floor(exact));
-        share[j] += whole;
-        left -= whole;
-        remainder[j] = exact - static_cast<float>(whole);
-    }
-    while (left > 0) {
-        std::size_t best = 0;
-        for (std::size_t j = 1; j < lines.size(); ++j) {
-            if (remainder[j] > remainder[best]) {
-                best = j;
-            }
-        }
-        ++share[best];
-        remainder[best] = -1.0f;
-        --left;
-    }
+    std::vector<int> const share = sharesOf(length, count, true);
     std::vector<Position> chosen;
     for (std::size_t j = 0; j < lines.size(); ++j) {
         auto const& l = lines[j];
