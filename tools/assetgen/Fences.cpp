@@ -66,12 +66,12 @@ void rowShadow(cairo_t* cr, double from, double to, double footY) {
     cairo_pattern_destroy(fade);
 }
 
-// The same for a column, cast to the east from `north` to `south`.
-void columnShadow(cairo_t* cr, double cx, double north, double south) {
-    cairo_pattern_t* fade = cairo_pattern_create_linear(cx + 2, 0, cx + 14, 0);
+// The same for a column, cast `width` to the east from `north` to `south`.
+void columnShadow(cairo_t* cr, double cx, double north, double south, double width = 12) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(cx + 2, 0, cx + 2 + width, 0);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.22);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_rectangle(cr, cx + 2, north, 12, south - north);
+    cairo_rectangle(cr, cx + 2, north, width, south - north);
     cairo_set_source(cr, fade);
     cairo_fill(cr);
     cairo_pattern_destroy(fade);
@@ -121,13 +121,7 @@ void drawGate(cairo_t* cr, double x0, double x1, double foot) {
 // A gate leaf swung open to the south on its hinge at (cx, hinge), seen end
 // on: its boards run towards the viewer to the stile at `end`.
 void drawOpenGate(cairo_t* cr, double cx, double hinge, double end) {
-    cairo_pattern_t* fade = cairo_pattern_create_linear(cx + 2, 0, cx + 12, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.22);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_rectangle(cr, cx + 2, hinge, 10, end - hinge);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    columnShadow(cr, cx, hinge, end, 10);
     double const low = railHeights[0], high = railHeights[1] + railThickness;
     drawBlock(cr, cx - 2.5, cx + 2.5, hinge, 4, high + 1, post);
     for (int i = 0; i < 3; ++i) {
