@@ -26,9 +26,10 @@ struct EnemyFacing : ScreenQueue {
         return slices;
     }
 
-    Slice const* drawnAlien(Alien& alien) {
+    // The picture the enemy's body is drawn with.
+    Slice const* drawnBody(Actor& enemy) {
         queued().clear();
-        alien.render();
+        enemy.render();
         Slice const* slice = nullptr;
         for (Sprite const& s : queued())
             if (s.layer == 16)
@@ -53,16 +54,12 @@ TEST_F(EnemyFacing, WhileItStandsAndFiresItFacesItsTarget) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.where);
         EnemyWorld w;
-        auto made = std::make_unique<Alien>(w.game, w.object(Class::Alien, 1, {1000, 1000}));
-        made->place();
-        Alien* alien = w.add(std::move(made), 1);
-        auto dummy = std::make_unique<TargetDummy>(w.game, c.target);
-        w.game.map.add(&dummy->body);
-        w.add(std::move(dummy), 2);
+        Alien* alien = addEnemy<Alien>(w, Class::Alien, 1, {1000, 1000});
+        addTarget(w, c.target);
         ASSERT_TRUE(w.stepUntil(6.0f, [&] { return alien->getState() == AlienState::Shooting; }));
         w.step();
         ASSERT_EQ(alien->getState(), AlienState::Shooting);
-        Slice const* drawn = drawnAlien(*alien);
+        Slice const* drawn = drawnBody(*alien);
         ASSERT_NE(drawn, nullptr);
         // It walks before it fires: aim from where it stands.
         Vector2 const d = c.target - alien->getBody()->getPosition();
@@ -85,23 +82,14 @@ TEST_F(EnemyFacing, ABrainStandingToSpitFacesItsTarget) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.where);
         EnemyWorld w;
-        auto made = std::make_unique<Brain>(w.game, w.object(Class::Brain, 1, {1000, 1000}));
-        made->place();
-        Brain* brain = w.add(std::move(made), 1);
-        auto dummy = std::make_unique<TargetDummy>(w.game, c.target);
-        w.game.map.add(&dummy->body);
-        w.add(std::move(dummy), 2);
+        Brain* brain = addEnemy<Brain>(w, Class::Brain, 1, {1000, 1000});
+        addTarget(w, c.target);
         ASSERT_TRUE(w.stepUntil(10.0f, [&] { return brain->getState() == BrainState::Spitting; }));
         Vector2 const standing = brain->getBody()->getPosition();
         w.step();
         ASSERT_EQ(brain->getState(), BrainState::Spitting);
         ASSERT_EQ(brain->getBody()->getPosition(), standing);
-        queued().clear();
-        brain->render();
-        Slice const* drawn = nullptr;
-        for (Sprite const& s : queued())
-            if (s.layer == 16)
-                drawn = s.slice;
+        Slice const* drawn = drawnBody(*brain);
         Vector2 const d = c.target - standing;
         EXPECT_EQ(drawn, renderer.brainFrames[directionIndex16(std::atan2(d.x, -d.y))]);
     }
@@ -109,47 +97,30 @@ TEST_F(EnemyFacing, ABrainStandingToSpitFacesItsTarget) {
 
 TEST_F(EnemyFacing, ARobotStandingStillIsDrawnStandingNotWalking) {
     EnemyWorld w;
-    auto made = std::make_unique<Robot>(w.game, w.object(Class::Robot, 1, {1000, 1000}));
-    made->place();
-    Robot* robot = w.add(std::move(made), 1);
+    Robot* robot = addEnemy<Robot>(w, Class::Robot, 1, {1000, 1000});
     w.step(3);
     ASSERT_EQ(robot->getBody()->getPosition(), Vector2(1000, 1000));
     std::set<Slice const*> standingPictures;
     for (Animation::Track const& track : Animations::robotStand.tracks)
         for (Animation::Frame const& frame : track.frames)
             standingPictures.insert(frame.slice);
-    queued().clear();
-    robot->render();
-    Slice const* drawn = nullptr;
-    for (Sprite const& s : queued())
-        if (s.layer == 16)
-            drawn = s.slice;
+    Slice const* drawn = drawnBody(*robot);
     ASSERT_NE(drawn, nullptr);
     EXPECT_TRUE(standingPictures.count(drawn)) << "drawn with a walking picture";
 }
 
 TEST_F(EnemyFacing, AnAlienOrBrainStandingWithNothingToFireAtFacesUp) {
     EnemyWorld w;
-    auto alien = std::make_unique<Alien>(w.game, w.object(Class::Alien, 1, {1000, 1000}));
-    alien->place();
-    Alien* a = w.add(std::move(alien), 1);
-    auto brain = std::make_unique<Brain>(w.game, w.object(Class::Brain, 2, {1500, 1500}));
-    brain->place();
-    Brain* b = w.add(std::move(brain), 2);
+    Alien* a = addEnemy<Alien>(w, Class::Alien, 1, {1000, 1000});
+    Brain* b = addEnemy<Brain>(w, Class::Brain, 2, {1500, 1500});
     w.step();
     ASSERT_EQ(a->getState(), AlienState::Idle);
     ASSERT_EQ(a->getBody()->getPosition(), Vector2(1000, 1000));
     ASSERT_EQ(b->getBody()->getPosition(), Vector2(1500, 1500));
-    Slice const* drawn = drawnAlien(*a);
+    Slice const* drawn = drawnBody(*a);
     ASSERT_NE(drawn, nullptr);
     EXPECT_TRUE(standing(0).count(drawn)) << "alien";
-    queued().clear();
-    b->render();
-    Slice const* brainDrawn = nullptr;
-    for (Sprite const& s : queued())
-        if (s.layer == 16)
-            brainDrawn = s.slice;
-    EXPECT_EQ(brainDrawn, renderer.brainFrames[directionIndex16(0)]) << "brain";
+    EXPECT_EQ(drawnBody(*b), renderer.brainFrames[directionIndex16(0)]) << "brain";
 }
 
 struct BrainDrawing : EnemyFacing {

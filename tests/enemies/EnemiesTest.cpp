@@ -48,19 +48,6 @@ AudioSubmix::Channel const* firstLoopAtFullVolume(EnemyWorld& w, GameVoices cons
     return playing[0];
 }
 
-template <class Kind>
-Kind* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p, std::vector<std::pair<Key, std::string>> properties = {}) {
-    auto enemy = std::make_unique<Kind>(w.game, w.object(cls, id, p, std::move(properties)));
-    enemy->place();
-    return w.add(std::move(enemy), id);
-}
-
-TargetDummy* addTarget(EnemyWorld& w, Vector2 p, float energy = 1000.0f) {
-    auto dummy = std::make_unique<TargetDummy>(w.game, p, energy);
-    w.game.map.add(&dummy->body);
-    return w.add(std::move(dummy));
-}
-
 // Attack starts as the robot decides them, over `seconds` of game time.
 std::vector<std::pair<RobotState, float>> robotAttacks(EnemyWorld& w, Robot* robot, float seconds) {
     std::vector<std::pair<RobotState, float>> attacks;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What enemy tests add to the shared world: a dummy target that stands still
-// and a trigger whose value the test sets.
+// What enemy tests add to the shared world: a dummy target that stands still,
+// a trigger whose value the test sets, and enemies placed as the loader does.
 
 #include "Common/Vector2.h"
 #include "game/triggers/Trigger.h"
@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Stands where it is put; enemies take it for a sheep by default.
 class TargetDummy : public Actor {
@@ -55,3 +57,19 @@ class EnemyWorld : public TestWorld {
 public:
     explicit EnemyWorld(Vector2 size = {2000, 2000}) : TestWorld(size) {}
 };
+
+// An enemy of the class made from its level object and placed, kept by id.
+template <class Kind>
+Kind* addEnemy(EnemyWorld& w, Class cls, int id, Vector2 p,
+               std::vector<std::pair<LevelData::PropertyKey, std::string>> properties = {}) {
+    auto enemy = std::make_unique<Kind>(w.game, w.object(cls, id, p, std::move(properties)));
+    enemy->place();
+    return w.add(std::move(enemy), id);
+}
+
+// A target standing at p, in the map where enemies look for it.
+inline TargetDummy* addTarget(EnemyWorld& w, Vector2 p, float energy = 1000.0f) {
+    auto dummy = std::make_unique<TargetDummy>(w.game, p, energy);
+    w.game.map.add(&dummy->body);
+    return w.add(std::move(dummy));
+}
