@@ -24,8 +24,7 @@ void passSize(gfx::PassDesc const& pass, int32_t* width, int32_t* height) {
 
 }
 
-void BackBuffer::init() {
-    shader = gfx::makeShader(*fsq_shader_desc(gfx::queryBackend()));
+gfx::Pipeline BackBuffer::passPipeline(gfx::Shader shader, char const* label) {
     gfx::PipelineDesc desc;
     desc.shader = shader;
     desc.strides[0] = 8;
@@ -34,12 +33,15 @@ void BackBuffer::init() {
     desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
     desc.primitive = gfx::Primitive::TriangleStrip;
     desc.blend = gfx::Blend::None;
-    desc.label = "fsq pipeline";
-    pipeline = gfx::makePipeline(desc);
+    desc.label = label;
+    return gfx::makePipeline(desc);
+}
+
+void BackBuffer::init() {
+    shader = gfx::makeShader(*fsq_shader_desc(gfx::queryBackend()));
+    pipeline = passPipeline(shader, "fsq pipeline");
     plainShader = gfx::makeShader(*fsq_plain_shader_desc(gfx::queryBackend()));
-    desc.shader = plainShader;
-    desc.label = "fsq plain pipeline";
-    plainPipeline = gfx::makePipeline(desc);
+    plainPipeline = passPipeline(plainShader, "fsq plain pipeline");
 
     gfx::BufferDesc uv;
     uv.size = sizeof uvs;

@@ -50,6 +50,10 @@ public:
     // no longer this one.
     gfx::PassDesc offscreenPass();
 
+    // A pipeline laid out as the colour pass's (the two vertex streams, a
+    // strip, no blending), drawing with the given shader.
+    static gfx::Pipeline passPipeline(gfx::Shader shader, char const* label);
+
 private:
     // Where presentInto last ran the colour pass, and the clear colour of
     // its margins.

@@ -98,18 +98,6 @@ protected:
 
 namespace {
 
-// A full-screen pipeline laid out as the colour pass's, with this shader.
-gfx::Pipeline colorPassPipeline(gfx::Shader shader) {
-    gfx::PipelineDesc desc;
-    desc.shader = shader;
-    desc.strides[0] = 8;
-    desc.strides[1] = 8;
-    desc.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
-    desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
-    desc.primitive = gfx::Primitive::TriangleStrip;
-    return gfx::makePipeline(desc);
-}
-
 void drawNeutral(gfx::Pipeline pipeline, gfx::Bindings const& bindings) {
     gfx::applyPipeline(pipeline);
     gfx::applyBindings(bindings);
@@ -258,7 +246,7 @@ TEST_F(BackBufferPass, ACopyOfTheCapturedPictureIsTheColourPassByteForByte) {
 TEST_F(BackBufferPass, ThePlainPassIsTakenExactlyWhereItDrawsWhatGradingDraws) {
     fillWithLevelsAndNoise(125, 100);
     gfx::Shader plainShader = gfx::makeShader(*fsq_plain_shader_desc(gfx::queryBackend()));
-    gfx::Pipeline plain = colorPassPipeline(plainShader);
+    gfx::Pipeline plain = BackBuffer::passPipeline(plainShader, "test plain pipeline");
     gfx::Bindings grading = backBuffer.bindings;
     grading.samplers[1] = gfx::makeSampler({gfx::Filter::Linear, "test lut sampler"});
     bool plainDrawsGrading = true;
@@ -291,7 +279,7 @@ void main() {
         frag_color.b = 89.0 / 255.0;
 })";
     gfx::Shader shader = gfx::makeShader(desc);
-    gfx::Pipeline offByOne = colorPassPipeline(shader);
+    gfx::Pipeline offByOne = BackBuffer::passPipeline(shader, "test off-by-one pipeline");
     EXPECT_FALSE(drawsAlike(offByOne, backBuffer.pipeline, backBuffer.bindings));
     EXPECT_TRUE(drawsAlike(backBuffer.pipeline, backBuffer.pipeline, backBuffer.bindings));
     gfx::destroyPipeline(offByOne);
