@@ -1,7 +1,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/render/Variants.h"
-#include "game/world/TileShapes.h"
 #include "tests/levels/DrawnFence.h"
+#include "tests/levels/LevelWater.h"
 #include "tools/levelimport/SourceReader.h"
 
 #include <gtest/gtest.h>
@@ -63,19 +63,6 @@ Area pictureOf(LevelData::Object const& o) {
     float const x = o.position.x + (hotspot.x + float(s->trimX)) * scale;
     float const y = o.position.y + (hotspot.y + float(s->trimY)) * scale;
     return {x, y, x + float(s->width) * scale, y + float(s->height) * scale};
-}
-
-bool onWater(LevelData const& level, float x, float y) {
-    int const column = int(std::floor(x / float(level.tileWidth)));
-    int const row = int(std::floor(y / float(level.tileHeight)));
-    if (column < 0 || row < 0 || column >= level.width || row >= level.height) {
-        return false;
-    }
-    int const tile = level.tiles[size_t(row * level.width + column)];
-    float const u = (x - float(column * level.tileWidth)) / float(level.tileWidth);
-    float const v = (y - float(row * level.tileHeight)) / float(level.tileHeight);
-    return tile < TileShapes::tileCount &&
-           TileShapes::groundAt(TileShapes::tiles[tile].shape, u, v) == TileShapes::Ground::Water;
 }
 
 std::vector<LevelData::Object const*> linePieces(LevelData const& level) {

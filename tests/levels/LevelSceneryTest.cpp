@@ -1,4 +1,5 @@
 #include "game/levels/LevelRegistry.h"
+#include "tests/levels/LevelWater.h"
 #include "tools/levelimport/SourceReader.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,51 @@ TEST(LevelScenery, PiecesTakeTheFreeIdsAboveTheLowestListedOne) {
         }
         EXPECT_EQ(pieceIds, freeIds) << level.file;
     }
+}
+
+// A mud hole, rock or tree spread over its area lies on dry ground: the
+// areas the levels give reach over lakes and rivers, and paint or a stone
+// on the water reads as a fault. Pieces at a position the level gives
+// stand where it puts them, floating logs belong on the water, and fences
+// and walls have their own check of where their feet stand.
+TEST(LevelScenery, SpreadPiecesStandOnDryGround) {
+    SourceReader reader(LEVEL_SOURCE_DIR);
+    std::vector<SourceLevel> sources;
+    ASSERT_TRUE(reader.readAll(sources)) << reader.error();
+    // The one exception: grass-2-06's two mud holes must reach the four
+    // sides of their area, so they lie at opposite corners; of the one
+    // pair, a money pickup keeps them off the dry corner, and of the other
+    // one corner lies in the lake.
+    std::set<std::pair<std::string, std::uint32_t>> const wet = {{"grass-2-06.xml", 391}};
+    int checked = 0;
+    for (unsigned index = 0; index < 26; ++index) {
+        SourceLevel const& source = sources[index];
+        LevelData const& level = getLevelData(index);
+        std::set<std::uint32_t> listed;
+        for (SourceObject const& o : source.objects) {
+            listed.insert(o.id);
+        }
+        std::set<std::pair<float, float>> given;
+        for (DecorGroup const& g : source.decor) {
+            given.insert(g.positions.begin(), g.positions.end());
+        }
+        for (LevelData::Object const& piece : level.objects) {
+            const Vector2 p = piece.position;
+            bool const linePiece =
+                (piece.variant >= 70 && piece.variant <= 80) || (piece.variant >= 140 && piece.variant <= 144);
+            if (listed.count(piece.id) || given.count({p.x, p.y}) || piece.cls == Class::FloatingObject ||
+                (piece.cls == Class::Barrier && linePiece)) {
+                continue;
+            }
+            ++checked;
+            if (onWater(level, p.x, p.y)) {
+                EXPECT_TRUE(wet.count({level.file, piece.id}))
+                    << level.file << ": " << ClassName(piece.cls) << " " << piece.id << " (variant "
+                    << int(piece.variant) << ") at " << p.x << ", " << p.y << " stands on water";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

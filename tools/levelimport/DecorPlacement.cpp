@@ -1,5 +1,6 @@
 #include "tools/levelimport/DecorPlacement.h"
 
+#include "tools/levelimport/LevelGround.h"
 #include "tools/levelimport/Shares.h"
 
 #include "game/data/VariantTable.h"
@@ -136,7 +137,7 @@ bool DecorPlacement::suitsGround(Point p, DecorGroup const& group) const {
     if (group.cls == Class::FloatingObject) {
         return isWaterTile(tile);
     }
-    return !isOpenWater(tile);
+    return !isOpenWater(tile) && !isWaterAt(level, p.x, p.y);
 }
 
 bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int remaining, Point& out) const {
@@ -144,23 +145,27 @@ bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int r
     float const spacing = PieceSpacing;
     auto const bitCount = [](unsigned bits) { return std::popcount(bits); };
 
-    // A corner reaches two sides at once. With two pieces left for four
-    // sides, take a corner only if its opposite corner is free as well.
-    // When too few pieces are left to reach the sides one by one, crowding
-    // a piece already there is better than a side given up: the last pass
-    // drops the spacing.
+    // A corner reaches two sides at once. On the wrong ground (a mud hole in
+    // a lake) one is taken only where too few pieces are left to reach the
+    // sides one by one; then the passes go from a corner on its ground, to
+    // any corner, to crowding a piece already there, which is better than a
+    // side given up. With two pieces left for four sides, the first two
+    // passes take a corner only if its opposite corner is free as well (and
+    // on its ground, in the first).
     const Point corners[4] = {{a[0], a[1]}, {a[2], a[1]}, {a[0], a[3]}, {a[2], a[3]}};
-    int const passes = remaining < bitCount(unmet) ? 3 : 2;
+    bool const cornersNeeded = remaining < bitCount(unmet);
+    int const passes = cornersNeeded ? 4 : 1;
     for (int pass = 0; pass < passes; ++pass) {
+        bool const ground = pass == 0;
         for (int c = 0; c < 4; ++c) {
             const Point p = corners[c];
             if (bitCount(reached(p.x, p.y, a) & unmet) < 2 || !isClear(p, group) ||
-                !isSpaced(p, pass < 2 ? spacing : 0.0f)) {
+                (ground && !suitsGround(p, group)) || !isSpaced(p, pass < 3 ? spacing : 0.0f)) {
                 continue;
             }
             const Point opposite = corners[3 - c];
             bool const pairNeeded = remaining == 2 && bitCount(unmet) == 4;
-            if (pass == 0 && pairNeeded && !isClear(opposite, group)) {
+            if (pass < 2 && pairNeeded && (!isClear(opposite, group) || (ground && !suitsGround(opposite, group)))) {
                 continue;
             }
             out = p;
@@ -176,15 +181,19 @@ bool DecorPlacement::placeOnEdge(DecorGroup const& group, unsigned& unmet, int r
         float const fixed = extreme == MinX ? a[0] : extreme == MaxX ? a[2] : extreme == MinY ? a[1] : a[3];
         float const from = alongY ? a[1] : a[0];
         float const to = alongY ? a[3] : a[2];
-        // Crowding other pieces is better than leaving the area short.
-        for (float wanted : {spacing, 0.0f}) {
-            for (int i = 0; i <= EdgeSamples; ++i) {
-                float const t = i == 0 ? 0.0f : i == 1 ? 1.0f : halton(i - 1, 2);
-                float const along = snap(from + (to - from) * t, from, to);
-                const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
-                if (isClear(p, group) && isSpaced(p, wanted)) {
-                    out = p;
-                    return true;
+        // Crowding other pieces is better than leaving the area short, and
+        // both are better than a piece on the wrong ground (a mud hole in a
+        // lake), which is the last resort.
+        for (bool const ground : {true, false}) {
+            for (float wanted : {spacing, 0.0f}) {
+                for (int i = 0; i <= EdgeSamples; ++i) {
+                    float const t = i == 0 ? 0.0f : i == 1 ? 1.0f : halton(i - 1, 2);
+                    float const along = snap(from + (to - from) * t, from, to);
+                    const Point p = alongY ? Point{fixed, along} : Point{along, fixed};
+                    if (isClear(p, group) && isSpaced(p, wanted) && (!ground || suitsGround(p, group))) {
+                        out = p;
+                        return true;
+                    }
                 }
             }
         }

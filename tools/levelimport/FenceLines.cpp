@@ -1,7 +1,6 @@
 #include "tools/levelimport/FenceLines.h"
+#include "tools/levelimport/LevelGround.h"
 #include "tools/levelimport/Shares.h"
-
-#include "game/world/TileShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,7 +308,7 @@ bool FenceLines::fits(int variant, float x, float y, bool alone) const {
     Area const own = PieceShape::footprint(variant, x, y);
     auto const boxes = PieceShape::boxes(variant, x, y);
     if (!keepClear.allows(boxes, x, y) ||
-        anywhereAlongFoot(variant, x, y, [this](float fx, float fy) { return onWater(fx, fy); })) {
+        anywhereAlongFoot(variant, x, y, [this](float fx, float fy) { return isWaterAt(level, fx, fy); })) {
         return false;
     }
     for (Piece const& o : obstacles) {
@@ -340,21 +339,6 @@ bool FenceLines::fits(int variant, float x, float y, bool alone) const {
         }
     }
     return true;
-}
-
-bool FenceLines::onWater(float x, float y) const {
-    int const column = static_cast<int>(std::floor(x / static_cast<float>(level.tileWidth)));
-    int const row = static_cast<int>(std::floor(y / static_cast<float>(level.tileHeight)));
-    if (column < 0 || row < 0 || column >= level.width || row >= level.height) {
-        return false;
-    }
-    int const tile = level.tiles[static_cast<std::size_t>(row * level.width + column)];
-    if (tile >= TileShapes::tileCount) {
-        return false;
-    }
-    float const u = (x - static_cast<float>(column * level.tileWidth)) / static_cast<float>(level.tileWidth);
-    float const v = (y - static_cast<float>(row * level.tileHeight)) / static_cast<float>(level.tileHeight);
-    return TileShapes::groundAt(TileShapes::tiles[tile].shape, u, v) == TileShapes::Ground::Water;
 }
 
 bool FenceLines::onSameLine(Piece const& piece, int variant, float x, float y) const {

@@ -54,7 +54,6 @@ private:
     std::vector<std::array<float, 4>> linesOf(DecorGroup const& group) const;
     std::vector<Position> slotsAlong(DecorGroup const& group, std::array<float, 4> const& line) const;
     bool fits(int variant, float x, float y, bool alone) const;
-    bool onWater(float x, float y) const;
     bool onSameLine(Piece const& piece, int variant, float x, float y) const;
     Position snapped(DecorGroup const& group, float x, float y) const;
 };
