@@ -21,6 +21,15 @@ float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return std::sqrt(c.lengthSquared());
 }
 
+// The ids of the objects the level source lists; the rest are scenery pieces.
+std::set<std::uint32_t> listedIds(SourceLevel const& source) {
+    std::set<std::uint32_t> ids;
+    for (SourceObject const& o : source.objects) {
+        ids.insert(o.id);
+    }
+    return ids;
+}
+
 bool isStartOrPickup(Class c) {
     return c == Class::PlayerStartMark || (c >= Class::PickupGrenades && c <= Class::PickupTimeSlow);
 }
@@ -36,10 +45,7 @@ TEST(LevelScenery, PiecesFillTheirAreasAndKeepPathsMarksPickupsAndTriggersClear)
         SourceLevel const& source = sources[index];
         SCOPED_TRACE(level.file);
 
-        std::set<std::uint32_t> listed;
-        for (SourceObject const& o : source.objects) {
-            listed.insert(o.id);
-        }
+        std::set<std::uint32_t> const listed = listedIds(source);
         using Kind = std::pair<Class, int>;
         std::map<Kind, int> wanted;
         std::map<Kind, std::vector<std::array<float, 4>>> areas;
@@ -142,10 +148,7 @@ TEST(LevelScenery, PiecesTakeTheFreeIdsAboveTheLowestListedOne) {
     for (unsigned index = 0; index < 26; ++index) {
         SourceLevel const& source = sources[index];
         LevelData const& level = getLevelData(index);
-        std::set<std::uint32_t> listed;
-        for (SourceObject const& o : source.objects) {
-            listed.insert(o.id);
-        }
+        std::set<std::uint32_t> const listed = listedIds(source);
         // The pieces' ids are exactly the first free ones counted upward
         // from the lowest listed id.
         std::vector<std::uint32_t> pieceIds, freeIds;
@@ -181,10 +184,7 @@ TEST(LevelScenery, SpreadPiecesStandOnDryGround) {
     for (unsigned index = 0; index < 26; ++index) {
         SourceLevel const& source = sources[index];
         LevelData const& level = getLevelData(index);
-        std::set<std::uint32_t> listed;
-        for (SourceObject const& o : source.objects) {
-            listed.insert(o.id);
-        }
+        std::set<std::uint32_t> const listed = listedIds(source);
         std::set<std::pair<float, float>> given;
         for (DecorGroup const& g : source.decor) {
             given.insert(g.positions.begin(), g.positions.end());
